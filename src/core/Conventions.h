@@ -1,0 +1,56 @@
+// Conversions between numbers and text, the amount display patterns, the dates
+// shown and proposed, the language test, and the Windows-1252 text of the small
+// files. No Qt here: the bookkeeping rules are tested without a display.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace quenza {
+
+// Text to number: blanks, tabs and line feeds are skipped wherever they stand;
+// then an optional sign, digits with at most one "." and an optional exponent
+// ("E" or "D"); reading stops at the first other character. "12,5" gives 12.
+double ValeurTexte(const std::string& text);
+// Every "," becomes "." first, then ValeurTexte: "1 000,5" gives 1000.5.
+double LitMontant(const std::string& text);
+// Number to text: " 12", "-3", " .5", "-.25", " 1E+16"; up to 15 significant digits.
+std::string TexteNombre(double value);
+// TexteNombre without its leading blank.
+std::string TexteNombreTrim(double value);
+// The system's decimal separator, a leading zero, no leading blank: "12,5", "0,5".
+std::string TexteNombreLocal(double value);
+
+// Renders value with a display pattern made of "#" and "0" digit places, one "."
+// and literal characters (blanks, "€", "£", words): "### ### ### ##0.00 €".
+std::string FormatPattern(double value, const std::string& pattern);
+// The amount display of the screens: "### ### ### ##0.00" followed by suffix.
+std::string FormatMontant(double value, const std::string& suffix = " €");
+
+// The system's decimal separator (LC_NUMERIC of the process): "," or ".".
+char SeparateurDecimal();
+
+// The language test: exactly "Français" selects French.
+bool EstFrancais(const std::string& langue);
+
+// Dates. "Today" is passed in, so that tests fix it.
+using Date = std::chrono::year_month_day;
+// "dd/mm/yyyy" in French, "mm/dd/yyyy" in English.
+std::string DateDuJour(const Date& today, bool francais);
+// "LUNDI 14 DECEMBRE 2026" in French, "DECEMBER 14 MONDAY 2026" in English,
+// upper case, names fixed in the program.
+std::string DateLongue(const Date& today, bool francais);
+// The four-digit year "yyyy".
+std::string Annee(const Date& today);
+
+// Windows-1252 <-> UTF-8 at the boundary of the small text files.
+std::string Cp1252VersUtf8(const std::string& bytes);
+// Characters that Windows-1252 cannot hold become "?".
+std::string Utf8VersCp1252(const std::string& text);
+
+// Upper case as typed into an entry box (UTF-8 in, UTF-8 out; accented letters too).
+std::string Majuscules(const std::string& text);
+// Leading and trailing blanks removed (spaces only, as the program's Trim).
+std::string Trim(const std::string& text);
+
+}  // namespace quenza

@@ -1,0 +1,78 @@
+// The small files through which one screen hands values to the next ("Encour",
+// "Lire.ruv", "Ecrire.ruv", "Modif.ruv", "Langue.dat", "Sauve.ruv"): Windows-1252,
+// one value per line, every line ended by CR LF, each file rewritten whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quenza {
+
+// One line of a hand-off file, text or number.
+struct LigneFichier {
+    std::string texte;  // UTF-8 in memory
+    static LigneFichier Texte(const std::string& t) { return {t}; }
+    // TexteNombre plus one blank, with the system's separator for a fraction.
+    static LigneFichier Nombre(double v);
+};
+
+// Rewrites path whole with the given lines (each ended by CR LF). Returns false
+// when the file cannot be written.
+bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lignes);
+// The lines of path without their line ends, converted to UTF-8; an empty list
+// when the file is missing or unreadable.
+std::vector<std::string> LireLignes(const std::string& path);
+// Line k (0-based) as a text: "" when the file is shorter.
+std::string LigneTexte(const std::vector<std::string>& lignes, std::size_t k);
+// Line k (0-based) as a number (ValeurTexte): 0 when missing.
+double LigneNombre(const std::vector<std::string>& lignes, std::size_t k);
+
+// The first value of "Langue.dat": the text up to the first comma or the end of
+// the first line, surrounding blanks removed ("" when the file is missing).
+std::string LireLangue(const std::string& path);
+bool EcrireLangue(const std::string& path, const std::string& langue);
+
+// Layouts of "Lire.ruv", "Ecrire.ruv" and "Encour".
+struct ContexteMois {
+    std::string mode;  // "ENCOUR" or "ARCHIVE"
+    double nombre = 0; // the month number (hub) or a list position
+    std::string annee; // the year of the account file, text
+};
+bool EcrireContexteMois(const std::string& path, const ContexteMois& c);
+ContexteMois LireContexteMois(const std::string& path);
+
+// ChoixRubrique (and RubriqueCible in "Ecrire.ruv"): a category and its position.
+struct ChoixRubrique {
+    std::string rubrique;
+    double position = 0;
+};
+bool EcrireChoixRubrique(const std::string& path, const ChoixRubrique& c);
+ChoixRubrique LireChoixRubrique(const std::string& path);
+
+// CritereRecherche: the search text in capitals as typed, the criterion code "1".."4".
+struct CritereRecherche {
+    std::string texte;
+    std::string code;
+};
+bool EcrireCritereRecherche(const std::string& path, const CritereRecherche& c);
+CritereRecherche LireCritereRecherche(const std::string& path);
+
+// "Encour": "ENCOUR"; "CONSULT", month, month in progress; "ARCHIVE", month, year.
+struct EtatEncour {
+    std::string mot;       // line 1 as written
+    double mois = 0;       // line 2 as a number
+    std::string ligne3;    // line 3 as text (a month in progress or a year)
+};
+bool EcrireEncour(const std::string& path);  // the month-in-progress state
+bool EcrireEncourConsult(const std::string& path, double mois, double moisEnCours);
+bool EcrireEncourArchive(const std::string& path, double mois, const std::string& annee);
+EtatEncour LireEncour(const std::string& path);
+
+// Where RetourMois goes: the hub when line 1 of "Encour" is exactly "ENCOUR",
+// otherwise the month consultation.
+bool RetourVersMoisEnCours(const std::string& encourPath);
+
+// A year that becomes part of a file name: exactly four digits.
+bool AnneeValide(const std::string& annee);
+
+}  // namespace quenza

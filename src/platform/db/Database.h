@@ -1,0 +1,141 @@
+// Account files are SQLite databases. This layer gives the program what it needs
+// of a database engine: open a file, select the records of one table (all of them
+// or those whose columns equal given values), walk them in stored order, read and
+// write columns by name, append and delete records, and group writes in a
+// transaction. It knows nothing of Qt.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace db {
+
+// Any failure of the engine or of this layer: a file that is not a database, a
+// missing table, a refused table name, a write that failed.
+class Error : public std::runtime_error {
+public:
+    Error(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// The tables an account file holds. Only these names ever reach an SQL text.
+bool isKnownTable(const std::string& name);
+
+class Database {
+public:
+    // Opens an existing file for reading and writing; throws Error when the file
+    // does not exist or is not a database.
+    static std::unique_ptr<Database> open(const std::string& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+
+    // Runs a statement that returns no row (used by transactions and tools).
+    void exec(const std::string& sql);
+
+private:
+    Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    sqlite3* db_;
+    std::string path_;
+};
+
+// One column compared for text equality in a selection.
+struct Condition {
+    std::string column;
+    std::string value;
+};
+
+// "Select * from <table>" with an optional " WHERE a = ? AND b = ?": the table
+// name is checked, the values are always bound parameters.
+struct Selection {
+    std::string table;
+    std::vector<Condition> where;
+    std::string text() const;  // the selection as SQL, for display and logs
+};
+
+// A record set in the manner of the program's screens: the selected records in
+// stored order (insertion order), one current record, edits written back at once.
+class Recordset {
+public:
+    Recordset(Database& db, Selection selection);
+
+    int RecordCount() const;
+    bool EOF_() const;  // past the last record (or no record at all)
+    bool BOF_() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    int AbsolutePosition() const { return pos_; }  // 0-based, -1 when none
+    std::int64_t RowId() const;                     // stored identity of the current record
+
+    // Column of the current record: std::nullopt when it holds no value (NULL).
+    std::optional<std::string> Value(const std::string& column) const;
+    // The text of a column; a column without a value gives "".
+    std::string Text(const std::string& column) const;
+    bool IsNull(const std::string& column) const { return !Value(column).has_value(); }
+
+    // Edit: change columns of the current record, then Update writes them.
+    // AddNew: start a new record (every column without value), set columns, then
+    // Update appends it and makes it the current record.
+    void Edit();
+    void AddNew();
+    void Set(const std::string& column, const std::string& value);
+    void SetNull(const std::string& column);
+    void Update();
+    // Deletes the current record from the file; the set keeps no current record
+    // until the next move.
+    void Delete();
+    // Moves to the record whose stored identity is rowid; false when it is gone.
+    bool Seek(std::int64_t rowid);
+
+    const Selection& selection() const { return selection_; }
+
+private:
+    struct Row {
+        std::int64_t rowid;
+        std::vector<std::optional<std::string>> values;
+        bool deleted = false;
+    };
+    int columnIndex(const std::string& column) const;
+    const Row& current() const;
+
+    Database& db_;
+    Selection selection_;
+    std::vector<std::string> columns_;
+    std::vector<Row> rows_;
+    int pos_ = -1;
+    enum class Mode { None, Edit, AddNew } mode_ = Mode::None;
+    Row pending_;
+    std::vector<bool> dirty_;
+};
+
+// Groups the writes of one user action: committed by commit(), rolled back when it
+// goes out of scope without commit (an exception, an early return).
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+}  // namespace db
