@@ -28,7 +28,12 @@ std::string FormatPattern(double value, const std::string& pattern);
 std::string FormatMontant(double value, const std::string& suffix = " €");
 
 // The system's decimal separator (LC_NUMERIC of the process): "," or ".".
+// A locale whose separator is not one ASCII character gives ".".
 char SeparateurDecimal();
+// Test seam: fixes the separator that SeparateurDecimal returns, whatever the
+// locale, until RetablitSeparateurDecimal gives the locale's back.
+void FixeSeparateurDecimal(char separateur);
+void RetablitSeparateurDecimal();
 
 // The language test: exactly "Français" selects French.
 bool EstFrancais(const std::string& langue);
@@ -37,8 +42,8 @@ bool EstFrancais(const std::string& langue);
 using Date = std::chrono::year_month_day;
 // "dd/mm/yyyy" in French, "mm/dd/yyyy" in English.
 std::string DateDuJour(const Date& today, bool francais);
-// "LUNDI 14 DECEMBRE 2026" in French, "DECEMBER 14 MONDAY 2026" in English,
-// upper case, names fixed in the program.
+// "LUNDI 14 DÉCEMBRE 2026" in French, "DECEMBER 14 MONDAY 2026" in English,
+// upper case (accents kept: "FÉVRIER", "AOÛT"), names fixed in the program.
 std::string DateLongue(const Date& today, bool francais);
 // The four-digit year "yyyy".
 std::string Annee(const Date& today);

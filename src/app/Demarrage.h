@@ -1,0 +1,13 @@
+// Start-up of the program in a program folder.
+#pragma once
+
+#include "platform/ui/App.h"
+
+namespace quenza {
+
+// Starts the program: the splash (or the language choice on a first start),
+// then the main frame with the login. The frame and the start-up windows live
+// until the program ends.
+void Demarre(ui::App& app);
+
+}  // namespace quenza

@@ -1,0 +1,35 @@
+#include "core/Compte.h"
+
+namespace quenza {
+
+const std::vector<std::string>& RubriquesParDefaut(bool francais) {
+    static const std::vector<std::string> fr = {"ASSURANCES", "ENERGIE", "HABILLEMENT", "IMPOTS",   "MAISON",
+                                                "LOISIRS",    "PRELEVEMENT", "VOITURE", "VACANCES", "SANTE"};
+    static const std::vector<std::string> en = {"INSURANCES", "ENERGY", "CLOTHING", "TAXES",     "HOUSE",
+                                                "LEISURES",   "TAKING", "CAR",      "VACATIONS", "HEALTH"};
+    return francais ? fr : en;
+}
+
+void RemplitNouveauCompte(db::Database& base, const std::string& nom, const std::string& passeProtege) {
+    db::Transaction transaction(base);
+    for (const auto& [table, francais] : {std::pair{"Rubriques", true}, std::pair{"Rubriqueseng", false}}) {
+        db::Recordset rubriques(base, db::Selection{table, {}});
+        for (const auto& rubrique : RubriquesParDefaut(francais)) {
+            rubriques.AddNew();
+            rubriques.Set("Rubrique", rubrique);
+            rubriques.Update();
+        }
+    }
+    db::Recordset mois(base, db::Selection{"Mois", {}});
+    mois.AddNew();
+    mois.Set("Encour", "1");
+    mois.Update();
+    db::Recordset usager(base, db::Selection{"Usager", {}});
+    usager.AddNew();
+    usager.Set("NumCompte", nom);
+    usager.Set("Passe", passeProtege);
+    usager.Update();
+    transaction.commit();
+}
+
+}  // namespace quenza

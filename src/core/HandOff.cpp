@@ -1,0 +1,156 @@
+// The hand-off files, their line format and layouts, and the return
+// rule RetourMois. Files are bytes in Windows-1252 on disk and UTF-8 in memory.
+#include "core/HandOff.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "core/Conventions.h"
+
+namespace quenza {
+
+LigneFichier LigneFichier::Nombre(double v) {
+    // TexteNombre and one blank; a fraction takes the system's separator.
+    std::string t = TexteNombre(v) + " ";
+    const char sep = SeparateurDecimal();
+    std::replace(t.begin(), t.end(), '.', sep);
+    return {t};
+}
+
+// The file is truncated and written anew; nothing is ever appended. A text is
+// written character for character (a text holding a line end of its own would
+// read back as two lines; entry boxes cannot produce one).
+bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lignes) {
+    std::string contenu;
+    for (const LigneFichier& l : lignes) {
+        contenu += Utf8VersCp1252(l.texte);
+        contenu += "\r\n";
+    }
+    std::ofstream f(path, std::ios::binary | std::ios::out | std::ios::trunc);
+    if (!f) return false;
+    f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+    f.close();
+    return !f.fail();
+}
+
+// A line ends at CR LF, at LF alone or at CR alone (the classic Line Input took
+// a lone CR as a line end too); a last line without an end counts; an empty
+// file has no line.
+std::vector<std::string> LireLignes(const std::string& path) {
+    std::vector<std::string> lignes;
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return lignes;
+    const std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return lignes;
+    std::string courante;
+    bool enCours = false;  // characters seen since the last line end
+    for (std::size_t i = 0; i < contenu.size(); ++i) {
+        const char c = contenu[i];
+        if (c == '\r' || c == '\n') {
+            lignes.push_back(Cp1252VersUtf8(courante));
+            courante.clear();
+            enCours = false;
+            if (c == '\r' && i + 1 < contenu.size() && contenu[i + 1] == '\n') ++i;
+        } else {
+            courante += c;
+            enCours = true;
+        }
+    }
+    if (enCours) lignes.push_back(Cp1252VersUtf8(courante));
+    return lignes;
+}
+
+std::string LigneTexte(const std::vector<std::string>& lignes, std::size_t k) {
+    return k < lignes.size() ? lignes[k] : std::string();
+}
+
+double LigneNombre(const std::vector<std::string>& lignes, std::size_t k) {
+    return k < lignes.size() ? ValeurTexte(lignes[k]) : 0.0;
+}
+
+// "Surrounding blanks" are spaces and tabs, as the classic Input # skipped them.
+std::string LireLangue(const std::string& path) {
+    const std::string premiere = LigneTexte(LireLignes(path), 0);
+    std::string valeur = premiere.substr(0, premiere.find(','));
+    const std::size_t a = valeur.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    const std::size_t b = valeur.find_last_not_of(" \t");
+    return valeur.substr(a, b - a + 1);
+}
+
+bool EcrireLangue(const std::string& path, const std::string& langue) {
+    return EcrireFichier(path, {LigneFichier::Texte(langue)});
+}
+
+bool EcrireContexteMois(const std::string& path, const ContexteMois& c) {
+    return EcrireFichier(path, {LigneFichier::Texte(c.mode), LigneFichier::Nombre(c.nombre),
+                                LigneFichier::Texte(c.annee)});
+}
+
+ContexteMois LireContexteMois(const std::string& path) {
+    const auto l = LireLignes(path);
+    ContexteMois c;
+    c.mode = LigneTexte(l, 0);
+    c.nombre = LigneNombre(l, 1);
+    c.annee = LigneTexte(l, 2);
+    return c;
+}
+
+bool EcrireChoixRubrique(const std::string& path, const ChoixRubrique& c) {
+    return EcrireFichier(path, {LigneFichier::Texte(c.rubrique), LigneFichier::Nombre(c.position)});
+}
+
+ChoixRubrique LireChoixRubrique(const std::string& path) {
+    const auto l = LireLignes(path);
+    ChoixRubrique c;
+    c.rubrique = LigneTexte(l, 0);
+    c.position = LigneNombre(l, 1);
+    return c;
+}
+
+bool EcrireCritereRecherche(const std::string& path, const CritereRecherche& c) {
+    return EcrireFichier(path, {LigneFichier::Texte(c.texte), LigneFichier::Texte(c.code)});
+}
+
+CritereRecherche LireCritereRecherche(const std::string& path) {
+    const auto l = LireLignes(path);
+    CritereRecherche c;
+    c.texte = LigneTexte(l, 0);  // whole; the search trims it itself
+    c.code = LigneTexte(l, 1);
+    return c;
+}
+
+bool EcrireEncour(const std::string& path) {
+    return EcrireFichier(path, {LigneFichier::Texte("ENCOUR")});
+}
+
+bool EcrireEncourConsult(const std::string& path, double mois, double moisEnCours) {
+    return EcrireFichier(path, {LigneFichier::Texte("CONSULT"), LigneFichier::Nombre(mois),
+                                LigneFichier::Nombre(moisEnCours)});
+}
+
+bool EcrireEncourArchive(const std::string& path, double mois, const std::string& annee) {
+    return EcrireFichier(path, {LigneFichier::Texte("ARCHIVE"), LigneFichier::Nombre(mois),
+                                LigneFichier::Texte(annee)});
+}
+
+EtatEncour LireEncour(const std::string& path) {
+    const auto l = LireLignes(path);
+    EtatEncour e;
+    e.mot = LigneTexte(l, 0);
+    e.mois = LigneNombre(l, 1);
+    e.ligne3 = LigneTexte(l, 2);
+    return e;
+}
+
+bool RetourVersMoisEnCours(const std::string& encourPath) {
+    return LigneTexte(LireLignes(encourPath), 0) == "ENCOUR";
+}
+
+bool AnneeValide(const std::string& annee) {
+    return annee.size() == 4 &&
+           std::all_of(annee.begin(), annee.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace quenza

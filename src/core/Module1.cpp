@@ -1,0 +1,175 @@
+#include "core/Module1.h"
+
+#include <thread>
+
+#include "core/HandOff.h"
+
+namespace quenza {
+
+namespace {
+
+const char* const kMoisFrancais[] = {"Janvier", "Fevrier", "Mars",      "Avril",   "Mai",      "Juin",
+                                     "Juillet", "Aout",    "Septembre", "Octobre", "Novembre", "Decembre"};
+const char* const kMoisAnglais[] = {"January", "February", "March",     "April",   "May",      "June",
+                                    "July",    "August",   "September", "October", "November", "December"};
+
+}  // namespace
+
+std::string NomTableMois(double n, bool francais) {
+    for (int m = 1; m <= 12; ++m)
+        if (n == m) return francais ? kMoisFrancais[m - 1] : kMoisAnglais[m - 1];
+    return {};
+}
+
+Module1::Module1() {
+    seams.pause = [this](double seconds) {
+        using clock = std::chrono::steady_clock;
+        const auto start = clock::now();
+        const auto length = std::chrono::duration<double>(seconds);
+        while (clock::now() - start < length) {
+            seams.processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+}
+
+db::Recordset& Module1::OuvreTable(const db::Selection& selection) {
+    if (!BaseCompte) {
+        FermeTable();
+        throw db::Error(-1, "no account database is open");
+    }
+    return OuvreTable(*BaseCompte, selection);
+}
+
+db::Recordset& Module1::OuvreTable(db::Database& base, const db::Selection& selection) {
+    FermeTable();
+    Requete = selection.text();
+    Table = std::make_unique<db::Recordset>(base, selection);
+    return *Table;
+}
+
+void Module1::LireLangue() { Langue = quenza::LireLangue(Fichier("Langue.dat")); }
+
+Date Module1::Aujourdhui() const {
+    const auto now = seams.now();
+    const auto local = std::chrono::system_clock::to_time_t(now);
+    std::tm tm{};
+    localtime_r(&local, &tm);
+    return Date{std::chrono::year{tm.tm_year + 1900}, std::chrono::month{static_cast<unsigned>(tm.tm_mon + 1)},
+                std::chrono::day{static_cast<unsigned>(tm.tm_mday)}};
+}
+
+std::string Module1::AnneeFichier() const {
+    const std::string& nom = NomFichierCompte;
+    if (nom.size() < 8) return {};
+    const std::string fin = nom.substr(nom.size() - 4);
+    if (fin != ".kad" && fin != ".KAD" && fin != ".Kad") {
+        std::string lower = fin;
+        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower != ".kad") return {};
+    }
+    const std::string annee = nom.substr(nom.size() - 8, 4);
+    return AnneeValide(annee) ? annee : std::string();
+}
+
+void Module1::Attente() { seams.pause(5.0); }
+
+void Module1::NomMois(double n) {
+    const std::string nom = NomTableMois(n, Francais());
+    if (!nom.empty()) NomDuMois = nom;
+}
+
+void Module1::FermeTable() { Table.reset(); }
+
+void Module1::ChargeRubriques() {
+    ListeRubriques.assign(1, std::string());
+    NbRubriques = 0;
+    try {
+        auto& table = OuvreTable(db::Selection{Francais() ? "Rubriques" : "Rubriqueseng", {}});
+        NbRubriques = table.RecordCount();
+        ListeRubriques.assign(static_cast<std::size_t>(NbRubriques) + 1, std::string());
+        table.MoveFirst();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(NbRubriques) && !table.EOF_(); ++i, table.MoveNext())
+            ListeRubriques[i] = Trim(table.Text("Rubrique"));
+    } catch (const db::Error&) {
+        // a missing table leaves the list empty
+    }
+    FermeTable();
+}
+
+void Module1::LigneVide(int i) {
+    const auto k = static_cast<std::size_t>(i);
+    for (auto* tab : {&TabRubriques, &TabLibelle, &TabNumCheque, &TabPrix, &TabDate, &TabPoste}) {
+        if (k < tab->size()) (*tab)[k] = "0";
+    }
+}
+
+void Module1::LireMois(const std::string& table) {
+    // Every step runs with errors ignored: a step that fails leaves its target
+    // as it was, and the next one still runs.
+    Cumul = 0;
+    db::Recordset* rs = nullptr;
+    try {
+        rs = &OuvreTable(db::Selection{table, {}});
+        NbEnreg = rs->RecordCount();
+    } catch (const db::Error&) {
+        NbEnreg = 0;
+    }
+    const auto n = static_cast<std::size_t>(NbEnreg);
+    for (auto* tab : {&TabRubriques, &TabLibelle, &TabNumCheque, &TabPrix, &TabDate, &TabPoste})
+        tab->assign(n + 1, std::string());
+    if (!rs || n == 0) {
+        FermeTable();
+        RevenuMois = Cumul;
+        return;
+    }
+    try {
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+            const double montant = ValeurTexte(rs->Value("Montant").value_or("0"));
+            if (montant > 0) Cumul += montant;
+        }
+    } catch (const db::Error&) {
+    }
+    try {
+        rs->MoveFirst();
+        // A balance carried by the month roll-over may hold a decimal comma:
+        // read it with the comma step so that its decimals are kept.
+        if (auto v = rs->Value("MontPrecedent")) ValPrecedent = LitMontant(*v);
+        if (auto v = rs->Value("Reste")) ResteCompte = *v;
+    } catch (const db::Error&) {
+    }
+    try {
+        std::size_t i = 0;
+        for (rs->MoveFirst(); !rs->EOF_() && i < n; rs->MoveNext(), ++i) {
+            TabRubriques[i] = Trim(rs->Text("Rubriques"));
+            if (TabRubriques[i] == "0") {
+                LigneVide(static_cast<int>(i));
+                continue;
+            }
+            auto lit = [&](const char* colonne) {
+                auto v = rs->Value(colonne);
+                return v ? Trim(*v) : std::string();
+            };
+            TabLibelle[i] = lit("Libelle");
+            TabNumCheque[i] = lit("NumCheque");
+            TabPrix[i] = lit("Prix");
+            TabDate[i] = lit("Date");
+            TabPoste[i] = lit("Poste");
+        }
+    } catch (const db::Error&) {
+    }
+    try {
+        rs->MoveFirst();
+        std::string* reserves[] = {&Reserve1, &Reserve2, &Reserve3};
+        for (auto* reserve : reserves) {
+            if (rs->EOF_()) break;
+            if (auto v = rs->Value("Reserve")) *reserve = *v;
+            rs->MoveNext();
+        }
+    } catch (const db::Error&) {
+    }
+    FermeTable();
+    RevenuMois = Cumul;
+}
+
+}  // namespace quenza

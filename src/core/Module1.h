@@ -1,0 +1,110 @@
+// The program-wide state that screens leave for one another, and the shared
+// routines every screen calls. The application makes one Module1 and hands it to
+// every screen; a test makes its own. No Qt here.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Conventions.h"
+#include "platform/db/Database.h"
+
+namespace quenza {
+
+// What the program asks of the world outside the bookkeeping: the time, the
+// window events during a pause. The application fills them; a test replaces them.
+struct Seams {
+    // Today's date and time of day.
+    std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };
+    // A pause of the given number of seconds while window events keep being
+    // processed. The default waits on the steady clock (so midnight does not
+    // matter) and calls processEvents between looks at the clock.
+    std::function<void(double seconds)> pause;
+    std::function<void()> processEvents = [] {};
+};
+
+class Module1 {
+public:
+    Module1();
+
+    Seams seams;
+
+    // Database access.
+    std::unique_ptr<db::Database> BaseCompte;
+    std::unique_ptr<db::Database> BaseAutre;
+    std::unique_ptr<db::Recordset> Table;
+    std::string Requete;
+
+    // Opens Table on BaseCompte (or on the given database) with a selection and
+    // sets Requete to its text. Closes any record set that was open.
+    db::Recordset& OuvreTable(const db::Selection& selection);
+    db::Recordset& OuvreTable(db::Database& base, const db::Selection& selection);
+
+    // Files and folders. Folders end with "/".
+    std::string DossierDonnees;
+    std::string DossierArchives;
+    std::string NomFichierCompte;
+    std::string NomFichierArchive;
+    std::string PrefixeFichier;
+    std::string DossierSauvegarde;
+    std::vector<std::string> ListeFichiers;
+
+    // A file of the data folder by its bare name ("Encour", "Lire.ruv", ...).
+    std::string Fichier(const std::string& nom) const { return DossierDonnees + nom; }
+
+    // Language, account, month.
+    std::string Langue;
+    bool Francais() const { return EstFrancais(Langue); }
+    // Reads the language from "Langue.dat" of the data folder into Langue.
+    void LireLangue();
+    std::string NumCompteActif;
+    double NumMois = 0;
+    std::string NomDuMois;
+    std::string ResteCompte;
+    double ValPrecedent = 0;
+    double RevenuMois = 0;
+    double Cumul = 0;
+
+    // Rows of the month just loaded (row i is record i + 1; element NbEnreg empty).
+    double NbEnreg = 0;
+    std::vector<std::string> TabRubriques, TabLibelle, TabNumCheque, TabPrix, TabDate, TabPoste;
+    std::string Reserve1, Reserve2, Reserve3;
+
+    // Categories of the current language (element NbRubriques empty).
+    std::vector<std::string> ListeRubriques;
+    double NbRubriques = 0;
+
+    // Start-up and login.
+    int CodeAppel = 0;
+    int Drapeau = 0;
+    int Progression = 0;
+
+    // Screen scaling, in percent.
+    int RatioV = 0;
+    int RatioH = 0;
+
+    // Today, through the clock seam.
+    Date Aujourdhui() const;
+    std::string DateDuJour() const { return quenza::DateDuJour(Aujourdhui(), Francais()); }
+    std::string DateLongue() const { return quenza::DateLongue(Aujourdhui(), Francais()); }
+
+    // The year of the open account's file: the four digits before ".kad" in
+    // NomFichierCompte ("" when it has none).
+    std::string AnneeFichier() const;
+
+    // Shared routines.
+    void Attente();
+    void NomMois(double n);
+    void ChargeRubriques();
+    void FermeTable();
+    void LireMois(const std::string& table);
+    void LigneVide(int i);
+};
+
+// The table name of month n (1 to 12) in the given language; "" for any other n.
+std::string NomTableMois(double n, bool francais);
+
+}  // namespace quenza

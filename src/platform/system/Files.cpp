@@ -1,0 +1,137 @@
+#include "platform/system/Files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace sys {
+
+namespace {
+
+char bas(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+std::string enMinuscules(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), bas);
+    return s;
+}
+
+bool correspond(const char* nom, const char* motif) {
+    // iterative wildcard match with backtracking on the last "*"
+    const char* star = nullptr;
+    const char* reprise = nullptr;
+    while (*nom) {
+        if (*motif == '?' || (*motif && *motif != '*' && bas(*motif) == bas(*nom))) {
+            ++nom;
+            ++motif;
+        } else if (*motif == '*') {
+            star = motif++;
+            reprise = nom;
+        } else if (star) {
+            motif = star + 1;
+            nom = ++reprise;
+        } else {
+            return false;
+        }
+    }
+    while (*motif == '*') ++motif;
+    return *motif == '\0';
+}
+
+bool avant(const std::string& a, const std::string& b) {
+    const std::string la = enMinuscules(a), lb = enMinuscules(b);
+    return la != lb ? la < lb : a < b;
+}
+
+}  // namespace
+
+bool CorrespondMotif(const std::string& nom, const std::string& motifs) {
+    std::size_t debut = 0;
+    while (debut <= motifs.size()) {
+        const std::size_t fin = std::min(motifs.find(';', debut), motifs.size());
+        const std::string motif = motifs.substr(debut, fin - debut);
+        if (!motif.empty() && correspond(nom.c_str(), motif.c_str())) return true;
+        debut = fin + 1;
+    }
+    return false;
+}
+
+std::vector<std::string> ListeFichiers(const std::string& dossier, const std::string& motifs) {
+    std::vector<std::string> noms;
+    std::error_code ec;
+    for (fs::directory_iterator it(dossier, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ec2;
+        if (!it->is_regular_file(ec2)) continue;
+        const std::string nom = it->path().filename().string();
+        if (CorrespondMotif(nom, motifs)) noms.push_back(nom);
+    }
+    std::sort(noms.begin(), noms.end(), avant);
+    return noms;
+}
+
+std::vector<std::string> ListeDossiers(const std::string& dossier) {
+    std::vector<std::string> noms;
+    std::error_code ec;
+    for (fs::directory_iterator it(dossier, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ec2;
+        if (it->is_directory(ec2)) noms.push_back(it->path().filename().string());
+    }
+    std::sort(noms.begin(), noms.end(), avant);
+    return noms;
+}
+
+std::string TrouveFichier(const std::string& dossier, const std::string& nom) {
+    const std::string cherche = enMinuscules(nom);
+    std::error_code ec;
+    std::string trouve;
+    for (fs::directory_iterator it(dossier, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string candidat = it->path().filename().string();
+        if (enMinuscules(candidat) != cherche) continue;
+        if (candidat == nom) return candidat;  // the exact name first
+        if (trouve.empty()) trouve = candidat;
+    }
+    return trouve;
+}
+
+std::string AvecSeparateur(const std::string& dossier) {
+    if (dossier.empty() || dossier.back() == '/') return dossier;
+    return dossier + "/";
+}
+
+bool Existe(const std::string& chemin) {
+    std::error_code ec;
+    return fs::exists(chemin, ec);
+}
+
+bool CopieSure(const std::string& source, const std::string& destination) {
+    const std::string temporaire = destination + ".partial";
+    std::error_code ec;
+    fs::remove(temporaire, ec);
+    fs::copy_file(source, temporaire, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::error_code ec2;
+        fs::remove(temporaire, ec2);
+        return false;
+    }
+    fs::rename(temporaire, destination, ec);
+    if (ec) {
+        std::error_code ec2;
+        fs::remove(temporaire, ec2);
+        return false;
+    }
+    return true;
+}
+
+bool Supprime(const std::string& chemin) {
+    std::error_code ec;
+    return fs::remove(chemin, ec) && !ec;
+}
+
+bool CreeDossier(const std::string& dossier) {
+    std::error_code ec;
+    fs::create_directories(dossier, ec);
+    return fs::is_directory(dossier, ec);
+}
+
+}  // namespace sys

@@ -1,0 +1,32 @@
+// File-system services: files listed by patterns (without regard to letter
+// case), a file found whatever the case of its name, a copy that never leaves a
+// half file under a real name, folders written with "/" at the end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sys {
+
+// "*.kad" or "*.Ruv;*.kad;*.dat": "*" any run, "?" one character, letters of
+// any case.
+bool CorrespondMotif(const std::string& nom, const std::string& motifs);
+// Names (not paths) of the regular files of dossier that match, sorted by name
+// without regard to letter case. A missing folder gives an empty list.
+std::vector<std::string> ListeFichiers(const std::string& dossier, const std::string& motifs);
+// The names of the sub-folders of dossier, sorted.
+std::vector<std::string> ListeDossiers(const std::string& dossier);
+// The name of the file of dossier whose name equals nom without regard to
+// letter case ("" when there is none).
+std::string TrouveFichier(const std::string& dossier, const std::string& nom);
+// dossier with "/" at its end.
+std::string AvecSeparateur(const std::string& dossier);
+bool Existe(const std::string& chemin);
+// Copies source to destination through a temporary file beside it, then
+// renames it over the destination. False when anything failed (the
+// destination is then as it was).
+bool CopieSure(const std::string& source, const std::string& destination);
+bool Supprime(const std::string& chemin);
+bool CreeDossier(const std::string& dossier);
+
+}  // namespace sys

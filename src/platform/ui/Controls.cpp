@@ -1,0 +1,227 @@
+#include "platform/ui/Controls.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QProxyStyle>
+
+#include "platform/ui/Pictures.h"
+
+namespace ui {
+
+Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addStretch(1);
+    setAutoFillBackground(true);
+    setStyleSheet("ui--Toolbar { background: #d4d0c8; border-bottom: 1px solid #808080; }");
+}
+
+int Toolbar::addButton(const QString& caption, const QString& picture) {
+    auto* b = new QToolButton(this);
+    b->setText(caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIcon(Pictures::toolbarIcon(picture.isEmpty() ? caption : picture));
+    b->setIconSize(QSize(24, 24));
+    b->setAutoRaise(true);
+    const int index = count() + 1;
+    b->setObjectName(QString("Button%1").arg(index));
+    connect(b, &QToolButton::clicked, this, [this, index] { emit ButtonClick(index); });
+    auto* layout = static_cast<QHBoxLayout*>(this->layout());
+    layout->insertWidget(layout->count() - 1, b);
+    buttons_.push_back(b);
+    return index;
+}
+
+QToolButton* Toolbar::button(int index) const {
+    return index >= 1 && index <= count() ? buttons_[static_cast<std::size_t>(index - 1)] : nullptr;
+}
+
+void Toolbar::setCaption(int index, const QString& caption) {
+    if (auto* b = button(index)) b->setText(caption);
+}
+
+QString Toolbar::caption(int index) const { return button(index) ? button(index)->text() : QString(); }
+
+void Toolbar::setButtonVisible(int index, bool visible) {
+    if (auto* b = button(index)) b->setVisible(visible);
+}
+
+bool Toolbar::buttonVisible(int index) const { return button(index) && !button(index)->isHidden(); }
+
+void Toolbar::setButtonEnabled(int index, bool enabled) {
+    if (auto* b = button(index)) b->setEnabled(enabled);
+}
+
+bool Toolbar::buttonEnabled(int index) const { return button(index) && button(index)->isEnabled(); }
+
+void Toolbar::click(int index) {
+    auto* b = button(index);
+    if (!b || b->isHidden() || !b->isEnabled() || !isEnabled() || isHidden()) return;
+    b->click();
+}
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(18);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    setStyleSheet("QTableWidget { gridline-color: #808080; background: white; }");
+    connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        row_ = r;
+        col_ = c;
+        emit Click();
+    });
+}
+
+void FlexGrid::setRows(int rows) { setRowCount(std::max(rows, 0)); }
+void FlexGrid::setCols(int cols) { setColumnCount(std::max(cols, 0)); }
+
+namespace {
+Qt::Alignment toQt(int alignment) {
+    switch (alignment) {
+        case FlexGrid::Centre: return Qt::AlignCenter;
+        case FlexGrid::Right: return Qt::AlignRight | Qt::AlignVCenter;
+        default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+}  // namespace
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignment) {
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
+    auto* cell = item(row, col);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, col, cell);
+        if (row == 0) {
+            cell->setBackground(QColor(0xd4, 0xd0, 0xc8));
+            QFont f = font();
+            f.setBold(true);
+            cell->setFont(f);
+        }
+    }
+    cell->setText(text);
+    cell->setData(Qt::UserRole, alignment);
+    cell->setTextAlignment(toQt(alignment));
+}
+
+QString FlexGrid::textMatrix(int row, int col) const {
+    auto* cell = item(row, col);
+    return cell ? cell->text() : QString();
+}
+
+void FlexGrid::setCellAlignment(int row, int col, int alignment) {
+    if (auto* cell = item(row, col)) {
+        cell->setData(Qt::UserRole, alignment);
+        cell->setTextAlignment(toQt(alignment));
+    } else {
+        setTextMatrix(row, col, QString(), alignment);
+    }
+}
+
+int FlexGrid::cellAlignment(int row, int col) const {
+    auto* cell = item(row, col);
+    return cell ? cell->data(Qt::UserRole).toInt() : Left;
+}
+
+void FlexGrid::setCellForeColor(int row, int col, int rgbValue) {
+    if (!item(row, col)) setTextMatrix(row, col, QString());
+    if (auto* cell = item(row, col)) {
+        // The value is 0x00BBGGRR: 255 is pure red.
+        cell->setForeground(QColor(rgbValue & 0xff, (rgbValue >> 8) & 0xff, (rgbValue >> 16) & 0xff));
+        cell->setData(Qt::UserRole + 1, rgbValue);
+    }
+}
+
+int FlexGrid::cellForeColor(int row, int col) const {
+    auto* cell = item(row, col);
+    return cell && cell->data(Qt::UserRole + 1).isValid() ? cell->data(Qt::UserRole + 1).toInt() : 0;
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+    if (col >= columnCount()) setColumnCount(col + 1);
+    setColumnWidth(col, std::max(0, twips / 15));
+    setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
+}
+
+int FlexGrid::colWidth(int col) const {
+    const QVariant v = property(QString("colTwips%1").arg(col).toUtf8());
+    return v.isValid() ? v.toInt() : columnWidth(col) * 15;
+}
+
+void FlexGrid::clearCells() {
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (auto* cell = item(r, c)) cell->setText(QString());
+}
+
+void FlexGrid::clickCell(int row, int col) {
+    if (isHidden() || !isEnabled() || row < 0 || row >= rowCount()) return;
+    setCurrentCell(row, col);
+    emit cellClicked(row, col);
+}
+
+namespace {
+// Shows a chosen character in place of each typed one.
+class MaskStyle : public QProxyStyle {
+public:
+    explicit MaskStyle(QChar c) : c_(c) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return c_.unicode();
+        if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+
+private:
+    QChar c_;
+};
+}  // namespace
+
+EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::returnPressed, this, &EntryBox::Enter);
+}
+
+void EntryBox::setMaskCharacter(QChar c) {
+    auto* style = new MaskStyle(c);
+    style->setParent(this);
+    setStyle(style);
+    setEchoMode(QLineEdit::Password);
+}
+
+void EntryBox::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && text != text.toUpper()) {
+        QKeyEvent upper(event->type(), event->key(), event->modifiers(), text.toUpper(), event->isAutoRepeat(),
+                        static_cast<ushort>(event->count()));
+        QLineEdit::keyPressEvent(&upper);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) {
+        QInputMethodEvent upper(event->preeditString(), event->attributes());
+        upper.setCommitString(event->commitString().toUpper(), event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&upper);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+}
+
+void ListBox::clickItem(int index) {
+    if (isHidden() || !isEnabled() || index < 0 || index >= count()) return;
+    setCurrentRow(index);
+    emit itemClicked(item(index));
+}
+
+}  // namespace ui

@@ -1,0 +1,109 @@
+// The controls the screens are built from, with the behaviour the screens expect
+// of them: a toolbar of numbered buttons, a grid addressed by row and column, and
+// an entry box that turns every typed character into upper case.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QWidget>
+#include <vector>
+
+namespace ui {
+
+// Toolbar with buttons numbered from 1.
+class Toolbar : public QWidget {
+    Q_OBJECT
+public:
+    explicit Toolbar(QWidget* parent = nullptr);
+    // Appends button number count()+1 with a caption and a picture name
+    // (one of the pictures drawn by Pictures::toolbarIcon).
+    int addButton(const QString& caption, const QString& picture = QString());
+    int count() const { return static_cast<int>(buttons_.size()); }
+    QToolButton* button(int index) const;  // index from 1
+    void setCaption(int index, const QString& caption);
+    QString caption(int index) const;
+    void setButtonVisible(int index, bool visible);
+    bool buttonVisible(int index) const;
+    void setButtonEnabled(int index, bool enabled);
+    bool buttonEnabled(int index) const;
+    // A click on button index, as the user makes it (nothing when it is hidden or disabled).
+    void click(int index);
+
+signals:
+    void ButtonClick(int index);
+
+private:
+    std::vector<QToolButton*> buttons_;
+};
+
+// Grid with a header row 0, cells addressed by row and column.
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // Alignments of the cells: 1 left, 4 centre, 7 right.
+    enum Alignment { Left = 1, Centre = 4, Right = 7 };
+
+    explicit FlexGrid(QWidget* parent = nullptr);
+    void setRows(int rows);
+    int rows() const { return rowCount(); }
+    void setCols(int cols);
+    int cols() const { return columnCount(); }
+    void setTextMatrix(int row, int col, const QString& text, int alignment = Left);
+    QString textMatrix(int row, int col) const;
+    void setCellAlignment(int row, int col, int alignment);
+    int cellAlignment(int row, int col) const;
+    // The colour value of a cell's text (255 is red, as the statement's reserve line uses).
+    void setCellForeColor(int row, int col, int rgbValue);
+    int cellForeColor(int row, int col) const;
+    // Column width in twips (15 twips to the pixel at 100 %).
+    void setColWidth(int col, int twips);
+    int colWidth(int col) const;
+    // Empties every cell (rows and columns stay).
+    void clearCells();
+    // The row and column of the last click.
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    // A click on a cell, as the user makes it.
+    void clickCell(int row, int col);
+
+signals:
+    void Click();
+
+private:
+    int row_ = 0;
+    int col_ = 0;
+};
+
+// Entry box: every typed character is turned into upper case before the box
+// receives it; Enter is reported. A mask character may hide what is typed.
+class EntryBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EntryBox(QWidget* parent = nullptr);
+    void setMaskCharacter(QChar c);
+
+signals:
+    void Enter();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+};
+
+// List box: a click on item i reports it.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    int ListIndex() const { return currentRow(); }
+    QString List(int i) const { return i >= 0 && i < count() ? item(i)->text() : QString(); }
+    void clickItem(int index);
+
+signals:
+    void Click();
+};
+
+}  // namespace ui

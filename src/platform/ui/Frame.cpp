@@ -1,0 +1,75 @@
+#include "platform/ui/Frame.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+#include "platform/ui/Screen.h"
+
+namespace ui {
+
+Frame::Frame(App& app) : app_(app), area_(new QMdiArea(this)) {
+    setObjectName("Menu");
+    setWindowTitle("QUENZA");
+    area_->setBackground(QColor(0x80, 0x80, 0x80));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    app_.frame = this;
+}
+
+Frame::~Frame() {
+    if (app_.frame == this) app_.frame = nullptr;
+}
+
+std::string Frame::currentName() const { return current_ ? current_->name() : std::string(); }
+
+bool Frame::OuvreEcran(const std::string& target) {
+    Screen* screen = createScreen(target, app_);
+    if (!screen) return false;
+    QPointer<Screen> previous = current_;
+    auto* window = area_->addSubWindow(screen, Qt::FramelessWindowHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    current_ = screen;
+    screen->Form_Load();
+    if (window && current_ == screen) {
+        window->resize(screen->size());
+        window->move(0, 0);
+        window->show();
+        screen->show();
+        area_->setActiveSubWindow(window);
+    }
+    // The screen replaced goes now: hidden at once, deleted once its handlers
+    // have returned.
+    if (previous && previous != current_) {
+        if (auto* old = qobject_cast<QMdiSubWindow*>(previous->parentWidget())) {
+            old->hide();
+            old->deleteLater();
+        } else {
+            previous->hide();
+            previous->deleteLater();
+        }
+    }
+    return true;
+}
+
+void Frame::setTopmost(bool topmost) {
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible) show();
+}
+
+bool Frame::topmost() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void Frame::closeEvent(QCloseEvent* event) {
+    // Every record is stored when it is written: closing the frame ends the
+    // program at once.
+    event->accept();
+    if (app_.endProgram) app_.endProgram();
+}
+
+void PremierPlan(QWidget* window) {
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window->show();
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+// The main frame: a multiple-document window holding one working screen at a
+// time. OuvreEcran builds the target screen (its loading runs), then removes the
+// screen it replaces.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <string>
+
+#include "platform/ui/App.h"
+
+namespace ui {
+
+class Screen;
+
+class Frame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Frame(App& app);
+    ~Frame() override;
+
+    // Changes the working screen. Returns false (and keeps the current one) when
+    // no screen of that name exists.
+    bool OuvreEcran(const std::string& target);
+    Screen* current() const { return current_; }
+    std::string currentName() const;
+    QMdiArea* area() const { return area_; }
+
+    // Keeps the frame above all other windows, or releases it.
+    void setTopmost(bool topmost);
+    bool topmost() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    App& app_;
+    QMdiArea* area_;
+    QPointer<Screen> current_;
+};
+
+// Keeps a window above all windows that are not topmost and shows it.
+void PremierPlan(QWidget* window);
+
+}  // namespace ui

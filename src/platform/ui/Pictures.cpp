@@ -1,0 +1,71 @@
+#include "platform/ui/Pictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ui::Pictures {
+
+QIcon toolbarIcon(const QString& name) {
+    const int size = 32;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const uint hash = qHash(name.trimmed().toUpper());
+    const QColor colour = QColor::fromHsv(static_cast<int>(hash % 360), 150, 200);
+    p.setBrush(colour);
+    p.setPen(colour.darker(140));
+    p.drawRoundedRect(QRectF(2, 2, size - 4, size - 4), 6, 6);
+    QFont f("Liberation Sans", 14, QFont::Bold);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    const QString trimmed = name.trimmed();
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, trimmed.isEmpty() ? QString("?") : trimmed.left(1).toUpper());
+    return QIcon(pixmap);
+}
+
+QPixmap logo(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    // ledger
+    p.setBrush(QColor(40, 80, 160));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(size * 0.1, size * 0.2, size * 0.6, size * 0.7), size * 0.05, size * 0.05);
+    p.setPen(QPen(QColor(230, 230, 240), size / 40.0));
+    for (int i = 1; i <= 4; ++i) {
+        const double y = size * (0.3 + 0.12 * i);
+        p.drawLine(QPointF(size * 0.18, y), QPointF(size * 0.62, y));
+    }
+    // coin
+    QRadialGradient gold(QPointF(size * 0.68, size * 0.32), size * 0.25);
+    gold.setColorAt(0, QColor(255, 230, 120));
+    gold.setColorAt(1, QColor(200, 150, 30));
+    p.setBrush(gold);
+    p.setPen(QPen(QColor(150, 110, 20), size / 50.0));
+    p.drawEllipse(QPointF(size * 0.68, size * 0.32), size * 0.22, size * 0.22);
+    p.setPen(QColor(120, 80, 10));
+    p.setFont(QFont("Liberation Sans", std::max(6, size / 6), QFont::Bold));
+    p.drawText(QRectF(size * 0.46, size * 0.10, size * 0.44, size * 0.44), Qt::AlignCenter, "Q");
+    return pixmap;
+}
+
+QPixmap background(int width, int height) {
+    QPixmap pixmap(std::max(width, 1), std::max(height, 1));
+    QPainter p(&pixmap);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(30, 60, 120));
+    sky.setColorAt(1, QColor(120, 160, 220));
+    p.fillRect(pixmap.rect(), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(QColor(255, 255, 255, 18 + i * 4));
+        p.drawEllipse(QPointF(width * (0.15 + 0.15 * i), height * 0.8), width * 0.2, height * 0.25);
+    }
+    return pixmap;
+}
+
+}  // namespace ui::Pictures

@@ -1,0 +1,122 @@
+#include "platform/ui/Screen.h"
+
+#include <QFont>
+#include <map>
+
+#include "core/Zoom.h"
+#include "platform/ui/Frame.h"
+
+namespace ui {
+
+namespace {
+std::map<std::string, ScreenFactory>& registry() {
+    static std::map<std::string, ScreenFactory> factories;
+    return factories;
+}
+}  // namespace
+
+bool registerScreen(const std::string& name, ScreenFactory factory) {
+    registry()[name] = std::move(factory);
+    return true;
+}
+
+Screen* createScreen(const std::string& name, App& app) {
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : it->second(app);
+}
+
+bool screenExists(const std::string& name) { return registry().count(name) != 0; }
+
+std::vector<std::string> screenNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : registry()) names.push_back(name);
+    return names;
+}
+
+Screen::Screen(App& app, const char* name) : app_(app), m(app.m), name_(name) {
+    setObjectName(name);
+    setAutoFillBackground(true);
+    QFont f("Liberation Sans");
+    f.setPointSizeF(8.25);
+    setFont(f);
+}
+
+Screen::~Screen() = default;
+
+void Screen::placeControl(QWidget* w, int left, int top, int width, int height, double fontSize) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+    QFont f = w->font();
+    f.setPointSizeF(fontSize);
+    w->setFont(f);
+    controls_.push_back(w);
+}
+
+QLabel* Screen::addLabel(const char* objectName, int left, int top, int width, int height, double fontSize, bool bold) {
+    auto* label = place(new QLabel, objectName, left, top, width, height, fontSize);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+void Screen::SauveControles() {
+    recorded_.clear();
+    for (QWidget* w : controls_) {
+        const QRect g = w->geometry();
+        recorded_.push_back({w, g.y() * kTwipsParPixel, g.x() * kTwipsParPixel, g.height() * kTwipsParPixel,
+                             g.width() * kTwipsParPixel, w->font().pointSizeF()});
+    }
+}
+
+void Screen::RetailleControles() {
+    const int ratio = m.RatioV;
+    for (const auto& r : recorded_) {
+        const double h = quenza::Echelle(r.height, ratio), w = quenza::Echelle(r.width, ratio);
+        const double t = quenza::Echelle(r.top, ratio), l = quenza::Echelle(r.left, ratio);
+        r.control->setGeometry(px(l), px(t), px(w), px(h));
+        if (r.fontSize > 0) {
+            QFont f = r.control->font();
+            f.setPointSizeF(std::max(1.0, quenza::Echelle(r.fontSize, ratio)));
+            r.control->setFont(f);
+        }
+    }
+}
+
+void Screen::ChargeEcran(const QString& frameCaption, const std::vector<std::pair<FlexGrid*, std::vector<int>>>& grids) {
+    if (app_.frame && !frameCaption.isEmpty()) app_.frame->setWindowTitle(frameCaption);
+    resize(px(12000), px(9000));
+    for (const auto& [grid, widths] : grids)
+        for (std::size_t c = 0; c < widths.size(); ++c) grid->setColWidth(static_cast<int>(c), widths[c]);
+    SauveControles();
+    RetailleControles();
+    resize(px(quenza::Echelle(12000, m.RatioV)), px(quenza::Echelle(9000, m.RatioV)));
+    for (const auto& [grid, widths] : grids)
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            grid->setColWidth(static_cast<int>(c),
+                              static_cast<int>(quenza::ArrondiPair(quenza::Echelle(widths[c], m.RatioV))));
+}
+
+int Screen::MsgBox(const QString& text, int style, const QString& title) {
+    return app_.dialogs.message(this, text, style, title);
+}
+
+QString Screen::InputBox(const QString& prompt, const QString& title, const QString& proposed) {
+    return app_.dialogs.input(this, prompt, title, proposed);
+}
+
+void Screen::OuvreEcran(const std::string& target) {
+    if (app_.frame) app_.frame->OuvreEcran(target);
+}
+
+void Screen::FinProgramme() {
+    if (app_.endProgram) app_.endProgram();
+}
+
+bool Screen::LireLangue() {
+    m.LireLangue();
+    return Francais();
+}
+
+}  // namespace ui

@@ -1,0 +1,100 @@
+// A working screen: one QWidget shown as the one child of the main frame,
+// designed at 12000 x 9000 twips with its controls placed in twips, and scaled
+// by RatioV when it loads.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/App.h"
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+// Twips to pixels at 100 % (15 twips to the pixel).
+constexpr double kTwipsParPixel = 15.0;
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(App& app, const char* name);
+    ~Screen() override;
+
+    // The screen's loading: set by each screen. OuvreEcran runs it right after
+    // building the screen.
+    virtual void Form_Load() = 0;
+
+    const std::string& name() const { return name_; }
+    App& app() const { return app_; }
+
+    // Twips to pixels for this screen's design measures.
+    static int px(double twips) { return static_cast<int>(twips / kTwipsParPixel + 0.5); }
+
+protected:
+    // Places a control at a design position (twips) with a design font size
+    // (points). The order of these calls is the control collection's order.
+    template <class W>
+    W* place(W* w, const char* objectName, int left, int top, int width, int height, double fontSize = 8.25) {
+        w->setParent(this);
+        w->setObjectName(objectName);
+        placeControl(w, left, top, width, height, fontSize);
+        return w;
+    }
+    QLabel* addLabel(const char* objectName, int left, int top, int width, int height, double fontSize = 8.25,
+                     bool bold = false);
+
+    // The loading of a working screen: the design size 12000 x 9000 twips, the
+    // frame's caption, the grid columns' design widths, SauveControles,
+    // RetailleControles, then the grid widths again scaled by RatioV.
+    void ChargeEcran(const QString& frameCaption = "QUENZA",
+                     const std::vector<std::pair<FlexGrid*, std::vector<int>>>& grids = {});
+    void SauveControles();
+    void RetailleControles();
+
+    // Message boxes, input boxes, screen change, end of the program.
+    int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = "Quenza");
+    QString InputBox(const QString& prompt, const QString& title = "Quenza", const QString& proposed = QString());
+    void OuvreEcran(const std::string& target);
+    void FinProgramme();
+    void Attente() { m.Attente(); }
+
+    // The language of "Langue.dat", read into Langue; true for French.
+    bool LireLangue();
+    bool Francais() const { return m.Francais(); }
+    // French or English text by the language in force.
+    QString T(const char* francais, const char* anglais) const {
+        return QString::fromUtf8(Francais() ? francais : anglais);
+    }
+
+    App& app_;
+    quenza::Module1& m;
+
+private:
+    void placeControl(QWidget* w, int left, int top, int width, int height, double fontSize);
+
+    struct Mesures {
+        QWidget* control;
+        double top, left, height, width, fontSize;
+    };
+    std::string name_;
+    std::vector<QWidget*> controls_;
+    std::vector<Mesures> recorded_;
+};
+
+// Screens are built by name: each screen's .cpp registers a factory.
+using ScreenFactory = std::function<Screen*(App&)>;
+bool registerScreen(const std::string& name, ScreenFactory factory);
+Screen* createScreen(const std::string& name, App& app);  // nullptr when unknown
+bool screenExists(const std::string& name);
+std::vector<std::string> screenNames();
+
+}  // namespace ui
+
+#define QUENZA_SCREEN(Class)                                                              \
+    namespace {                                                                          \
+    const bool Class##_registered =                                                      \
+        ::ui::registerScreen(#Class, [](::ui::App& app) -> ::ui::Screen* { return new Class(app); }); \
+    }

@@ -1,0 +1,363 @@
+// Conversions between numbers and text, display patterns, dates,
+// the language test, Windows-1252 and the upper case of the entry boxes.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Conventions.h"
+
+using namespace quenza;
+using namespace std::chrono;
+
+namespace {
+
+// Fixes the system's separator for one test and gives the locale's back.
+struct SeparateurFixe {
+    explicit SeparateurFixe(char c) { FixeSeparateurDecimal(c); }
+    ~SeparateurFixe() { RetablitSeparateurDecimal(); }
+    SeparateurFixe(const SeparateurFixe&) = delete;
+    SeparateurFixe& operator=(const SeparateurFixe&) = delete;
+};
+
+// Replaces every "." of an expected text by the separator under test.
+std::string Avec(std::string s, char sep) {
+    for (char& c : s)
+        if (c == '.') c = sep;
+    return s;
+}
+
+struct TexteVersNombre {
+    std::string texte;
+    double attendu;
+};
+
+}  // namespace
+
+TEST(ConventionsTest, ValeurTexte) {
+    const std::vector<TexteVersNombre> cas = {
+        {"12,5", 12},                 // a comma stops the reading
+        {"1 000,5", 1000},            // Part's edge case
+        {"1 000", 1000},              // blanks skipped inside the number
+        {"", 0},
+        {"ABC", 0},                   // no digit
+        {"-", 0},
+        {".", 0},
+        {" -12.5ABC", -12.5},         // a blank, -12.5 and letters
+        {"\t\n 3", 3},                // tabs and line feeds skipped
+        {"\r3", 0},                   // a carriage return is not skipped
+        {"+7", 7},
+        {"- 4", -4},
+        {".5", 0.5},
+        {"-.25", -0.25},
+        {"5.", 5},
+        {"1.2.3", 1.2},               // at most one point
+        {"1 2 . 5", 12.5},
+        {" 12 ", 12},                 // a hand-off number line
+        {"-2 ", -2},
+        {"1.5E3", 1500},
+        {"1.5D3", 1500},
+        {"1.5e3", 1500},
+        {"2E-2", 0.02},
+        {"2E +2", 200},
+        {"12E", 12},                  // exponent letter without digits
+        {"12E+", 12},
+        {"12F", 12},
+        {"0.1", 0.1},
+        {"123456789012345", 123456789012345.0},
+        {" 1E+16", 1e16},
+        {"1E400", DBL_MAX},           // overflow saturates
+        {"-1E400", -DBL_MAX},
+        {"1E-400", 0},                // underflow gives 0
+        {"0000.000E999999999999", 0},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(ValeurTexte(c.texte), c.attendu) << "\"" << c.texte << "\"";
+    }
+    EXPECT_FALSE(std::signbit(ValeurTexte("-0"))) << "no negative zero";
+    EXPECT_FALSE(std::signbit(ValeurTexte("-0.000")));
+}
+
+TEST(ConventionsTest, LitMontant) {
+    const std::vector<TexteVersNombre> cas = {
+        {"1 000,5", 1000.5},  // Part's edge case
+        {"12,5", 12.5},
+        {"12.5", 12.5},
+        {"-0,25", -0.25},
+        {" 0,5 ", 0.5},
+        {"1,000,5", 1.0},     // the second separator stops the reading
+        {"", 0},
+        {"ABC", 0},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(LitMontant(c.texte), c.attendu) << "\"" << c.texte << "\"";
+    }
+}
+
+TEST(ConventionsTest, TexteNombre) {
+    struct Cas {
+        double valeur;
+        std::string texte;
+    };
+    const std::vector<Cas> cas = {
+        {0, " 0"},
+        {-0.0, " 0"},
+        {12, " 12"},
+        {-3, "-3"},
+        {100, " 100"},
+        {0.5, " .5"},
+        {-0.5, "-.5"},
+        {-0.25, "-.25"},
+        {12.5, " 12.5"},
+        {0.001, " .001"},
+        {1234.56, " 1234.56"},
+        {-1500000.75, "-1500000.75"},
+        {0.1 + 0.2, " .3"},                          // 15 significant digits
+        {1.0 / 3, " .333333333333333"},
+        {2.0 / 3, " .666666666666667"},
+        {123456789012345.0, " 123456789012345"},     // 15 digits: plain
+        {999999999999999.0, " 999999999999999"},
+        {1e15, " 1E+15"},                            // 16 digits: exponent
+        {1234567890123456.0, " 1.23456789012346E+15"},
+        {1e16, " 1E+16"},
+        {-1e16, "-1E+16"},
+        {1e100, " 1E+100"},
+        {1.5e300, " 1.5E+300"},
+        {1e-15, " .000000000000001"},                // 15 digit positions: plain
+        {1e-16, " 1E-16"},
+        {1.5e-15, " 1.5E-15"},
+        {1.0 / 30, " 3.33333333333333E-02"},         // as the classic Str$
+        {std::nan(""), " 0"},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(TexteNombre(c.valeur), c.texte) << c.valeur;
+    }
+}
+
+TEST(ConventionsTest, TexteNombreTrimEtRetour) {
+    EXPECT_EQ(TexteNombreTrim(12.5), "12.5");
+    EXPECT_EQ(TexteNombreTrim(-3), "-3");
+    EXPECT_EQ(TexteNombreTrim(0.5), ".5");
+    EXPECT_EQ(TexteNombreTrim(100), "100");
+    EXPECT_EQ(TexteNombreTrim(0), "0");
+    // What is written is read back: no locale, no loss for 15 digits or fewer.
+    SeparateurFixe virgule(',');
+    for (double v : {0.1, 1234.56, -0.25, 1e-16, 1e16, 3.14159265358979, -98765.4321, 0.0}) {
+        EXPECT_EQ(ValeurTexte(TexteNombre(v)), v) << v;
+        EXPECT_EQ(LitMontant(TexteNombreTrim(v)), v) << v;
+    }
+}
+
+TEST(ConventionsTest, TexteNombreLocal) {
+    struct Cas {
+        double valeur;
+        std::string texte;  // with "." standing for the separator
+    };
+    const std::vector<Cas> cas = {
+        {12.5, "12.5"}, {0.5, "0.5"}, {-0.25, "-0.25"}, {12, "12"},
+        {0, "0"},       {-3, "-3"},   {1e16, "1E+16"},  {1.5e20, "1.5E+20"},
+    };
+    for (char sep : {',', '.'}) {
+        SeparateurFixe fixe(sep);
+        for (const auto& c : cas) {
+            EXPECT_EQ(TexteNombreLocal(c.valeur), Avec(c.texte, sep)) << c.valeur << " sep " << sep;
+        }
+    }
+    SeparateurFixe virgule(',');
+    EXPECT_EQ(LitMontant(TexteNombreLocal(1234.75)), 1234.75);
+}
+
+TEST(ConventionsTest, FormatPattern) {
+    struct Cas {
+        double valeur;
+        std::string pattern;
+        std::string texte;  // with "." standing for the separator
+    };
+    const std::string P = "### ### ### ##0.00";
+    const std::vector<Cas> cas = {
+        // The Part's examples (rules over the example for one million and a half).
+        {1500000, P + " €", " 1 500 000.00 €"},
+        {0, P + " €", "   0.00 €"},
+        {5, "### ### ### ##00.00  €", "   05.00  €"},
+        {1000, P, "  1 000.00"},
+        // Rounding halves away from zero, on the decimal form of the value.
+        {1234.567, P, "  1 234.57"},
+        {0.125, P, "   0.13"},
+        {2.675, P, "   2.68"},
+        {1.005, P, "   1.01"},
+        {-0.125, P, "-   0.13"},
+        {999.995, P, "  1 000.00"},
+        {0.004, P, "   0.00"},
+        // The sign before the whole text; no "-" when the rounding gives zero.
+        {-1234.5, P, "-  1 234.50"},
+        {-0.004, P, "   0.00"},
+        {-0.005, P, "-   0.01"},
+        // All places used; digits left over before the leftmost place.
+        {123456789012.34, P, "123 456 789 012.34"},
+        {1234567890123.5, P, "1234 567 890 123.50"},
+        {1e20, "##0.00", "100000000000000000000.00"},
+        {1e-20, P, "   0.00"},
+        // The other patterns of subsystems 1 and 2.
+        {12, P + " ", "   12.00 "},
+        {12, P + " £", "   12.00 £"},
+        {-7.5, P + "  €", "-   7.50  €"},
+        {1234567.891, "### ### ##0.00", "1 234 567.89"},
+        {42, "### ### ### ##00.00  €", "   42.00  €"},
+        // Patterns without a point, and "#" places after it.
+        {1234.5, "##0 €", "1235 €"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0, "#", ""},
+        {0.5, "#.##", ".5"},
+        {1.5, "0.0#", "1.5"},
+        {1.25, "0.0#", "1.25"},
+        {7, "TOTAL ##0", "TOTAL 7"},
+        {12345, "TOTAL ##0", "TOTAL 12345"},
+    };
+    for (char sep : {',', '.'}) {
+        SeparateurFixe fixe(sep);
+        for (const auto& c : cas) {
+            // Only the decimal point becomes the separator: the expected texts
+            // above hold no other ".".
+            EXPECT_EQ(FormatPattern(c.valeur, c.pattern), Avec(c.texte, sep))
+                << c.valeur << " with \"" << c.pattern << "\" sep " << sep;
+        }
+    }
+}
+
+TEST(ConventionsTest, FormatMontant) {
+    SeparateurFixe virgule(',');
+    EXPECT_EQ(FormatMontant(1500000), " 1 500 000,00 €");
+    EXPECT_EQ(FormatMontant(0), "   0,00 €");
+    EXPECT_EQ(FormatMontant(12.5, " £"), "   12,50 £");
+    EXPECT_EQ(FormatMontant(3, ""), "   3,00");
+    EXPECT_EQ(FormatMontant(-3, ""), "-   3,00");
+}
+
+TEST(ConventionsTest, SeparateurDecimal) {
+    const std::string avant = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+    EXPECT_EQ(SeparateurDecimal(), '.');
+    {
+        SeparateurFixe virgule(',');
+        EXPECT_EQ(SeparateurDecimal(), ',');
+    }
+    EXPECT_EQ(SeparateurDecimal(), '.');
+    // With a French locale, when the machine has one, the separator follows it
+    // and the locale-free conversions do not.
+    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") != nullptr ||
+        std::setlocale(LC_NUMERIC, "fr_FR.utf8") != nullptr) {
+        EXPECT_EQ(SeparateurDecimal(), ',');
+        EXPECT_EQ(TexteNombreLocal(12.5), "12,5");
+        EXPECT_EQ(TexteNombre(12.5), " 12.5");
+        EXPECT_EQ(ValeurTexte("12.5"), 12.5);
+    }
+    std::setlocale(LC_NUMERIC, avant.c_str());
+}
+
+TEST(ConventionsTest, EstFrancais) {
+    EXPECT_TRUE(EstFrancais("Français"));
+    for (const char* autre : {"francais", "Francais", "FRANÇAIS", "français", " Français",
+                              "Français ", "English", ""}) {
+        EXPECT_FALSE(EstFrancais(autre)) << autre;
+    }
+}
+
+TEST(ConventionsTest, Dates) {
+    struct Cas {
+        Date date;
+        std::string jourFr, jourEn, longueFr, longueEn;
+    };
+    const std::vector<Cas> cas = {
+        {2026y / December / 14, "14/12/2026", "12/14/2026", "LUNDI 14 DÉCEMBRE 2026",
+         "DECEMBER 14 MONDAY 2026"},
+        {2026y / February / 3, "03/02/2026", "02/03/2026", "MARDI 03 FÉVRIER 2026",
+         "FEBRUARY 03 TUESDAY 2026"},
+        {2026y / August / 1, "01/08/2026", "08/01/2026", "SAMEDI 01 AOÛT 2026",
+         "AUGUST 01 SATURDAY 2026"},
+        {2024y / February / 29, "29/02/2024", "02/29/2024", "JEUDI 29 FÉVRIER 2024",
+         "FEBRUARY 29 THURSDAY 2024"},
+        {2027y / March / 7, "07/03/2027", "03/07/2027", "DIMANCHE 07 MARS 2027",
+         "MARCH 07 SUNDAY 2027"},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(DateDuJour(c.date, true), c.jourFr);
+        EXPECT_EQ(DateDuJour(c.date, false), c.jourEn);
+        EXPECT_EQ(DateLongue(c.date, true), c.longueFr);
+        EXPECT_EQ(DateLongue(c.date, false), c.longueEn);
+    }
+    EXPECT_EQ(Annee(2026y / December / 14), "2026");
+    EXPECT_EQ(Annee(year(987) / January / 1), "0987");
+    // Every French month name is its own upper case and fits Windows-1252.
+    for (unsigned m = 1; m <= 12; ++m) {
+        const std::string l = DateLongue(2026y / month(m) / 1, true);
+        EXPECT_EQ(Majuscules(l), l);
+        EXPECT_EQ(Cp1252VersUtf8(Utf8VersCp1252(l)), l);
+    }
+}
+
+TEST(ConventionsTest, Cp1252) {
+    struct Cas {
+        std::string octets;  // Windows-1252
+        std::string utf8;
+    };
+    const std::vector<Cas> cas = {
+        {"Fran\xE7" "ais", "Français"},
+        {"\x80", "€"},
+        {"\x9C" "uvre", "œuvre"},
+        {"\x8C\x8A\x8E\x9F", "ŒŠŽŸ"},
+        {"\x92\x93\x94\x85\x96\x97\x99", "’“”…–—™"},
+        {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},  // undefined bytes
+        {"\xA0\xA3\xE9\xFF", "\u00A0£éÿ"},
+        {"A,\"B\" ", "A,\"B\" "},
+        {"", ""},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(Cp1252VersUtf8(c.octets), c.utf8) << c.utf8;
+        EXPECT_EQ(Utf8VersCp1252(c.utf8), c.octets) << c.utf8;
+    }
+    // Every byte survives the round trip.
+    std::string tous;
+    for (int b = 0; b < 256; ++b) tous += static_cast<char>(b);
+    EXPECT_EQ(Utf8VersCp1252(Cp1252VersUtf8(tous)), tous);
+    // What the code page cannot hold, and each byte of broken UTF-8, become "?".
+    const std::vector<Cas> perdus = {
+        {"??", "日本"},
+        {"?", "\u0080"},          // a C1 control that the code page uses for €
+        {"?", "\u0100"},
+        {"a?", "a\xC3"},          // cut sequence
+        {"??", "\xC0\xAF"},       // overlong form
+        {"??b", "\xE2\x82" "b"},
+        {"???", "\xED\xA0\x80"},  // surrogate
+    };
+    for (const auto& c : perdus) {
+        EXPECT_EQ(Utf8VersCp1252(c.utf8), c.octets) << c.octets;
+    }
+}
+
+TEST(ConventionsTest, MajusculesEtTrim) {
+    const std::vector<std::pair<std::string, std::string>> maj = {
+        {"abc xyz", "ABC XYZ"},
+        {"déjà vu", "DÉJÀ VU"},
+        {"éçàùâêîôûëïüñõåæøþ", "ÉÇÀÙÂÊÎÔÛËÏÜÑÕÅÆØÞ"},
+        {"œuvre", "ŒUVRE"},
+        {"ÿšž", "ŸŠŽ"},
+        {"ß÷µ", "ß÷µ"},          // no capital in the code page
+        {"1 000,50 €", "1 000,50 €"},
+        {"ÉTÉ", "ÉTÉ"},
+        {"\xFF" "a", "\xFF" "A"},  // a broken byte is kept as it stands
+        {"", ""},
+    };
+    for (const auto& [entree, sortie] : maj) {
+        EXPECT_EQ(Majuscules(entree), sortie) << entree;
+    }
+    const std::vector<std::pair<std::string, std::string>> trim = {
+        {"  a b  ", "a b"}, {"\ta ", "\ta"}, {"", ""}, {"   ", ""}, {"x", "x"},
+    };
+    for (const auto& [entree, sortie] : trim) {
+        EXPECT_EQ(Trim(entree), sortie) << "\"" << entree << "\"";
+    }
+}

@@ -1,0 +1,283 @@
+// The hand-off files on disk, byte for byte, and their layouts.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/Conventions.h"
+#include "core/HandOff.h"
+
+using namespace quenza;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SeparateurFixe {
+    explicit SeparateurFixe(char c) { FixeSeparateurDecimal(c); }
+    ~SeparateurFixe() { RetablitSeparateurDecimal(); }
+    SeparateurFixe(const SeparateurFixe&) = delete;
+    SeparateurFixe& operator=(const SeparateurFixe&) = delete;
+};
+
+class HandOffTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<unsigned> compteur{0};
+        std::random_device rd;
+        dossier_ = fs::temp_directory_path() /
+                   ("quenza_handoff_" + std::to_string(::getpid()) + "_" +
+                    std::to_string(compteur++) + "_" + std::to_string(rd()));
+        fs::create_directories(dossier_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dossier_, ec);
+    }
+
+    std::string Chemin(const std::string& nom) const { return (dossier_ / nom).string(); }
+
+    static std::string Octets(const std::string& chemin) {
+        std::ifstream f(chemin, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+    static void Pose(const std::string& chemin, const std::string& octets) {
+        std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+        f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    }
+
+    fs::path dossier_;
+};
+
+}  // namespace
+
+TEST_F(HandOffTest, TextesRendusEntiers) {
+    const std::string lire = Chemin("Lire.ruv");
+    const std::vector<std::string> textes = {
+        "ALIMENTATION, DIVERS", "DIT \"BONJOUR\"", "  BLANCS AUTOUR  ", "", "Français",
+        "L'ÉTÉ; 1 000,50 €", ",", "\"",
+    };
+    for (const auto& t : textes) {
+        ASSERT_TRUE(EcrireChoixRubrique(lire, {t, 7}));
+        const ChoixRubrique c = LireChoixRubrique(lire);
+        EXPECT_EQ(c.rubrique, t);
+        EXPECT_EQ(c.position, 7);
+    }
+    // On disk: Windows-1252, every line ended by CR LF.
+    ASSERT_TRUE(EcrireChoixRubrique(lire, {"Français, \"X\" ", 12}));
+    EXPECT_EQ(Octets(lire), std::string("Fran\xE7" "ais, \"X\" \r\n 12 \r\n"));
+}
+
+TEST_F(HandOffTest, LignesNombre) {
+    struct Cas {
+        double valeur;
+        char separateur;
+        std::string ligne;  // on disk, without CR LF
+        double relu;        // ValeurTexte of the line
+    };
+    const std::vector<Cas> cas = {
+        {0, '.', " 0 ", 0},
+        {0, ',', " 0 ", 0},
+        {12, ',', " 12 ", 12},
+        {3, '.', " 3 ", 3},
+        {-2, ',', "-2 ", -2},
+        {12.5, '.', " 12.5 ", 12.5},
+        {12.5, ',', " 12,5 ", 12},   // the reading stops at the comma, as the program reads numbers
+        {-0.5, ',', "-,5 ", 0},
+        {1e16, ',', " 1E+16 ", 1e16},
+    };
+    const std::string lire = Chemin("Lire.ruv");
+    for (const auto& c : cas) {
+        SeparateurFixe sep(c.separateur);
+        EXPECT_EQ(LigneFichier::Nombre(c.valeur).texte, c.ligne);
+        ASSERT_TRUE(EcrireFichier(lire, {LigneFichier::Nombre(c.valeur)}));
+        EXPECT_EQ(Octets(lire), c.ligne + "\r\n");
+        EXPECT_EQ(LigneNombre(LireLignes(lire), 0), c.relu) << c.ligne;
+    }
+}
+
+TEST_F(HandOffTest, LireLignesFinsDeLigne) {
+    struct Cas {
+        std::string octets;
+        std::vector<std::string> lignes;
+    };
+    const std::vector<Cas> cas = {
+        {"A\r\nB\r\n", {"A", "B"}},
+        {"A\nB\n", {"A", "B"}},
+        {"A\r\nB", {"A", "B"}},            // last line without its end
+        {"A\rB\r", {"A", "B"}},
+        {"A\r\n\r\nB\r\n", {"A", "", "B"}},
+        {"\r\n", {""}},
+        {"", {}},
+        {"Fran\xE7" "ais\r\n\x80\r\n", {"Français", "€"}},
+    };
+    const std::string chemin = Chemin("Modif.ruv");
+    for (const auto& c : cas) {
+        Pose(chemin, c.octets);
+        EXPECT_EQ(LireLignes(chemin), c.lignes);
+    }
+    EXPECT_TRUE(LireLignes(Chemin("absent.ruv")).empty());
+}
+
+TEST_F(HandOffTest, FichierReecritEntier) {
+    const std::string chemin = Chemin("Ecrire.ruv");
+    ASSERT_TRUE(EcrireFichier(chemin, {LigneFichier::Texte("UN"), LigneFichier::Texte("DEUX"),
+                                       LigneFichier::Texte("TROIS")}));
+    ASSERT_TRUE(EcrireFichier(chemin, {LigneFichier::Texte("X")}));
+    EXPECT_EQ(Octets(chemin), "X\r\n");
+    ASSERT_TRUE(EcrireFichier(chemin, {}));
+    EXPECT_EQ(Octets(chemin), "");
+    EXPECT_FALSE(EcrireFichier(Chemin("absent/Lire.ruv"), {LigneFichier::Texte("X")}));
+}
+
+TEST_F(HandOffTest, FichiersCourtsOuAbsents) {
+    const std::string absent = Chemin("absent.ruv");
+    EXPECT_EQ(LigneTexte({}, 0), "");
+    EXPECT_EQ(LigneNombre({}, 3), 0);
+
+    const ChoixRubrique c0 = LireChoixRubrique(absent);
+    EXPECT_EQ(c0.rubrique, "");
+    EXPECT_EQ(c0.position, 0);
+    const ContexteMois m0 = LireContexteMois(absent);
+    EXPECT_EQ(m0.mode, "");
+    EXPECT_EQ(m0.nombre, 0);
+    EXPECT_EQ(m0.annee, "");
+    const EtatEncour e0 = LireEncour(absent);
+    EXPECT_EQ(e0.mot, "");
+    EXPECT_EQ(e0.mois, 0);
+    EXPECT_EQ(e0.ligne3, "");
+    const CritereRecherche r0 = LireCritereRecherche(absent);
+    EXPECT_EQ(r0.texte, "");
+    EXPECT_EQ(r0.code, "");
+
+    const std::string court = Chemin("Lire.ruv");
+    Pose(court, "ALIMENTATION\r\n");
+    const ChoixRubrique c1 = LireChoixRubrique(court);
+    EXPECT_EQ(c1.rubrique, "ALIMENTATION");
+    EXPECT_EQ(c1.position, 0);
+    const ContexteMois m1 = LireContexteMois(court);
+    EXPECT_EQ(m1.mode, "ALIMENTATION");
+    EXPECT_EQ(m1.annee, "");
+
+    // A number line that does not begin with a number reads as 0; lines after
+    // the layout are ignored.
+    Pose(court, "X\r\nABC\r\nplus\r\nencore\r\n");
+    EXPECT_EQ(LireChoixRubrique(court).position, 0);
+}
+
+TEST_F(HandOffTest, ContexteMoisEtCritere) {
+    const std::string lire = Chemin("Lire.ruv");
+    ASSERT_TRUE(EcrireContexteMois(lire, {"ENCOUR", 7, "2026"}));
+    EXPECT_EQ(Octets(lire), "ENCOUR\r\n 7 \r\n2026\r\n");
+    const ContexteMois m = LireContexteMois(lire);
+    EXPECT_EQ(m.mode, "ENCOUR");
+    EXPECT_EQ(m.nombre, 7);
+    EXPECT_EQ(m.annee, "2026");
+
+    ASSERT_TRUE(EcrireCritereRecherche(lire, {"  DUPONT, \"MARTIN\" ", "3"}));
+    EXPECT_EQ(Octets(lire), "  DUPONT, \"MARTIN\" \r\n3\r\n");
+    const CritereRecherche r = LireCritereRecherche(lire);
+    EXPECT_EQ(r.texte, "  DUPONT, \"MARTIN\" ");
+    EXPECT_EQ(r.code, "3");
+}
+
+TEST_F(HandOffTest, Encour) {
+    const std::string encour = Chemin("Encour");
+    ASSERT_TRUE(EcrireEncour(encour));
+    EXPECT_EQ(Octets(encour), "ENCOUR\r\n");
+    EXPECT_EQ(LireEncour(encour).mot, "ENCOUR");
+
+    ASSERT_TRUE(EcrireEncourConsult(encour, 4, 9));
+    EXPECT_EQ(Octets(encour), "CONSULT\r\n 4 \r\n 9 \r\n");
+    EtatEncour e = LireEncour(encour);
+    EXPECT_EQ(e.mot, "CONSULT");
+    EXPECT_EQ(e.mois, 4);
+    EXPECT_EQ(e.ligne3, " 9 ");
+    EXPECT_EQ(ValeurTexte(e.ligne3), 9);
+
+    ASSERT_TRUE(EcrireEncourArchive(encour, 11, "2025"));
+    EXPECT_EQ(Octets(encour), "ARCHIVE\r\n 11 \r\n2025\r\n");
+    e = LireEncour(encour);
+    EXPECT_EQ(e.mot, "ARCHIVE");
+    EXPECT_EQ(e.mois, 11);
+    EXPECT_EQ(e.ligne3, "2025");
+}
+
+TEST_F(HandOffTest, RetourMois) {
+    struct Cas {
+        std::string octets;
+        bool versHub;
+    };
+    const std::vector<Cas> cas = {
+        {"ENCOUR\r\n", true},
+        {"ENCOUR\r\n2026\r\n2026\r\n", true},  // left by the twelve-month view
+        {"ENCOUR\n", true},
+        {"ENCOUR", true},
+        {"encour\r\n", false},                  // letter case counts
+        {"Encour\r\n", false},
+        {"CONSULT\r\n 4 \r\n 9 \r\n", false},
+        {"ARCHIVE\r\n 4 \r\n2025\r\n", false},
+        {"ENCOUR \r\n", false},
+        {" ENCOUR\r\n", false},
+        {"\r\nENCOUR\r\n", false},
+        {"", false},
+    };
+    const std::string encour = Chemin("Encour");
+    for (const auto& c : cas) {
+        Pose(encour, c.octets);
+        EXPECT_EQ(RetourVersMoisEnCours(encour), c.versHub) << "\"" << c.octets << "\"";
+    }
+    EXPECT_FALSE(RetourVersMoisEnCours(Chemin("absent")));  // the consultation
+}
+
+TEST_F(HandOffTest, Langue) {
+    const std::string langue = Chemin("Langue.dat");
+    ASSERT_TRUE(EcrireLangue(langue, "Français"));
+    EXPECT_EQ(Octets(langue), std::string("Fran\xE7" "ais\r\n"));
+    EXPECT_EQ(LireLangue(langue), "Français");
+    EXPECT_TRUE(EstFrancais(LireLangue(langue)));
+
+    struct Cas {
+        std::string octets;
+        std::string lu;
+        bool francais;
+    };
+    const std::vector<Cas> cas = {
+        {"English\r\n", "English", false},
+        {"  Fran\xE7" "ais  \r\n", "Français", true},
+        {"Fran\xE7" "ais,English\r\n", "Français", true},
+        {" English , Fran\xE7" "ais\r\n", "English", false},
+        {"Fran\xE7" "ais", "Français", true},         // no line end
+        {"francais\r\n", "francais", false},         // without its cedilla
+        {"\r\nFran\xE7" "ais\r\n", "", false},       // first line only
+        {"", "", false},
+    };
+    for (const auto& c : cas) {
+        Pose(langue, c.octets);
+        EXPECT_EQ(LireLangue(langue), c.lu) << c.octets;
+        EXPECT_EQ(EstFrancais(LireLangue(langue)), c.francais) << c.octets;
+    }
+    EXPECT_EQ(LireLangue(Chemin("absent.dat")), "");
+}
+
+TEST(AnneeValideTest, QuatreChiffres) {
+    struct Cas {
+        std::string annee;
+        bool valide;
+    };
+    const std::vector<Cas> cas = {
+        {"2026", true}, {"0000", true},  {"1999", true},   {"226", false},
+        {"20261", false}, {"20a6", false}, {"", false},    {" 2026", false},
+        {"2026 ", false}, {"-202", false}, {"２０２６", false}, {"20.6", false},
+        {"../2", false},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(AnneeValide(c.annee), c.valide) << "\"" << c.annee << "\"";
+    }
+}

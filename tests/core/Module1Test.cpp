@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "core/Compte.h"
+#include "core/HandOff.h"
+#include "core/Module1.h"
+#include "core/TableMois.h"
+#include "core/Zoom.h"
+#include "harness/Harness.h"
+
+namespace {
+
+// An account file opened as BaseCompte, in a program folder of its own.
+class MonthFixture : public ::testing::Test {
+protected:
+    harness::ProgramFolder folder;
+    quenza::Module1 m;
+
+    void SetUp() override {
+        folder.setLanguage("Français");
+        m.DossierDonnees = folder.path();
+        m.LireLangue();
+        const std::string path = folder.file("FAMILLE2026.kad");
+        std::filesystem::copy_file(folder.file("Base.ruv"), path);
+        m.BaseCompte = db::Database::open(path);
+        m.NomFichierCompte = "FAMILLE2026.kad";
+    }
+
+    // Replaces the records of a month table: each row lists the eleven columns
+    // in ColonnesMois order; std::nullopt leaves a column without a value.
+    void fill(const std::string& table, const std::vector<std::vector<std::optional<std::string>>>& records) {
+        m.BaseCompte->exec("DELETE FROM " + table);
+        db::Recordset rs(*m.BaseCompte, {table, {}});
+        for (const auto& record : records) {
+            rs.AddNew();
+            for (std::size_t c = 0; c < record.size(); ++c)
+                if (record[c]) rs.Set(quenza::ColonnesMois()[c], *record[c]);
+            rs.Update();
+        }
+    }
+};
+
+using R = std::vector<std::optional<std::string>>;
+
+TEST_F(MonthFixture, LireMoisLoadsRowsHeaderReserveAndIncome) {
+    //            Depot    Montant  Reste   MontPrec  Reserve   Rubriques   Libelle  NumCheque Prix  Date   Poste
+    fill("Mars", {R{"SALAIRE", "100", "850.5", "1200,75", "50", "0", "X", "X", "X", "X", "X"},
+                  R{"0", "-30", "0", "0", "50               200", " VOITURE ", " ESSENCE ", "12", "40.5", "01/03", "X"},
+                  R{"PRIME", "25", "0", "0", "01/03/2026", "MAISON", "LOYER", "PRELEVEMENT",
+                    "500" + std::string(30, ' ') + "6000", "01/01", "P"},
+                  R{"0", "12,5", "0", "0", "0", "  0  ", "OLD", "OLD", "OLD", "OLD", "OLD"}});
+    m.NomMois(3);
+    ASSERT_EQ(m.NomDuMois, "Mars");
+    m.LireMois(m.NomDuMois);
+
+    EXPECT_EQ(m.NbEnreg, 4);
+    EXPECT_EQ(m.RevenuMois, 137);  // 100 + 25 + 12 (no comma step); -30 not subtracted
+    EXPECT_EQ(m.Cumul, 137);
+    EXPECT_EQ(m.ResteCompte, "850.5");
+    EXPECT_DOUBLE_EQ(m.ValPrecedent, 1200.75);  // the roll-over's decimal comma is kept
+    EXPECT_EQ(m.Reserve1, "50");
+    EXPECT_EQ(m.Reserve2, "50               200");
+    EXPECT_EQ(m.Reserve3, "01/03/2026");
+    ASSERT_EQ(m.TabRubriques.size(), 5u);
+    // row 0 is free: "0" in all six arrays, whatever its other columns hold
+    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
+        EXPECT_EQ((*tab)[0], "0");
+    EXPECT_EQ(m.TabRubriques[1], "VOITURE");
+    EXPECT_EQ(m.TabLibelle[1], "ESSENCE");
+    EXPECT_EQ(m.TabPrix[2], "500" + std::string(30, ' ') + "6000");
+    EXPECT_EQ(m.TabPoste[2], "P");
+    EXPECT_EQ(m.TabRubriques[3], "0");  // blanks around 0 still make a free row
+    EXPECT_EQ(m.TabLibelle[3], "0");
+    EXPECT_EQ(m.TabRubriques[4], "");   // element NbEnreg stays empty
+}
+
+TEST_F(MonthFixture, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
+    m.ResteCompte = "KEEP";
+    m.ValPrecedent = 7;
+    m.Reserve1 = "R1";
+    m.Reserve2 = "R2";
+    m.Reserve3 = "R3";
+
+    fill("Avril", {});
+    m.LireMois("Avril");
+    EXPECT_EQ(m.NbEnreg, 0);
+    EXPECT_EQ(m.TabRubriques.size(), 1u);
+    EXPECT_EQ(m.RevenuMois, 0);
+    EXPECT_EQ(m.ResteCompte, "KEEP");
+    EXPECT_EQ(m.ValPrecedent, 7);
+    EXPECT_EQ(m.Reserve1, "R1");
+
+    // one record without Reste, MontPrecedent or Montant; no records 2 and 3
+    fill("Mai", {R{"0", std::nullopt, std::nullopt, std::nullopt, "77", std::nullopt, "L", "N", "P", "D", "X"}});
+    m.LireMois("Mai");
+    EXPECT_EQ(m.NbEnreg, 1);
+    EXPECT_EQ(m.ResteCompte, "KEEP");
+    EXPECT_EQ(m.ValPrecedent, 7);
+    EXPECT_EQ(m.Reserve1, "77");
+    EXPECT_EQ(m.Reserve2, "R2");
+    EXPECT_EQ(m.Reserve3, "R3");
+    EXPECT_EQ(m.TabRubriques[0], "");  // Rubriques without a value: an occupied row with no category
+    EXPECT_EQ(m.TabLibelle[0], "L");
+
+    // a table that does not exist changes nothing but the counts
+    m.LireMois("Inconnu");
+    EXPECT_EQ(m.NbEnreg, 0);
+    EXPECT_EQ(m.ResteCompte, "KEEP");
+    EXPECT_EQ(m.Table, nullptr);
+}
+
+TEST_F(MonthFixture, ChargeRubriquesFollowsTheLanguage) {
+    m.BaseCompte->exec("INSERT INTO Rubriques VALUES (' LOYER '), ('AUTO'), ('NOEL')");
+    m.BaseCompte->exec("INSERT INTO Rubriqueseng VALUES ('RENT')");
+    m.ChargeRubriques();
+    EXPECT_EQ(m.NbRubriques, 3);
+    EXPECT_EQ(m.ListeRubriques, (std::vector<std::string>{"LOYER", "AUTO", "NOEL", ""}));
+
+    m.Langue = "English";
+    m.ChargeRubriques();
+    EXPECT_EQ(m.NbRubriques, 1);
+    EXPECT_EQ(m.ListeRubriques, (std::vector<std::string>{"RENT", ""}));
+
+    m.BaseCompte->exec("DELETE FROM Rubriqueseng");
+    m.ChargeRubriques();
+    EXPECT_EQ(m.NbRubriques, 0);
+    EXPECT_EQ(m.ListeRubriques, (std::vector<std::string>{""}));
+}
+
+TEST_F(MonthFixture, NomMoisLeavesTheNameForMonthsOutOfRange) {
+    struct Case {
+        const char* langue;
+        double n;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"Français", 1, "Janvier"}, Case{"Français", 8, "Aout"}, Case{"Français", 12, "Decembre"},
+                          Case{"English", 2, "February"}, Case{"francais", 12, "December"},
+                          Case{"Français", 13, "KEPT"}, Case{"Français", 0, "KEPT"}, Case{"English", 2.5, "KEPT"}}) {
+        m.Langue = c.langue;
+        m.NomDuMois = "KEPT";
+        m.NomMois(c.n);
+        EXPECT_EQ(m.NomDuMois, c.expected) << c.langue << " " << c.n;
+    }
+}
+
+TEST_F(MonthFixture, FreeRowReuseFromTheTopOrAppend) {
+    fill("Juin", {R{"0", "0", "100", "0", "0", "LOYER", "A", "1", "1", "D", "X"},
+                  R{"0", "0", "0", "0", "0", " 0 ", "0", "0", "0", "0", "0"},
+                  R{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}});
+    const quenza::LignePaiement p{"AUTO", "ESSENCE", "CARTE", "40", "02/06", "C"};
+    {
+        db::Recordset rs(*m.BaseCompte, {"Juin", {}});
+        quenza::EcritPaiement(rs, p, false);  // record 2 is the first free one
+    }
+    {
+        db::Recordset rs(*m.BaseCompte, {"Juin", {}});
+        quenza::EcritPaiement(rs, p, true);  // record 3 is free but last: never examined
+    }
+    db::Recordset rs(*m.BaseCompte, {"Juin", {}});
+    ASSERT_EQ(rs.RecordCount(), 4);
+    std::vector<std::string> categories;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) categories.push_back(rs.Text("Rubriques"));
+    EXPECT_EQ(categories, (std::vector<std::string>{"LOYER", "AUTO", "0", "AUTO"}));
+    rs.MoveFirst();
+    rs.MoveNext();
+    EXPECT_EQ(rs.Text("Reste"), "0");  // the other lanes of a reused record stay
+    rs.MoveLast();
+    EXPECT_EQ(rs.Text("Depot"), "0");  // an appended record gets "0" in the other lanes
+    EXPECT_EQ(rs.Text("MontPrecedent"), "0");
+    EXPECT_EQ(rs.Text("Poste"), "C");
+}
+
+TEST(PaireMontants, ReadsFirstAndLastFifteenCharacters) {
+    struct Case {
+        std::string paire;
+        double first, second;
+    };
+    for (const Case& c : {Case{quenza::FaitPaire("-12.5", " 75", 15), -12.5, 75},
+                          Case{quenza::FaitPaire("500", " 6000", 30), 500, 6000},
+                          Case{quenza::FaitPaire("12,5", "1 000,25", 17), 12.5, 1000.25},
+                          Case{"0", 0, 0}}) {
+        EXPECT_DOUBLE_EQ(quenza::PremierMontant(c.paire), c.first) << c.paire;
+        EXPECT_DOUBLE_EQ(quenza::SecondMontant(c.paire), c.second) << c.paire;
+    }
+    // without the comma step a decimal comma stops the reading
+    EXPECT_DOUBLE_EQ(quenza::PremierMontant(quenza::FaitPaire("12,5", "3", 15), false), 12);
+}
+
+TEST(Ratios, ScreenSizesGiveTheDesignRatiosAndBoundsOutside) {
+    struct Case {
+        long h, w;
+        int v, ratioH;
+    };
+    for (const Case& c : {Case{600 * 15, 800 * 15, 96, 100}, Case{768 * 15, 1024 * 15, 123, 128},
+                          Case{1024 * 15, 1280 * 15, 165, 160}, Case{1080 * 15, 1920 * 15, 174, 175},
+                          Case{9000, 12000, 96, 100}, Case{17000, 21000, 182, 175},
+                          Case{2160 * 15, 3840 * 15, 182, 175}, Case{480 * 15, 640 * 15, 96, 100}}) {
+        const auto r = quenza::CalculeRatios(c.h, c.w);
+        EXPECT_EQ(r.RatioV, c.v) << c.h;
+        EXPECT_EQ(r.RatioH, c.ratioH) << c.w;
+    }
+    EXPECT_EQ(quenza::ArrondiPair(quenza::Echelle(3200, 123)), 3936);
+    EXPECT_EQ(quenza::ArrondiPair(2.5), 2);
+    EXPECT_EQ(quenza::ArrondiPair(3.5), 4);
+}
+
+TEST_F(MonthFixture, NewAccountGetsDefaultsInOneTransaction) {
+    quenza::RemplitNouveauCompte(*m.BaseCompte, "FAMILLE", "hash");
+    m.ChargeRubriques();
+    EXPECT_EQ(m.NbRubriques, 10);
+    EXPECT_EQ(m.ListeRubriques[6], "PRELEVEMENT");
+    m.Langue = "English";
+    m.ChargeRubriques();
+    EXPECT_EQ(m.ListeRubriques[6], "TAKING");
+    auto mois = harness::rows(folder.file("FAMILLE2026.kad"), "Mois");
+    ASSERT_EQ(mois.size(), 1u);
+    EXPECT_EQ(mois[0]["Encour"], "1");
+    EXPECT_EQ(m.AnneeFichier(), "2026");
+}
+
+}  // namespace

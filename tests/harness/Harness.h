@@ -1,0 +1,103 @@
+// Drives the program as a person does, on a temporary program folder made from
+// the built template: click toolbar button k, type into the visible box and
+// press Enter, click a grid row or a list item; then read labels, grid cells,
+// message boxes, files and the database.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Module1.h"
+#include "platform/db/Database.h"
+#include "platform/ui/App.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Screen.h"
+
+namespace harness {
+
+// A temporary program folder holding Base.ruv, removed afterwards.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+    // The folder, ending with "/".
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + name; }
+
+    // Writes "Langue.dat" ("Français" or "English").
+    void setLanguage(const std::string& langue);
+    // Makes an account file as account creation does: the template copied to
+    // NAME<year>.kad, the Usager row (protected password), Mois "1" and ten
+    // categories in each language. Returns the file's path.
+    std::string createAccount(const std::string& name, const std::string& password, int year = 2026);
+
+private:
+    std::string path_;
+};
+
+// Reads a whole file's bytes ("" when missing).
+std::string readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
+
+class Harness {
+public:
+    // A program folder with "Langue.dat" in the given language, a fixed date
+    // (14 December 2026, 10:00), instant pauses, recorded message boxes and a
+    // recorded end of the program. RatioV and RatioH are 100.
+    explicit Harness(const std::string& langue = "Français");
+    ~Harness();
+
+    ProgramFolder folder;
+    quenza::Module1 m;
+    ui::RecordedDialogs dialogs;
+    ui::App app;
+    std::unique_ptr<ui::Frame> frame;
+    bool ended = false;
+    std::vector<QString> opened;  // documents and addresses opened in the desktop's viewer
+    std::chrono::system_clock::time_point now;
+
+    // Opens a screen in the frame as OuvreEcran does.
+    bool open(const std::string& screen);
+    ui::Screen* screen() const { return frame->current(); }
+    std::string screenName() const { return frame->currentName(); }
+
+    // Finds a control of the current screen by name (nullptr when none).
+    template <class W>
+    W* find(const char* name) const {
+        return screen() ? screen()->findChild<W*>(name) : nullptr;
+    }
+    QString label(const char* name) const;
+    bool visible(const char* name) const;  // the control exists and is not hidden
+
+    // A click on toolbar button k of "Toolbar1" (or the named toolbar).
+    void clickToolbar(int k, const char* toolbar = "Toolbar1");
+    // Types text into the named box (or the one visible entry box) and presses Enter.
+    void typeEnter(const QString& text, const char* box = nullptr);
+    void clickGrid(int row, int col = 1, const char* grid = "MSFlexGrid1");
+    void clickList(int index, const char* list = "List1");
+    void clickButton(const char* name);
+    QString cell(int row, int col, const char* grid = "MSFlexGrid1") const;
+    int gridRows(const char* grid = "MSFlexGrid1") const;
+    // The text of the last message box ("" when none).
+    QString lastMessage() const { return dialogs.lastText(); }
+
+    // Opens the account file as the program does after a login: BaseCompte,
+    // NomFichierCompte, PrefixeFichier, NumCompteActif, NumMois, NomDuMois.
+    void login(const std::string& name, int year = 2026, double mois = 1);
+
+    // Lets deferred deletions and events run.
+    static void settle();
+};
+
+// The rows of a table of a database file, all columns by name, in stored order.
+std::vector<std::map<std::string, std::string>> rows(const std::string& dbPath, const std::string& table);
+
+}  // namespace harness
