@@ -56,7 +56,7 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-std::string quoted(const std::string& identifier) { return "\"" + identifier + "\""; }
+std::string quote(const std::string& identifier) { return "\"" + identifier + "\""; }
 
 }  // namespace
 
@@ -107,16 +107,16 @@ std::string Selection::text() const {
 Recordset::Recordset(Database& database, Selection selection) : db_(database), selection_(std::move(selection)) {
     if (!isKnownTable(selection_.table)) throw Error(SQLITE_ERROR, "unknown table \"" + selection_.table + "\"");
     {
-        Statement info(db_.handle(), "PRAGMA table_info(" + quoted(selection_.table) + ")");
+        Statement info(db_.handle(), "PRAGMA table_info(" + quote(selection_.table) + ")");
         while (info.step())
             columns_.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1)));
     }
     if (columns_.empty()) throw Error(SQLITE_ERROR, "no such table: " + selection_.table);
 
-    std::string sql = "SELECT rowid, * FROM " + quoted(selection_.table);
+    std::string sql = "SELECT rowid, * FROM " + quote(selection_.table);
     for (std::size_t i = 0; i < selection_.where.size(); ++i) {
         columnIndex(selection_.where[i].column);  // refuses a column the table lacks
-        sql += (i == 0 ? " WHERE " : " AND ") + quoted(selection_.where[i].column) + " = ?";
+        sql += (i == 0 ? " WHERE " : " AND ") + quote(selection_.where[i].column) + " = ?";
     }
     sql += " ORDER BY rowid";
     Statement select(db_.handle(), sql);
@@ -222,12 +222,12 @@ void Recordset::Update() {
     std::vector<int> changed;
     for (std::size_t c = 0; c < columns_.size(); ++c)
         if (dirty_[c]) changed.push_back(static_cast<int>(c));
-    const std::string table = quoted(selection_.table);
+    const std::string table = quote(selection_.table);
     if (mode_ == Mode::Edit) {
         if (!changed.empty()) {
             std::string sql = "UPDATE " + table + " SET ";
             for (std::size_t i = 0; i < changed.size(); ++i)
-                sql += (i ? ", " : "") + quoted(columns_[changed[i]]) + " = ?";
+                sql += (i ? ", " : "") + quote(columns_[changed[i]]) + " = ?";
             sql += " WHERE rowid = ?";
             Statement update(db_.handle(), sql);
             int index = 1;
@@ -243,7 +243,7 @@ void Recordset::Update() {
         } else {
             std::string names, marks;
             for (std::size_t i = 0; i < changed.size(); ++i) {
-                names += (i ? ", " : "") + quoted(columns_[changed[i]]);
+                names += (i ? ", " : "") + quote(columns_[changed[i]]);
                 marks += i ? ", ?" : "?";
             }
             sql += " (" + names + ") VALUES (" + marks + ")";
@@ -261,7 +261,7 @@ void Recordset::Update() {
 
 void Recordset::Delete() {
     const Row& row = current();
-    Statement del(db_.handle(), "DELETE FROM " + quoted(selection_.table) + " WHERE rowid = ?");
+    Statement del(db_.handle(), "DELETE FROM " + quote(selection_.table) + " WHERE rowid = ?");
     sqlite3_bind_int64(del.get(), 1, row.rowid);
     del.step();
     rows_[pos_].deleted = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -65,6 +66,7 @@ public:
 };
 
 struct App {
+    App(quenza::Module1& module, Dialogs& d) : m(module), dialogs(d) {}
     quenza::Module1& m;
     Dialogs& dialogs;
     Frame* frame = nullptr;

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "platform/ui/App.h"
+#include "platform/ui/Screen.h"
 
 namespace ui {
 
-class Screen;
+
 
 class Frame : public QMainWindow {
     Q_OBJECT
