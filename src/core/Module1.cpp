@@ -100,7 +100,7 @@ void Module1::ChargeRubriques() {
 void Module1::LigneVide(int i) {
     const auto k = static_cast<std::size_t>(i);
     for (auto* tab : {&TabRubriques, &TabLibelle, &TabNumCheque, &TabPrix, &TabDate, &TabPoste}) {
-        if (k < tab->size()) (*tab)[k] = "0";
+        if (k < tab->size()) (*tab)[k].assign(1, '0');
     }
 }
 
@@ -124,9 +124,11 @@ void Module1::LireMois(const std::string& table) {
         return;
     }
     try {
+        const int montant = rs->Column("Montant");
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-            const double montant = ValeurTexte(rs->Value("Montant").value_or("0"));
-            if (montant > 0) Cumul += montant;
+            const auto& v = rs->Value(montant);
+            const double valeur = v ? ValeurTexte(*v) : 0;
+            if (valeur > 0) Cumul += valeur;
         }
     } catch (const db::Error&) {
     }
@@ -139,31 +141,34 @@ void Module1::LireMois(const std::string& table) {
     } catch (const db::Error&) {
     }
     try {
+        const int rubriques = rs->Column("Rubriques");
+        const std::pair<std::vector<std::string>*, int> colonnes[] = {{&TabLibelle, rs->Column("Libelle")},
+                                                                      {&TabNumCheque, rs->Column("NumCheque")},
+                                                                      {&TabPrix, rs->Column("Prix")},
+                                                                      {&TabDate, rs->Column("Date")},
+                                                                      {&TabPoste, rs->Column("Poste")}};
         std::size_t i = 0;
         for (rs->MoveFirst(); !rs->EOF_() && i < n; rs->MoveNext(), ++i) {
-            TabRubriques[i] = Trim(rs->Text("Rubriques"));
+            const auto& rubrique = rs->Value(rubriques);
+            TabRubriques[i] = rubrique ? Trim(*rubrique) : std::string();
             if (TabRubriques[i] == "0") {
                 LigneVide(static_cast<int>(i));
                 continue;
             }
-            auto lit = [&](const char* colonne) {
-                auto v = rs->Value(colonne);
-                return v ? Trim(*v) : std::string();
-            };
-            TabLibelle[i] = lit("Libelle");
-            TabNumCheque[i] = lit("NumCheque");
-            TabPrix[i] = lit("Prix");
-            TabDate[i] = lit("Date");
-            TabPoste[i] = lit("Poste");
+            for (const auto& [tab, colonne] : colonnes) {
+                const auto& v = rs->Value(colonne);
+                if (v) (*tab)[i] = Trim(*v);
+            }
         }
     } catch (const db::Error&) {
     }
     try {
+        const int reserve = rs->Column("Reserve");
         rs->MoveFirst();
         std::string* reserves[] = {&Reserve1, &Reserve2, &Reserve3};
-        for (auto* reserve : reserves) {
+        for (auto* r : reserves) {
             if (rs->EOF_()) break;
-            if (auto v = rs->Value("Reserve")) *reserve = *v;
+            if (const auto& v = rs->Value(reserve)) *r = *v;
             rs->MoveNext();
         }
     } catch (const db::Error&) {

@@ -68,7 +68,7 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) throw Error(SQLITE_CANTOPEN, "cannot open " + path + ": no such file");
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = "cannot open " + path;
         if (handle) {
@@ -128,12 +128,11 @@ Recordset::Recordset(Database& database, Selection selection) : db_(database), s
         row.values.reserve(columns_.size());
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             const int col = static_cast<int>(c) + 1;
-            if (sqlite3_column_type(select.get(), col) == SQLITE_NULL) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), col));
+            if (text)
+                row.values.emplace_back(std::in_place, text, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), col)));
+            else
                 row.values.emplace_back(std::nullopt);
-            } else {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), col));
-                row.values.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), col))));
-            }
         }
         rows_.push_back(std::move(row));
     }
@@ -187,6 +186,11 @@ std::optional<std::string> Recordset::Value(const std::string& column) const {
     const int c = columnIndex(column);
     if (mode_ != Mode::None) return pending_.values[c];
     return current().values[c];
+}
+
+const std::optional<std::string>& Recordset::Value(int column) const {
+    if (column < 0 || column >= static_cast<int>(columns_.size())) throw Error(SQLITE_RANGE, "no such column");
+    return mode_ != Mode::None ? pending_.values[column] : current().values[column];
 }
 
 std::string Recordset::Text(const std::string& column) const { return Value(column).value_or(std::string()); }

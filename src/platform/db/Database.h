@@ -84,6 +84,10 @@ public:
 
     // Column of the current record: std::nullopt when it holds no value (NULL).
     std::optional<std::string> Value(const std::string& column) const;
+    // The position of a column, for loops that read many records (throws when
+    // the table has no such column), and the value at that position.
+    int Column(const std::string& column) const { return columnIndex(column); }
+    const std::optional<std::string>& Value(int column) const;
     // The text of a column; a column without a value gives "".
     std::string Text(const std::string& column) const;
     bool IsNull(const std::string& column) const { return !Value(column).has_value(); }

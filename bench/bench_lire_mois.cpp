@@ -1,0 +1,100 @@
+// Loading a month of 2,000 rows with LireMois, against a plain SQLite read of the
+// same rows into strings. Prints the ratio of the two.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/Module1.h"
+#include "core/TableMois.h"
+
+namespace {
+
+std::string makeMonth() {
+    const auto dir = std::filesystem::temp_directory_path() / "quenza-bench-lire-mois";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "BENCH2026.kad").string();
+    std::filesystem::copy_file(QUENZA_TEMPLATE_PATH, path, std::filesystem::copy_options::overwrite_existing);
+    auto base = db::Database::open(path);
+    db::Transaction t(*base);
+    db::Recordset rs(*base, {"Mars", {}});
+    for (int i = 0; i < 2000; ++i)
+        quenza::AjouteEnregistrement(rs, {{"Rubriques", "CAT" + std::to_string(i % 10)},
+                                          {"Libelle", "LIBELLE " + std::to_string(i)},
+                                          {"NumCheque", std::to_string(1000 + i)},
+                                          {"Prix", std::to_string(i) + ".25"},
+                                          {"Date", "01/03/2026"},
+                                          {"Poste", "X"},
+                                          {"Montant", i % 50 == 0 ? "100" : "0"}});
+    t.commit();
+    return path;
+}
+
+const std::string& monthFile() {
+    static const std::string path = makeMonth();
+    return path;
+}
+
+void BM_LireMois(benchmark::State& state) {
+    quenza::Module1 m;
+    m.Langue = "Français";
+    m.BaseCompte = db::Database::open(monthFile());
+    for (auto _ : state) {
+        m.LireMois("Mars");
+        benchmark::DoNotOptimize(m.TabPrix.data());
+    }
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(monthFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state) {
+        std::vector<std::vector<std::string>> rows;
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM Mars ORDER BY rowid", -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                row.emplace_back(text ? text : "");
+            }
+            rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    sqlite3_close(db);
+}
+
+BENCHMARK(BM_LireMois)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+
+// Keeps the mean time of each benchmark to print their ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double lire = times_["BM_LireMois"], plain = times_["BM_PlainRead"];
+        if (plain > 0) std::cout << "LireMois / plain read: " << lire / plain << " (aim: at most 1.5)\n";
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
