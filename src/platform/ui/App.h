@@ -78,6 +78,7 @@ struct App {
     QString siteAddress = "https://quenza.example.org/";
     // The program folder: where Base.ruv and the help pages lie.
     std::string programFolder;
+    std::string homeFolder;  // the user's home folder ("" = QDir::homePath()); tests point it at a temporary folder
 };
 
 }  // namespace ui

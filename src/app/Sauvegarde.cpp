@@ -1,0 +1,552 @@
+#include "app/Sauvegarde.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStorageInfo>
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "core/HandOff.h"
+#include "platform/system/Files.h"
+#include "platform/ui/Pictures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The screen's texts: French, English.
+struct Texte {
+    const char* fr;
+    const char* en;
+};
+const Texte kTitre{"Sauvegarde", "Safeguard"};
+const Texte kBouton1{"Sauvegarde", "Safeguard"};
+const Texte kBouton3{"Restaurer", "To restore"};
+const Texte kBouton5{"Nettoie Archives", "Clean Archives"};
+const Texte kBouton7{"Quitter", "To leave"};
+const Texte kCommand1{"Ecrire la sauvegarde", "To write the safeguard"};
+const Texte kCommand2{"Lire la sauvegarde", "To read the safeguard"};
+const Texte kJeSauvegarde{"JE SAUVEGARDE", "I PROTECT"};
+const Texte kJeRestaure{"JE RESTAURE", "I RESTORE"};
+const Texte kDerniere{"DERNIERE SAUVEGARDE ", "LAST SAFEGUARD "};
+const Texte kChemin{" Chemin  ", " Path  "};
+const Texte kPremiere{"PREMIERE SAUVEGARDE ", "FIRST SAFEGUARD "};
+const Texte kCheminPremiere{" Chemin ", " Path "};
+const Texte kDossierVide{"Indiquez le dossier de la sauvegarde.", "Give the folder of the safeguard."};
+const Texte kCibleRefusee{
+    "La sauvegarde ne peut pas être écrite dans le dossier du programme ni dans un de ses dossiers :\n"
+    "choisissez un autre dossier.",
+    "The safeguard cannot be written into the program's folder nor into one of its folders:\n"
+    "choose another folder."};
+const Texte kEchecs{"Ces fichiers n'ont pas pu être copiés :", "These files could not be copied:"};
+
+// The names of the program's own small files: restored under these names when
+// the data folder holds no file of that name in any case.
+const char* const kNomsProgramme[] = {"Base.ruv", "Langue.dat", "Sauve.ruv", "Lire.ruv", "Ecrire.ruv", "Modif.ruv"};
+
+std::string minuscules(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string majuscules(const std::string& nom) { return QString::fromStdString(nom).toUpper().toStdString(); }
+
+// A folder without its trailing "/" (the root stays "/").
+std::string sansSeparateur(std::string dossier) {
+    while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
+    return dossier;
+}
+
+fs::path normalise(const std::string& dossier) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::path(sansSeparateur(dossier)), ec);
+    if (ec) p = fs::path(sansSeparateur(dossier)).lexically_normal();
+    return fs::path(sansSeparateur(p.string()));
+}
+
+// True when dossier is base or lies inside it.
+bool dansDossier(const std::string& dossier, const std::string& base) {
+    const fs::path d = normalise(dossier), b = normalise(base);
+    auto id = d.begin();
+    for (auto ib = b.begin(); ib != b.end(); ++ib, ++id) {
+        if (id == d.end() || *id != *ib) return false;
+    }
+    return true;
+}
+
+// The name a restored file takes in folder: the name of the file already
+// there in any letter case, otherwise the program's own name for it,
+// otherwise the name as it stands in the backup.
+std::string nomRestaure(const std::string& dossier, const std::string& nom, bool fichiersProgramme) {
+    const std::string existant = sys::TrouveFichier(dossier, nom);
+    if (!existant.empty()) return existant;
+    if (fichiersProgramme)
+        for (const char* p : kNomsProgramme)
+            if (minuscules(p) == minuscules(nom)) return p;
+    return nom;
+}
+
+// Removes the files of folder whose name equals nom in another letter case, so
+// that a replaced file never leaves a second copy beside it.
+void supprimeVariantes(const std::string& dossier, const std::string& nom) {
+    for (const auto& autre : sys::ListeFichiers(dossier, "*"))
+        if (autre != nom && minuscules(autre) == minuscules(nom)) sys::Supprime(dossier + autre);
+}
+
+// The year of an archived file: the first four of the last eight characters
+// of its name (of the whole name when shorter).
+double anneeFichier(const std::string& nom) {
+    const std::string n = quenza::Trim(nom);
+    const std::string fin = n.size() > 8 ? n.substr(n.size() - 8) : n;
+    return quenza::ValeurTexte(fin.substr(0, 4));
+}
+
+bool fichierCompte(const std::string& nom) {
+    return nom.size() > 4 && minuscules(nom.substr(nom.size() - 4)) == ".kad";
+}
+
+}  // namespace
+
+#define TX(t) T((t).fr, (t).en)
+
+Sauvegarde::Sauvegarde(ui::App& app) : ui::Screen(app, "Sauvegarde") {
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 900);
+    for (int k = 1; k <= 7; ++k) Toolbar1->addButton(QString());
+    for (int k : {2, 4, 6}) Toolbar1->setButtonVisible(k, false);  // separators
+    Toolbar1->button(1)->setIcon(ui::Pictures::toolbarIcon("Sauvegarde"));
+    Toolbar1->button(3)->setIcon(ui::Pictures::toolbarIcon("Restaurer"));
+    Toolbar1->button(5)->setIcon(ui::Pictures::toolbarIcon("Nettoie"));
+    Toolbar1->button(7)->setIcon(ui::Pictures::toolbarIcon("Quitter"));
+
+    // The folder box keeps the letter case typed: folder names are case-sensitive here.
+    class BoiteDossier : public ui::EntryBox {
+    protected:
+        void keyPressEvent(QKeyEvent* event) override { QLineEdit::keyPressEvent(event); }
+        void inputMethodEvent(QInputMethodEvent* event) override { QLineEdit::inputMethodEvent(event); }
+    };
+    Text1 = place(new BoiteDossier, "Text1", 600, 1300, 7200, 420, 10);
+    Text2 = place(new QLabel, "Text2", 600, 1900, 7200, 1200, 10);
+    Text2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Text2->setAutoFillBackground(true);
+    Text2->setStyleSheet("QLabel { background: white; padding: 4px; }");
+    Text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Text2->setWordWrap(true);
+    Command1 = place(new QPushButton, "Command1", 8200, 1300, 3200, 500, 10);
+    Command2 = place(new QPushButton, "Command2", 8200, 1300, 3200, 500, 10);
+    Drive1 = place(new QComboBox, "Drive1", 600, 3400, 5200, 380, 10);
+    Dir1 = place(new ui::ListBox, "Dir1", 600, 3900, 5200, 4200, 10);
+    Dir2 = place(new ui::ListBox, "Dir2", 0, 0, 100, 100);
+    File1 = place(new ui::ListBox, "File1", 0, 0, 100, 100);
+    Frame1 = place(new QGroupBox, "Frame1", 6200, 3400, 5200, 1300, 8.25);
+    ProgressBar1 = place(new QProgressBar, "ProgressBar1", 150, 500, 4900, 450);
+    ProgressBar1->setParent(Frame1);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->show();
+    Label2 = addLabel("Label2", 6200, 5000, 5200, 700, 16, true);
+    Label2->setAlignment(Qt::AlignCenter);
+    Dir2->hide();
+    File1->hide();
+
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int k) { Toolbar1_ButtonClick(k); });
+    connect(Text1, &ui::EntryBox::Enter, this, [this] { text1_KeyPress(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Drive1, &QComboBox::activated, this, [this](int) { Drive1_Change(); });
+    connect(Dir1, &ui::ListBox::Click, this, [this] {
+        auto* item = Dir1->currentItem();
+        if (item && !occupe_) Dir1_Path(item->data(Qt::UserRole).toString().toStdString());
+    });
+}
+
+void Sauvegarde::Form_Load() {
+    ChargeEcran("QUENZA");
+    DossierProgramme = sys::AvecSeparateur(app_.programFolder);
+    // The folder lists start on the program folder.
+    cheminDir1_ = sansSeparateur(DossierProgramme);
+    cheminDir2_ = cheminDir1_;
+    RemplitDrive1();
+    ChoisitDrive(cheminDir1_);
+    RemplitDir1();
+    Lire();
+    // The account files are copied while the screen is open: the open account
+    // is closed now, and the screen is left through the login.
+    m.FermeTable();
+    m.BaseCompte.reset();
+}
+
+std::string Sauvegarde::DossierPersonnel() const {
+    return app_.homeFolder.empty() ? QDir::homePath().toStdString() : app_.homeFolder;
+}
+
+void Sauvegarde::Lire() {
+    LireLangue();
+    setWindowTitle(TX(kTitre));
+    Toolbar1->setCaption(1, TX(kBouton1));
+    Toolbar1->setCaption(3, TX(kBouton3));
+    Toolbar1->setCaption(5, TX(kBouton5));
+    Toolbar1->setCaption(7, TX(kBouton7));
+    Command1->setText(TX(kCommand1));
+    Command2->setText(TX(kCommand2));
+    DossierProgramme = sys::AvecSeparateur(app_.programFolder);
+
+    etat_ = Etat::Repos;
+    for (int k : {1, 3, 5, 7}) Toolbar1->setButtonEnabled(k, true);
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Drive1, Command1, Command2, Frame1, Dir1, Dir2, Label2})
+        w->hide();
+    Text2->show();
+
+    const auto lignes = quenza::LireLignes(DossierProgramme + "Sauve.ruv");
+    if (lignes.size() >= 3) {
+        m.DossierSauvegarde = sys::AvecSeparateur(lignes[0]);
+        m.DossierDonnees = lignes[1].empty() ? DossierProgramme : sys::AvecSeparateur(lignes[1]);
+        DateSauvegarde = lignes[2];
+        Text1->setText(QString::fromStdString(lignes[0]));
+        Text2->setText(TX(kDerniere) + QString::fromStdString(DateSauvegarde) + "\n\n" + TX(kChemin) +
+                       QString::fromStdString(lignes[0]));
+    } else {
+        // First opening: the backup goes to Ostrel/Quenza in the home folder.
+        const std::string dossier = sansSeparateur(DossierPersonnel()) + "/Ostrel/Quenza";
+        const std::string donnees = sansSeparateur(DossierProgramme);
+        DateSauvegarde = quenza::DateDuJour(m.Aujourdhui(), true);
+        quenza::EcrireFichier(DossierProgramme + "Sauve.ruv",
+                              {quenza::LigneFichier::Texte(dossier), quenza::LigneFichier::Texte(donnees),
+                               quenza::LigneFichier::Texte(DateSauvegarde)});
+        m.DossierSauvegarde = sys::AvecSeparateur(dossier);
+        m.DossierDonnees = sys::AvecSeparateur(donnees);
+        Text1->clear();
+        Text2->setText(TX(kPremiere) + QString::fromStdString(m.DateDuJour()) + "\n\n" + TX(kCheminPremiere) +
+                       QString::fromStdString(dossier));
+    }
+    Text1->setFocus();
+}
+
+void Sauvegarde::Toolbar1_ButtonClick(int index) {
+    if (occupe_) return;
+    switch (index) {
+        case 1: Sauve(); break;
+        case 3: Restoration(); break;
+        case 5: Nettoie(); break;
+        case 7: OuvreEcran("MotDePasse"); break;
+        default: break;
+    }
+}
+
+// --- Drive and folder lists ---------------------------------------------
+
+void Sauvegarde::RemplitDrive1() {
+    std::set<QString> racines;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid()) racines.insert(volume.rootPath());
+    Drive1->clear();
+    for (const QString& r : racines) Drive1->addItem(r);
+}
+
+void Sauvegarde::ChoisitDrive(const std::string& dossier) {
+    const QString racine = QStorageInfo(QString::fromStdString(dossier)).rootPath();
+    const int i = Drive1->findText(racine);
+    if (i < 0) return;
+    Drive1->setCurrentIndex(i);
+    driveCourant_ = i;
+}
+
+void Sauvegarde::Drive1_Change() {
+    const QString racine = Drive1->currentText();
+    const QStorageInfo volume(racine);
+    // A drive without medium keeps the list on the previous drive.
+    if (!volume.isValid() || !volume.isReady() || !Dir1_Path(racine.toStdString())) {
+        Drive1->setCurrentIndex(driveCourant_);
+        return;
+    }
+    driveCourant_ = Drive1->currentIndex();
+}
+
+bool Sauvegarde::Dir1_Path(const std::string& dossier) {
+    if (dossier.empty()) return false;
+    std::error_code ec;
+    const fs::path p = normalise(dossier);
+    if (!fs::is_directory(p, ec)) return false;
+    fs::directory_iterator essai(p, ec);
+    if (ec) return false;
+    const std::string chemin = p.string();
+    if (chemin == cheminDir1_) return true;
+    cheminDir1_ = chemin;
+    RemplitDir1();
+    Dir1_Change();
+    return true;
+}
+
+void Sauvegarde::RemplitDir1() {
+    Dir1->clear();
+    const fs::path courant(cheminDir1_);
+    int niveau = 0;
+    fs::path cumul;
+    for (const auto& partie : courant) {
+        cumul /= partie;
+        if (partie.empty()) continue;
+        auto* item = new QListWidgetItem(QString(niveau * 2, ' ') + QString::fromStdString(partie.string()));
+        item->setData(Qt::UserRole, QString::fromStdString(cumul.string()));
+        Dir1->addItem(item);
+        ++niveau;
+    }
+    Dir1->setCurrentRow(Dir1->count() - 1);
+    for (const auto& nom : sys::ListeDossiers(cheminDir1_)) {
+        auto* item = new QListWidgetItem(QString(niveau * 2, ' ') + QString::fromStdString(nom));
+        item->setData(Qt::UserRole, QString::fromStdString((courant / nom).string()));
+        Dir1->addItem(item);
+    }
+}
+
+void Sauvegarde::Dir1_Change() { Text1->setText(QString::fromStdString(sys::AvecSeparateur(cheminDir1_))); }
+
+// --- Shared steps ---------------------------------------------------------
+
+void Sauvegarde::Pause() { m.seams.pause(0.5); }
+
+void Sauvegarde::Occupe(bool occupe) {
+    occupe_ = occupe;
+    for (int k : {1, 3, 5, 7}) Toolbar1->setButtonEnabled(k, !occupe);
+    Command1->setEnabled(!occupe);
+    Command2->setEnabled(!occupe);
+}
+
+std::string Sauvegarde::DossierSaisi() const {
+    const std::string texte = Text1->text().toStdString();
+    if (quenza::Trim(texte).empty()) return {};
+    fs::path p(texte);
+    if (p.is_relative()) p = fs::path(DossierProgramme) / p;
+    return sys::AvecSeparateur(p.lexically_normal().string());
+}
+
+QString Sauvegarde::CibleRefusee(const std::string& dossier) const {
+    if (dossier.empty()) return TX(kDossierVide);
+    // The program folder is the data folder; a data folder read from the
+    // settings counts as well.
+    if (dansDossier(dossier, DossierProgramme) || (!m.DossierDonnees.empty() && dansDossier(dossier, m.DossierDonnees)))
+        return TX(kCibleRefusee);
+    return {};
+}
+
+void Sauvegarde::CopieFichier(const std::string& source, const std::string& destination, int index) {
+    FichierSource = source;
+    FichierDestination = destination;
+    Frame1->setTitle(QString::fromStdString(FichierSource));
+    QCoreApplication::processEvents();
+    if (!sys::CopieSure(FichierSource, FichierDestination)) echecs_.push_back(FichierSource);
+    ProgressBar1->setValue(index);
+}
+
+// --- Backup -----------------------------------------------------------------
+
+void Sauvegarde::Sauve() {
+    for (int k : {1, 3, 5}) Toolbar1->setButtonEnabled(k, false);
+    Toolbar1->setButtonEnabled(7, true);
+    etat_ = Etat::SauvePrete;
+    Text1->setText(QString::fromStdString(m.DossierSauvegarde));
+    Dir1_Path(m.DossierSauvegarde);
+    Drive1->show();
+    Dir1->show();
+    Command1->show();
+    Text1->setFocus();
+}
+
+void Sauvegarde::text1_KeyPress() {
+    // Enter while a restore is prepared must not write over the folder about
+    // to be read; nothing starts while something runs.
+    if (occupe_ || etat_ == Etat::RestaurePrete) return;
+    Ecrit();
+}
+
+void Sauvegarde::Command1_Click() {
+    if (occupe_) return;
+    Ecrit();
+}
+
+void Sauvegarde::Ecrit() {
+    const std::string cible = DossierSaisi();
+    if (const QString refus = CibleRefusee(cible); !refus.isEmpty()) {
+        MsgBox(refus, ui::vbExclamation);
+        Text1->setFocus();
+        return;
+    }
+    Dir1->hide();
+    Drive1->hide();
+    Command1->hide();
+    Occupe(true);
+    echecs_.clear();
+
+    m.DossierSauvegarde = cible;
+    m.DossierDonnees = DossierProgramme;
+    const std::string& dest = m.DossierSauvegarde;
+    const std::string& source = m.DossierDonnees;
+    // The date records the attempt, whatever the copies give.
+    quenza::EcrireFichier(DossierProgramme + "Sauve.ruv",
+                          {quenza::LigneFichier::Texte(dest), quenza::LigneFichier::Texte(source),
+                           quenza::LigneFichier::Texte(m.DateDuJour())});
+
+    Label2->setText(TX(kJeSauvegarde));
+    Label2->show();
+    Frame1->show();
+
+    sys::CreeDossier(dest);
+    sys::CreeDossier(dest + "Archives");
+    Pause();
+
+    // The files of the data folder, under upper-case names.
+    const auto noms = sys::ListeFichiers(source, kMotifs);
+    File1->clear();
+    for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
+    QCoreApplication::processEvents();
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
+    std::set<std::string> ecrits;
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        const std::string nom = majuscules(noms[i]);
+        ecrits.insert(nom);
+        CopieFichier(source + noms[i], dest + nom, static_cast<int>(i));
+    }
+    // The backup files that the new set does not replace go (an older copy
+    // stays when its new copy failed); any other file of the folder stays.
+    for (const auto& ancien : sys::ListeFichiers(dest, kMotifs))
+        if (!ecrits.count(ancien)) sys::Supprime(dest + ancien);
+
+    // The archives.
+    const std::string archivesSource = source + "Archives/", archivesDest = dest + "Archives/";
+    Pause();
+    const auto archives = sys::ListeFichiers(archivesSource, "*");
+    File1->clear();
+    for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
+    Pause();
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
+    ProgressBar1->setValue(0);
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        const std::string nom = majuscules(archives[i]);
+        const std::size_t avant = echecs_.size();
+        CopieFichier(archivesSource + archives[i], archivesDest + nom, static_cast<int>(i));
+        if (echecs_.size() == avant) supprimeVariantes(archivesDest, nom);
+    }
+
+    Occupe(false);
+    if (!echecs_.empty()) {
+        QString liste = TX(kEchecs);
+        for (const auto& e : echecs_) liste += "\n" + QString::fromStdString(e);
+        MsgBox(liste, ui::vbExclamation);
+    }
+    Lire();
+}
+
+// --- Restore ----------------------------------------------------------------
+
+void Sauvegarde::Restoration() {
+    for (int k : {1, 3, 5, 7}) Toolbar1->setButtonEnabled(k, false);
+    etat_ = Etat::RestaurePrete;
+    const auto lignes = quenza::LireLignes(DossierProgramme + "Sauve.ruv");
+    const std::string ligne1 = quenza::LigneTexte(lignes, 0), ligne2 = quenza::LigneTexte(lignes, 1);
+    m.DossierSauvegarde = sys::AvecSeparateur(ligne1);
+    m.DossierDonnees = ligne2.empty() ? DossierProgramme : sys::AvecSeparateur(ligne2);
+    cheminDir2_ = sansSeparateur(m.DossierDonnees);
+    ChoisitDrive(m.DossierSauvegarde);
+    Text1->setText(QString::fromStdString(m.DossierSauvegarde));
+    Dir1_Path(m.DossierSauvegarde);
+    Drive1->show();
+    Dir1->show();
+    Command2->show();
+    Text1->setFocus();
+}
+
+void Sauvegarde::Command2_Click() {
+    if (occupe_ || etat_ != Etat::RestaurePrete) return;
+    const std::string source = DossierSaisi();
+    if (source.empty()) {
+        MsgBox(TX(kDossierVide), ui::vbExclamation);
+        Text1->setFocus();
+        return;
+    }
+    Dir1->hide();
+    Drive1->hide();
+    Command2->hide();
+    Occupe(true);
+    echecs_.clear();
+    Frame1->show();
+    Label2->setText(TX(kJeRestaure));
+    Label2->show();
+    Pause();
+
+    const std::string donnees = m.DossierDonnees;
+    const std::string archivesDonnees = donnees + "Archives/";
+    sys::CreeDossier(donnees);
+    sys::CreeDossier(archivesDonnees);
+    m.DossierSauvegarde = source;
+
+    // Only what a backup holds comes back: its files of the patterns, and its archives.
+    const auto noms = sys::ListeFichiers(source, kMotifs);
+    File1->clear();
+    for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
+    QCoreApplication::processEvents();
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        CopieFichier(source + noms[i], donnees + nomRestaure(donnees, noms[i], true), static_cast<int>(i));
+    }
+
+    const std::string archivesSource = source + "Archives/";
+    Pause();
+    const auto archives = sys::ListeFichiers(archivesSource, "*");
+    File1->clear();
+    for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
+    QCoreApplication::processEvents();
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
+    ProgressBar1->setValue(0);
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        CopieFichier(archivesSource + archives[i], archivesDonnees + nomRestaure(archivesDonnees, archives[i], false),
+                     static_cast<int>(i));
+    }
+
+    if (!echecs_.empty()) {
+        QString liste = TX(kEchecs);
+        for (const auto& e : echecs_) liste += "\n" + QString::fromStdString(e);
+        MsgBox(liste, ui::vbExclamation);
+    }
+    quenza::EcrireFichier(DossierProgramme + "Sauve.ruv",
+                          {quenza::LigneFichier::Texte(m.DossierSauvegarde), quenza::LigneFichier::Texte(donnees),
+                           quenza::LigneFichier::Texte(m.DateDuJour())});
+    Occupe(false);
+    OuvreEcran("MotDePasse");
+}
+
+// --- Cleaning of the backup's archives --------------------------------------------
+
+void Sauvegarde::Nettoie() {
+    const std::string dossier = DossierSaisi();
+    if (dossier.empty()) {
+        MsgBox(TX(kDossierVide), ui::vbExclamation);
+        Text1->setFocus();
+        return;
+    }
+    Occupe(true);
+    const std::string archives = dossier + "Archives/";
+    const double seuil = static_cast<int>(m.Aujourdhui().year()) - 6;
+
+    Pause();
+    const auto noms = sys::ListeFichiers(archives, "*");
+    File1->clear();
+    for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
+    QCoreApplication::processEvents();
+    Frame1->show();
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
+    ProgressBar1->setValue(0);
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        // Only closed years' account files are cleaned: any other file of the
+        // folder belongs to the user.
+        if (!fichierCompte(noms[i]) || anneeFichier(noms[i]) > seuil) continue;
+        FichierSource = archives + noms[i];
+        Frame1->setTitle(QString::fromStdString(FichierSource));
+        QCoreApplication::processEvents();
+        sys::Supprime(FichierSource);
+        ProgressBar1->setValue(static_cast<int>(i));
+    }
+    Occupe(false);
+    Lire();
+}
+
+QUENZA_SCREEN(Sauvegarde)
