@@ -59,7 +59,7 @@ Creer::Creer(ui::App& app) : Screen(app, "Creer") {
     Label2 = addLabel("Label2", 1200, 1300, 9600, 500, 12, true);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setStyleSheet("color: #202060;");
-    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 3900, 2100, 4200, 5200, 10);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 4140, 2100, 3720, 5200, 10);
     Text1 = place(new ui::EntryBox, "Text1", 3000, 2400, 6000, 500, 14);
     Text2 = place(new ui::EntryBox, "Text2", 4200, 2400, 3600, 500, 14);
     Text2->setMaskCharacter(QChar(0xAE));

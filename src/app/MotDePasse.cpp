@@ -42,7 +42,7 @@ MotDePasse::MotDePasse(ui::App& app) : Screen(app, "MotDePasse") {
     Label1->setStyleSheet("color: #28509f;");
     Label2 = addLabel("Label2", 2400, 2100, 7200, 500, 12, true);
     Label2->setAlignment(Qt::AlignCenter);
-    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 3900, 2900, 4200, 5200, 10);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 4140, 2900, 3720, 5200, 10);
     Label3 = addLabel("Label3", 2400, 3400, 7200, 600, 16, true);
     Label3->setAlignment(Qt::AlignCenter);
     Text1 = place(new ui::EntryBox, "Text1", 4200, 4300, 3600, 500, 14);
