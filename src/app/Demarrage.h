@@ -6,8 +6,8 @@
 namespace quenza {
 
 // Starts the program: the splash (or the language choice on a first start),
-// then the main frame with the login. The frame and the start-up windows live
-// until the program ends.
+// then the main frame with the login. Uses the application's frame, or makes
+// one that lives until the program ends.
 void Demarre(ui::App& app);
 
 }  // namespace quenza

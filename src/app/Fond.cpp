@@ -1,0 +1,28 @@
+#include "app/Fond.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/FormZoomed.h"
+#include "platform/ui/Pictures.h"
+#include "platform/ui/Screen.h"
+
+namespace quenza {
+
+Fond::Fond(ui::App& app) : QWidget(nullptr, Qt::FramelessWindowHint), app_(app), Image1(new QLabel(this)) {
+    setObjectName("Fond");
+    setAttribute(Qt::WA_DeleteOnClose);
+    Image1->setObjectName("Image1");
+    Image1->setScaledContents(true);
+}
+
+void Fond::Form_Load() {
+    resize(ui::Screen::px(12000), ui::Screen::px(9000));
+    RetailleForme(*this, app_.m);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().topLeft());
+    show();
+    Image1->setGeometry(rect());
+    Image1->setPixmap(ui::Pictures::background(width(), height()));
+}
+
+}  // namespace quenza

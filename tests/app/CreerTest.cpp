@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+
+#include "app/EcransEssai.h"
+#include "core/MotPasse.h"
+#include "harness/Harness.h"
+#include "platform/system/Files.h"
+
+namespace {
+
+struct Creation : ::testing::Test {
+    void SetUp() override { essai::AssureMenuQuenza(); }
+};
+
+std::vector<std::string> Comptes(const harness::Harness& h) { return sys::ListeFichiers(h.folder.path(), "*.kad"); }
+
+// Puts a text into the name box as it stands (control characters included) and presses Enter.
+void TapeNomBrut(harness::Harness& h, const QString& texte) {
+    auto* box = h.find<ui::EntryBox>("Text1");
+    ASSERT_NE(box, nullptr);
+    box->setText(texte);
+    QTest::keyClick(box, Qt::Key_Return);
+    h.settle();
+}
+
+TEST_F(Creation, TwoAccountsThenLoginToTheSecond) {
+    harness::Harness h;
+    ASSERT_TRUE(h.open("MotDePasse"));
+    ASSERT_EQ(h.screenName(), "Creer");
+    EXPECT_EQ(h.frame->windowTitle(), "Creer un Compte");
+    ASSERT_EQ(h.gridRows(), 2);
+    EXPECT_EQ(h.cell(1, 0), "1");
+    EXPECT_EQ(h.cell(1, 1), "");
+    EXPECT_EQ(h.label("Label2"), QString::fromUtf8(" CLIQUEZ SUR LE N° LIBRE "));
+
+    h.clickGrid(1);
+    EXPECT_FALSE(h.visible("MSFlexGrid1"));
+    EXPECT_TRUE(h.visible("Text1"));
+    EXPECT_EQ(h.label("Label2"), QString::fromUtf8(" COMPTE N° 1 : NUMERO DE COMPTE A CREER S.V.P. "));
+    h.typeEnter("  famille ");
+    EXPECT_EQ(h.label("Label2"), "Mot de Passe du compte   FAMILLE  ");
+    EXPECT_TRUE(h.visible("Text2"));
+    EXPECT_FALSE(h.visible("Text1"));
+    h.typeEnter(" secret ");
+
+    EXPECT_EQ(h.screenName(), "MotDePasse");
+    EXPECT_EQ(h.cell(1, 1), "FAMILLE");
+    const std::string fichier = h.folder.file("FAMILLE2026.kad");
+    const auto usager = harness::rows(fichier, "Usager");
+    ASSERT_EQ(usager.size(), 1u);
+    EXPECT_EQ(usager[0].at("NumCompte"), "FAMILLE");
+    EXPECT_NE(usager[0].at("Passe"), "SECRET");
+    EXPECT_TRUE(quenza::VerifieMotPasse("SECRET", usager[0].at("Passe")));
+    const auto mois = harness::rows(fichier, "Mois");
+    ASSERT_EQ(mois.size(), 1u);
+    EXPECT_EQ(mois[0].at("Encour"), "1");
+    for (const auto& [table, attendu] : {std::pair{"Rubriques", std::vector<std::string>{"ASSURANCES", "ENERGIE",
+                                             "HABILLEMENT", "IMPOTS", "MAISON", "LOISIRS", "PRELEVEMENT",
+                                             "VOITURE", "VACANCES", "SANTE"}},
+                                         std::pair{"Rubriqueseng", std::vector<std::string>{"INSURANCES", "ENERGY",
+                                             "CLOTHING", "TAXES", "HOUSE", "LEISURES", "TAKING", "CAR",
+                                             "VACATIONS", "HEALTH"}}}) {
+        std::vector<std::string> lues;
+        for (const auto& r : harness::rows(fichier, table)) lues.push_back(r.at("Rubrique"));
+        EXPECT_EQ(lues, attendu) << table;
+    }
+    EXPECT_FALSE(h.m.BaseAutre) << "the new file is closed";
+
+    // The second account, through the login's toolbar; the occupied row first.
+    QString pendantAttente;
+    h.m.seams.pause = [&](double) { pendantAttente = h.label("Label2"); };
+    h.clickToolbar(1);
+    ASSERT_EQ(h.screenName(), "Creer");
+    ASSERT_EQ(h.gridRows(), 3);
+    EXPECT_EQ(h.cell(2, 0), "2");
+    h.clickGrid(1);
+    EXPECT_EQ(pendantAttente, " COMPTE NUMERO 1 EST OCCUPE ");
+    EXPECT_TRUE(h.visible("MSFlexGrid1"));
+    EXPECT_FALSE(h.visible("Text1"));
+    h.clickGrid(0);
+    EXPECT_EQ(pendantAttente, " COMPTE NUMERO 0 EST OCCUPE ");
+    h.clickGrid(2);
+    h.typeEnter("epargne");
+    h.typeEnter("x");
+    EXPECT_EQ(h.screenName(), "MotDePasse");
+    EXPECT_EQ(Comptes(h), (std::vector<std::string>{"EPARGNE2026.kad", "FAMILLE2026.kad"}));
+
+    h.clickGrid(1);
+    h.typeEnter("X");
+    EXPECT_EQ(h.screenName(), "MenuQuenza");
+    EXPECT_EQ(h.m.NumCompteActif, "EPARGNE");
+    EXPECT_EQ(h.m.NumMois, 1);
+}
+
+TEST_F(Creation, EnglishTextsAndTheYearOfToday) {
+    harness::Harness h("English");
+    std::tm tm{};
+    tm.tm_year = 2030 - 1900;
+    tm.tm_mon = 6;
+    tm.tm_mday = 3;
+    tm.tm_hour = 12;
+    h.now = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    ASSERT_TRUE(h.open("Creer"));
+    EXPECT_EQ(h.frame->windowTitle(), "To create an Account");
+    EXPECT_EQ(h.label("Label1"), " DOMESTIC QUENZA ");
+    EXPECT_EQ(h.cell(0, 1), "BANK");
+    h.clickGrid(1);
+    EXPECT_EQ(h.label("Label2"), " ACCOUNT NUMBER 1 : NAME TO to CREATE IF PLEASES ");
+    h.typeEnter("home");
+    EXPECT_EQ(h.label("Label2"), "Password of the account HOME ");
+    h.typeEnter("");  // an empty password is accepted
+    EXPECT_EQ(Comptes(h), std::vector<std::string>{"HOME2030.kad"});
+    EXPECT_EQ(harness::rows(h.folder.file("HOME2030.kad"), "Mois")[0].at("Encour"), "1");
+}
+
+TEST_F(Creation, RefusedNamesGiveAMessageAndTheNameStepAgain) {
+    struct Cas {
+        QString nom;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"", false},
+        {"    ", false},
+        {"A/B", false},
+        {"A\\B", false},
+        {"..", false},
+        {"A..B", false},
+        {QString("A") + QChar(0x01) + "B", false},
+        {QString("A\tB"), false},
+        {QString(201, 'A'), false},
+        {QString(101, QChar(0xC9)), false},  // 101 "É": 202 bytes
+        {QString(200, 'A'), true},
+        {"A.B", true},
+        {"MA BANQUE", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom.toStdString());
+        harness::Harness h;
+        ASSERT_TRUE(h.open("Creer"));
+        h.clickGrid(1);
+        TapeNomBrut(h, c.nom);
+        if (c.accepte) {
+            EXPECT_TRUE(h.dialogs.shown.empty());
+            EXPECT_TRUE(h.visible("Text2"));
+            EXPECT_EQ(Comptes(h).size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.dialogs.shown[0].title, "Quenza");
+        EXPECT_TRUE(h.visible("Text1"));
+        EXPECT_FALSE(h.visible("Text2"));
+        EXPECT_EQ(h.label("Label2"), QString::fromUtf8(" COMPTE N° 1 : NUMERO DE COMPTE A CREER S.V.P. "));
+        EXPECT_TRUE(Comptes(h).empty());
+        EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*"), (std::vector<std::string>{"Base.ruv", "Langue.dat"}));
+        // The name step again: a sound name now makes the account.
+        h.typeEnter("FAMILLE");
+        h.typeEnter("SECRET");
+        EXPECT_EQ(Comptes(h), std::vector<std::string>{"FAMILLE2026.kad"});
+    }
+}
+
+TEST_F(Creation, RefusalMessagesFollowTheLanguage) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        harness::Harness h(langue);
+        ASSERT_TRUE(h.open("Creer"));
+        h.clickGrid(1);
+        h.typeEnter("");
+        h.typeEnter("A/B");
+        ASSERT_EQ(h.dialogs.shown.size(), 2u);
+        const bool francais = std::string(langue) != "English";
+        EXPECT_EQ(h.dialogs.shown[0].text.startsWith("Le nom du compte est vide"), francais);
+        EXPECT_EQ(h.dialogs.shown[0].text.startsWith("The account name is empty"), !francais);
+        EXPECT_EQ(h.dialogs.shown[1].text.startsWith("Ce nom ne peut pas devenir un nom de fichier"), francais);
+        EXPECT_EQ(h.dialogs.shown[1].text.startsWith("This name cannot become a file name"), !francais);
+    }
+}
+
+TEST_F(Creation, ExistingAccountOfThisYearIsLeftAsItWas) {
+    harness::Harness h;
+    const std::string chemin = h.folder.createAccount("FAMILLE", "SECRET", 2026);
+    h.folder.createAccount("EPARGNE", "X", 2025);
+    const std::string avant = harness::readBytes(chemin);
+    ASSERT_TRUE(h.open("Creer"));
+    ASSERT_EQ(h.gridRows(), 4);
+    h.clickGrid(3);
+    h.typeEnter("famille");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(h.lastMessage().contains("FAMILLE2026.kad"));
+    EXPECT_TRUE(h.visible("Text1"));
+    EXPECT_EQ(harness::readBytes(chemin), avant);
+    // Last year's file does not block this year's.
+    h.typeEnter("EPARGNE");
+    h.typeEnter("Y");
+    EXPECT_EQ(Comptes(h), (std::vector<std::string>{"EPARGNE2025.kad", "EPARGNE2026.kad", "FAMILLE2026.kad"}));
+    EXPECT_EQ(harness::readBytes(chemin), avant);
+}
+
+TEST_F(Creation, MissingTemplateGivesAMessage) {
+    harness::Harness h;
+    std::filesystem::remove(h.folder.file("Base.ruv"));
+    ASSERT_TRUE(h.open("Creer"));
+    h.clickGrid(1);
+    h.typeEnter("FAMILLE");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(h.lastMessage().contains("Base.ruv"));
+    EXPECT_TRUE(Comptes(h).empty());
+    EXPECT_EQ(h.screenName(), "Creer");
+    EXPECT_FALSE(h.visible("Text2"));
+}
+
+TEST_F(Creation, RetourBeforeThePasswordRemovesTheHalfMadeFile) {
+    harness::Harness h;
+    h.folder.createAccount("FAMILLE", "SECRET");
+    ASSERT_TRUE(h.open("Creer"));
+    h.clickGrid(2);
+    h.typeEnter("EPARGNE");
+    ASSERT_TRUE(h.visible("Text2"));
+    EXPECT_EQ(Comptes(h).size(), 2u);
+    h.clickButton("Retour");
+    EXPECT_EQ(h.screenName(), "MotDePasse");
+    EXPECT_EQ(Comptes(h), std::vector<std::string>{"FAMILLE2026.kad"});
+    EXPECT_EQ(h.gridRows(), 2) << "the login does not list the removed file";
+    EXPECT_FALSE(h.m.BaseAutre);
+
+    // Retour from the listing leaves every file alone.
+    h.clickToolbar(1);
+    h.clickButton("Retour");
+    EXPECT_EQ(h.screenName(), "MotDePasse");
+    EXPECT_EQ(Comptes(h), std::vector<std::string>{"FAMILLE2026.kad"});
+}
+
+}  // namespace

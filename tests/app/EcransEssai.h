@@ -1,0 +1,40 @@
+// Helpers shared by the tests of the start-up and account screens.
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/Copyright.h"
+#include "platform/ui/Screen.h"
+
+namespace essai {
+
+// The main menu of an open account may not be built in this program yet: a
+// bare screen of that name lets the tests see the login hand over to it.
+class MenuQuenzaEssai : public ui::Screen {
+public:
+    explicit MenuQuenzaEssai(ui::App& app) : Screen(app, "MenuQuenza") {}
+    void Form_Load() override {}
+};
+
+inline void AssureMenuQuenza() {
+    if (!ui::screenExists("MenuQuenza"))
+        ui::registerScreen("MenuQuenza", [](ui::App& app) -> ui::Screen* { return new MenuQuenzaEssai(app); });
+}
+
+// The splash on screen, if any (one that closed itself is not counted).
+inline quenza::Copyright* Splash() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<quenza::Copyright*>(w); c && c->isVisible()) return c;
+    return nullptr;
+}
+
+// Closes what the start-up left on screen (splash, background), so that no
+// timer of a finished test outlives its program folder.
+inline void FermeDemarrage() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Copyright" || w->objectName() == "Fond") w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace essai

@@ -1,0 +1,202 @@
+// Renders every screen of the program, in French and in English, to PNG files,
+// with the offscreen platform: no display is needed. The screens are opened on
+// a temporary program folder holding the account FAMILLE2026 (password
+// "SECRET"), logged in, whose January has a few payments, an income and a
+// reserve.
+//
+//   quenza_screens [output folder]      (default: build/screens)
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/Copyright.h"
+#include "core/Compte.h"
+#include "core/HandOff.h"
+#include "core/Module1.h"
+#include "core/MotPasse.h"
+#include "core/TableMois.h"
+#include "platform/system/Files.h"
+#include "platform/ui/App.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kCompte = "FAMILLE";
+const char* const kFichier = "FAMILLE2026.kad";
+
+struct Ligne {
+    const char* rubrique;
+    const char* libelle;
+    const char* numero;
+    const char* prix;
+    const char* date;
+    const char* poste;
+};
+
+// January of one language: the balance, the income and the reserve on records 1
+// to 3 (beside the first payments), then further payment rows.
+void RemplitMois(db::Database& base, const std::string& table, bool francais) {
+    const std::vector<Ligne> paiements =
+        francais ? std::vector<Ligne>{{"MAISON", "LOYER JANVIER", "1204518", "650", "05/01/2026", "X"},
+                                      {"ENERGIE", "ELECTRICITE", "CARTE", "84.20", "08/01/2026", "C"},
+                                      {"VOITURE", "CARBURANT", "CARTE", "61.35", "12/01/2026", "C"},
+                                      {"LOISIRS", "CINEMA", "1204519", "24", "14/01/2026", "X"},
+                                      {"SANTE", "PHARMACIE", "CARTE", "18.90", "15/01/2026", "C"}}
+                 : std::vector<Ligne>{{"HOUSE", "JANUARY RENT", "1204518", "650", "01/05/2026", "X"},
+                                      {"ENERGY", "ELECTRICITY", "CARTE", "84.20", "01/08/2026", "C"},
+                                      {"CAR", "FUEL", "CARTE", "61.35", "01/12/2026", "C"},
+                                      {"LEISURES", "CINEMA", "1204519", "24", "01/14/2026", "X"},
+                                      {"HEALTH", "CHEMIST", "CARTE", "18.90", "01/15/2026", "C"}};
+    db::Transaction transaction(base);
+    db::Recordset mois(base, db::Selection{table, {}});
+    // The template's start record becomes record 1.
+    for (std::size_t i = 0; i < paiements.size(); ++i) {
+        const Ligne& p = paiements[i];
+        if (i == 0) {
+            mois.MoveFirst();
+            mois.Edit();
+        } else {
+            mois.AddNew();
+            for (const auto& colonne : quenza::ColonnesMois()) mois.Set(colonne, "0");
+        }
+        mois.Set("Rubriques", p.rubrique);
+        mois.Set("Libelle", p.libelle);
+        mois.Set("NumCheque", p.numero);
+        mois.Set("Prix", p.prix);
+        mois.Set("Date", p.date);
+        mois.Set("Poste", p.poste);
+        if (i == 0) {
+            mois.Set("Reste", "1411.55");
+            mois.Set("Reserve", "50");
+            mois.Set("Depot", francais ? "SALAIRE" : "SALARY");
+            mois.Set("Montant", "2100");
+        } else if (i == 1) {
+            mois.Set("Reserve", quenza::FaitPaire("150", "450", 17));
+        } else if (i == 2) {
+            mois.Set("Reserve", francais ? "01/11/2025" : "11/01/2025");
+        }
+        mois.Update();
+    }
+    transaction.commit();
+}
+
+// The state after a login on the account, with the hand-off files of the month hub.
+void Connecte(quenza::Module1& m) {
+    m.FermeTable();
+    m.BaseAutre.reset();
+    m.BaseCompte = db::Database::open(m.Fichier(kFichier));
+    m.NomFichierCompte = kFichier;
+    m.PrefixeFichier = kCompte;
+    m.NumCompteActif = kCompte;
+    m.NumMois = 1;
+    m.CodeAppel = 0;
+    m.Drapeau = 0;
+    m.LireLangue();
+    m.NomMois(m.NumMois);
+    quenza::EcrireContexteMois(m.Fichier("Lire.ruv"), {"ENCOUR", m.NumMois, "2026"});
+    quenza::EcrireEncour(m.Fichier("Encour"));
+}
+
+void Attend() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    const QString sortie = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("build/screens")).absolutePath();
+
+    // The program folder: the template, the account, the hand-off files.
+    const fs::path dossier = fs::temp_directory_path() / ("quenza-screens-" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    const std::string programme = sys::AvecSeparateur(dossier.string());
+    fs::copy_file(QUENZA_TEMPLATE_PATH, programme + "Base.ruv");
+    fs::copy_file(programme + "Base.ruv", programme + kFichier);
+    {
+        auto base = db::Database::open(programme + kFichier);
+        quenza::RemplitNouveauCompte(*base, kCompte, quenza::ProtegeMotPasse("SECRET"));
+        RemplitMois(*base, "Janvier", true);
+        RemplitMois(*base, "January", false);
+    }
+
+    quenza::Module1 m;
+    std::tm tm{};
+    tm.tm_year = 2026 - 1900;
+    tm.tm_mon = 0;
+    tm.tm_mday = 15;
+    tm.tm_hour = 10;
+    tm.tm_isdst = -1;
+    const auto aujourdhui = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    m.seams.now = [aujourdhui] { return aujourdhui; };
+    m.seams.pause = [](double) {};
+    m.DossierDonnees = programme;
+    m.DossierArchives = programme + "Archives/";
+    ui::RecordedDialogs dialogs;
+    ui::App app{m, dialogs};
+    app.programFolder = programme;
+    app.endProgram = [] {};
+    app.openDocument = [](const QString&) { return true; };
+
+    int erreurs = 0;
+    for (const auto& [langue, code] : {std::pair{"Français", "fr"}, std::pair{"English", "en"}}) {
+        quenza::EcrireLangue(m.Fichier("Langue.dat"), langue);
+        const QString dossierLangue = sortie + "/" + code;
+        QDir().mkpath(dossierLangue);
+        m.LireLangue();
+
+        // The splash, as it shows at start-up.
+        auto* splash = new quenza::Copyright(app);
+        splash->Form_Load();
+        if (auto* timer = splash->findChild<QTimer*>("Timer1")) timer->stop();
+        for (int tick = 0; tick < 40; ++tick) splash->Timer1_Timer();
+        Attend();
+        splash->grab().save(dossierLangue + "/Copyright.png");
+        splash->close();
+        Attend();
+
+        // The working screens at their design size, in the frame.
+        m.RatioV = 100;
+        m.RatioH = 100;
+        ui::Frame frame(app);
+        frame.resize(ui::Screen::px(12000), ui::Screen::px(9000));
+        frame.show();
+        for (const std::string& nom : ui::screenNames()) {
+            Connecte(m);
+            try {
+                frame.OuvreEcran(nom);
+                Attend();
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s (%s): %s\n", nom.c_str(), code, e.what());
+                ++erreurs;
+            }
+            const QString fichier = dossierLangue + "/" + QString::fromStdString(nom) + ".png";
+            if (!frame.grab().save(fichier)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
+                ++erreurs;
+            }
+        }
+        m.FermeTable();
+        m.BaseCompte.reset();
+        m.BaseAutre.reset();
+    }
+    std::error_code ec;
+    fs::remove_all(dossier, ec);
+    std::printf("%zu screens, two languages, written under %s\n", ui::screenNames().size() + 1, qPrintable(sortie));
+    return erreurs == 0 ? 0 : 1;
+}
