@@ -1,5 +1,6 @@
 #include "app/MenuQuenza.h"
 
+#include <QBoxLayout>
 #include <cmath>
 
 #include "app/Aide.h"
@@ -42,22 +43,30 @@ const char* const kImages[13] = {"Mois", "Suivant", "Reprendre", "Consulter", "R
 }  // namespace
 
 MenuQuenza::MenuQuenza(ui::App& app) : ui::Screen(app, "MenuQuenza") {
-    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 1100, 7);
-    for (int k = 0; k < 13; ++k) Toolbar1->addButton(QString::fromUtf8(kBoutons[k].fr), kImages[k]);
-    Label1 = addLabel("Label1", 1500, 1500, 9000, 700, 20, true);
+    // The thirteen buttons stand in a column on the left, so that every
+    // caption is read whole.
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 2700, 9000, 8);
+    if (auto* colonne = qobject_cast<QBoxLayout*>(Toolbar1->layout())) colonne->setDirection(QBoxLayout::TopToBottom);
+    for (int k = 0; k < 13; ++k) {
+        Toolbar1->addButton(QString::fromUtf8(kBoutons[k].fr), kImages[k]);
+        Toolbar1->button(k + 1)->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        Toolbar1->button(k + 1)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+    Label1 = addLabel("Label1", 2900, 900, 9000, 700, 20, true);
     Label1->setAlignment(Qt::AlignCenter);
-    Image1 = place(new QLabel, "Image1", 4800, 2400, 2400, 2400);
+    Image1 = place(new QLabel, "Image1", 6200, 1900, 2400, 2400);
     Image1->setPixmap(ui::Pictures::logo(px(2400)));
     Image1->setAlignment(Qt::AlignCenter);
-    Label2 = addLabel("Label2", 1500, 5100, 9000, 500, 12, true);
+    Label2 = addLabel("Label2", 2900, 4700, 9000, 500, 12, true);
     Label2->setAlignment(Qt::AlignCenter);
-    Text1 = place(new ui::EntryBox, "Text1", 5400, 5700, 1200, 420, 12);
-    Text2 = place(new ui::EntryBox, "Text2", 5400, 5700, 1200, 420, 12);
-    Text3 = place(new ui::EntryBox, "Text3", 6700, 5700, 1200, 420, 12);
-    Text4 = place(new ui::EntryBox, "Text4", 6700, 6200, 1200, 420, 12);
-    Label3 = addLabel("Label3", 1500, 6800, 9000, 500, 14, true);
+    // A second prompt opened over the first shows its box beside the first one.
+    Text1 = place(new ui::EntryBox, "Text1", 4700, 5400, 1200, 420, 12);
+    Text2 = place(new ui::EntryBox, "Text2", 6100, 5400, 1200, 420, 12);
+    Text3 = place(new ui::EntryBox, "Text3", 7500, 5400, 1200, 420, 12);
+    Text4 = place(new ui::EntryBox, "Text4", 8900, 5400, 1200, 420, 12);
+    Label3 = addLabel("Label3", 2900, 6600, 9000, 500, 14, true);
     Label3->setAlignment(Qt::AlignCenter);
-    Label4 = addLabel("Label4", 1500, 7500, 9000, 500, 14, true);
+    Label4 = addLabel("Label4", 2900, 7300, 9000, 500, 14, true);
     Label4->setAlignment(Qt::AlignCenter);
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MenuQuenza::Toolbar1_ButtonClick);
