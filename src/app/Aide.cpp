@@ -8,7 +8,8 @@ namespace quenza {
 void AfficheAide(ui::App& app) {
     if (app.frame) app.frame->setTopmost(false);
     const std::string page = app.m.Francais() ? "Quenza.html" : "Quenzaeng.html";
-    if (app.openDocument) app.openDocument(QString::fromStdString(sys::AvecSeparateur(app.programFolder) + page));
+    const std::string chemin = sys::AvecSeparateur(app.programFolder) + page;
+    if (app.openDocument) app.openDocument(QString::fromStdString(chemin));
 }
 
 }  // namespace quenza

@@ -1,0 +1,210 @@
+#include "app/RubriqueVoir.h"
+
+#include "core/Conventions.h"
+#include "core/HandOff.h"
+#include "platform/ui/Pictures.h"
+
+namespace {
+
+struct Texte {
+    const char* fr;
+    const char* en;
+};
+const Texte kCaption{"Changer de Rubriques", "To change Categories"};
+const Texte kTitre{" Quenza Familial ", " Domestic Quenza "};
+const Texte kQuitter{"QUITTER", "To LEAVE"};
+const char* const kAction = "M = Modifier  A=Ajouter E= Effacer une Rubrique";
+const Texte kModification{"Modification de Rubrique", "Modification of Category"};
+const Texte kAjout{"Nom de la Rubrique", "Name of the Category"};
+const Texte kEffacer{"Rubrique à Effacer", "Category to Erase"};
+const char* const kNouveauNom = "Nouveau Nom S.V.P.";
+const Texte kErreur{"Erreur de la base ", "Database error "};
+
+}  // namespace
+
+RubriqueVoir::RubriqueVoir(ui::App& app) : ui::Screen(app, "RubriqueVoir") {
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 1100, 8);
+    Toolbar1->addButton(T(kQuitter.fr, kQuitter.en), "Quitter");
+    Label1 = addLabel("Label1", 1500, 1300, 9000, 700, 20, true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label4 = addLabel("Label4", 1500, 2200, 9000, 450, 12, true);
+    Label4->setAlignment(Qt::AlignCenter);
+    Text2 = place(new ui::EntryBox, "Text2", 5600, 2800, 800, 420, 12);
+    List1 = place(new ui::ListBox, "List1", 1500, 3400, 3600, 4800, 10);
+    List2 = place(new ui::ListBox, "List2", 1500, 3400, 3600, 4800, 10);
+    Image1 = place(new QLabel, "Image1", 6600, 3600, 2400, 2400);
+    Image1->setPixmap(ui::Pictures::logo(px(2400)));
+    Image1->setAlignment(Qt::AlignCenter);
+    Label2 = addLabel("Label2", 5700, 3700, 4800, 450, 12, true);
+    Label3 = addLabel("Label3", 5700, 4400, 4800, 450, 10);
+    Label3->setText(kNouveauNom);
+    Text1 = place(new ui::EntryBox, "Text1", 5700, 5000, 4800, 420, 12);
+    Text3 = place(new ui::EntryBox, "Text3", 3600, 3400, 4800, 420, 12);
+
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &RubriqueVoir::Toolbar1_ButtonClick);
+    connect(Text2, &ui::EntryBox::Enter, this, &RubriqueVoir::Text2_KeyPress);
+    connect(Text1, &ui::EntryBox::Enter, this, &RubriqueVoir::text1_KeyPress);
+    connect(Text3, &ui::EntryBox::Enter, this, &RubriqueVoir::text3_KeyPress);
+    connect(List1, &ui::ListBox::Click, this, &RubriqueVoir::List1_Click);
+    connect(List2, &ui::ListBox::Click, this, &RubriqueVoir::List2_Click);
+}
+
+void RubriqueVoir::Form_Load() {
+    ChargeEcran("QUENZA");
+    Lire();
+}
+
+std::string RubriqueVoir::TableRubriques() const { return Francais() ? "Rubriques" : "Rubriqueseng"; }
+
+void RubriqueVoir::Lire() {
+    LireLangue();
+    setWindowTitle(T(kCaption.fr, kCaption.en));
+    Label1->setText(T(kTitre.fr, kTitre.en));
+    Toolbar1->setCaption(1, T(kQuitter.fr, kQuitter.en));
+    Image1->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text3, Label2, Label3, List1, List2}) w->hide();
+    Label4->setText(kAction);
+    Text2->show();
+    Text2->setFocus();
+}
+
+void RubriqueVoir::Text2_KeyPress() {
+    Text2->hide();
+    const QString lettre = Text2->text().left(1);
+    if (lettre == "M") {
+        Label4->setText(T(kModification.fr, kModification.en));
+        RemplitListe(List1);
+    } else if (lettre == "A") {
+        Label4->setText(T(kAjout.fr, kAjout.en));
+        Text3->show();
+        Text3->setFocus();
+    } else if (lettre == "E") {
+        Label4->setText(T(kEffacer.fr, kEffacer.en));
+        RemplitListe(List2);
+    }
+}
+
+// Every element of the loaded list, the empty last one included.
+void RubriqueVoir::RemplitListe(ui::ListBox* liste) {
+    liste->clear();
+    m.ChargeRubriques();
+    for (const auto& nom : m.ListeRubriques) liste->addItem(QString::fromStdString(nom));
+    liste->show();
+}
+
+void RubriqueVoir::EcritPosition(int position) {
+    quenza::EcrireFichier(m.Fichier("Lire.ruv"), {quenza::LigneFichier::Nombre(position)});
+}
+
+int RubriqueVoir::LitPosition() const {
+    const double position = quenza::LigneNombre(quenza::LireLignes(m.Fichier("Lire.ruv")), 0);
+    return position >= 0 && position < 1e6 ? static_cast<int>(position) : -1;
+}
+
+void RubriqueVoir::ErreurBase(const db::Error& e) {
+    m.FermeTable();
+    MsgBox(T(kErreur.fr, kErreur.en) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
+           ui::vbOKOnly | ui::vbCritical);
+}
+
+void RubriqueVoir::List1_Click() {
+    EcritPosition(List1->ListIndex());
+    Travail_Load();
+}
+
+void RubriqueVoir::Travail_Load() {
+    Image1->hide();
+    Label2->show();
+    Label3->show();
+    m.ChargeRubriques();
+    const int position = LitPosition();
+    const bool categorie = position >= 0 && position < static_cast<int>(m.ListeRubriques.size());
+    const QString nom = categorie ? QString::fromStdString(m.ListeRubriques[static_cast<std::size_t>(position)]) : QString();
+    Label2->setText(nom);
+    Text1->setText(nom);
+    Text1->show();
+    Text1->setFocus();
+}
+
+void RubriqueVoir::text1_KeyPress() {
+    Text1->hide();
+    Travail_Suite();
+}
+
+void RubriqueVoir::Travail_Suite() {
+    const int position = LitPosition();
+    const std::string nouveau = quenza::Majuscules(Text1->text().toStdString());
+    m.ChargeRubriques();
+    const int nombre = static_cast<int>(m.NbRubriques);
+    if (position >= 0 && position < nombre) m.ListeRubriques[static_cast<std::size_t>(position)] = nouveau;
+    // Every row is rewritten in table order: the chosen one with its new name,
+    // the others with their names as listed.
+    try {
+        if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
+        db::Transaction transaction(*m.BaseCompte);
+        auto& table = m.OuvreTable(db::Selection{TableRubriques(), {}});
+        int k = 0;
+        for (table.MoveFirst(); !table.EOF_() && k < nombre; table.MoveNext(), ++k) {
+            table.Edit();
+            table.Set("Rubrique", m.ListeRubriques[static_cast<std::size_t>(k)]);
+            table.Update();
+        }
+        m.FermeTable();
+        transaction.commit();
+    } catch (const db::Error& e) {
+        ErreurBase(e);
+    }
+    m.FermeTable();
+    Lire();
+}
+
+void RubriqueVoir::text3_KeyPress() {
+    Text3->hide();
+    try {
+        auto& table = m.OuvreTable(db::Selection{TableRubriques(), {}});
+        table.AddNew();
+        table.Set("Rubrique", quenza::Trim(Text3->text().toStdString()));
+        table.Update();
+    } catch (const db::Error& e) {
+        ErreurBase(e);
+    }
+    m.FermeTable();
+    Lire();
+}
+
+void RubriqueVoir::List2_Click() {
+    EcritPosition(List2->ListIndex());
+    Efface();
+}
+
+void RubriqueVoir::Efface() {
+    const int position = LitPosition();
+    try {
+        auto& table = m.OuvreTable(db::Selection{TableRubriques(), {}});
+        int nombre = 0;
+        if (table.RecordCount() > 0) {
+            table.MoveLast();
+            nombre = table.RecordCount();
+            table.MoveFirst();
+        }
+        int k = 0;
+        for (table.MoveFirst(); !table.EOF_() && k < nombre; table.MoveNext(), ++k) {
+            if (k == position) {
+                table.Delete();
+                break;
+            }
+        }
+    } catch (const db::Error& e) {
+        ErreurBase(e);
+    }
+    m.FermeTable();
+    Lire();
+}
+
+void RubriqueVoir::Command2() { OuvreEcran("MenuQuenza"); }
+
+void RubriqueVoir::Toolbar1_ButtonClick(int index) {
+    if (index == 1) Command2();
+}
+
+QUENZA_SCREEN(RubriqueVoir)

@@ -1,0 +1,309 @@
+// The main menu: its loading, the empty account, the take-back and consult
+// prompts, the franc converter and the buttons that leave it.
+#include <gtest/gtest.h>
+
+#include "app/EcranTemoin.h"
+#include "core/HandOff.h"
+#include "harness/Harness.h"
+
+namespace {
+
+const std::string kEncour = "Encour";
+
+struct Menu {
+    explicit Menu(const std::string& langue, double mois = 3, int annee = 2026) : h(langue) {
+        for (const char* ecran : {"MotDePasse", "MoisEnCours", "MoisSuivant", "MoisConsulter", "MoisThem", "VoirDouze"})
+            temoin::Ecran(ecran);
+        fichier = h.folder.createAccount("FAMILLE", "SECRET", annee);
+        h.login("FAMILLE", annee, mois);
+    }
+    void ouvre() { ASSERT_TRUE(h.open("MenuQuenza")); }
+    std::string encour() { return harness::readBytes(h.folder.file(kEncour)); }
+    std::string moisEncour() { return harness::rows(fichier, "Mois").at(0).at("Encour"); }
+    ui::Toolbar* toolbar() { return h.find<ui::Toolbar>("Toolbar1"); }
+
+    harness::Harness h;
+    std::string fichier;
+};
+
+TEST(MenuQuenza, LoadingShowsDateMonthAndBalanceWithADecimalComma) {
+    struct Cas {
+        const char* langue;
+        const char* table;
+        QString date, mois, compte, bouton1;
+    };
+    const Cas cas[] = {
+        {"Français", "Mars", QString::fromUtf8("LUNDI 14 DÉCEMBRE 2026"), "Mois En Cours Mars",
+         QString::fromUtf8("Compte FAMILLE      12.50 €"), "Mois en Cours"},
+        {"English", "March", "MONDAY 14 DECEMBER 2026", "Month in progress March",
+         QString::fromUtf8("Account FAMILLE      12.50 £"), "Month in progress"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        Menu t(c.langue);
+        temoin::EcritColonne(t.fichier, c.table, 0, "Reste", "12,5");
+        t.ouvre();
+        EXPECT_EQ(t.h.label("Label2"), c.date);
+        EXPECT_EQ(t.h.label("Label3"), c.mois);
+        EXPECT_EQ(t.h.label("Label4"), c.compte);
+        EXPECT_EQ(t.h.m.ResteCompte, "12.5");
+        EXPECT_EQ(t.toolbar()->caption(1), c.bouton1);
+        EXPECT_EQ(t.h.frame->windowTitle(), "Menu Quenza");
+        for (int k = 1; k <= 13; ++k) EXPECT_TRUE(t.toolbar()->buttonVisible(k)) << k;
+        EXPECT_TRUE(t.h.visible("Image1"));
+        for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) EXPECT_FALSE(t.h.visible(box)) << box;
+    }
+}
+
+TEST(MenuQuenza, AnEmptyAccountNameLeavesOnlyTheMakersButton) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        Menu t(langue);
+        t.h.m.NumCompteActif = "   ";
+        t.ouvre();
+        for (int k = 1; k <= 12; ++k) EXPECT_FALSE(t.toolbar()->buttonVisible(k)) << k;
+        EXPECT_TRUE(t.toolbar()->buttonVisible(13));
+        const bool fr = langue[0] == 'F';
+        EXPECT_EQ(t.h.label("Label3"), fr ? "CE COMPTE EST VIDE, A CREER" : "THIS ACCOUNT is EMPTY, TO to CREATE");
+        EXPECT_EQ(t.h.label("Label4"), fr ? "RECOMMENCEZ" : "RESTART");
+        EXPECT_FALSE(t.h.label("Label2").isEmpty());
+    }
+}
+
+TEST(MenuQuenza, AnUnreadableMonthTableKeepsThePreviousBalance) {
+    Menu t("Français");
+    {
+        auto base = db::Database::open(t.fichier);
+        base->exec("DROP TABLE Mars");
+    }
+    t.h.m.ResteCompte = "40";
+    t.ouvre();
+    EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+    EXPECT_EQ(t.h.label("Label4"), QString::fromUtf8("Compte FAMILLE      40.00 €"));
+}
+
+TEST(MenuQuenza, ConverterShowsFrancsWithTheTitleOfTheLanguage) {
+    struct Cas {
+        const char* langue;
+        const char* table;
+        const char* reste;
+        QString texte, titre;
+    };
+    const Cas cas[] = {
+        {"Français", "Mars", "1", "6.56  Fr.", "Montant en Francs"},
+        {"English", "March", "1", "1.52  Fr.", QString::fromUtf8("Going up in £")},
+        {"Français", "Mars", "12,5", "81.99  Fr.", "Montant en Francs"},
+        {"Français", "Mars", "-100", "-655.96  Fr.", "Montant en Francs"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.langue) + " " + c.reste);
+        Menu t(c.langue);
+        temoin::EcritColonne(t.fichier, c.table, 0, "Reste", c.reste);
+        t.ouvre();
+        t.h.clickToolbar(11);
+        ASSERT_EQ(t.h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(t.h.dialogs.shown[0].text, c.texte);
+        EXPECT_EQ(t.h.dialogs.shown[0].title, c.titre);
+        EXPECT_EQ(t.h.dialogs.shown[0].style, ui::vbOKOnly);
+        EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+    }
+}
+
+TEST(MenuQuenza, TakeBackWritesTheMonthAndGoesToTheLogin) {
+    Menu t("Français");
+    t.ouvre();
+    t.h.clickToolbar(3);
+    EXPECT_EQ(t.h.label("Label2"), "MOIS A REPRENDRE");
+    EXPECT_FALSE(t.h.visible("Image1"));
+    EXPECT_EQ(t.h.find<ui::EntryBox>("Text1")->text(), "1");
+    t.h.typeEnter("2", "Text1");
+    EXPECT_EQ(t.moisEncour(), "2");
+    EXPECT_EQ(t.h.screenName(), "MotDePasse");
+    EXPECT_TRUE(t.h.dialogs.shown.empty());
+}
+
+TEST(MenuQuenza, AnEmptyTakeBackChangesNothingAndShowsTheMenuAgain) {
+    Menu t("English");
+    t.ouvre();
+    const QString date = t.h.label("Label2");
+    t.h.clickToolbar(3);
+    EXPECT_EQ(t.h.label("Label2"), "MONTH TO to TAKE");
+    t.h.typeEnter("", "Text1");
+    EXPECT_EQ(t.moisEncour(), "1");
+    EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+    EXPECT_EQ(t.h.label("Label2"), date);
+    EXPECT_TRUE(t.h.visible("Image1"));
+    EXPECT_FALSE(t.h.visible("Text1"));
+}
+
+TEST(MenuQuenza, ATakeBackMonthOutsideOneToTwelveIsRefusedAndAskedAgain) {
+    for (const char* langue : {"Français", "English"}) {
+        for (const char* saisie : {"0", "13", "2.5", "-3", "ABC", " "}) {
+            SCOPED_TRACE(std::string(langue) + " [" + saisie + "]");
+            Menu t(langue);
+            t.ouvre();
+            t.h.clickToolbar(3);
+            t.h.typeEnter(saisie, "Text1");
+            EXPECT_EQ(t.moisEncour(), "1");
+            EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+            EXPECT_EQ(t.h.lastMessage(), langue[0] == 'F' ? "LE MOIS EST UN NOMBRE DE 1 A 12"
+                                                          : "THE MONTH IS A NUMBER FROM 1 TO 12");
+            EXPECT_TRUE(t.h.visible("Text1"));
+            EXPECT_EQ(t.h.find<ui::EntryBox>("Text1")->text(), "1");
+            // The prompt still works.
+            t.h.typeEnter("12", "Text1");
+            EXPECT_EQ(t.moisEncour(), "12");
+        }
+    }
+}
+
+TEST(MenuQuenza, ConsultPromptsWriteEncour) {
+    struct Cas {
+        const char* mois;
+        const char* choix;
+        const char* annee;  // nullptr: the choice asks no year
+        std::string encour;
+    };
+    // Month in progress 5; the open file's year is 2026.
+    const Cas cas[] = {
+        {"3", "E", nullptr, "CONSULT\r\n 3 \r\n 5 \r\n"},
+        {"3", "Z", nullptr, "CONSULT\r\n 3 \r\n 5 \r\n"},
+        {"12", "", nullptr, "CONSULT\r\n 12 \r\n 5 \r\n"},
+        {"3", "a", "", "ARCHIVE\r\n 3 \r\n2025\r\n"},
+        {"3", "ARCH", "2019", "ARCHIVE\r\n 3 \r\n2019\r\n"},
+        {" 1 ", "A", "2025", "ARCHIVE\r\n 1 \r\n2025\r\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.mois) + "/" + c.choix);
+        Menu t("Français", 5);
+        t.ouvre();
+        t.h.clickToolbar(4);
+        EXPECT_EQ(t.h.label("Label2"), "MOIS A CONSULTER");
+        t.h.typeEnter(c.mois, "Text2");
+        EXPECT_EQ(t.h.label("Label2"), "E = EN COURS / A = ARCHIVE");
+        EXPECT_EQ(t.h.find<ui::EntryBox>("Text3")->text(), "E");
+        t.h.typeEnter(c.choix, "Text3");
+        if (c.annee) {
+            EXPECT_EQ(t.h.label("Label2"), "ANNEE CONCERNEE");
+            EXPECT_EQ(t.h.find<ui::EntryBox>("Text4")->text(), "2025");
+            t.h.typeEnter(c.annee, "Text4");
+        }
+        EXPECT_EQ(t.encour(), c.encour);
+        EXPECT_EQ(t.h.screenName(), "MoisConsulter");
+        EXPECT_TRUE(t.h.dialogs.shown.empty());
+    }
+}
+
+TEST(MenuQuenza, TheProposedArchiveYearIsTheOpenFilesYearMinusOne) {
+    Menu t("English", 2, 2024);
+    t.ouvre();
+    t.h.clickToolbar(4);
+    t.h.typeEnter("7", "Text2");
+    t.h.typeEnter("A", "Text3");
+    EXPECT_EQ(t.h.label("Label2"), "CONCERNED YEAR");
+    EXPECT_EQ(t.h.find<ui::EntryBox>("Text4")->text(), "2023");
+    t.h.typeEnter("", "Text4");
+    EXPECT_EQ(t.encour(), "ARCHIVE\r\n 7 \r\n2023\r\n");
+}
+
+TEST(MenuQuenza, AConsultedMonthOutsideOneToTwelveIsRefused) {
+    for (const char* langue : {"Français", "English"}) {
+        for (const char* saisie : {"3.7", "0", "13", "", "X"}) {
+            SCOPED_TRACE(std::string(langue) + " [" + saisie + "]");
+            Menu t(langue);
+            harness::writeBytes(t.h.folder.file(kEncour), "AVANT\r\n");
+            t.ouvre();
+            t.h.clickToolbar(4);
+            t.h.typeEnter(saisie, "Text2");
+            EXPECT_EQ(t.encour(), "AVANT\r\n");
+            EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+            EXPECT_EQ(t.h.lastMessage(), langue[0] == 'F' ? "LE MOIS EST UN NOMBRE DE 1 A 12"
+                                                          : "THE MONTH IS A NUMBER FROM 1 TO 12");
+            EXPECT_TRUE(t.h.visible("Text2"));
+            EXPECT_FALSE(t.h.visible("Text3"));
+        }
+    }
+}
+
+TEST(MenuQuenza, AnArchiveYearThatIsNotFourDigitsIsRefused) {
+    for (const char* saisie : {"25", "20255", "2O25", "../2"}) {
+        SCOPED_TRACE(saisie);
+        Menu t("Français");
+        harness::writeBytes(t.h.folder.file(kEncour), "AVANT\r\n");
+        t.ouvre();
+        t.h.clickToolbar(4);
+        t.h.typeEnter("4", "Text2");
+        t.h.typeEnter("A", "Text3");
+        t.h.typeEnter(saisie, "Text4");
+        EXPECT_EQ(t.encour(), "AVANT\r\n");
+        EXPECT_EQ(t.h.lastMessage(), "L'ANNEE S'ECRIT AVEC QUATRE CHIFFRES");
+        EXPECT_TRUE(t.h.visible("Text4"));
+        EXPECT_EQ(t.h.label("Label2"), "ANNEE CONCERNEE");
+        t.h.typeEnter("2022", "Text4");
+        EXPECT_EQ(t.encour(), "ARCHIVE\r\n 4 \r\n2022\r\n");
+    }
+}
+
+TEST(MenuQuenza, TheMonthBoxIsCheckedAgainWhenTheChoiceIsConfirmed) {
+    // The month box edited while the choice box is open: no bad month leaves.
+    Menu t("Français");
+    harness::writeBytes(t.h.folder.file(kEncour), "AVANT\r\n");
+    t.ouvre();
+    t.h.clickToolbar(4);
+    t.h.typeEnter("4", "Text2");
+    t.h.find<ui::EntryBox>("Text2")->setText("40");
+    t.h.typeEnter("E", "Text3");
+    EXPECT_EQ(t.encour(), "AVANT\r\n");
+    EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+    EXPECT_TRUE(t.h.visible("Text2"));
+}
+
+TEST(MenuQuenza, MonthInProgressWritesOneEncourLine) {
+    Menu t("Français");
+    harness::writeBytes(t.h.folder.file(kEncour), "CONSULT\r\n 3 \r\n 1 \r\n");
+    t.ouvre();
+    t.h.clickToolbar(1);
+    EXPECT_EQ(t.encour(), "ENCOUR\r\n");
+    EXPECT_EQ(t.h.screenName(), "MoisEnCours");
+}
+
+TEST(MenuQuenza, ButtonsThatOpenAnotherScreen) {
+    struct Cas {
+        int bouton;
+        const char* ecran;
+        bool fermeBase;
+    };
+    const Cas cas[] = {{2, "MoisSuivant", false}, {5, "RubriqueVoir", false}, {6, "MotDePasse", true},
+                       {7, "Code", true},         {8, "MoisThem", false},     {9, "VoirDouze", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        Menu t("Français");
+        t.ouvre();
+        t.h.clickToolbar(c.bouton);
+        EXPECT_EQ(t.h.screenName(), c.ecran);
+        EXPECT_EQ(t.h.m.BaseCompte == nullptr, c.fermeBase);
+    }
+}
+
+TEST(MenuQuenza, QuitHelpAndTheMakersPage) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        Menu t(langue);
+        t.ouvre();
+        t.h.frame->setTopmost(true);
+        t.h.clickToolbar(12);
+        ASSERT_EQ(t.h.opened.size(), 1u);
+        EXPECT_EQ(t.h.opened[0], QString::fromStdString(t.h.folder.path()) +
+                                     (langue[0] == 'F' ? "Quenza.html" : "Quenzaeng.html"));
+        EXPECT_FALSE(t.h.frame->topmost());
+        t.h.clickToolbar(13);
+        ASSERT_EQ(t.h.opened.size(), 2u);
+        EXPECT_EQ(t.h.opened[1], t.h.app.siteAddress);
+        EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+        EXPECT_FALSE(t.h.ended);
+        t.h.clickToolbar(10);
+        EXPECT_TRUE(t.h.ended);
+    }
+}
+
+}  // namespace

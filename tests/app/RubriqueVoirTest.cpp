@@ -1,0 +1,155 @@
+// Category maintenance: rename, add and erase in the table of the language in
+// force; the other language's table and the month rows stay as they were.
+#include <gtest/gtest.h>
+
+#include "app/EcranTemoin.h"
+#include "harness/Harness.h"
+
+namespace {
+
+std::vector<std::string> noms(const std::string& fichier, const std::string& table) {
+    std::vector<std::string> out;
+    for (const auto& r : harness::rows(fichier, table)) out.push_back(r.at("Rubrique"));
+    return out;
+}
+
+struct Rubriques {
+    explicit Rubriques(const std::string& langue) : h(langue) {
+        fichier = h.folder.createAccount("FAMILLE", "SECRET", 2026);
+        francais = langue == "Français";
+        table = francais ? "Rubriques" : "Rubriqueseng";
+        autre = francais ? "Rubriqueseng" : "Rubriques";
+        avant = noms(fichier, table);
+        autreAvant = noms(fichier, autre);
+        h.login("FAMILLE");
+        EXPECT_TRUE(h.open("RubriqueVoir"));
+    }
+    harness::Harness h;
+    std::string fichier, table, autre;
+    bool francais;
+    std::vector<std::string> avant, autreAvant;
+};
+
+TEST(RubriqueVoir, RenameRewritesOnlyTheChosenCategoryOfTheLanguage) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        Rubriques t(langue);
+        // A payment recorded under the old name.
+        const std::string mois = t.francais ? "Janvier" : "January";
+        temoin::EcritColonne(t.fichier, mois, 0, "Rubriques", t.avant[1]);
+
+        t.h.typeEnter("m", "Text2");
+        EXPECT_EQ(t.h.label("Label4"), t.francais ? "Modification de Rubrique" : "Modification of Category");
+        auto* liste = t.h.find<ui::ListBox>("List1");
+        ASSERT_EQ(liste->count(), static_cast<int>(t.avant.size()) + 1);
+        EXPECT_EQ(liste->List(liste->count() - 1), "");
+        t.h.clickList(1);
+        EXPECT_EQ(harness::readBytes(t.h.folder.file("Lire.ruv")), " 1 \r\n");
+        EXPECT_EQ(t.h.label("Label2"), QString::fromStdString(t.avant[1]));
+        EXPECT_EQ(t.h.find<ui::EntryBox>("Text1")->text(), QString::fromStdString(t.avant[1]));
+        EXPECT_FALSE(t.h.visible("Image1"));
+        t.h.typeEnter("  chauffage ", "Text1");
+
+        auto attendu = t.avant;
+        attendu[1] = "  CHAUFFAGE ";
+        EXPECT_EQ(noms(t.fichier, t.table), attendu);
+        EXPECT_EQ(noms(t.fichier, t.autre), t.autreAvant);
+        EXPECT_EQ(harness::rows(t.fichier, mois).at(0).at("Rubriques"), t.avant[1]);
+        // Back to the choice, the letter kept.
+        EXPECT_TRUE(t.h.visible("Text2"));
+        EXPECT_EQ(t.h.find<ui::EntryBox>("Text2")->text(), "M");
+
+        // The next rename of another category rewrites that name trimmed.
+        t.h.typeEnter("M", "Text2");
+        EXPECT_EQ(t.h.find<ui::ListBox>("List1")->List(1), "CHAUFFAGE");
+        t.h.clickList(0);
+        t.h.typeEnter("BANQUE", "Text1");
+        attendu[0] = "BANQUE";
+        attendu[1] = "CHAUFFAGE";
+        EXPECT_EQ(noms(t.fichier, t.table), attendu);
+    }
+}
+
+TEST(RubriqueVoir, TheEmptyLastEntryChangesNoCategory) {
+    Rubriques t("Français");
+    t.h.typeEnter("M", "Text2");
+    t.h.clickList(static_cast<int>(t.avant.size()));
+    EXPECT_EQ(t.h.find<ui::EntryBox>("Text1")->text(), "");
+    t.h.typeEnter("NOUVEAU", "Text1");
+    EXPECT_EQ(noms(t.fichier, t.table), t.avant);
+
+    t.h.typeEnter("E", "Text2");
+    t.h.clickList(static_cast<int>(t.avant.size()), "List2");
+    EXPECT_EQ(noms(t.fichier, t.table), t.avant);
+}
+
+TEST(RubriqueVoir, AddAppendsATrimmedNameAndOffersAdditionAgain) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        Rubriques t(langue);
+        t.h.typeEnter("A", "Text2");
+        EXPECT_EQ(t.h.label("Label4"), t.francais ? "Nom de la Rubrique" : "Name of the Category");
+        t.h.typeEnter("  jardin ", "Text3");
+        auto attendu = t.avant;
+        attendu.push_back("JARDIN");
+        EXPECT_EQ(noms(t.fichier, t.table), attendu);
+        EXPECT_EQ(noms(t.fichier, t.autre), t.autreAvant);
+
+        // Enter with the letter unchanged: the addition box again, with its last text.
+        EXPECT_EQ(t.h.find<ui::EntryBox>("Text2")->text(), "A");
+        t.h.typeEnter("A", "Text2");
+        EXPECT_TRUE(t.h.visible("Text3"));
+        EXPECT_EQ(t.h.find<ui::EntryBox>("Text3")->text(), "  JARDIN ");
+    }
+}
+
+TEST(RubriqueVoir, EraseDeletesTheRowAtTheClickedPosition) {
+    for (int position : {0, 4, 9}) {
+        for (const char* langue : {"Français", "English"}) {
+            SCOPED_TRACE(std::string(langue) + " " + std::to_string(position));
+            Rubriques t(langue);
+            t.h.typeEnter("E", "Text2");
+            EXPECT_EQ(t.h.label("Label4"), QString::fromUtf8(t.francais ? "Rubrique à Effacer" : "Category to Erase"));
+            t.h.clickList(position, "List2");
+            auto attendu = t.avant;
+            attendu.erase(attendu.begin() + position);
+            EXPECT_EQ(noms(t.fichier, t.table), attendu);
+            EXPECT_EQ(noms(t.fichier, t.autre), t.autreAvant);
+            EXPECT_TRUE(t.h.visible("Text2"));
+            EXPECT_FALSE(t.h.visible("List2"));
+        }
+    }
+}
+
+TEST(RubriqueVoir, TheLastCategoryCanBeErased) {
+    Rubriques t("Français");
+    for (std::size_t k = 0; k < t.avant.size(); ++k) {
+        t.h.typeEnter("E", "Text2");
+        t.h.clickList(0, "List2");
+    }
+    EXPECT_TRUE(noms(t.fichier, t.table).empty());
+    t.h.typeEnter("E", "Text2");
+    EXPECT_EQ(t.h.find<ui::ListBox>("List2")->count(), 1);
+    t.h.clickList(0, "List2");
+    t.h.typeEnter("M", "Text2");
+    t.h.clickList(0);
+    t.h.typeEnter("X", "Text1");
+    EXPECT_TRUE(noms(t.fichier, t.table).empty());
+    EXPECT_TRUE(t.h.dialogs.shown.empty());
+}
+
+TEST(RubriqueVoir, AnyOtherLetterShowsNothingAndTheToolbarLeadsToTheMenu) {
+    Rubriques t("English");
+    EXPECT_EQ(t.h.label("Label4"), "M = Modifier  A=Ajouter E= Effacer une Rubrique");
+    for (const char* lettre : {"X", "", " M"}) {
+        SCOPED_TRACE(lettre);
+        t.h.typeEnter(lettre, "Text2");
+        for (const char* c : {"Text1", "Text2", "Text3", "List1", "List2"}) EXPECT_FALSE(t.h.visible(c)) << c;
+        t.h.open("RubriqueVoir");
+    }
+    t.h.clickToolbar(1);
+    EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+    EXPECT_EQ(noms(t.fichier, t.table), t.avant);
+}
+
+}  // namespace
