@@ -72,6 +72,8 @@ public:
     double NbEnreg = 0;
     std::vector<std::string> TabRubriques, TabLibelle, TabNumCheque, TabPrix, TabDate, TabPoste;
     std::string Reserve1, Reserve2, Reserve3;
+    // The stored identity of the month row picked for a move (Mouvement -> Transfert); 0 when none.
+    std::int64_t IdPaiement = 0;
 
     // Categories of the current language (element NbRubriques empty).
     std::vector<std::string> ListeRubriques;

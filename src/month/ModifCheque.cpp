@@ -1,0 +1,447 @@
+#include "month/ModifCheque.h"
+
+#include "core/Conventions.h"
+#include "core/HandOff.h"
+#include "month/MoisAffiche.h"
+
+using namespace quenza;
+
+namespace {
+
+// The screen's texts: French, English.
+struct Texte {
+    const char* fr;
+    const char* en;
+};
+const Texte kTitre{"Modif Paiement", "To modify Payment"};
+const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
+const Texte kBoutons[3] = {{"ENREGISTRE", "RECORD"}, {"REPRENDRE", "To TAKE"}, {"QUITTER", "To LEAVE"}};
+const Texte kCompte{"Compte     ", "Account     "};
+const Texte kEntetes[3] = {{"Intitulé", "Titled"}, {"N°", "N°"}, {"Montant", "Going up"}};
+const Texte kQuestion{"Modification Effacement Fin >>----------->", "M=Modification E=Erasing F=end >>----------->"};
+const Texte kEtapes[4] = {{"ENREGISTREMENT DE PAIEMENT", "REGISTRATION OF PAYMENT"},
+                          {"MONTANT DU REGLEMENT", "BRINGING UP THE REGULATION"},
+                          {"NUMERO CHEQUE OU CARTE", "NUMBER CHECK OR MAP"},
+                          {"DATE (JJ/MM/AAAA)", "DATE (JJ/MM/AAAA)"}};
+const Texte kDisparu{"Ce paiement a été changé ou effacé entre-temps. Choisissez-le à nouveau.",
+                     "This payment was changed or erased meanwhile. Choose it again."};
+const Texte kErreurBase{"Le mois n'a pas pu être modifié : ", "The month could not be changed: "};
+
+const char* const kModif = "Modif.ruv";
+const char* const kLire = "Lire.ruv";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// The amount text of a Prix: its first 15 characters, trimmed, every "," made ".".
+std::string TexteMontant(const std::string& prix) {
+    std::string t = Trim(prix.substr(0, 15));
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return t;
+}
+
+}  // namespace
+
+ModifCheque::ModifCheque(ui::App& app) : Screen(app, "ModifCheque") {
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 800);
+    Toolbar1->addButton("ENREGISTRE", "Enregistre");
+    Toolbar1->addButton("REPRENDRE", "Reprendre");
+    Toolbar1->addButton("QUITTER", "Quitter");
+    Label1 = addLabel("Label1", 3000, 900, 6000, 500, 18, true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label20 = addLabel("Label20", 800, 1550, 5000, 300, 10, true);
+    Label21 = addLabel("Label21", 6200, 1550, 3400, 300, 10, true);
+    Label21->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label22 = addLabel("Label22", 800, 1950, 8800, 350, 12, true);
+    List1 = place(new ui::ListBox, "List1", 3500, 2500, 5000, 5800, 10);
+    Grid1 = place(new ui::FlexGrid, "Grid1", 1700, 2500, 5800, 5800, 9);
+    Grid1->setCols(3);
+    for (int i = 0; i < 6; ++i) {
+        const int y = i == 5 ? 2500 : 3100 + i * 900;
+        const std::string n2 = "Label2_" + std::to_string(i), n3 = "Label3_" + std::to_string(i);
+        Label2[i] = addLabel(n2.c_str(), 800, y, 4700, 330, 10, true);
+        Label3[i] = addLabel(n3.c_str(), 5700, y, 4400, 330, 10);
+    }
+    ui::EntryBox** boites[5] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+    for (int i = 0; i < 5; ++i) {
+        const std::string nom = "Text" + std::to_string(i + 1);
+        *boites[i] = place(new ui::EntryBox, nom.c_str(), 5700, 3100 + i * 900 + 360, 4400, 360, 10);
+    }
+
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
+    connect(List1, &ui::ListBox::Click, this, [this] { List1_Click(); });
+    connect(Grid1, &ui::FlexGrid::Click, this, [this] { Grid1_Click(); });
+    connect(Text1, &ui::EntryBox::Enter, this, [this] { text1_KeyPress(); });
+    connect(Text2, &ui::EntryBox::Enter, this, [this] { Text2_KeyPress(); });
+    connect(Text3, &ui::EntryBox::Enter, this, [this] { text3_KeyPress(); });
+    connect(Text4, &ui::EntryBox::Enter, this, [this] { text4_KeyPress(); });
+    connect(Text5, &ui::EntryBox::Enter, this, [this] { Text5_KeyPress(); });
+}
+
+void ModifCheque::Form_Load() {
+    ChargeEcran("QUENZA", {{Grid1, {2800, 600, 2000}}});
+    Lire();
+}
+
+// Back to the category list: every step's controls hidden and emptied.
+void ModifCheque::Lire() {
+    LireLangue();
+    setWindowTitle(T(kTitre.fr, kTitre.en));
+    Label1->setText(T(kBandeau.fr, kBandeau.en));
+    for (int i = 0; i < 3; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i].fr, kBoutons[i].en));
+    List1->clear();
+    List1->show();
+    Grid1->hide();
+    Toolbar1->setButtonVisible(1, false);
+    Toolbar1->setButtonVisible(2, false);
+    for (auto* t : {Text1, Text2, Text3, Text4, Text5}) {
+        t->hide();
+        t->clear();
+    }
+    for (int i = 0; i < 6; ++i) {
+        Label2[i]->hide();
+        Label3[i]->hide();
+    }
+    Label20->hide();
+    Label21->hide();
+    Label22->hide();
+    show();
+    m.ChargeRubriques();
+    positions_.clear();
+    for (int i = 0; i < static_cast<int>(m.NbRubriques); ++i) {
+        const std::string& nom = m.ListeRubriques[static_cast<std::size_t>(i)];
+        if (Trim(nom).empty()) continue;
+        List1->addItem(Q(Majuscules(nom)));
+        positions_.push_back(i);
+    }
+}
+
+void ModifCheque::List1_Click() {
+    const int position = List1->ListIndex();
+    if (position < 0) return;
+    EcrireChoixRubrique(m.Fichier(kLire), {S(List1->List(position)), static_cast<double>(position)});
+    List1->hide();
+    Travail_Load();
+}
+
+void ModifCheque::ChargeLignes(const std::string& rubrique) {
+    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
+        tab->clear();
+    ids_.clear();
+    try {
+        // Category names are compared without regard to letter case.
+        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+        for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
+            if (!MemeNom(table.Text("Rubriques"), rubrique)) continue;
+            m.TabRubriques.push_back(table.Text("Rubriques"));
+            m.TabLibelle.push_back(table.Text("Libelle"));
+            m.TabNumCheque.push_back(table.Text("NumCheque"));
+            m.TabPrix.push_back(table.Text("Prix"));
+            m.TabDate.push_back(table.Text("Date"));
+            m.TabPoste.push_back(table.Text("Poste"));
+            ids_.push_back(table.RowId());
+        }
+    } catch (const db::Error&) {
+        // a month that cannot be read gives the rows found so far
+    }
+    m.FermeTable();
+    m.NbEnreg = static_cast<double>(ids_.size());
+    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
+        tab->push_back(std::string());
+}
+
+void ModifCheque::AfficheCompte() {
+    const ChoixRubrique choix = LireChoixRubrique(m.Fichier(kLire));
+    const auto ligne = static_cast<std::size_t>(std::max(0.0, choix.position));
+    std::string nom = choix.rubrique;
+    if (ligne < positions_.size()) nom = m.ListeRubriques[static_cast<std::size_t>(positions_[ligne])];
+    Label22->setText(Q(nom));
+    Label22->show();
+    Label20->setText(T(kCompte.fr, kCompte.en) + Q(m.NumCompteActif));
+    Label20->show();
+    Label21->setText(Q(FormatMontant(LitMontant(m.ResteCompte), " ") + " € "));
+    Label21->show();
+}
+
+// The chosen category's payments in the grid.
+void ModifCheque::Travail_Load() {
+    show();
+    const ChoixRubrique choix = LireChoixRubrique(m.Fichier(kLire));
+    m.NomMois(m.NumMois);
+    try {
+        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+        table.MoveFirst();
+        if (!table.EOF_()) m.ResteCompte = table.Text("Reste");
+    } catch (const db::Error&) {
+    }
+    m.FermeTable();
+    ChargeLignes(choix.rubrique);
+    AfficheCompte();
+
+    Grid1->clearCells();
+    Grid1->setRows(2);
+    for (int c = 0; c < 3; ++c) Grid1->setTextMatrix(0, c, T(kEntetes[c].fr, kEntetes[c].en), ui::FlexGrid::Centre);
+    Grid1->show();
+    int ligne = 0;
+    for (std::size_t i = 0; i < ids_.size(); ++i) {
+        const std::string poste = Trim(m.TabPoste[i].substr(0, 1));
+        if (poste != "X" && poste != "C") continue;
+        ++ligne;
+        Grid1->setRows(ligne + 2);
+        Grid1->setTextMatrix(ligne, 0, Q(m.TabLibelle[i]), ui::FlexGrid::Left);
+        Grid1->setTextMatrix(ligne, 1, QString::number(i + 1), ui::FlexGrid::Centre);
+        Grid1->setTextMatrix(ligne, 2, Q(FormatMontant(MontantLigne(m.TabPrix[i]), " € ")), ui::FlexGrid::Right);
+    }
+    if (ligne == 0) Lire();
+}
+
+void ModifCheque::Grid1_Click() {
+    // The heading row is not a payment.
+    if (Grid1->Row() < 1) return;
+    const QString numero = Grid1->textMatrix(Grid1->Row(), 1).trimmed();
+    if (numero.isEmpty()) return;
+    const std::size_t position = static_cast<std::size_t>(numero.toInt() - 1);
+    if (position >= ids_.size()) return;
+    const std::int64_t id = ids_[position];
+
+    const ChoixRubrique choix = LireChoixRubrique(m.Fichier(kLire));
+    Grid1->hide();
+    ChargeLignes(choix.rubrique);
+    // The picked payment is found again by its record, not by its place.
+    std::size_t i = 0;
+    while (i < ids_.size() && ids_[i] != id) ++i;
+    if (i == ids_.size()) {
+        LigneDisparue();
+        return;
+    }
+    idChoisi_ = id;
+    choisi_ = {m.TabRubriques[i], m.TabLibelle[i], m.TabNumCheque[i], m.TabPrix[i], m.TabDate[i], m.TabPoste[i]};
+    montantChoisi_ = MontantLigne(choisi_.Prix);
+    AfficheCompte();
+    Label2[5]->setText(Q(choisi_.Libelle));
+    Label2[5]->show();
+    Label3[5]->setText(Q(FormatMontant(montantChoisi_, " € ")));
+    Label3[5]->show();
+
+    EcrireFichier(m.Fichier(kModif),
+                  {LigneFichier::Texte(choix.rubrique), LigneFichier::Texte(choisi_.NumCheque),
+                   LigneFichier::Texte(choisi_.Date), LigneFichier::Texte(choisi_.Libelle),
+                   LigneFichier::Texte(TexteMontant(choisi_.Prix))});
+    Label2[0]->setText(T(kQuestion.fr, kQuestion.en));
+    Label2[0]->show();
+    Label3[0]->setText("M / E / F");
+    Label3[0]->show();
+    Text1->setText("M");
+    Text1->show();
+    Text1->setFocus();
+}
+
+void ModifCheque::text1_KeyPress() {
+    const QString reponse = Text1->text().toUpper().left(1);
+    Text1->hide();
+    if (reponse == "F") {
+        Lire();
+    } else if (reponse == "M") {
+        Label2[0]->hide();
+        Label3[0]->hide();
+        Label2[1]->setText(T(kEtapes[0].fr, kEtapes[0].en));
+        Label2[1]->show();
+        Label3[1]->setText(Q(choisi_.Libelle));
+        Label3[1]->show();
+        Text2->setText(Q(choisi_.Libelle));
+        Text2->show();
+        Text2->setFocus();
+    } else if (reponse == "E") {
+        Modification_Efface();
+    }
+}
+
+namespace {
+// One wizard step: the box entered hidden, its value line shows the entry, the
+// next prompt and value line shown, the next box proposing the old value.
+void Etape(ui::EntryBox* boite, QLabel* valeur, const QString& entree, QLabel* invite, const QString& texteInvite,
+           QLabel* valeurSuivante, ui::EntryBox* suivante, const QString& ancienne) {
+    boite->hide();
+    valeur->setText(entree);
+    invite->setText(texteInvite);
+    invite->show();
+    valeurSuivante->setText(ancienne);
+    valeurSuivante->show();
+    suivante->setText(ancienne);
+    suivante->show();
+    suivante->setFocus();
+}
+}  // namespace
+
+void ModifCheque::Text2_KeyPress() {
+    const auto modif = LireLignes(m.Fichier(kModif));
+    Etape(Text2, Label3[1], Q(Majuscules(S(Text2->text()))), Label2[2], T(kEtapes[1].fr, kEtapes[1].en), Label3[2],
+          Text3, Q(LigneTexte(modif, 4)));
+}
+
+void ModifCheque::text3_KeyPress() {
+    const auto modif = LireLignes(m.Fichier(kModif));
+    Etape(Text3, Label3[2], Text3->text(), Label2[3], T(kEtapes[2].fr, kEtapes[2].en), Label3[3], Text4,
+          Q(LigneTexte(modif, 1)));
+}
+
+void ModifCheque::text4_KeyPress() {
+    const auto modif = LireLignes(m.Fichier(kModif));
+    Etape(Text4, Label3[3], Q(Majuscules(S(Text4->text()))), Label2[4], T(kEtapes[3].fr, kEtapes[3].en), Label3[4],
+          Text5, Q(LigneTexte(modif, 2)));
+}
+
+void ModifCheque::Text5_KeyPress() {
+    Text5->hide();
+    Label3[4]->setText(Text5->text());
+    Toolbar1->setButtonVisible(1, true);
+    Toolbar1->setButtonVisible(2, true);
+}
+
+void ModifCheque::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+        case 1: Command1(); break;
+        case 2: Command2(); break;
+        case 3: Command3(); break;
+        default: break;
+    }
+}
+
+bool ModifCheque::RetrouveLigne(db::Recordset& table) const {
+    if (idChoisi_ == 0 || !table.Seek(idChoisi_)) return false;
+    const LignePaiement lue{table.Text("Rubriques"), table.Text("Libelle"), table.Text("NumCheque"),
+                            table.Text("Prix"),      table.Text("Date"),    table.Text("Poste")};
+    return lue.voie() == choisi_.voie();
+}
+
+void ModifCheque::LigneDisparue() {
+    MsgBox(T(kDisparu.fr, kDisparu.en), ui::vbExclamation);
+    Lire();
+}
+
+// Saves the wizard's values into the picked row, and moves the balance by the
+// difference between the previous amount and the new one (drawing on the
+// reserve as a payment does when the balance goes below zero).
+void ModifCheque::Command1() {
+    std::string montantTexte = Trim(S(Text3->text()));
+    for (char& c : montantTexte)
+        if (c == ',') c = '.';
+    if (ValeurTexte(montantTexte) == 0 || Text4->text().isEmpty()) {
+        Lire();
+        return;
+    }
+    const auto modif = LireLignes(m.Fichier(kModif));
+    const double nouveau = LitMontant(montantTexte);
+    m.NomMois(m.NumMois);
+    if (!m.BaseCompte) {
+        Lire();
+        return;
+    }
+    bool disparue = false;
+    try {
+        db::Transaction transaction(*m.BaseCompte);
+        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+        if (!RetrouveLigne(table)) {
+            disparue = true;
+        } else {
+            EcrireVoie(table, {{"Rubriques", LigneTexte(modif, 0)},
+                               {"Libelle", S(Text2->text())},
+                               {"NumCheque", S(Text4->text())},
+                               {"Prix", montantTexte},
+                               {"Date", S(Text5->text())}});
+            // Record 2 carries the reserve pair: a table of one record gets it.
+            if (table.RecordCount() < 2) AjouteEnregistrement(table, {});
+            table.MoveFirst();
+            std::string reste = table.Text("Reste");
+            table.MoveNext();
+            std::string paire = table.Text("Reserve");
+
+            const double solde = LitMontant(reste);
+            if (montantChoisi_ > nouveau) {
+                reste = TexteNombreTrim(solde + (montantChoisi_ - nouveau));
+            } else if (montantChoisi_ < nouveau) {
+                const double n = solde - (nouveau - montantChoisi_);
+                const double disponible = PremierMontant(paire);
+                const double aMettre = SecondMontant(paire);
+                if (n < 0 && disponible > 0) {
+                    const double r = n + disponible;
+                    double reliquat = 0;
+                    if (r >= 0) {
+                        reste = "0";
+                        reliquat = r;
+                    } else {
+                        reste = TexteNombre(r);
+                    }
+                    paire = TexteNombre(reliquat) + std::string(15, ' ') + TexteNombre(aMettre);
+                } else {
+                    reste = TexteNombreTrim(n);
+                }
+            }
+            table.MoveFirst();
+            EcrireVoie(table, {{"Reste", reste}});
+            table.MoveNext();
+            EcrireVoie(table, {{"Reserve", paire}});
+            transaction.commit();
+        }
+    } catch (const db::Error& e) {
+        m.FermeTable();
+        MsgBox(T(kErreurBase.fr, kErreurBase.en) + QString::fromStdString(e.what()), ui::vbCritical);
+        Lire();
+        return;
+    }
+    m.FermeTable();
+    if (disparue) {
+        LigneDisparue();
+        return;
+    }
+    idChoisi_ = 0;
+    Lire();
+}
+
+void ModifCheque::Command2() {
+    Grid1->hide();
+    Toolbar1->setButtonVisible(1, false);
+    Toolbar1->setButtonVisible(2, false);
+    Travail_Load();
+}
+
+void ModifCheque::Command3() { OuvreEcran("MoisEnCours"); }
+
+// Erases the picked payment: its row becomes free and the balance gets its
+// amount back, both in one step, and only when the row is still the one picked.
+void ModifCheque::Modification_Efface() {
+    m.NomMois(m.NumMois);
+    if (!m.BaseCompte) {
+        Lire();
+        return;
+    }
+    bool disparue = false;
+    try {
+        db::Transaction transaction(*m.BaseCompte);
+        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+        if (!RetrouveLigne(table)) {
+            disparue = true;
+        } else {
+            EcrireVoie(table, LignePaiement::Libre().voie());
+            table.MoveFirst();
+            const double solde = LitMontant(table.Text("Reste"));
+            EcrireVoie(table, {{"Reste", TexteNombreTrim(solde + montantChoisi_)}});
+            transaction.commit();
+        }
+    } catch (const db::Error& e) {
+        m.FermeTable();
+        MsgBox(T(kErreurBase.fr, kErreurBase.en) + QString::fromStdString(e.what()), ui::vbCritical);
+        Lire();
+        return;
+    }
+    m.FermeTable();
+    if (disparue) {
+        LigneDisparue();
+        return;
+    }
+    idChoisi_ = 0;
+    Lire();
+}
+
+QUENZA_SCREEN(ModifCheque)

@@ -1,0 +1,27 @@
+// What the month views share: the choice of the account file and month from
+// "Encour", the amount of a month row, and category names compared without
+// regard to letter case. No Qt here.
+#pragma once
+
+#include <string>
+
+#include "core/Module1.h"
+
+namespace quenza {
+
+// Chooses the file and month the views show, from line 1 of "Encour":
+// "ENCOUR" the month in progress of the open file; "ARCHIVE" month NumMois of
+// the archived year's file (line 3, four digits) opened in place of BaseCompte;
+// any other text the month NomDuMois that the consultation left. Returns false,
+// with BaseCompte left open as it was, when the archived file cannot be opened
+// or the year is not four digits.
+bool ChoisitMoisAffiche(Module1& m);
+
+// The amount of a month row: LitMontant of the first 15 characters of Prix
+// (for a direct debit or a forecast, the monthly instalment of its pair).
+double MontantLigne(const std::string& prix);
+
+// Two category names or labels equal without regard to letter case.
+bool MemeNom(const std::string& a, const std::string& b);
+
+}  // namespace quenza

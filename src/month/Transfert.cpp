@@ -1,0 +1,97 @@
+#include "month/Transfert.h"
+
+#include "core/Conventions.h"
+#include "core/HandOff.h"
+#include "core/TableMois.h"
+#include "month/MoisAffiche.h"
+
+using namespace quenza;
+
+namespace {
+
+struct Texte {
+    const char* fr;
+    const char* en;
+};
+const Texte kTitre{"Transfert de Paiement", "Transfer of Payment"};
+const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
+const Texte kRetour{"RETOUR", "RETURN"};
+const Texte kInvite{"Vers Quelle Rubrique Le Transfert", "Toward What Category The Transfer"};
+const Texte kDisparu{"Ce paiement a été changé ou effacé entre-temps : rien n'a été transféré.",
+                     "This payment was changed or erased meanwhile: nothing was transferred."};
+const Texte kErreurBase{"Le paiement n'a pas pu être transféré : ", "The payment could not be transferred: "};
+
+}  // namespace
+
+Transfert::Transfert(ui::App& app) : Screen(app, "Transfert") {
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 800);
+    Toolbar1->addButton("RETOUR", "Retour");
+    Label1 = addLabel("Label1", 3000, 900, 6000, 500, 18, true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label2 = addLabel("Label2", 1000, 1700, 10000, 400, 12, true);
+    Label2->setAlignment(Qt::AlignCenter);
+    List1 = place(new ui::ListBox, "List1", 3500, 2400, 5000, 5800, 10);
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
+    connect(List1, &ui::ListBox::Click, this, [this] { List1_Click(); });
+}
+
+// The target list; the frame's caption stays as the first step left it.
+void Transfert::Form_Load() {
+    ChargeEcran(QString());
+    LireLangue();
+    setWindowTitle(T(kTitre.fr, kTitre.en));
+    Label1->setText(T(kBandeau.fr, kBandeau.en));
+    Toolbar1->setCaption(1, T(kRetour.fr, kRetour.en));
+    Label2->setText(T(kInvite.fr, kInvite.en));
+    m.ChargeRubriques();
+    for (int i = 0; i < static_cast<int>(m.NbRubriques); ++i)
+        List1->addItem(QString::fromStdString(Majuscules(m.ListeRubriques[static_cast<std::size_t>(i)])));
+    show();
+}
+
+void Transfert::List1_Click() {
+    const int position = List1->ListIndex();
+    if (position < 0) return;
+    EcrireChoixRubrique(m.Fichier("Ecrire.ruv"), {List1->List(position).toStdString(), static_cast<double>(position)});
+    List1->hide();
+    Transfert_Load();
+}
+
+// Files the picked row under the target category: that record only, its
+// other fields, the balance and the other rows untouched.
+void Transfert::Transfert_Load() {
+    const auto depart = LireLignes(m.Fichier("Lire.ruv"));
+    const std::string rubrique = LigneTexte(depart, 0);
+    const std::string libelle = LigneTexte(depart, 1);
+    const ChoixRubrique cible = LireChoixRubrique(m.Fichier("Ecrire.ruv"));
+    m.NomMois(m.NumMois);
+
+    bool deplace = false;
+    QString erreur;
+    if (m.BaseCompte && m.IdPaiement != 0) {
+        try {
+            db::Transaction transaction(*m.BaseCompte);
+            auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+            // The row clicked, as long as it still holds the category and label it showed.
+            if (table.Seek(m.IdPaiement) && MemeNom(table.Text("Rubriques"), rubrique) &&
+                MemeNom(table.Text("Libelle"), libelle)) {
+                EcrireVoie(table, {{"Rubriques", cible.rubrique}});
+                transaction.commit();
+                deplace = true;
+            }
+        } catch (const db::Error& e) {
+            erreur = QString::fromStdString(e.what());
+        }
+        m.FermeTable();
+    }
+    m.IdPaiement = 0;
+    if (!erreur.isEmpty()) MsgBox(T(kErreurBase.fr, kErreurBase.en) + erreur, ui::vbCritical);
+    else if (!deplace) MsgBox(T(kDisparu.fr, kDisparu.en), ui::vbExclamation);
+    OuvreEcran("Mouvement");
+}
+
+void Transfert::Toolbar1_ButtonClick(int index) {
+    if (index == 1) OuvreEcran("Mouvement");
+}
+
+QUENZA_SCREEN(Transfert)
