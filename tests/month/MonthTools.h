@@ -2,7 +2,9 @@
 // as a test needs it, a fixed decimal separator, a day of the clock.
 #pragma once
 
+#include <QString>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,3 +39,6 @@ public:
 std::string december(harness::Harness& h);
 
 }  // namespace monthtest
+
+// Readable failures for texts of the screens.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
