@@ -47,7 +47,9 @@ bool DateValide(double jour, double mois, double annee) {
 }  // namespace
 
 MoisEnCours::MoisEnCours(ui::App& app) : Screen(app, "MoisEnCours") {
-    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 6.5);
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 6);
+    // Twelve captions in the width of the screen: no room to spare around them.
+    Toolbar1->setStyleSheet(Toolbar1->styleSheet() + " QToolButton { padding: 0px; margin: 0px; font-size: 6pt; }");
     for (const auto& b : kBoutons) Toolbar1->addButton(QString::fromUtf8(b.francais), QString::fromUtf8(b.cible[0] ? b.cible : b.francais));
     Label1 = addLabel("Label1", 2400, 1500, 7200, 900, 24, true);
     Label1->setAlignment(Qt::AlignCenter);

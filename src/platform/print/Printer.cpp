@@ -82,9 +82,21 @@ void Printer::setFontSize(double points) { font_.setPointSizeF(points > 0 ? poin
 
 void Printer::setFontBold(bool bold) { font_.setBold(bold); }
 
-double Printer::columnX(int column) const {
-    return std::max(0, column - 1) * metrics(font_).averageCharWidth() * scale(font_);
+// The average character width of a font as the printer's columns use it: the
+// advances of the lower-case letters and the space weighted by their frequency
+// in text (the classic TrueType definition). Computed from the advances, it is
+// the same for Arial and for its metric twin Liberation Sans.
+double averageCharWidth(const QFont& font) {
+    static const int kWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                     56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+    const QFontMetricsF fm = metrics(font);
+    double sum = 0;
+    for (int i = 0; i < 26; ++i) sum += kWeights[i] * fm.horizontalAdvance(QChar('a' + i));
+    sum += kWeights[26] * fm.horizontalAdvance(QChar(' '));
+    return sum / 1000.0 * scale(font);
 }
+
+double Printer::columnX(int column) const { return std::max(0, column - 1) * averageCharWidth(font_); }
 
 double Printer::lineHeight() const { return metrics(font_).lineSpacing() * scale(font_); }
 
