@@ -81,6 +81,23 @@ std::string CompteEncours::OuvreFichierCompte() {
     return m.BaseCompte ? AnneeDuChemin(m.BaseCompte->path()) : std::string();
 }
 
+// The number of grid rows of the statement of the loaded month.
+template <class EstLigne>
+std::size_t CompteEncours::LignesDuReleve(EstLigne estLigne) const {
+    std::size_t lignes = 5;  // headings, month line and the empty rows around them
+    for (std::size_t c = 0; c < static_cast<std::size_t>(m.NbRubriques); ++c) {
+        lignes += 2;
+        double total = 0;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(m.NbEnreg); ++k)
+            if (estLigne(k, m.ListeRubriques[c])) {
+                ++lignes;
+                total += quenza::LitMontant(m.TabPrix[k].substr(0, 15));
+            }
+        if (total > 0) lignes += 2;
+    }
+    return lignes + 2 + 2 + 7;  // reserve, general expenses and the closing lines
+}
+
 void CompteEncours::Travail_Load() {
     auto* g = MSFlexGrid1;
     TotalRevenus = 0;
@@ -104,10 +121,16 @@ void CompteEncours::Travail_Load() {
     TotalRevenus = m.RevenuMois;
     Label2->setText(LigneCompte(annee));
 
-    // The grid grows one row at a time; ligne is the next row to write.
+    // ligne is the next row to write. The grid receives the rows the layout
+    // uses, all at once (growing it row by row costs more than the rest).
+    auto ligneDeReleve = [&](std::size_t k, const std::string& rubrique) {
+        const std::string& poste = m.TabPoste[k];
+        return m.TabRubriques[k] == rubrique && !(!poste.empty() && poste.back() == 'R') && !m.TabLibelle[k].empty();
+    };
     int ligne = 2;
+    g->setRows(static_cast<int>(LignesDuReleve(ligneDeReleve)));
     auto nouvelle = [&] {
-        g->setRows(ligne + 1);
+        if (ligne >= g->rows()) g->setRows(ligne + 1);
         return ligne++;
     };
     const int mois = nouvelle();
@@ -126,9 +149,7 @@ void CompteEncours::Travail_Load() {
         nouvelle();
         double totalRubrique = 0;
         for (std::size_t k = 0; k < nbEnreg; ++k) {
-            const std::string& poste = m.TabPoste[k];
-            if (m.TabRubriques[k] != rubrique || (!poste.empty() && poste.back() == 'R') || m.TabLibelle[k].empty())
-                continue;
+            if (!ligneDeReleve(k, rubrique)) continue;
             const double montant = quenza::LitMontant(m.TabPrix[k].substr(0, 15));
             const int r = nouvelle();
             g->setTextMatrix(r, 0, QString::fromStdString("      " + m.TabLibelle[k]), ui::FlexGrid::Left);
