@@ -1,0 +1,171 @@
+#include "month/BanqueUn.h"
+
+#include <QLabel>
+#include <algorithm>
+
+#include "core/TableMois.h"
+
+namespace {
+
+std::string Virgules(std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return t;
+}
+
+}  // namespace
+
+BanqueUn::BanqueUn(ui::App& app) : Screen(app, "BanqueUn") {
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 8);
+    for (const char* c : {"Enregistrez", "Refaire", "Quiter"}) Toolbar1->addButton(c);
+    Label1 = addLabel("Label1", 3000, 1200, 6000, 700, 20, true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("color: #000080;");
+    Label2 = addLabel("Label2", 1200, 2300, 9600, 450, 12, true);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label3 = addLabel("Label3", 1200, 2900, 9600, 450, 12, true);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label4 = addLabel("Label4", 1200, 3900, 9600, 450, 12);
+    Label4->setAlignment(Qt::AlignCenter);
+    Label5 = addLabel("Label5", 1200, 4500, 9600, 450, 12);
+    Label5->setAlignment(Qt::AlignCenter);
+    Label6 = addLabel("Label6", 1200, 5400, 9600, 450, 12, true);
+    Label6->setAlignment(Qt::AlignCenter);
+    Text1 = place(new ui::EntryBox, "Text1", 3600, 6000, 4800, 420, 11);
+    Text2 = place(new ui::EntryBox, "Text2", 3600, 6000, 4800, 420, 11);
+    connect(Text1, &ui::EntryBox::Enter, this, &BanqueUn::text1_KeyPress);
+    connect(Text2, &ui::EntryBox::Enter, this, &BanqueUn::Text2_KeyPress);
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &BanqueUn::Toolbar1_ButtonClick);
+}
+
+void BanqueUn::Form_Load() {
+    ChargeEcran("QUENZA");
+    Lire();
+}
+
+QString BanqueUn::LigneCompte() const {
+    return T("Compte     ", "Account     ") + QString::fromStdString(m.NumCompteActif);
+}
+
+void BanqueUn::Lire() {
+    LireLangue();
+    setWindowTitle(T("Entree / Sortie", "Entered / Exit"));
+    Toolbar1->setCaption(1, T("Enregistrez", "Record"));
+    Toolbar1->setCaption(2, T("Refaire", "To redo"));
+    Toolbar1->setCaption(3, T("Quiter", "End"));
+    Label1->setText(T(" Quenza Familial ", " Domestic Quenza "));
+    Toolbar1->setButtonEnabled(1, false);
+    Toolbar1->setButtonEnabled(2, false);
+    Toolbar1->setButtonEnabled(3, true);
+    Label4->hide();
+    Label5->hide();
+    Label6->show();
+    show();
+    Text1->hide();
+    Text1->clear();
+    Text2->hide();
+    Text2->clear();
+    Label2->setText(LigneCompte());
+    m.ResteCompte = Virgules(m.ResteCompte);
+    Label3->setText(QString::fromStdString(
+        quenza::FormatPattern(quenza::ValeurTexte(m.ResteCompte), "### ### ### ##0.00 €")));
+    EtapeIntitule();
+}
+
+void BanqueUn::EtapeIntitule() {
+    Label6->setText(T("INTITULE", "TITLED"));
+    Text1->setText(T("DEPOS", "DEPOSIT"));
+    Text1->show();
+    Text1->setFocus();
+}
+
+void BanqueUn::text1_KeyPress() {
+    // A label "0" would mark its income slot as free, and the next entry would
+    // be written over it.
+    if (Text1->text() == "0") {
+        MsgBox(T("L'intitulé \"0\" n'est pas accepté : tapez un autre intitulé.",
+                 "The title \"0\" is not accepted: type another title."),
+               ui::vbOKOnly | ui::vbExclamation);
+        EtapeIntitule();
+        return;
+    }
+    Text1->hide();
+    Label6->setText(T("MONTANT", "GOING UP"));
+    Text2->clear();
+    Text2->show();
+    Text2->setFocus();
+}
+
+void BanqueUn::Text2_KeyPress() {
+    Text2->hide();
+    if (quenza::Trim(Text2->text().toStdString()).empty()) {
+        OuvreEcran("MoisEnCours");
+        return;
+    }
+    Label6->setText(QString());
+    Travail();
+}
+
+void BanqueUn::Travail() {
+    Toolbar1->setButtonEnabled(1, true);
+    Toolbar1->setButtonEnabled(2, true);
+    Toolbar1->setButtonEnabled(3, false);
+    Label4->show();
+    Label5->show();
+    const double montant = quenza::LitMontant(Text2->text().toStdString());
+    Label5->setText(QString::fromStdString(quenza::FormatPattern(montant, "### ### ### ##00.00  €")));
+    Label4->setText(Text1->text().toUpper());
+    Label2->setText(LigneCompte());
+    m.ResteCompte = Virgules(m.ResteCompte);
+    Label3->setText(QString::fromStdString(
+        quenza::FormatPattern(quenza::ValeurTexte(m.ResteCompte), "### ### ### ##0.00  €")));
+}
+
+// The save: the income slot and the balance of record 1, in one transaction.
+void BanqueUn::Command2_Click() {
+    const std::string texteMontant = Virgules(quenza::Trim(Text2->text().toStdString()));
+    const double montant = quenza::ValeurTexte(texteMontant);
+    const std::string libelle = Text1->text().toUpper().toStdString();
+    m.NomMois(m.NumMois);
+    const std::string resteAvant = m.ResteCompte;
+    m.ResteCompte = quenza::TexteNombreTrim(quenza::LitMontant(m.ResteCompte) + montant);
+    try {
+        if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
+        db::Transaction transaction(*m.BaseCompte);
+        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+        bool ecrit = false;
+        for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
+            if (table.Value("Depot") == std::optional<std::string>("0")) {
+                quenza::EcrireVoie(table, {{"Montant", texteMontant}, {"Depot", libelle}});
+                ecrit = true;
+                break;
+            }
+        }
+        if (!ecrit) quenza::AjouteEnregistrement(table, {{"Montant", texteMontant}, {"Depot", libelle}});
+        table.MoveFirst();
+        quenza::EcrireVoie(table, {{"Reste", m.ResteCompte}});
+        m.FermeTable();
+        transaction.commit();
+    } catch (const db::Error&) {
+        m.FermeTable();
+        m.ResteCompte = resteAvant;
+        MsgBox(T("L'entrée n'a pas pu être enregistrée : rien n'a été modifié dans le compte.",
+                 "The entry could not be recorded: nothing was changed in the account."),
+               ui::vbOKOnly | ui::vbExclamation);
+    }
+    Lire();
+}
+
+void BanqueUn::Command3_Click() { Lire(); }
+
+void BanqueUn::Command1_Click() { OuvreEcran("MoisEnCours"); }
+
+void BanqueUn::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+        case 1: Command2_Click(); break;
+        case 2: Command3_Click(); break;
+        case 3: Command1_Click(); break;
+        default: break;
+    }
+}
+
+QUENZA_SCREEN(BanqueUn)

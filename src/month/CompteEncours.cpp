@@ -1,0 +1,312 @@
+#include "month/CompteEncours.h"
+
+#include <QLabel>
+
+#include "core/HandOff.h"
+#include "platform/print/Printer.h"
+#include "platform/system/Files.h"
+
+namespace {
+
+// The four digits before ".kad" at the end of a file path ("" when none).
+std::string AnneeDuChemin(const std::string& chemin) {
+    if (chemin.size() < 8) return {};
+    std::string fin = chemin.substr(chemin.size() - 4);
+    for (auto& c : fin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string annee = chemin.substr(chemin.size() - 8, 4);
+    return fin == ".kad" && quenza::AnneeValide(annee) ? annee : std::string();
+}
+
+QString Montant(double valeur) { return QString::fromStdString(quenza::FormatMontant(valeur)); }
+
+}  // namespace
+
+CompteEncours::CompteEncours(ui::App& app) : Screen(app, "CompteEncours") {
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 8);
+    Toolbar1->addButton("QUITTER");
+    Toolbar1->addButton("IMPRIMER");
+    Label1 = addLabel("Label1", 3000, 1000, 6000, 600, 18, true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("color: #000080;");
+    Label2 = addLabel("Label2", 600, 1650, 10800, 400, 11, true);
+    Label2->setAlignment(Qt::AlignCenter);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2150, 11400, 6650, 8.25);
+    MSFlexGrid1->setCols(4);
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &CompteEncours::Toolbar1_ButtonClick);
+}
+
+void CompteEncours::Form_Load() {
+    ChargeEcran("QUENZA", {{MSFlexGrid1, {4400, 2000, 2600, 2200}}});
+    Lire();
+}
+
+void CompteEncours::Lire() {
+    LireLangue();
+    setWindowTitle(T("Voir Compte", "To see Account"));
+    Label1->setText(T("Quenza Familial", "Domestic quenza"));
+    Toolbar1->setCaption(1, T("QUITTER", "To LEAVE"));
+    Toolbar1->setCaption(2, T("IMPRIMER", "To PRINT"));
+    Toolbar1->setEnabled(true);
+    MSFlexGrid1->clearCells();
+    MSFlexGrid1->hide();
+    show();
+    Travail_Load();
+}
+
+QString CompteEncours::LigneCompte(const std::string& annee) const {
+    return T("Compte  ", "Account  ") + QString::fromStdString(m.NumCompteActif) + T(" Année ", " Year ") +
+           QString::fromStdString(annee);
+}
+
+std::string CompteEncours::OuvreFichierCompte() {
+    const auto lignes = quenza::LireLignes(m.Fichier("Lire.ruv"));
+    const std::string annee = quenza::Trim(quenza::LigneTexte(lignes, 2));
+    // The year becomes part of a file name: four digits, nothing else.
+    if (lignes.size() >= 3 && quenza::AnneeValide(annee)) {
+        const bool archive = quenza::LigneTexte(lignes, 0) == "ARCHIVE";
+        const std::string dossier = sys::AvecSeparateur(archive ? m.DossierArchives : m.DossierDonnees);
+        std::string nom = m.PrefixeFichier + annee + ".kad";
+        const std::string trouve = sys::TrouveFichier(dossier, nom);
+        if (!trouve.empty()) nom = trouve;
+        try {
+            auto base = db::Database::open(dossier + nom);
+            m.FermeTable();
+            m.BaseCompte = std::move(base);
+            (archive ? m.NomFichierArchive : m.NomFichierCompte) = nom;
+            return annee;
+        } catch (const db::Error&) {
+            // the file named cannot be opened: the open database is shown
+        }
+    }
+    return m.BaseCompte ? AnneeDuChemin(m.BaseCompte->path()) : std::string();
+}
+
+// The number of grid rows of the statement of the loaded month.
+template <class EstLigne>
+std::size_t CompteEncours::LignesDuReleve(EstLigne estLigne) const {
+    std::size_t lignes = 5;  // headings, month line and the empty rows around them
+    for (std::size_t c = 0; c < static_cast<std::size_t>(m.NbRubriques); ++c) {
+        lignes += 2;
+        double total = 0;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(m.NbEnreg); ++k)
+            if (estLigne(k, m.ListeRubriques[c])) {
+                ++lignes;
+                total += quenza::LitMontant(m.TabPrix[k].substr(0, 15));
+            }
+        if (total > 0) lignes += 2;
+    }
+    return lignes + 2 + 2 + 7;  // reserve, general expenses and the closing lines
+}
+
+void CompteEncours::Travail_Load() {
+    auto* g = MSFlexGrid1;
+    TotalRevenus = 0;
+    TotalDepenses = 0;
+    Label2->setVisible(true);
+    g->setRows(0);
+    g->hide();
+
+    // Headings.
+    g->setRows(2);
+    g->setTextMatrix(0, 0, T("INTITULE", "TITLE"), ui::FlexGrid::Centre);
+    g->setTextMatrix(0, 1, T("NUMERO PAIEMENT", "NUMBER PAYMENT"), ui::FlexGrid::Centre);
+    g->setTextMatrix(0, 2, "DATE", ui::FlexGrid::Centre);
+    g->setTextMatrix(0, 3, T("MONTANT", "GOING UP"), ui::FlexGrid::Centre);
+    m.seams.processEvents();
+
+    const std::string annee = OuvreFichierCompte();
+    m.ChargeRubriques();
+    m.NomMois(m.NumMois);
+    m.LireMois(m.NomDuMois);
+    TotalRevenus = m.RevenuMois;
+    Label2->setText(LigneCompte(annee));
+
+    // ligne is the next row to write. The grid receives the rows the layout
+    // uses, all at once (growing it row by row costs more than the rest).
+    auto ligneDeReleve = [&](std::size_t k, const std::string& rubrique) {
+        const std::string& poste = m.TabPoste[k];
+        return m.TabRubriques[k] == rubrique && !(!poste.empty() && poste.back() == 'R') && !m.TabLibelle[k].empty();
+    };
+    int ligne = 2;
+    g->setRows(static_cast<int>(LignesDuReleve(ligneDeReleve)));
+    auto nouvelle = [&] {
+        if (ligne >= g->rows()) g->setRows(ligne + 1);
+        return ligne++;
+    };
+    const int mois = nouvelle();
+    g->setTextMatrix(mois, 1, T("MOIS DE ", "MONTH OF "), ui::FlexGrid::Centre);
+    g->setTextMatrix(mois, 2, QString::fromStdString(quenza::Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
+    nouvelle();
+    nouvelle();
+
+    const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
+    const auto nbEnreg = static_cast<std::size_t>(m.NbEnreg);
+    double sommeRubriques = 0;
+    for (std::size_t c = 0; c < nbRubriques; ++c) {
+        const std::string& rubrique = m.ListeRubriques[c];
+        g->setTextMatrix(nouvelle(), 0, T("Rubrique ", "Category ") + QString::fromStdString(rubrique),
+                         ui::FlexGrid::Centre);
+        nouvelle();
+        double totalRubrique = 0;
+        for (std::size_t k = 0; k < nbEnreg; ++k) {
+            if (!ligneDeReleve(k, rubrique)) continue;
+            const double montant = quenza::LitMontant(m.TabPrix[k].substr(0, 15));
+            const int r = nouvelle();
+            g->setTextMatrix(r, 0, QString::fromStdString("      " + m.TabLibelle[k]), ui::FlexGrid::Left);
+            g->setTextMatrix(r, 1, QString::fromStdString("      " + m.TabNumCheque[k]), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 2, QString::fromStdString("      " + m.TabDate[k]), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 3, Montant(montant), ui::FlexGrid::Right);
+            totalRubrique += montant;
+        }
+        if (totalRubrique > 0) {
+            const int r = nouvelle();
+            g->setTextMatrix(r, 0, T("Total Dépense de la Rubrique", "Total Expense of the Category"),
+                             ui::FlexGrid::Left);
+            g->setTextMatrix(r, 3, Montant(totalRubrique), ui::FlexGrid::Right);
+            sommeRubriques += totalRubrique;
+            nouvelle();
+        }
+    }
+    TotalDepenses += sommeRubriques;
+
+    // The reserve: its monthly amount, in red.
+    nouvelle();
+    const int reserve = nouvelle();
+    g->setCellForeColor(reserve, 3, 255);
+    const double montantReserve = m.NbEnreg >= 1 ? quenza::LitMontant(m.Reserve1) : 0;
+    g->setTextMatrix(reserve, 0, T("Rubrique Reserve", "Category Reserve"), ui::FlexGrid::Centre);
+    g->setTextMatrix(reserve, 3, Montant(montantReserve), ui::FlexGrid::Right);
+    TotalDepenses += montantReserve;
+
+    nouvelle();
+    nouvelle();
+    const int general = nouvelle();
+    g->setTextMatrix(general, 0, T("Total Des Dépenses Generales", "Total Of the General Expenses"),
+                     ui::FlexGrid::Left);
+    g->setTextMatrix(general, 1, T("Du Mois de", "Of the Month of"), ui::FlexGrid::Right);
+    g->setTextMatrix(general, 2, QString::fromStdString(m.NomDuMois), ui::FlexGrid::Right);
+    g->setTextMatrix(general, 3, Montant(TotalDepenses), ui::FlexGrid::Right);
+    const struct {
+        const char* francais;
+        const char* anglais;
+        double valeur;
+    } fin[] = {{"Revenu du mois", "Come back of the month", TotalRevenus},
+               {"Reste du Mois Precedent", "Remain of the Previous Month", m.ValPrecedent},
+               {"Reste sur le Compte", "Remain on the Account", m.ValPrecedent + TotalRevenus - TotalDepenses}};
+    for (const auto& l : fin) {
+        nouvelle();
+        const int r = nouvelle();
+        g->setTextMatrix(r, 0, T(l.francais, l.anglais), ui::FlexGrid::Right);
+        g->setTextMatrix(r, 3, Montant(l.valeur), ui::FlexGrid::Right);
+    }
+    g->show();
+}
+
+void CompteEncours::Toolbar1_ButtonClick(int index) {
+    if (index == 1) Command1_Click();
+    else if (index == 2) Imprim();
+}
+
+void CompteEncours::Command1_Click() {
+    OuvreEcran(quenza::RetourVersMoisEnCours(m.Fichier("Encour")) ? "MoisEnCours" : "MoisConsulter");
+}
+
+// The printed statement. Its expenses and income are the statement's totals.
+void CompteEncours::Imprim() {
+    Toolbar1->setEnabled(false);
+    const QString pdf = QString::fromStdString(app_.programFolder + m.PrefixeFichier + "-" +
+                                               quenza::NomTableMois(m.NumMois, Francais()) + ".pdf");
+    print::Printer p(pdf);
+    p.setFontName("Arial");
+    p.setFontSize(10);
+    p.setFontBold(false);
+    const std::vector<print::Item> entete = {{5, T("INTITULE", "TITLED")},
+                                             {35, "DATE"},
+                                             {60, T("NUMERO PAIEMENT", "NUMBER PAYMENT")},
+                                             {95, T("MONTANT", "GOING UP")}};
+    auto enTete = [&] {
+        p.printLine(entete);
+        p.printLine({});
+    };
+    enTete();
+    int NumLigne = 2;
+
+    const std::string annee = OuvreFichierCompte();
+    m.ChargeRubriques();
+    m.NomMois(m.NumMois);
+    m.LireMois(m.NomDuMois);
+
+    p.printLine({});
+    Label2->setText(LigneCompte(annee));
+    p.printLine({{50, T("MOIS DE  ", "MONTH OF  ") + QString::fromStdString(quenza::Majuscules(m.NomDuMois))}});
+    p.printLine({});
+    NumLigne += 2;
+
+    const auto nbEnreg = static_cast<std::size_t>(m.NbEnreg);
+    for (std::size_t c = 0; c <= static_cast<std::size_t>(m.NbRubriques) && c < m.ListeRubriques.size(); ++c) {
+        const std::string& rubrique = m.ListeRubriques[c];
+        if (quenza::Trim(rubrique).empty()) continue;
+        p.printLine({{50, QString::fromStdString(rubrique)}});
+        p.printLine({});
+        NumLigne += 2;
+        double totalRubrique = 0;
+        for (std::size_t k = 0; k < nbEnreg; ++k) {
+            const std::string& poste = m.TabPoste[k];
+            if (m.TabRubriques[k] != rubrique || (!poste.empty() && poste.back() == 'R') || m.TabLibelle[k].empty())
+                continue;
+            const double montant = quenza::ValeurTexte(quenza::Trim(m.TabPrix[k].substr(0, 15)));
+            p.printLine({{5, QString::fromStdString(m.TabLibelle[k])},
+                         {35, QString::fromStdString(m.TabDate[k])},
+                         {60, QString::fromStdString(m.TabNumCheque[k])},
+                         {95, Montant(montant)}});
+            totalRubrique += montant;
+            ++NumLigne;
+            if (NumLigne >= 62) {
+                p.newPage();
+                NumLigne = 2;
+                enTete();
+            }
+        }
+        if (totalRubrique > 0) {
+            p.printLine({{95, "---------------"}});
+            p.printLine({{5, T("Total Dépense de la Rubrique", "Total Expense of the Category")},
+                         {95, Montant(totalRubrique)}});
+            NumLigne += 2;
+        }
+    }
+
+    // The closing block stays on one page.
+    constexpr int kLignesFin = 8;
+    if (p.linesLeft() < kLignesFin) {
+        p.newPage();
+        enTete();
+    }
+    const struct {
+        QString texte;
+        double valeur;
+    } fin[] = {{T("Total Des Dépenses Generales Du Mois ", "Total Of the General Expenses Of the Month ") +
+                    QString::fromStdString(m.NomDuMois),
+                TotalDepenses},
+               {T("Revenu du mois", "Come back of the month"), TotalRevenus},
+               {T("Reste du Mois Precedent", "Remain of the Previous Month"), m.ValPrecedent},
+               {T("Reste sur le Compte", "Remain on the Account"), m.ValPrecedent + TotalRevenus - TotalDepenses}};
+    for (const auto& l : fin) {
+        p.printLine({});
+        p.printLine({{5, l.texte}, {95, Montant(l.valeur)}});
+    }
+
+    const print::Result r = p.endDoc();
+    if (!r.ok) {
+        MsgBox(T("L'impression n'a pas pu se faire : ", "Printing could not be done: ") + r.error,
+               ui::vbOKOnly | ui::vbExclamation);
+    } else if (r.toPdf) {
+        if (app_.openDocument) app_.openDocument(r.output);
+        MsgBox(T("Aucune imprimante : le relevé est enregistré dans le fichier ",
+                 "No printer: the statement is saved in the file ") +
+                   r.output,
+               ui::vbOKOnly | ui::vbInformation);
+    }
+    Toolbar1->setEnabled(true);
+}
+
+QUENZA_SCREEN(CompteEncours)

@@ -1,0 +1,251 @@
+#include "month/EnregisUn.h"
+
+#include <QLabel>
+#include <algorithm>
+
+#include "core/HandOff.h"
+#include "core/TableMois.h"
+
+namespace {
+
+std::string Virgules(std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return t;
+}
+
+}  // namespace
+
+EnregisUn::EnregisUn(ui::App& app) : Screen(app, "EnregisUn") {
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 8);
+    for (const char* c : {"Validez", "Refaire", "", "Quitter", ""}) Toolbar1->addButton(c);
+    Label1 = addLabel("Label1", 3000, 1100, 6000, 600, 18, true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("color: #000080;");
+    Label2 = addLabel("Label2", 600, 1900, 5400, 400, 11, true);
+    Label3 = addLabel("Label3", 6000, 1900, 5400, 400, 11, true);
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    List1 = place(new ui::ListBox, "List1", 3600, 2600, 4800, 5800, 10);
+    Label6 = addLabel("Label6", 600, 2600, 10800, 450, 14, true);
+    Label6->setAlignment(Qt::AlignCenter);
+    static const char* const kTitres[4] = {"Label4_0", "Label4_1", "Label4_2", "Label4_3"};
+    static const char* const kEchos[4] = {"Label5_0", "Label5_1", "Label5_2", "Label5_3"};
+    static const char* const kBoites[4] = {"Text1", "Text2", "Text3", "Text4"};
+    for (int i = 0; i < 4; ++i) {
+        Label4[i] = addLabel(kTitres[i], 1200, 3300 + i * 550, 3000, 400, 10, true);
+        Label5[i] = addLabel(kEchos[i], 4400, 3300 + i * 550, 6000, 400, 10);
+    }
+    Label7 = addLabel("Label7", 1200, 5800, 9600, 450, 12, true);
+    Label7->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 4; ++i) {
+        Text[i] = place(new ui::EntryBox, kBoites[i], 3600, 6400, 4800, 420, 11);
+        connect(Text[i], &ui::EntryBox::Enter, this, [this, i] { Saisie(i); });
+    }
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &EnregisUn::Toolbar1_ButtonClick);
+    connect(List1, &ui::ListBox::Click, this, &EnregisUn::List1_Click);
+}
+
+void EnregisUn::Form_Load() {
+    ChargeEcran("QUENZA");
+    Lire();
+}
+
+void EnregisUn::Lire() {
+    LireLangue();
+    setWindowTitle(T("Enregistre Paiement", "Record Payment"));
+    Toolbar1->setCaption(1, T("Validez", "Validate"));
+    Toolbar1->setCaption(2, T("Refaire", "To redo"));
+    Toolbar1->setCaption(4, T("Quitter", "To leave"));
+    Label4[0]->setText(T("Libelle", "Drawn"));
+    Label4[1]->setText(T("Numéro ou Carte", "Number or Map"));
+    Label4[2]->setText(T("Montant", "Going up"));
+    Label4[3]->setText("Date");
+    Label1->setText(T("Quenza Familial", "Domestic quenza"));
+    for (int k : {1, 2, 3, 5}) Toolbar1->setButtonVisible(k, false);
+    Toolbar1->setButtonVisible(4, true);
+    for (int i = 0; i < 4; ++i) {
+        Text[i]->setText(" ");
+        Label5[i]->setText(" ");
+    }
+    show();
+    for (int i = 0; i < 4; ++i) {
+        Text[i]->hide();
+        Label4[i]->hide();
+        Label5[i]->hide();
+    }
+    Label7->hide();
+    Label6->hide();
+    m.ChargeRubriques();
+    Label2->setText(T("Compte     ", "Account     ") + QString::fromStdString(m.NumCompteActif));
+    m.ResteCompte = Virgules(m.ResteCompte);
+    Label3->setText(QString::fromStdString(quenza::FormatMontant(quenza::ValeurTexte(m.ResteCompte))));
+    List1->show();
+    List1->clear();
+    for (int c = 0; c < static_cast<int>(m.NbRubriques); ++c)
+        List1->addItem(QString::fromStdString(quenza::Majuscules(m.ListeRubriques[static_cast<std::size_t>(c)])));
+}
+
+void EnregisUn::List1_Click() {
+    const int p = List1->ListIndex();
+    quenza::EcrireChoixRubrique(m.Fichier("Lire.ruv"), {List1->List(p).toStdString(), static_cast<double>(p)});
+    List1->hide();
+    Travail_Load();
+}
+
+void EnregisUn::Travail_Load() {
+    for (int i = 0; i < 4; ++i) {
+        Label4[i]->show();
+        Label5[i]->show();
+    }
+    Label6->show();
+    Text[0]->show();
+    Text[0]->setFocus();
+    Label7->show();
+    Label7->setText(T("Libellé", "Drawn"));
+    const auto choix = quenza::LireChoixRubrique(m.Fichier("Lire.ruv"));
+    const auto p = static_cast<std::size_t>(std::max(0.0, choix.position));
+    Label6->setText(p < m.ListeRubriques.size() ? QString::fromStdString(m.ListeRubriques[p]) : QString());
+}
+
+void EnregisUn::Saisie(int box) {
+    const QString texte = Text[box]->text();
+    if (texte.isEmpty()) {
+        OuvreEcran("MoisEnCours");
+        return;
+    }
+    switch (box) {
+        case 0:
+        case 1:
+            Label5[box]->setText(texte.toUpper());
+            Text[box]->hide();
+            Text[box + 1]->show();
+            Text[box + 1]->setFocus();
+            Label7->setText(box == 0 ? T("NUMERO OU CARTE", "NUMBER OR MAP") : T("MONTANT", "GOING UP"));
+            break;
+        case 2: {
+            const double montant = quenza::ValeurTexte(Virgules(texte.toUpper().toStdString()));
+            Label5[2]->setText(QString::fromStdString(quenza::FormatMontant(montant)));
+            Text[2]->hide();
+            Text[3]->setText(QString::fromStdString(m.DateDuJour()));
+            Text[3]->show();
+            Text[3]->setFocus();
+            Label7->setText(T("DATE", "DATE"));
+            break;
+        }
+        default:
+            Label5[3]->setText(texte);
+            Text[3]->hide();
+            Label7->hide();
+            Toolbar1->setButtonVisible(1, true);
+            Toolbar1->setButtonVisible(2, true);
+            break;
+    }
+}
+
+void EnregisUn::Command2() {
+    for (int i = 0; i < 4; ++i) {
+        Label4[i]->hide();
+        Label5[i]->setText(QString());
+        Label5[i]->hide();
+    }
+    Toolbar1->setButtonVisible(1, false);
+    Toolbar1->setButtonVisible(2, false);
+    Travail_Load();
+}
+
+void EnregisUn::Command4() { OuvreEcran("MoisEnCours"); }
+
+void EnregisUn::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+        case 1: Command1(); break;
+        case 2: Command2(); break;
+        case 4: Command4(); break;
+        case 3:
+        case 5: Lire(); break;
+        default: break;
+    }
+}
+
+// The store: the row, the balance of record 1 and the reserve pair of record 2,
+// all in one transaction.
+void EnregisUn::Command1() {
+    // 1. The stored month.
+    const auto choix = quenza::LireChoixRubrique(m.Fichier("Lire.ruv"));
+    const auto p = static_cast<std::size_t>(std::max(0.0, choix.position));
+    m.NomMois(m.NumMois);
+    m.LireMois(m.NomDuMois);
+    // A table without a second record holds no reserve (what LireMois left in
+    // Reserve2 then came from another table).
+    const int enregistrements = static_cast<int>(m.NbEnreg);
+    if (enregistrements < 2) m.Reserve2 = "0";
+
+    // 2. The entries.
+    quenza::LignePaiement ligne;
+    ligne.Rubriques = p < m.ListeRubriques.size() ? m.ListeRubriques[p] : std::string();
+    ligne.Libelle = Text[0]->text().toUpper().toStdString();
+    ligne.NumCheque = Text[1]->text().toUpper().toStdString();
+    ligne.Prix = Virgules(Text[2]->text().toUpper().toStdString());
+    ligne.Date = Text[3]->text().toStdString();
+    ligne.Poste = quenza::Trim(ligne.NumCheque) == "CARTE" ? "C" : "X";
+    const double a = quenza::ValeurTexte(ligne.Prix);
+
+    // 3. The new balance.
+    const std::string resteAvant = m.ResteCompte, reserveAvant = m.Reserve2;
+    m.ResteCompte = Virgules(m.ResteCompte);
+    const double n = quenza::ValeurTexte(m.ResteCompte) - a;
+    m.ResteCompte = quenza::TexteNombreTrim(n);
+
+    // 4, 5. The reserve: available x, still to set aside y.
+    const double x = quenza::PremierMontant(m.Reserve2, false);
+    double y = quenza::SecondMontant(m.Reserve2, false);
+    if (n < 0 && x > 0) {
+        const double r = n + x;
+        double t;
+        if (r >= 0) {
+            m.ResteCompte = "0";
+            t = r;
+        } else {
+            // The reserve does not cover the overdraft: all of it is drawn, and
+            // what was drawn is to be set aside again.
+            m.ResteCompte = quenza::TexteNombreLocal(r);
+            t = 0;
+            y += x;
+        }
+        m.Reserve2 = quenza::FaitPaire(quenza::TexteNombreTrim(t), quenza::TexteNombre(y), 15);
+    }
+
+    // 6 to 8. The row, the balance, the reserve pair.
+    try {
+        if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
+        db::Transaction transaction(*m.BaseCompte);
+        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+        if (table.RecordCount() == 0) {
+            // An empty table is taken as one free record: the row and the
+            // balance go into a new record 1.
+            auto voie = ligne.voie();
+            voie.push_back({"Reste", m.ResteCompte});
+            quenza::AjouteEnregistrement(table, voie);
+        } else {
+            quenza::EcritPaiement(table, ligne, true);
+            table.MoveFirst();
+            quenza::EcrireVoie(table, {{"Reste", m.ResteCompte}});
+            // Record 2 existed before this payment: it receives the pair. A
+            // record 2 appended by this payment keeps its "0".
+            if (enregistrements >= 2) {
+                table.MoveNext();
+                quenza::EcrireVoie(table, {{"Reserve", m.Reserve2}});
+            }
+        }
+        m.FermeTable();
+        transaction.commit();
+    } catch (const db::Error&) {
+        m.FermeTable();
+        m.ResteCompte = resteAvant;
+        m.Reserve2 = reserveAvant;
+        MsgBox(T("Le paiement n'a pas pu être enregistré : rien n'a été modifié dans le compte.",
+                 "The payment could not be recorded: nothing was changed in the account."),
+               ui::vbOKOnly | ui::vbExclamation);
+    }
+    Lire();
+}
+
+QUENZA_SCREEN(EnregisUn)
