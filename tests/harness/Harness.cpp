@@ -77,6 +77,7 @@ Harness::Harness(const std::string& langue) : app{m, dialogs} {
     };
     frame = std::make_unique<ui::Frame>(app);
     frame->resize(800, 600);
+    frame->show();  // as in the program: screens take their size once shown
 }
 
 Harness::~Harness() {
