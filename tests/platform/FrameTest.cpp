@@ -15,6 +15,7 @@ public:
     }
     void Form_Load() override {
         ChargeEcran();
+        show();  // a screen may show itself while it loads
         if (suivant_) OuvreEcran(suivant_);
     }
 

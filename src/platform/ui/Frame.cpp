@@ -32,7 +32,10 @@ bool Frame::OuvreEcran(const std::string& target) {
     current_ = screen;
     screen->Form_Load();
     if (window && current_ == screen) {
-        window->resize(screen->size());
+        // A screen that showed itself during its loading may have been shrunk
+        // to its hidden window's size: give both the size of the loading.
+        screen->resize(screen->tailleEcran());
+        window->resize(screen->tailleEcran());
         window->move(0, 0);
         window->show();
         screen->show();

@@ -91,7 +91,8 @@ void Screen::ChargeEcran(const QString& frameCaption, const std::vector<std::pai
         for (std::size_t c = 0; c < widths.size(); ++c) grid->setColWidth(static_cast<int>(c), widths[c]);
     SauveControles();
     RetailleControles();
-    resize(px(quenza::Echelle(12000, m.RatioV)), px(quenza::Echelle(9000, m.RatioV)));
+    taille_ = QSize(px(quenza::Echelle(12000, m.RatioV)), px(quenza::Echelle(9000, m.RatioV)));
+    resize(taille_);
     for (const auto& [grid, widths] : grids)
         for (std::size_t c = 0; c < widths.size(); ++c)
             grid->setColWidth(static_cast<int>(c),

@@ -28,6 +28,8 @@ public:
     virtual void Form_Load() = 0;
 
     const std::string& name() const { return name_; }
+    // The size the loading gave the screen (its design size scaled by RatioV).
+    QSize tailleEcran() const { return taille_.isValid() ? taille_ : size(); }
     App& app() const { return app_; }
 
     // Twips to pixels for this screen's design measures.
@@ -80,6 +82,7 @@ private:
         double top, left, height, width, fontSize;
     };
     std::string name_;
+    QSize taille_;
     std::vector<QWidget*> controls_;
     std::vector<Mesures> recorded_;
 };
