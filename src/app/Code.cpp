@@ -7,10 +7,7 @@
 
 namespace {
 
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kTitre{" QUENZA FAMILIAL ", " DOMESTIC QUENZA "};
 const Texte kCliquez{"CLIQUEZ SUR LE N° QUE VOUS DESIREZ MODIFIER LE MOT DE PASSE",
                      "CLICK ON THE N° THAT YOU WANT to MODIFY"};
@@ -54,8 +51,8 @@ void Code::Form_Load() {
 void Code::Lire() {
     LireLangue();
     if (app_.frame) app_.frame->setWindowTitle("CODE");
-    Label1->setText(T(kTitre.fr, kTitre.en));
-    Label2->setText(T(kCliquez.fr, kCliquez.en));
+    Label1->setText(T(kTitre));
+    Label2->setText(T(kCliquez));
     Text2->hide();
     Text3->hide();
     MSFlexGrid1->clearCells();
@@ -68,12 +65,12 @@ void Code::MSFlexGrid1_Click() {
     const auto choix = quenza::LitChoixCompte(*MSFlexGrid1, m);
     MSFlexGrid1->hide();
     if (choix.vide()) {
-        Label2->setText(T(kNumero.fr, kNumero.en) + QString::number(choix.N) + T(kVide.fr, kVide.en));
+        Label2->setText(T(kNumero) + QString::number(choix.N) + T(kVide));
         Attente();
         Lire();
         return;
     }
-    Label2->setText(T(kAncien.fr, kAncien.en) + choix.nom);
+    Label2->setText(T(kAncien) + choix.nom);
     m.NomFichierCompte = choix.fichier;
     Text2->clear();
     Text2->show();
@@ -82,7 +79,7 @@ void Code::MSFlexGrid1_Click() {
 
 void Code::ErreurBase(const db::Error& e) {
     m.FermeTable();
-    MsgBox(T(kErreur.fr, kErreur.en) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
+    MsgBox(T(kErreur) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
            ui::vbOKOnly | ui::vbCritical);
 }
 
@@ -104,11 +101,11 @@ void Code::Text2_KeyPress() {
     }
     m.FermeTable();
     if (!quenza::VerifieMotPasse(quenza::Trim(Text2->text().toStdString()), protege)) {
-        MsgBox(QString(), ui::vbOKOnly, T(kMauvais.fr, kMauvais.en));
+        MsgBox(QString(), ui::vbOKOnly, T(kMauvais));
         FinProgramme();
         return;
     }
-    Label2->setText(T(kNouveau.fr, kNouveau.en));
+    Label2->setText(T(kNouveau));
     Text3->clear();
     Text3->show();
     Text3->setFocus();
@@ -119,7 +116,7 @@ void Code::text3_KeyPress() {
     const std::string protege = quenza::ProtegeMotPasse(quenza::Trim(Text3->text().toStdString()));
     if (protege.empty()) {
         // The protection could not be computed: the old password stays.
-        MsgBox(T(kErreur.fr, kErreur.en), ui::vbOKOnly | ui::vbCritical);
+        MsgBox(T(kErreur), ui::vbOKOnly | ui::vbCritical);
         Text3->show();
         return;
     }

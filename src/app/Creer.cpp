@@ -12,10 +12,7 @@
 
 namespace {
 
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kLegende{"Creer un Compte", "To create an Account"};
 const Texte kTitre{" QUENZA FAMILIAL ", " DOMESTIC QUENZA "};
 const Texte kLibre{" CLIQUEZ SUR LE N° LIBRE ", " CLICK ON THE FREE NUMBER "};
@@ -88,14 +85,14 @@ void Creer::Form_Load() {
 void Creer::Lire() {
     Text2->hide();
     LireLangue();
-    if (app_.frame) app_.frame->setWindowTitle(T(kLegende.fr, kLegende.en));
-    Label1->setText(T(kTitre.fr, kTitre.en));
+    if (app_.frame) app_.frame->setWindowTitle(T(kLegende));
+    Label1->setText(T(kTitre));
     MSFlexGrid1->clearCells();
     MSFlexGrid1->hide();
     quenza::RemplitGrilleComptes(*MSFlexGrid1, m, 1);
     MSFlexGrid1->show();
     Text1->hide();
-    Label2->setText(T(kLibre.fr, kLibre.en));
+    Label2->setText(T(kLibre));
     Label2->show();
 }
 
@@ -105,7 +102,7 @@ void Creer::MSFlexGrid1_Click() {
     const bool occupe = choix.N <= 0 || !choix.nom.trimmed().isEmpty();
     const QString n = QString::number(choix.N);
     if (occupe) {
-        Label2->setText(T(kOccupe.fr, kOccupe.en) + n + T(kOccupeFin.fr, kOccupeFin.en));
+        Label2->setText(T(kOccupe) + n + T(kOccupeFin));
         Attente();
         if (app_.frame && app_.frame->current() != this) return;
         Lire();
@@ -117,7 +114,7 @@ void Creer::MSFlexGrid1_Click() {
 }
 
 void Creer::DemandeNom() {
-    Label2->setText(T(kNom.fr, kNom.en) + QString::number(numero_) + T(kNomFin.fr, kNomFin.en));
+    Label2->setText(T(kNom) + QString::number(numero_) + T(kNomFin));
     Label2->show();
     Text1->show();
     Text1->setFocus();
@@ -134,30 +131,30 @@ void Creer::CreerFiche() {
     const std::string fichier = nomCompte_ + quenza::Annee(m.Aujourdhui()) + ".kad";
 
     if (nomCompte_.empty()) {
-        MsgBox(T(kNomVide.fr, kNomVide.en), ui::vbExclamation);
+        MsgBox(T(kNomVide), ui::vbExclamation);
         DemandeNom();
         return;
     }
     if (!NomAcceptable(nomCompte_)) {
-        MsgBox(T(kNomInterdit.fr, kNomInterdit.en), ui::vbExclamation);
+        MsgBox(T(kNomInterdit), ui::vbExclamation);
         DemandeNom();
         return;
     }
     // An existing account file is never overwritten, whatever the case of its name.
     if (!sys::TrouveFichier(m.DossierDonnees, fichier).empty()) {
-        MsgBox(T(kExiste.fr, kExiste.en) + QString::fromStdString(fichier), ui::vbExclamation);
+        MsgBox(T(kExiste) + QString::fromStdString(fichier), ui::vbExclamation);
         DemandeNom();
         return;
     }
     const std::string modele = sys::AvecSeparateur(app_.programFolder) + "Base.ruv";
     if (!sys::Existe(modele)) {
-        MsgBox(T(kModele.fr, kModele.en), ui::vbExclamation);
+        MsgBox(T(kModele), ui::vbExclamation);
         Lire();
         return;
     }
     const std::string chemin = m.DossierDonnees + fichier;
     if (!sys::CopieSure(modele, chemin)) {
-        Refuse(T(kEchec.fr, kEchec.en) + QString::fromStdString(fichier));
+        Refuse(T(kEchec) + QString::fromStdString(fichier));
         return;
     }
     fichierEnCours_ = chemin;
@@ -183,11 +180,11 @@ void Creer::CreerFiche() {
         m.FermeTable();
         transaction.commit();
     } catch (const db::Error&) {
-        Refuse(T(kEchec.fr, kEchec.en) + QString::fromStdString(fichier));
+        Refuse(T(kEchec) + QString::fromStdString(fichier));
         return;
     }
 
-    Label2->setText(T(kPasse.fr, kPasse.en) + Text1->text() + " ");
+    Label2->setText(T(kPasse) + Text1->text() + " ");
     Text2->clear();
     Text2->show();
     Text2->setFocus();
@@ -206,7 +203,7 @@ void Creer::Text2_KeyPress() {
         usager.Update();
         m.FermeTable();
     } catch (const db::Error&) {
-        Refuse(T(kEchec.fr, kEchec.en) + QString::fromStdString(m.NomFichierCompte));
+        Refuse(T(kEchec) + QString::fromStdString(m.NomFichierCompte));
         return;
     }
     // The account is complete.

@@ -12,10 +12,7 @@
 namespace {
 
 // The screen's texts, French then English.
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kTitre{" QUENZA FAMILIAL ", " DOMESTIC QUENZA "};
 const Texte kMoisEnCours{"Mois En Cours ", "Month in progress "};
 const Texte kCompte{"Compte ", "Account "};
@@ -84,8 +81,8 @@ void MenuQuenza::Form_Load() {
 void MenuQuenza::Lire() {
     LireLangue();
     if (app_.frame) app_.frame->setWindowTitle("Menu Quenza");
-    Label1->setText(T(kTitre.fr, kTitre.en));
-    for (int k = 0; k < 13; ++k) Toolbar1->setCaption(k + 1, T(kBoutons[k].fr, kBoutons[k].en));
+    Label1->setText(T(kTitre));
+    for (int k = 0; k < 13; ++k) Toolbar1->setCaption(k + 1, T(kBoutons[k]));
 
     Image1->show();
     for (auto* box : {Text1, Text2, Text3, Text4}) box->hide();
@@ -103,7 +100,7 @@ void MenuQuenza::Lire() {
     Label2->setText(LigneDate);
 
     m.NomMois(m.NumMois);
-    Label3->setText(T(kMoisEnCours.fr, kMoisEnCours.en) + QString::fromStdString(m.NomDuMois));
+    Label3->setText(T(kMoisEnCours) + QString::fromStdString(m.NomDuMois));
 
     // The balance of the month in progress; a table that cannot be read leaves
     // the balance text as it was.
@@ -125,14 +122,14 @@ void MenuQuenza::Lire() {
         if (c == ',') c = '.';
     const double solde = quenza::ValeurTexte(m.ResteCompte);
     const std::string montant = quenza::FormatMontant(solde, Francais() ? " \xE2\x82\xAC" : " \xC2\xA3");
-    Label4->setText(T(kCompte.fr, kCompte.en) + QString::fromStdString(m.NumCompteActif) + "   " +
+    Label4->setText(T(kCompte) + QString::fromStdString(m.NumCompteActif) + "   " +
                     QString::fromStdString(montant));
 }
 
 void MenuQuenza::Avertir() {
     for (int k = 1; k <= 12; ++k) Toolbar1->setButtonVisible(k, false);
-    Label3->setText(T(kVide.fr, kVide.en));
-    Label4->setText(T(kRecommencez.fr, kRecommencez.en));
+    Label3->setText(T(kVide));
+    Label4->setText(T(kRecommencez));
 }
 
 void MenuQuenza::Toolbar1_ButtonClick(int index) {
@@ -158,7 +155,7 @@ void MenuQuenza::Toolbar1_ButtonClick(int index) {
 
 void MenuQuenza::Command1() {
     if (!quenza::EcrireEncour(m.Fichier("Encour"))) {
-        MsgBox(T(kErreurFichier.fr, kErreurFichier.en) + "Encour", ui::vbOKOnly | ui::vbCritical);
+        MsgBox(T(kErreurFichier) + "Encour", ui::vbOKOnly | ui::vbCritical);
         return;
     }
     OuvreEcran("MoisEnCours");
@@ -168,7 +165,7 @@ void MenuQuenza::Command2() { OuvreEcran("MoisSuivant"); }
 
 void MenuQuenza::Command3() {
     Image1->hide();
-    Label2->setText(T(kReprendre.fr, kReprendre.en));
+    Label2->setText(T(kReprendre));
     Text1->setText("1");
     Text1->show();
     Text1->setFocus();
@@ -179,7 +176,7 @@ int MenuQuenza::MoisSaisi(const QString& texte) {
     return v >= 1 && v <= 12 && v == std::floor(v) ? static_cast<int>(v) : 0;
 }
 
-void MenuQuenza::MoisRefuse() { MsgBox(T(kMoisRefuse.fr, kMoisRefuse.en), ui::vbOKOnly | ui::vbExclamation); }
+void MenuQuenza::MoisRefuse() { MsgBox(T(kMoisRefuse), ui::vbOKOnly | ui::vbExclamation); }
 
 void MenuQuenza::text1_KeyPress() {
     const QString texte = Text1->text();
@@ -202,7 +199,7 @@ void MenuQuenza::text1_KeyPress() {
         table.Update();
     } catch (const db::Error& e) {
         m.FermeTable();
-        MsgBox(T(kErreurFichier.fr, kErreurFichier.en) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
+        MsgBox(T(kErreurFichier) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
                ui::vbOKOnly | ui::vbCritical);
         return;
     }
@@ -212,7 +209,7 @@ void MenuQuenza::text1_KeyPress() {
 
 void MenuQuenza::Command4() {
     Image1->hide();
-    Label2->setText(T(kConsulter.fr, kConsulter.en));
+    Label2->setText(T(kConsulter));
     Text2->setText("1");
     Text2->show();
     Text2->setFocus();
@@ -224,7 +221,7 @@ void MenuQuenza::Text2_KeyPress() {
         Command4();
         return;
     }
-    Label2->setText(T(kChoix.fr, kChoix.en));
+    Label2->setText(T(kChoix));
     Text2->hide();
     Text3->setText("E");
     Text3->show();
@@ -240,7 +237,7 @@ QString MenuQuenza::AnneeProposee() const {
 void MenuQuenza::text3_KeyPress() {
     Text3->hide();
     if (Text3->text().left(1).toUpper() == "A") {
-        Label2->setText(T(kAnnee.fr, kAnnee.en));
+        Label2->setText(T(kAnnee));
         Text4->setText(AnneeProposee());
         Text4->show();
         Text4->setFocus();
@@ -253,8 +250,8 @@ void MenuQuenza::text3_KeyPress() {
 void MenuQuenza::text4_KeyPress() {
     const QString annee = Text4->text().trimmed();
     if (!annee.isEmpty() && !quenza::AnneeValide(annee.toStdString())) {
-        MsgBox(T(kAnneeRefusee.fr, kAnneeRefusee.en), ui::vbOKOnly | ui::vbExclamation);
-        Label2->setText(T(kAnnee.fr, kAnnee.en));
+        MsgBox(T(kAnneeRefusee), ui::vbOKOnly | ui::vbExclamation);
+        Label2->setText(T(kAnnee));
         Text4->setText(AnneeProposee());
         Text4->show();
         Text4->setFocus();
@@ -284,7 +281,7 @@ void MenuQuenza::Command4_Suite() {
         ecrit = quenza::EcrireEncourConsult(m.Fichier("Encour"), mois, m.NumMois);
     }
     if (!ecrit) {
-        MsgBox(T(kErreurFichier.fr, kErreurFichier.en) + "Encour", ui::vbOKOnly | ui::vbCritical);
+        MsgBox(T(kErreurFichier) + "Encour", ui::vbOKOnly | ui::vbCritical);
         Lire();
         return;
     }
@@ -316,7 +313,7 @@ void MenuQuenza::Convertir() {
     const double taux = Francais() ? 6.55957 : 1.52449;
     const double francs = std::round(solde * taux * 100.0) / 100.0;
     Tampon = QString::fromStdString(quenza::TexteNombreTrim(francs)) + "  Fr.";
-    MsgBox(Tampon, ui::vbOKOnly, T(kFrancs.fr, kFrancs.en));
+    MsgBox(Tampon, ui::vbOKOnly, T(kFrancs));
 }
 
 QUENZA_SCREEN(MenuQuenza)

@@ -9,10 +9,7 @@
 
 namespace {
 
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kLegende{"Mot de Passe", "Password"};
 const Texte kTitre{" QUENZA FAMILIAL ", " DOMESTIC QUENZA "};
 const Texte kBoutons[5] = {{"CREER COMPTE", "To CREATE ACCOUNT"},
@@ -65,7 +62,7 @@ void MotDePasse::Lire() {
     m.DossierDonnees = sys::AvecSeparateur(app_.programFolder.empty() ? m.DossierDonnees : app_.programFolder);
     m.DossierArchives = m.DossierDonnees + "Archives/";
     LireLangue();
-    auto t = [this](const Texte& x) { return T(x.fr, x.en); };
+    auto t = [this](const Texte& x) { return T(x); };
 
     setWindowTitle(t(kLegende));
     Label1->setText(t(kTitre));
@@ -98,8 +95,8 @@ void MotDePasse::MSFlexGrid1_Click() {
     const quenza::ChoixCompte choix = quenza::LitChoixCompte(*MSFlexGrid1, m);
     if (choix.vide()) {
         Toolbar1->hide();
-        Label2->setText(T(kCompteVide.fr, kCompteVide.en) +
-                        QString::fromStdString(quenza::TexteNombreLocal(choix.N)) + T(kVide.fr, kVide.en));
+        Label2->setText(T(kCompteVide) +
+                        QString::fromStdString(quenza::TexteNombreLocal(choix.N)) + T(kVide));
         Attente();
         if (app_.frame && app_.frame->current() != this) return;
         Lire();
@@ -133,12 +130,12 @@ void MotDePasse::MSFlexGrid1_Click() {
     Label3->show();
     Text1->clear();
     Text1->show();
-    Label2->setText(T(kMotDePasse.fr, kMotDePasse.en));
+    Label2->setText(T(kMotDePasse));
     Text1->setFocus();
 }
 
 void MotDePasse::FichierIllisible(const std::string& fichier) {
-    MsgBox(T(kIllisible.fr, kIllisible.en) + QString::fromStdString(fichier), ui::vbExclamation);
+    MsgBox(T(kIllisible) + QString::fromStdString(fichier), ui::vbExclamation);
     if (app_.frame && app_.frame->current() != this) return;
     Lire();
 }
@@ -182,11 +179,11 @@ void MotDePasse::Text1_Enter() {
     }
     ++m.Drapeau;
     if (m.Drapeau >= 3) {
-        MsgBox(T(kTchao.fr, kTchao.en), ui::vbCritical);
+        MsgBox(T(kTchao), ui::vbCritical);
         FinProgramme();
         return;
     }
-    MsgBox(T(kRefus.fr, kRefus.en), ui::vbCritical);
+    MsgBox(T(kRefus), ui::vbCritical);
     Text1->clear();
     Text1->setFocus();
 }

@@ -6,10 +6,7 @@
 
 namespace {
 
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kCaption{"Changer de Rubriques", "To change Categories"};
 const Texte kTitre{" Quenza Familial ", " Domestic Quenza "};
 const Texte kQuitter{"QUITTER", "To LEAVE"};
@@ -24,7 +21,7 @@ const Texte kErreur{"Erreur de la base ", "Database error "};
 
 RubriqueVoir::RubriqueVoir(ui::App& app) : ui::Screen(app, "RubriqueVoir") {
     Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 1100, 8);
-    Toolbar1->addButton(T(kQuitter.fr, kQuitter.en), "Quitter");
+    Toolbar1->addButton(T(kQuitter), "Quitter");
     Label1 = addLabel("Label1", 1500, 1300, 9000, 700, 20, true);
     Label1->setAlignment(Qt::AlignCenter);
     Label4 = addLabel("Label4", 1500, 2200, 9000, 450, 12, true);
@@ -58,9 +55,9 @@ std::string RubriqueVoir::TableRubriques() const { return Francais() ? "Rubrique
 
 void RubriqueVoir::Lire() {
     LireLangue();
-    setWindowTitle(T(kCaption.fr, kCaption.en));
-    Label1->setText(T(kTitre.fr, kTitre.en));
-    Toolbar1->setCaption(1, T(kQuitter.fr, kQuitter.en));
+    setWindowTitle(T(kCaption));
+    Label1->setText(T(kTitre));
+    Toolbar1->setCaption(1, T(kQuitter));
     Image1->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text3, Label2, Label3, List1, List2}) w->hide();
     Label4->setText(kAction);
@@ -72,14 +69,14 @@ void RubriqueVoir::Text2_KeyPress() {
     Text2->hide();
     const QString lettre = Text2->text().left(1);
     if (lettre == "M") {
-        Label4->setText(T(kModification.fr, kModification.en));
+        Label4->setText(T(kModification));
         RemplitListe(List1);
     } else if (lettre == "A") {
-        Label4->setText(T(kAjout.fr, kAjout.en));
+        Label4->setText(T(kAjout));
         Text3->show();
         Text3->setFocus();
     } else if (lettre == "E") {
-        Label4->setText(T(kEffacer.fr, kEffacer.en));
+        Label4->setText(T(kEffacer));
         RemplitListe(List2);
     }
 }
@@ -103,7 +100,7 @@ int RubriqueVoir::LitPosition() const {
 
 void RubriqueVoir::ErreurBase(const db::Error& e) {
     m.FermeTable();
-    MsgBox(T(kErreur.fr, kErreur.en) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
+    MsgBox(T(kErreur) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
            ui::vbOKOnly | ui::vbCritical);
 }
 

@@ -16,10 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The screen's texts: French, English.
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kTitre{"Sauvegarde", "Safeguard"};
 const Texte kBouton1{"Sauvegarde", "Safeguard"};
 const Texte kBouton3{"Restaurer", "To restore"};
@@ -108,7 +105,6 @@ bool fichierCompte(const std::string& nom) {
 
 }  // namespace
 
-#define TX(t) T((t).fr, (t).en)
 
 Sauvegarde::Sauvegarde(ui::App& app) : ui::Screen(app, "Sauvegarde") {
     Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 900);
@@ -181,13 +177,13 @@ std::string Sauvegarde::DossierPersonnel() const {
 
 void Sauvegarde::Lire() {
     LireLangue();
-    setWindowTitle(TX(kTitre));
-    Toolbar1->setCaption(1, TX(kBouton1));
-    Toolbar1->setCaption(3, TX(kBouton3));
-    Toolbar1->setCaption(5, TX(kBouton5));
-    Toolbar1->setCaption(7, TX(kBouton7));
-    Command1->setText(TX(kCommand1));
-    Command2->setText(TX(kCommand2));
+    setWindowTitle(T(kTitre));
+    Toolbar1->setCaption(1, T(kBouton1));
+    Toolbar1->setCaption(3, T(kBouton3));
+    Toolbar1->setCaption(5, T(kBouton5));
+    Toolbar1->setCaption(7, T(kBouton7));
+    Command1->setText(T(kCommand1));
+    Command2->setText(T(kCommand2));
     DossierProgramme = sys::AvecSeparateur(app_.programFolder);
 
     etat_ = Etat::Repos;
@@ -204,7 +200,7 @@ void Sauvegarde::Lire() {
         m.DossierDonnees = lignes[1].empty() ? DossierProgramme : sys::AvecSeparateur(lignes[1]);
         DateSauvegarde = lignes[2];
         Text1->setText(QString::fromStdString(lignes[0]));
-        Text2->setText(TX(kDerniere) + QString::fromStdString(DateSauvegarde) + "\n\n" + TX(kChemin) +
+        Text2->setText(T(kDerniere) + QString::fromStdString(DateSauvegarde) + "\n\n" + T(kChemin) +
                        QString::fromStdString(lignes[0]));
     } else {
         // First opening: the backup goes to Ostrel/Quenza in the home folder.
@@ -217,7 +213,7 @@ void Sauvegarde::Lire() {
         m.DossierSauvegarde = sys::AvecSeparateur(dossier);
         m.DossierDonnees = sys::AvecSeparateur(donnees);
         Text1->clear();
-        Text2->setText(TX(kPremiere) + QString::fromStdString(m.DateDuJour()) + "\n\n" + TX(kCheminPremiere) +
+        Text2->setText(T(kPremiere) + QString::fromStdString(m.DateDuJour()) + "\n\n" + T(kCheminPremiere) +
                        QString::fromStdString(dossier));
     }
     Text1->setFocus();
@@ -321,11 +317,11 @@ std::string Sauvegarde::DossierSaisi() const {
 }
 
 QString Sauvegarde::CibleRefusee(const std::string& dossier) const {
-    if (dossier.empty()) return TX(kDossierVide);
+    if (dossier.empty()) return T(kDossierVide);
     // The program folder is the data folder; a data folder read from the
     // settings counts as well.
     if (dansDossier(dossier, DossierProgramme) || (!m.DossierDonnees.empty() && dansDossier(dossier, m.DossierDonnees)))
-        return TX(kCibleRefusee);
+        return T(kCibleRefusee);
     return {};
 }
 
@@ -386,7 +382,7 @@ void Sauvegarde::Ecrit() {
                           {quenza::LigneFichier::Texte(dest), quenza::LigneFichier::Texte(source),
                            quenza::LigneFichier::Texte(m.DateDuJour())});
 
-    Label2->setText(TX(kJeSauvegarde));
+    Label2->setText(T(kJeSauvegarde));
     Label2->show();
     Frame1->show();
 
@@ -429,7 +425,7 @@ void Sauvegarde::Ecrit() {
 
     Occupe(false);
     if (!echecs_.empty()) {
-        QString liste = TX(kEchecs);
+        QString liste = T(kEchecs);
         for (const auto& e : echecs_) liste += "\n" + QString::fromStdString(e);
         MsgBox(liste, ui::vbExclamation);
     }
@@ -459,7 +455,7 @@ void Sauvegarde::Command2_Click() {
     if (occupe_ || etat_ != Etat::RestaurePrete) return;
     const std::string source = DossierSaisi();
     if (source.empty()) {
-        MsgBox(TX(kDossierVide), ui::vbExclamation);
+        MsgBox(T(kDossierVide), ui::vbExclamation);
         Text1->setFocus();
         return;
     }
@@ -469,7 +465,7 @@ void Sauvegarde::Command2_Click() {
     Occupe(true);
     echecs_.clear();
     Frame1->show();
-    Label2->setText(TX(kJeRestaure));
+    Label2->setText(T(kJeRestaure));
     Label2->show();
     Pause();
 
@@ -503,7 +499,7 @@ void Sauvegarde::Command2_Click() {
     }
 
     if (!echecs_.empty()) {
-        QString liste = TX(kEchecs);
+        QString liste = T(kEchecs);
         for (const auto& e : echecs_) liste += "\n" + QString::fromStdString(e);
         MsgBox(liste, ui::vbExclamation);
     }
@@ -519,7 +515,7 @@ void Sauvegarde::Command2_Click() {
 void Sauvegarde::Nettoie() {
     const std::string dossier = DossierSaisi();
     if (dossier.empty()) {
-        MsgBox(TX(kDossierVide), ui::vbExclamation);
+        MsgBox(T(kDossierVide), ui::vbExclamation);
         Text1->setFocus();
         return;
     }

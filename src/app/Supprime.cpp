@@ -8,10 +8,7 @@
 
 namespace {
 
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kCaption{"Supprimer un Compte", "To suppress an Account"};
 const Texte kRetour{"Retour Menu", "Return Menu"};
 const Texte kCliquez{"CLIQUEZ SUR LE N° A SUPPRIMER", "CLICK ON THE NUMBER TO to SUPPRESS"};
@@ -57,19 +54,19 @@ void Supprime::Form_Load() {
 
 void Supprime::Lire() {
     LireLangue();
-    setWindowTitle(T(kCaption.fr, kCaption.en));
+    setWindowTitle(T(kCaption));
     Label1->setText(" QUENZA ");
-    Retour->setText(T(kRetour.fr, kRetour.en));
+    Retour->setText(T(kRetour));
     quenza::RemplitGrilleComptes(*MSFlexGrid1, m);
     MSFlexGrid1->show();
     Text1->hide();
     Text2->hide();
-    Label2->setText(T(kCliquez.fr, kCliquez.en));
+    Label2->setText(T(kCliquez));
 }
 
 void Supprime::ErreurBase(const db::Error& e) {
     m.FermeTable();
-    MsgBox(T(kErreur.fr, kErreur.en) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
+    MsgBox(T(kErreur) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
            ui::vbOKOnly | ui::vbCritical);
 }
 
@@ -78,7 +75,7 @@ void Supprime::MSFlexGrid1_Click() {
     if (choix.vide()) {
         // A row without an account name opens nothing.
         MSFlexGrid1->hide();
-        Label2->setText(T(kVideNumero.fr, kVideNumero.en) + QString::number(choix.N) + T(kVide.fr, kVide.en));
+        Label2->setText(T(kVideNumero) + QString::number(choix.N) + T(kVide));
         Attente();
         Lire();
         return;
@@ -100,8 +97,8 @@ void Supprime::MSFlexGrid1_Click() {
     m.FermeTable();
     MSFlexGrid1->hide();
     const QString dq = "\"";
-    Label2->setText(T(kNumero.fr, kNumero.en) + QString::number(N) + "  " + dq + Nom + dq +
-                    T(kQuestion.fr, kQuestion.en));
+    Label2->setText(T(kNumero) + QString::number(N) + "  " + dq + Nom + dq +
+                    T(kQuestion));
     Text1->setText("N");
     Text1->show();
     Text1->setFocus();
@@ -111,11 +108,11 @@ void Supprime::text1_KeyPress() {
     Text1->hide();
     const QString premier = Text1->text().left(1);
     if (premier == "N") {
-        Label2->setText(T(kNumero.fr, kNumero.en) + QString::number(N) + T(kGarde.fr, kGarde.en));
+        Label2->setText(T(kNumero) + QString::number(N) + T(kGarde));
         return;
     }
     m.Drapeau = 0;
-    Label2->setText(T(kPasse.fr, kPasse.en) + "\"" + Nom + "\" ");
+    Label2->setText(T(kPasse) + "\"" + Nom + "\" ");
     Text2->clear();
     Text2->show();
     Text2->setFocus();
@@ -141,24 +138,24 @@ void Supprime::Text2_KeyPress() {
         return;
     }
     if (m.Drapeau >= 3) {
-        MsgBox(T(kTchao.fr, kTchao.en), ui::vbOKOnly | ui::vbCritical);
+        MsgBox(T(kTchao), ui::vbOKOnly | ui::vbCritical);
         FinProgramme();
         return;
     }
-    MsgBox(T(kRefus.fr, kRefus.en), ui::vbOKOnly | ui::vbCritical);
+    MsgBox(T(kRefus), ui::vbOKOnly | ui::vbCritical);
     Text2->clear();
     Text2->show();
     Text2->setFocus();
 }
 
 void Supprime::CreerFiche() {
-    Label2->setText(T(kPatientez.fr, kPatientez.en));
+    Label2->setText(T(kPatientez));
     Label2->show();
     Label2->repaint();
     m.FermeTable();
     m.BaseCompte.reset();
     if (!sys::Supprime(m.Fichier(m.NomFichierArchive))) {
-        MsgBox(T(kNonSupprime.fr, kNonSupprime.en) + QString::fromStdString(m.NomFichierArchive),
+        MsgBox(T(kNonSupprime) + QString::fromStdString(m.NomFichierArchive),
                ui::vbOKOnly | ui::vbCritical);
         Lire();
         return;

@@ -8,10 +8,7 @@ using namespace quenza;
 
 namespace {
 
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kTitre{"Voir Rubriques", "To see Categories"};
 const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
 const Texte kBoutons[2] = {{"SUITE", "FOLLOWING"}, {"QUITTER", "To LEAVE"}};
@@ -56,9 +53,9 @@ void LireRubriques::Form_Load() {
 // The category step.
 void LireRubriques::Lire() {
     LireLangue();
-    setWindowTitle(T(kTitre.fr, kTitre.en));
-    Label1->setText(T(kBandeau.fr, kBandeau.en));
-    for (int i = 0; i < 2; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i].fr, kBoutons[i].en));
+    setWindowTitle(T(kTitre));
+    Label1->setText(T(kBandeau));
+    for (int i = 0; i < 2; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i]));
     Toolbar1->setButtonVisible(2, true);
     Toolbar1->setButtonVisible(1, false);
     MSFlexGrid1->clearCells();
@@ -94,7 +91,7 @@ void LireRubriques::Travail_Load() {
         rubrique = m.ListeRubriques[static_cast<std::size_t>(position)];
 
     if (!ChoisitMoisAffiche(m)) {
-        MsgBox(T(kArchive.fr, kArchive.en), ui::vbExclamation);
+        MsgBox(T(kArchive), ui::vbExclamation);
         RetourMois();
         return;
     }
@@ -102,20 +99,20 @@ void LireRubriques::Travail_Load() {
     double total = 0;
 
     const std::string mois = Majuscules(m.NomDuMois);
-    Label9->setText(T(kCompte.fr, kCompte.en) + Q(m.NumCompteActif));
-    Label8->setText(T(kMois.fr, kMois.en) + Q(mois) + T(kRubrique.fr, kRubrique.en) + Q(rubrique));
+    Label9->setText(T(kCompte) + Q(m.NumCompteActif));
+    Label8->setText(T(kMois) + Q(mois) + T(kRubrique) + Q(rubrique));
 
     auto* g = MSFlexGrid1;
     g->clearCells();
     g->setRows(4);
-    for (int c = 0; c < 4; ++c) g->setTextMatrix(0, c, T(kEntetes[c].fr, kEntetes[c].en), ui::FlexGrid::Centre);
-    g->setTextMatrix(1, 0, T(kMoisDe.fr, kMoisDe.en) + Q(mois), ui::FlexGrid::Centre);
+    for (int c = 0; c < 4; ++c) g->setTextMatrix(0, c, T(kEntetes[c]), ui::FlexGrid::Centre);
+    g->setTextMatrix(1, 0, T(kMoisDe) + Q(mois), ui::FlexGrid::Centre);
     g->setTextMatrix(2, 1, Q(rubrique), ui::FlexGrid::Centre);
     g->setRows(6);
     int ligne = 5;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
     if (n == 0) {
-        for (int c = 0; c < 3; ++c) g->setTextMatrix(ligne, c, T(kVide[c].fr, kVide[c].en), ui::FlexGrid::Right);
+        for (int c = 0; c < 3; ++c) g->setTextMatrix(ligne, c, T(kVide[c]), ui::FlexGrid::Right);
     } else {
         for (std::size_t i = 0; i < n; ++i) {
             if (Trim(m.TabRubriques[i]) != rubrique || Trim(m.TabLibelle[i]).empty()) continue;
@@ -130,7 +127,7 @@ void LireRubriques::Travail_Load() {
         }
         g->setRows(g->rows() + 1);
         ligne = g->rows() - 1;
-        g->setTextMatrix(ligne, 0, T(kTotal.fr, kTotal.en), ui::FlexGrid::Left);
+        g->setTextMatrix(ligne, 0, T(kTotal), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 3, Q(FormatPattern(total, kMotif)), ui::FlexGrid::Right);
     }
     g->show();

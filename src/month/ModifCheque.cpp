@@ -9,10 +9,7 @@ using namespace quenza;
 namespace {
 
 // The screen's texts: French, English.
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kTitre{"Modif Paiement", "To modify Payment"};
 const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
 const Texte kBoutons[3] = {{"ENREGISTRE", "RECORD"}, {"REPRENDRE", "To TAKE"}, {"QUITTER", "To LEAVE"}};
@@ -87,9 +84,9 @@ void ModifCheque::Form_Load() {
 // Back to the category list: every step's controls hidden and emptied.
 void ModifCheque::Lire() {
     LireLangue();
-    setWindowTitle(T(kTitre.fr, kTitre.en));
-    Label1->setText(T(kBandeau.fr, kBandeau.en));
-    for (int i = 0; i < 3; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i].fr, kBoutons[i].en));
+    setWindowTitle(T(kTitre));
+    Label1->setText(T(kBandeau));
+    for (int i = 0; i < 3; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i]));
     List1->clear();
     List1->show();
     Grid1->hide();
@@ -158,7 +155,7 @@ void ModifCheque::AfficheCompte() {
     if (ligne < positions_.size()) nom = m.ListeRubriques[static_cast<std::size_t>(positions_[ligne])];
     Label22->setText(Q(nom));
     Label22->show();
-    Label20->setText(T(kCompte.fr, kCompte.en) + Q(m.NumCompteActif));
+    Label20->setText(T(kCompte) + Q(m.NumCompteActif));
     Label20->show();
     Label21->setText(Q(FormatMontant(LitMontant(m.ResteCompte), " ") + " € "));
     Label21->show();
@@ -181,7 +178,7 @@ void ModifCheque::Travail_Load() {
 
     Grid1->clearCells();
     Grid1->setRows(2);
-    for (int c = 0; c < 3; ++c) Grid1->setTextMatrix(0, c, T(kEntetes[c].fr, kEntetes[c].en), ui::FlexGrid::Centre);
+    for (int c = 0; c < 3; ++c) Grid1->setTextMatrix(0, c, T(kEntetes[c]), ui::FlexGrid::Centre);
     Grid1->show();
     int ligne = 0;
     for (std::size_t i = 0; i < ids_.size(); ++i) {
@@ -228,7 +225,7 @@ void ModifCheque::Grid1_Click() {
                   {LigneFichier::Texte(choix.rubrique), LigneFichier::Texte(choisi_.NumCheque),
                    LigneFichier::Texte(choisi_.Date), LigneFichier::Texte(choisi_.Libelle),
                    LigneFichier::Texte(TexteMontant(choisi_.Prix))});
-    Label2[0]->setText(T(kQuestion.fr, kQuestion.en));
+    Label2[0]->setText(T(kQuestion));
     Label2[0]->show();
     Label3[0]->setText("M / E / F");
     Label3[0]->show();
@@ -245,7 +242,7 @@ void ModifCheque::text1_KeyPress() {
     } else if (reponse == "M") {
         Label2[0]->hide();
         Label3[0]->hide();
-        Label2[1]->setText(T(kEtapes[0].fr, kEtapes[0].en));
+        Label2[1]->setText(T(kEtapes[0]));
         Label2[1]->show();
         Label3[1]->setText(Q(choisi_.Libelle));
         Label3[1]->show();
@@ -276,19 +273,19 @@ void Etape(ui::EntryBox* boite, QLabel* valeur, const QString& entree, QLabel* i
 
 void ModifCheque::Text2_KeyPress() {
     const auto modif = LireLignes(m.Fichier(kModif));
-    Etape(Text2, Label3[1], Q(Majuscules(S(Text2->text()))), Label2[2], T(kEtapes[1].fr, kEtapes[1].en), Label3[2],
+    Etape(Text2, Label3[1], Q(Majuscules(S(Text2->text()))), Label2[2], T(kEtapes[1]), Label3[2],
           Text3, Q(LigneTexte(modif, 4)));
 }
 
 void ModifCheque::text3_KeyPress() {
     const auto modif = LireLignes(m.Fichier(kModif));
-    Etape(Text3, Label3[2], Text3->text(), Label2[3], T(kEtapes[2].fr, kEtapes[2].en), Label3[3], Text4,
+    Etape(Text3, Label3[2], Text3->text(), Label2[3], T(kEtapes[2]), Label3[3], Text4,
           Q(LigneTexte(modif, 1)));
 }
 
 void ModifCheque::text4_KeyPress() {
     const auto modif = LireLignes(m.Fichier(kModif));
-    Etape(Text4, Label3[3], Q(Majuscules(S(Text4->text()))), Label2[4], T(kEtapes[3].fr, kEtapes[3].en), Label3[4],
+    Etape(Text4, Label3[3], Q(Majuscules(S(Text4->text()))), Label2[4], T(kEtapes[3]), Label3[4],
           Text5, Q(LigneTexte(modif, 2)));
 }
 
@@ -316,7 +313,7 @@ bool ModifCheque::RetrouveLigne(db::Recordset& table) const {
 }
 
 void ModifCheque::LigneDisparue() {
-    MsgBox(T(kDisparu.fr, kDisparu.en), ui::vbExclamation);
+    MsgBox(T(kDisparu), ui::vbExclamation);
     Lire();
 }
 
@@ -386,7 +383,7 @@ void ModifCheque::Command1() {
         }
     } catch (const db::Error& e) {
         m.FermeTable();
-        MsgBox(T(kErreurBase.fr, kErreurBase.en) + QString::fromStdString(e.what()), ui::vbCritical);
+        MsgBox(T(kErreurBase) + QString::fromStdString(e.what()), ui::vbCritical);
         Lire();
         return;
     }
@@ -431,7 +428,7 @@ void ModifCheque::Modification_Efface() {
         }
     } catch (const db::Error& e) {
         m.FermeTable();
-        MsgBox(T(kErreurBase.fr, kErreurBase.en) + QString::fromStdString(e.what()), ui::vbCritical);
+        MsgBox(T(kErreurBase) + QString::fromStdString(e.what()), ui::vbCritical);
         Lire();
         return;
     }

@@ -8,10 +8,7 @@ using namespace quenza;
 
 namespace {
 
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kTitre{"Transfert Paiement", "Transfer Payment"};
 const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
 const Texte kBoutons[2] = {{"QUITTER", "To LEAVE"}, {"RETOUR", "RETURN"}};
@@ -50,10 +47,10 @@ void Mouvement::Form_Load() {
 // The departure list.
 void Mouvement::Lire() {
     LireLangue();
-    setWindowTitle(T(kTitre.fr, kTitre.en));
-    Label1->setText(T(kBandeau.fr, kBandeau.en));
-    for (int i = 0; i < 2; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i].fr, kBoutons[i].en));
-    Label2->setText(T(kInvite.fr, kInvite.en));
+    setWindowTitle(T(kTitre));
+    Label1->setText(T(kBandeau));
+    for (int i = 0; i < 2; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i]));
+    Label2->setText(T(kInvite));
     List1->clear();
     List1->show();
     Grid1->hide();
@@ -81,7 +78,7 @@ void Mouvement::Travail_Load() {
     Label8->show();
     Grid1->clearCells();
     Grid1->setRows(2);
-    for (int c = 0; c < 4; ++c) Grid1->setTextMatrix(0, c, T(kEntetes[c].fr, kEntetes[c].en), ui::FlexGrid::Centre);
+    for (int c = 0; c < 4; ++c) Grid1->setTextMatrix(0, c, T(kEntetes[c]), ui::FlexGrid::Centre);
     Grid1->show();
 
     const std::string rubrique = LigneTexte(LireLignes(m.Fichier("Lire.ruv")), 0);
@@ -110,7 +107,7 @@ void Mouvement::Travail_Load() {
     const std::string nom = static_cast<std::size_t>(Indice) < m.ListeRubriques.size()
                                 ? m.ListeRubriques[static_cast<std::size_t>(Indice)]
                                 : rubrique;
-    Label2->setText(T(kChoisie.fr, kChoisie.en) + "\"" + Q(nom) + "\"");
+    Label2->setText(T(kChoisie) + "\"" + Q(nom) + "\"");
 
     ids_.assign(1, 0);  // the heading row
     if (!Trim(m.NumCompteActif).empty()) {
@@ -129,7 +126,7 @@ void Mouvement::Travail_Load() {
         }
     }
     if (ids_.size() == 1) {
-        Label2->setText(Q(nom) + T(kVide.fr, kVide.en));
+        Label2->setText(Q(nom) + T(kVide));
         Attente();
         Lire();
     }

@@ -8,10 +8,7 @@ using namespace quenza;
 
 namespace {
 
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kTitre{"Voir Theme", "To see Theme"};
 const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
 const Texte kTheme{"Thème de Recherche", "Theme of Research"};
@@ -75,10 +72,10 @@ void Theme::Form_Load() {
 // The choice step.
 void Theme::Lire() {
     LireLangue();
-    setWindowTitle(T(kTitre.fr, kTitre.en));
-    Label1->setText(T(kBandeau.fr, kBandeau.en));
-    for (int i = 0; i < 6; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i].fr, kBoutons[i].en));
-    Label2->setText(T(kTheme.fr, kTheme.en));
+    setWindowTitle(T(kTitre));
+    Label1->setText(T(kBandeau));
+    for (int i = 0; i < 6; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i]));
+    Label2->setText(T(kTheme));
     Toolbar1->setButtonVisible(5, false);
     for (int i : {1, 2, 3, 4, 6}) Toolbar1->setButtonVisible(i, true);
     Label3->hide();
@@ -96,9 +93,9 @@ void Theme::Lire() {
 void Theme::Critere(int k) {
     const auto i = static_cast<std::size_t>(k);
     for (int b = 1; b <= 4; ++b) Toolbar1->setButtonVisible(b, false);
-    Label3->setText(T(kExemples[i].fr, kExemples[i].en));
+    Label3->setText(T(kExemples[i]));
     Label3->show();
-    Label2->setText(T(kTitres[i].fr, kTitres[i].en));
+    Label2->setText(T(kTitres[i]));
     if (k == 1) Text[i]->setText(QString::fromStdString(m.DateDuJour()));
     if (k == 3) Text[i]->setText("0");
     Text[i]->show();
@@ -124,10 +121,10 @@ void Theme::Travail_Load() {
     auto* g = MSFlexGrid1;
     g->clearCells();
     g->setRows(2);
-    for (int c = 0; c < 4; ++c) g->setTextMatrix(0, c, T(kEntetes[c].fr, kEntetes[c].en), ui::FlexGrid::Centre);
+    for (int c = 0; c < 4; ++c) g->setTextMatrix(0, c, T(kEntetes[c]), ui::FlexGrid::Centre);
 
     if (!ChoisitMoisAffiche(m)) {
-        MsgBox(T(kArchive.fr, kArchive.en), ui::vbExclamation);
+        MsgBox(T(kArchive), ui::vbExclamation);
         RetourMois();
         return;
     }
@@ -140,8 +137,8 @@ void Theme::Travail_Load() {
     }
 
     g->setRows(3);
-    g->setTextMatrix(2, 1, T(kMoisDe.fr, kMoisDe.en) + Q(Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
-    Label8->setText(T(kCompte.fr, kCompte.en) + Q(m.NumCompteActif));
+    g->setTextMatrix(2, 1, T(kMoisDe) + Q(Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
+    Label8->setText(T(kCompte) + Q(m.NumCompteActif));
     for (std::size_t i = 0; i < n; ++i) {
         if (Trim(m.TabLibelle[i]) == "0") continue;
         const double montant = MontantLigne(m.TabPrix[i]);
@@ -157,7 +154,7 @@ void Theme::Travail_Load() {
         total += montant;
     }
     g->setRows(g->rows() + 2);
-    g->setTextMatrix(g->rows() - 1, 0, T(kTotal.fr, kTotal.en), ui::FlexGrid::Left);
+    g->setTextMatrix(g->rows() - 1, 0, T(kTotal), ui::FlexGrid::Left);
     g->setTextMatrix(g->rows() - 1, 3, Q(FormatPattern(total, kMotif)), ui::FlexGrid::Right);
     g->show();
     Toolbar1->setButtonVisible(5, true);

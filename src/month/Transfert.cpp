@@ -9,10 +9,7 @@ using namespace quenza;
 
 namespace {
 
-struct Texte {
-    const char* fr;
-    const char* en;
-};
+using ui::Texte;
 const Texte kTitre{"Transfert de Paiement", "Transfer of Payment"};
 const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
 const Texte kRetour{"RETOUR", "RETURN"};
@@ -39,10 +36,10 @@ Transfert::Transfert(ui::App& app) : Screen(app, "Transfert") {
 void Transfert::Form_Load() {
     ChargeEcran(QString());
     LireLangue();
-    setWindowTitle(T(kTitre.fr, kTitre.en));
-    Label1->setText(T(kBandeau.fr, kBandeau.en));
-    Toolbar1->setCaption(1, T(kRetour.fr, kRetour.en));
-    Label2->setText(T(kInvite.fr, kInvite.en));
+    setWindowTitle(T(kTitre));
+    Label1->setText(T(kBandeau));
+    Toolbar1->setCaption(1, T(kRetour));
+    Label2->setText(T(kInvite));
     m.ChargeRubriques();
     for (int i = 0; i < static_cast<int>(m.NbRubriques); ++i)
         List1->addItem(QString::fromStdString(Majuscules(m.ListeRubriques[static_cast<std::size_t>(i)])));
@@ -85,8 +82,8 @@ void Transfert::Transfert_Load() {
         m.FermeTable();
     }
     m.IdPaiement = 0;
-    if (!erreur.isEmpty()) MsgBox(T(kErreurBase.fr, kErreurBase.en) + erreur, ui::vbCritical);
-    else if (!deplace) MsgBox(T(kDisparu.fr, kDisparu.en), ui::vbExclamation);
+    if (!erreur.isEmpty()) MsgBox(T(kErreurBase) + erreur, ui::vbCritical);
+    else if (!deplace) MsgBox(T(kDisparu), ui::vbExclamation);
     OuvreEcran("Mouvement");
 }
 

@@ -14,6 +14,12 @@
 
 namespace ui {
 
+// A text of the program in French and in English.
+struct Texte {
+    const char* fr;
+    const char* en;
+};
+
 // Twips to pixels at 100 % (15 twips to the pixel).
 constexpr double kTwipsParPixel = 15.0;
 
@@ -70,6 +76,7 @@ protected:
     QString T(const char* francais, const char* anglais) const {
         return QString::fromUtf8(Francais() ? francais : anglais);
     }
+    QString T(const Texte& texte) const { return T(texte.fr, texte.en); }
 
     App& app_;
     quenza::Module1& m;
