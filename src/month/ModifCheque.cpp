@@ -123,27 +123,7 @@ void ModifCheque::List1_Click() {
 }
 
 void ModifCheque::ChargeLignes(const std::string& rubrique) {
-    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
-        tab->clear();
-    ids_.clear();
-    try {
-        // Category names are compared without regard to letter case.
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
-            if (!MemeNom(table.Text("Rubriques"), rubrique)) continue;
-            m.TabRubriques.push_back(table.Text("Rubriques"));
-            m.TabLibelle.push_back(table.Text("Libelle"));
-            m.TabNumCheque.push_back(table.Text("NumCheque"));
-            m.TabPrix.push_back(table.Text("Prix"));
-            m.TabDate.push_back(table.Text("Date"));
-            m.TabPoste.push_back(table.Text("Poste"));
-            ids_.push_back(table.RowId());
-        }
-    } catch (const db::Error&) {
-        // a month that cannot be read gives the rows found so far
-    }
-    m.FermeTable();
-    m.NbEnreg = static_cast<double>(ids_.size());
+    ids_ = ChargeLignesRubrique(m, rubrique);
     for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
         tab->push_back(std::string());
 }

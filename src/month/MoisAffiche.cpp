@@ -36,4 +36,28 @@ double MontantLigne(const std::string& prix) { return PremierMontant(prix); }
 
 bool MemeNom(const std::string& a, const std::string& b) { return Majuscules(a) == Majuscules(b); }
 
+std::vector<std::int64_t> ChargeLignesRubrique(Module1& m, const std::string& rubrique) {
+    std::vector<std::int64_t> ids;
+    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
+        tab->clear();
+    try {
+        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+        for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
+            if (!MemeNom(table.Text("Rubriques"), rubrique)) continue;
+            m.TabRubriques.push_back(table.Text("Rubriques"));
+            m.TabLibelle.push_back(table.Text("Libelle"));
+            m.TabNumCheque.push_back(table.Text("NumCheque"));
+            m.TabPrix.push_back(table.Text("Prix"));
+            m.TabDate.push_back(table.Text("Date"));
+            m.TabPoste.push_back(table.Text("Poste"));
+            ids.push_back(table.RowId());
+        }
+    } catch (const db::Error&) {
+        // a month that cannot be read gives the rows found so far
+    }
+    m.FermeTable();
+    m.NbEnreg = static_cast<double>(ids.size());
+    return ids;
+}
+
 }  // namespace quenza

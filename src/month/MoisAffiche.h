@@ -3,7 +3,9 @@
 // regard to letter case. No Qt here.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Module1.h"
 
@@ -23,5 +25,11 @@ double MontantLigne(const std::string& prix);
 
 // Two category names or labels equal without regard to letter case.
 bool MemeNom(const std::string& a, const std::string& b);
+
+// Loads into the month-row arrays the rows of month NomDuMois whose category is
+// rubrique (letter case aside), in table order, and sets NbEnreg. Returns the
+// stored identity of each row, so that the one picked can be found again. A
+// month that cannot be read gives the rows found so far.
+std::vector<std::int64_t> ChargeLignesRubrique(Module1& m, const std::string& rubrique);
 
 }  // namespace quenza

@@ -83,26 +83,7 @@ void Mouvement::Travail_Load() {
 
     const std::string rubrique = LigneTexte(LireLignes(m.Fichier("Lire.ruv")), 0);
     m.NomMois(m.NumMois);
-    std::vector<std::int64_t> lus;
-    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
-        tab->clear();
-    try {
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
-            if (!MemeNom(table.Text("Rubriques"), rubrique)) continue;
-            m.TabRubriques.push_back(table.Text("Rubriques"));
-            m.TabLibelle.push_back(table.Text("Libelle"));
-            m.TabNumCheque.push_back(table.Text("NumCheque"));
-            m.TabPrix.push_back(table.Text("Prix"));
-            m.TabDate.push_back(table.Text("Date"));
-            m.TabPoste.push_back(table.Text("Poste"));
-            lus.push_back(table.RowId());
-        }
-    } catch (const db::Error&) {
-        // a query that fails leaves the category with the rows read so far
-    }
-    m.FermeTable();
-    m.NbEnreg = static_cast<double>(lus.size());
+    const std::vector<std::int64_t> lus = ChargeLignesRubrique(m, rubrique);
 
     const std::string nom = static_cast<std::size_t>(Indice) < m.ListeRubriques.size()
                                 ? m.ListeRubriques[static_cast<std::size_t>(Indice)]
