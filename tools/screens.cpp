@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 #include "app/Copyright.h"
@@ -86,6 +87,29 @@ void RemplitMois(db::Database& base, const std::string& table, bool francais) {
         }
         mois.Update();
     }
+    // Two direct debits and two forecasts after the payments.
+    const std::vector<Ligne> echeances =
+        francais ? std::vector<Ligne>{{"MAISON", "ASSURANCE HABITATION", "PRELEVEMENT", "", "05/01/2026", "P"},
+                                      {"ENERGIE", "GAZ", "PRELEVEMENT", "", "10/01/2026", "P"},
+                                      {"VACANCES", "SEJOUR ETE", "PREVISION", "", "15/01/2026", "R"},
+                                      {"VOITURE", "PNEUS", "PREVISION", "", "20/01/2026", "R"}}
+                 : std::vector<Ligne>{{"HOUSE", "HOME INSURANCE", "PRELEVEMENT", "", "01/05/2026", "P"},
+                                      {"ENERGY", "GAS", "PRELEVEMENT", "", "01/10/2026", "P"},
+                                      {"VACATIONS", "SUMMER STAY", "PREVISION", "", "01/15/2026", "R"},
+                                      {"CAR", "TYRES", "PREVISION", "", "01/20/2026", "R"}};
+    const char* const prix[4][2] = {{"32.4", " 388.8"}, {"58", " 580"}, {" 120", " 840"}, {" 45.5", " 273"}};
+    for (std::size_t i = 0; i < echeances.size(); ++i) {
+        const Ligne& p = echeances[i];
+        mois.AddNew();
+        for (const auto& colonne : quenza::ColonnesMois()) mois.Set(colonne, "0");
+        mois.Set("Rubriques", p.rubrique);
+        mois.Set("Libelle", p.libelle);
+        mois.Set("NumCheque", p.numero);
+        mois.Set("Prix", quenza::FaitPaire(prix[i][0], prix[i][1], 30));
+        mois.Set("Date", p.date);
+        mois.Set("Poste", p.poste);
+        mois.Update();
+    }
     transaction.commit();
 }
 
@@ -111,6 +135,58 @@ void Attend() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// Gestures on the screen shown in the frame, as a person makes them.
+void Bouton(ui::Frame& frame, int k) {
+    if (auto* s = frame.current())
+        if (auto* bar = s->findChild<ui::Toolbar*>("Toolbar1")) bar->click(k);
+    Attend();
+}
+void Liste(ui::Frame& frame, int i) {
+    if (auto* s = frame.current())
+        if (auto* liste = s->findChild<ui::ListBox*>("List1")) liste->clickItem(i);
+    Attend();
+}
+void Tape(ui::Frame& frame, const char* boite, const QString& texte) {
+    if (auto* s = frame.current())
+        if (auto* b = s->findChild<ui::EntryBox*>(boite)) {
+            b->setText(texte);
+            emit b->Enter();
+        }
+    Attend();
+}
+
+// Screens in a state that some gestures reach, each drawn at a few scales.
+struct Etat {
+    const char* fichier;
+    const char* ecran;
+    std::function<void(ui::Frame&)> gestes;
+};
+
+const std::vector<Etat>& Etats() {
+    static const std::vector<Etat> etats = {
+        {"Prevision-liste", "Prevision", [](ui::Frame& f) { Bouton(f, 1); Bouton(f, 4); }},
+        {"Prevision-creation", "Prevision",
+         [](ui::Frame& f) {
+             Bouton(f, 1);
+             Bouton(f, 3);
+             Liste(f, 8);
+             Tape(f, "Text1", "SEJOUR HIVER");
+             Tape(f, "Text2", "85,5");
+             Tape(f, "Text3", "6");
+         }},
+        {"VoirPrelev-liste", "VoirPrelev", [](ui::Frame& f) { Bouton(f, 2); }},
+        {"EnregisPrelev-pret", "EnregisPrelev",
+         [](ui::Frame& f) {
+             Liste(f, 1);
+             Tape(f, "Text1", "ELECTRICITE");
+             Tape(f, "Text2", "64,3");
+             Tape(f, "Text3", "10");
+             Tape(f, "Text4", "05/02/2026");
+         }},
+    };
+    return etats;
 }
 
 }  // namespace
@@ -191,6 +267,30 @@ int main(int argc, char** argv) {
                 ++erreurs;
             }
         }
+        for (const auto& etat : Etats()) {
+            for (int ratio : {100, 60, 140}) {
+                m.RatioV = ratio;
+                m.RatioH = ratio;
+                frame.resize(ui::Screen::px(12000.0 * ratio / 100), ui::Screen::px(9000.0 * ratio / 100));
+                Connecte(m);
+                try {
+                    frame.OuvreEcran(etat.ecran);
+                    Attend();
+                    etat.gestes(frame);
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "%s (%s): %s\n", etat.fichier, code, e.what());
+                    ++erreurs;
+                }
+                const QString suffixe = ratio == 100 ? QString() : QString("-%1").arg(ratio);
+                const QString fichier = dossierLangue + "/" + etat.fichier + suffixe + ".png";
+                if (!frame.grab().save(fichier)) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
+                    ++erreurs;
+                }
+            }
+        }
+        m.RatioV = 100;
+        m.RatioH = 100;
         m.FermeTable();
         m.BaseCompte.reset();
         m.BaseAutre.reset();

@@ -64,6 +64,7 @@ Prevision::Prevision(ui::App& app) : Screen(app, "Prevision") {
     Image1 = place(new QLabel, "Image1", 5100, 5500, 1800, 1800);
     Image1->setPixmap(ui::Pictures::logo(120));
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->setScaledContents(true);  // follows the screen's scale
     Label2 = addLabel("Label2", 600, 1800, 5400, 400, 11, true);
     Label4 = addLabel("Label4", 6000, 1800, 5400, 400, 11, true);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -78,7 +79,7 @@ Prevision::Prevision(ui::App& app) : Screen(app, "Prevision") {
         *boites[i] = place(new ui::EntryBox, nom.c_str(), 3600, 4700, 4800, 420, 11);
     }
     List1 = place(new ui::ListBox, "List1", 3600, 2400, 4800, 5800, 10);
-    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2400, 11450, 6300, 9);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2400, 11450, 6300, 7.5);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
     connect(List1, &ui::ListBox::Click, this, [this] { List1_Click(); });
     connect(Text1, &ui::EntryBox::Enter, this, [this] { text1_KeyPress(); });

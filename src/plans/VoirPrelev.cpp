@@ -45,7 +45,7 @@ VoirPrelev::VoirPrelev(ui::App& app) : Screen(app, "VoirPrelev") {
     Label2 = addLabel("Label2", 300, 2300, 5600, 400, 11, true);
     Label3 = addLabel("Label3", 6100, 2300, 5600, 400, 11, true);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2850, 11450, 5900, 9);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2850, 11450, 5900, 7);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
 }
 
