@@ -266,3 +266,21 @@ TEST(EnregisPrelev, TextsOfBothLanguagesAndTheBalance) {
         EXPECT_TRUE(h.dialogs.shown.empty());
     }
 }
+
+// A month table that cannot be read: a message, no crash, the wizard stays.
+TEST(EnregisPrelev, MissingMonthTableGivesAMessage) {
+    harness::Harness h("Français");
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {kPremier});
+    ASSERT_TRUE(h.open("EnregisPrelev"));
+    saisit(h, 0, "EDF", "40", "10");
+    db::Database::open(path)->exec("DROP TABLE Decembre");
+    h.clickToolbar(1);
+    EXPECT_EQ(h.screenName(), "EnregisPrelev");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(h.lastMessage().startsWith(
+        QString::fromUtf8("Le prélèvement n'a pas pu être enregistré : rien n'a été modifié dans le compte.")));
+    h.clickToolbar(2);
+    EXPECT_EQ(h.dialogs.shown.size(), 2u);  // the start cannot read the balance either
+    EXPECT_TRUE(h.visible("List1"));
+}

@@ -366,3 +366,24 @@ TEST(Prevision, EnglishTextsAndAnEmptyList) {
     EXPECT_EQ(rows[1].at("Rubriques"), "INSURANCES");
     EXPECT_EQ(rows[1].at("Prix"), " 12.5" + blancs(31) + "37.5");
 }
+
+// A month table that cannot be written: a message, no crash, the main state.
+TEST(Prevision, MissingMonthTableGivesAMessage) {
+    harness::Harness h("English");
+    const std::string path = december(h);
+    ASSERT_TRUE(h.open("Prevision"));
+    creer(h);
+    h.clickList(0);
+    h.typeEnter("EDF");
+    h.typeEnter("40");
+    h.typeEnter("10");
+    db::Database::open(path)->exec("DROP TABLE December");
+    h.typeEnter("01/01/2027");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(h.lastMessage().startsWith("The forecasting could not be recorded: nothing was changed in the account."));
+    EXPECT_EQ(boutonsVisibles(h), (std::vector<int>{1, 2, 6}));
+    // The list of a missing month lists nothing.
+    h.clickToolbar(1);
+    h.clickToolbar(4);
+    EXPECT_EQ(h.gridRows(), 5);
+}
