@@ -9,10 +9,9 @@ namespace plans {
 
 namespace {
 
-// TEMPORARY until the shared amount rules land.
-double Arrondi(double v) { return std::round(v * 100) / 100; }
-std::string Ecrit(double v) { return quenza::TexteNombre(v); }
-bool Tient(const std::string& moitie) { return moitie.size() <= 15; }
+double Arrondi(double v) { return quenza::ArrondiCentimes(v); }
+std::string Ecrit(double v) { return quenza::EcritMontant(v); }
+bool Tient(const std::string& moitie) { return quenza::TientDansMoitie(moitie); }
 
 }  // namespace
 
@@ -35,13 +34,6 @@ std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionD
     e.texteTotal = Ecrit(e.total);
     if (!std::isfinite(e.total) || !Tient(e.texteTotal)) return std::nullopt;
     return e;
-}
-
-std::string MoisRestants(double reste, double mensuel) {
-    if (mensuel == 0) return {};
-    const double n = reste / mensuel;
-    if (!std::isfinite(n)) return {};
-    return quenza::FormatPattern(n, "####0 Mois");
 }
 
 }  // namespace plans

@@ -27,8 +27,4 @@ std::optional<std::string> TexteMensuel(double mensuel, bool positionDuSigne);
 // Nothing when either half does not fit.
 std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionDuSigne);
 
-// The remaining months of a Prix as the lists show them ("####0 Mois"), empty
-// when the monthly amount is 0.
-std::string MoisRestants(double reste, double mensuel);
-
 }  // namespace plans

@@ -105,13 +105,8 @@ void EnregisPrelev::Travail_Load() {
     // table that holds no record.
     m.NomMois(m.NumMois);
     try {
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        if (table.RecordCount() == 0) {
-            m.ResteCompte = "0";
-        } else {
-            table.MoveFirst();
-            m.ResteCompte = table.Text("Reste");
-        }
+        const EnTeteMois entete = LitEnTete(m.OuvreTable(db::Selection{m.NomDuMois, {}}));
+        m.ResteCompte = entete.enregistrements == 0 ? "0" : entete.Reste;
         m.FermeTable();
     } catch (const db::Error& e) {
         m.FermeTable();

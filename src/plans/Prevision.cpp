@@ -190,7 +190,7 @@ void Prevision::Char_Load() {
         g->setTextMatrix(ligne, 1, T(kPrevision), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
         const double reste = LitMontant(Trim(SecondDePaire(m.TabPrix[i])));
-        g->setTextMatrix(ligne, 3, Q(plans::MoisRestants(reste, mensuel)), ui::FlexGrid::Right);
+        g->setTextMatrix(ligne, 3, Q(NombreDeMois(reste, mensuel)), ui::FlexGrid::Right);
         g->setRows(ligne + 3);  // the empty row after it
     }
     g->setRows(g->rows() + 2);

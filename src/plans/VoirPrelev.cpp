@@ -4,7 +4,6 @@
 
 #include "core/Conventions.h"
 #include "core/TableMois.h"
-#include "plans/Echeance.h"
 
 using namespace quenza;
 
@@ -108,7 +107,7 @@ void VoirPrelev::Travail_Load() {
         g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 1, T(kPrelevement), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
-        g->setTextMatrix(ligne, 3, Q(plans::MoisRestants(reste, mensuel)), ui::FlexGrid::Right);
+        g->setTextMatrix(ligne, 3, Q(NombreDeMois(reste, mensuel)), ui::FlexGrid::Right);
     }
     g->setRows(g->rows() + 2);
     const int derniere = g->rows() - 1;

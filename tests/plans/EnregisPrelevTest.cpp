@@ -45,6 +45,8 @@ TEST(EnregisPrelev, StoresTheDirectDebitWithItsAmountsRoundedToCents) {
         {"0,125", "4", ".13" + blancs(31) + ".52", "0.13", "0.52"},
         {"-0,125", "2", "-.13" + blancs(30) + "-.26", "- 0.13", "- 0.26"},
         {"33,333", "3", "33.33" + blancs(31) + "99.99", "33.33", "99.99"},
+        // A half typed in decimals, whose binary value lies just below it.
+        {"1,005", "2", "1.01" + blancs(31) + "2.02", "1.01", "2.02"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.montant) + " x " + c.mois);
