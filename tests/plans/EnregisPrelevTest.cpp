@@ -286,3 +286,17 @@ TEST(EnregisPrelev, MissingMonthTableGivesAMessage) {
     EXPECT_EQ(h.dialogs.shown.size(), 2u);  // the start cannot read the balance either
     EXPECT_TRUE(h.visible("List1"));
 }
+
+// The stored amounts keep "." whatever the system's decimal separator.
+TEST(EnregisPrelev, StoredAmountsIgnoreTheSystemSeparator) {
+    harness::Harness h("Français");
+    Separator sep(',');
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {kPremier});
+    ASSERT_TRUE(h.open("EnregisPrelev"));
+    saisit(h, 0, "EDF", "0,125", "4,5");
+    h.clickToolbar(1);
+    const auto rows = harness::rows(path, "Decembre");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].at("Prix"), ".13" + blancs(31) + ".59");
+}

@@ -387,3 +387,17 @@ TEST(Prevision, MissingMonthTableGivesAMessage) {
     h.clickToolbar(4);
     EXPECT_EQ(h.gridRows(), 5);
 }
+
+// The stored amounts keep "." whatever the system's decimal separator.
+TEST(Prevision, StoredAmountsIgnoreTheSystemSeparator) {
+    harness::Harness h("Français");
+    Separator sep(',');
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {kPremier});
+    ASSERT_TRUE(h.open("Prevision"));
+    creer(h);
+    saisit(h, 0, "EDF", "45,5", "2,5", "01/01/2027");
+    const auto rows = harness::rows(path, "Decembre");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].at("Prix"), " 45.5" + blancs(31) + "113.75");
+}
