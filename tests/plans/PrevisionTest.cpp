@@ -401,3 +401,47 @@ TEST(Prevision, StoredAmountsIgnoreTheSystemSeparator) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].at("Prix"), " 45.5" + blancs(31) + "113.75");
 }
+
+// From the month hub: a direct debit and a forecast recorded, each listed, then
+// back to the hub.
+TEST(Prevision, TheRoadFromTheMonthHub) {
+    harness::Harness h("Français");
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {kPremier, {}});
+    ASSERT_TRUE(h.open("MoisEnCours"));
+    h.clickToolbar(6);
+    ASSERT_EQ(h.screenName(), "Prevision");
+    h.clickToolbar(2);
+    ASSERT_EQ(h.screenName(), "VoirPrelev");
+    h.clickToolbar(1);
+    ASSERT_EQ(h.screenName(), "EnregisPrelev");
+    h.clickList(1);
+    h.typeEnter("GAZ");
+    h.typeEnter("58");
+    h.typeEnter("10");
+    h.typeEnter("05/01/2027");
+    h.clickToolbar(1);
+    ASSERT_EQ(h.screenName(), "VoirPrelev");
+    h.clickToolbar(2);
+    ASSERT_EQ(h.gridRows(), 7);
+    EXPECT_EQ(h.cell(4, 0), "  GAZ");
+    EXPECT_EQ(h.cell(4, 3).trimmed(), "10 Mois");
+    h.clickToolbar(4);
+    ASSERT_EQ(h.screenName(), "Prevision");
+    creer(h);
+    saisit(h, 8, "SEJOUR", "120", "7", "01/07/2027");
+    h.clickToolbar(1);
+    h.clickToolbar(4);
+    ASSERT_EQ(h.gridRows(), 7);
+    EXPECT_EQ(h.cell(2, 0), "  SEJOUR");
+    EXPECT_EQ(h.cell(2, 3).trimmed(), "7 Mois");
+    h.clickToolbar(7);
+    h.clickToolbar(6);
+    EXPECT_EQ(h.screenName(), "MoisEnCours");
+    const auto rows = harness::rows(path, "Decembre");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].at("Poste"), "P");
+    EXPECT_EQ(rows[2].at("Poste"), "R");
+    EXPECT_EQ(rows[2].at("Rubriques"), "VACANCES");
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
