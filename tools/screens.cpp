@@ -2,7 +2,7 @@
 // with the offscreen platform: no display is needed. The screens are opened on
 // a temporary program folder holding the account FAMILLE2026 (password
 // "SECRET"), logged in, whose January has a few payments, an income, a
-// reserve, a direct debit and a forecast.
+// reserve, direct debits and forecasts.
 //
 //   quenza_screens [output folder]      (default: build/screens)
 #include <QApplication>
@@ -95,17 +95,13 @@ void RemplitMois(db::Database& base, const std::string& table, bool francais) {
         }
         mois.Update();
     }
-    // Two direct debits and two forecasts after the payments.
+    // One more direct debit and one more forecast after the payments.
     const std::vector<Ligne> echeances =
-        francais ? std::vector<Ligne>{{"MAISON", "ASSURANCE HABITATION", "PRELEVEMENT", "", "05/01/2026", "P"},
-                                      {"ENERGIE", "GAZ", "PRELEVEMENT", "", "10/01/2026", "P"},
-                                      {"VACANCES", "SEJOUR ETE", "PREVISION", "", "15/01/2026", "R"},
+        francais ? std::vector<Ligne>{{"ENERGIE", "GAZ", "PRELEVEMENT", "", "10/01/2026", "P"},
                                       {"VOITURE", "PNEUS", "PREVISION", "", "20/01/2026", "R"}}
-                 : std::vector<Ligne>{{"HOUSE", "HOME INSURANCE", "PRELEVEMENT", "", "01/05/2026", "P"},
-                                      {"ENERGY", "GAS", "PRELEVEMENT", "", "01/10/2026", "P"},
-                                      {"VACATIONS", "SUMMER STAY", "PREVISION", "", "01/15/2026", "R"},
+                 : std::vector<Ligne>{{"ENERGY", "GAS", "PRELEVEMENT", "", "01/10/2026", "P"},
                                       {"CAR", "TYRES", "PREVISION", "", "01/20/2026", "R"}};
-    const char* const prix[4][2] = {{"32.4", " 388.8"}, {"58", " 580"}, {" 120", " 840"}, {" 45.5", " 273"}};
+    const char* const prix[2][2] = {{"58", " 580"}, {" 45.5", " 273"}};
     for (std::size_t i = 0; i < echeances.size(); ++i) {
         const Ligne& p = echeances[i];
         mois.AddNew();
