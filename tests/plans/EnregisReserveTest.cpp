@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/TableMois.h"
 #include "month/MonthTools.h"
 
 using namespace monthtest;
@@ -71,7 +72,9 @@ TEST(EnregisReserve, CreationOnTablesOfEachSize) {
             for (const auto& [column, value] : after[i]) {
                 if (column == "Reserve" && i < 3) continue;
                 if (i < n) {
-                    EXPECT_EQ(value, before[i].at(column)) << "record " << i + 1 << " " << column;
+                    const auto given = before[i].find(column);
+                    EXPECT_EQ(value, given == before[i].end() ? "0" : given->second)
+                        << "record " << i + 1 << " " << column;
                 } else if (column != "MontPrecedent") {
                     EXPECT_EQ(value, "0") << "appended record " << i + 1 << " " << column;
                 }
@@ -340,13 +343,13 @@ TEST(EnregisReserve, AmountsThatDoNotFit) {
     const auto before = harness::rows(path, "Decembre");
     openWizard(h);
 
-    h.typeEnter("1234567890123456", "Text1");  // " 1234567890123456": 17 characters
+    h.typeEnter("1234567890123456", "Text1");  // written " 1.23456789012346E+15"
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.lastMessage(),
               QString::fromUtf8("Ce montant est trop grand pour la réserve : tapez un autre montant."));
     EXPECT_TRUE(h.visible("Text1"));
     EXPECT_FALSE(h.visible("Text2"));
-    h.typeEnter("1E999", "Text1");  // no finite number
+    h.typeEnter("1E999", "Text1");  // the largest number there is
     EXPECT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_TRUE(h.visible("Text1"));
 
