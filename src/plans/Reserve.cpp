@@ -43,9 +43,9 @@ Reserve::Reserve(ui::App& app) : Screen(app, "Reserve") {
     Label2 = addLabel("Label2", 300, 1900, 5600, 400, 11, true);
     Label3 = addLabel("Label3", 6000, 1900, 5700, 400, 11, true);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2600, 11400, 2500, 9);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2600, 11400, 2900, 8.25);
     MSFlexGrid1->setCols(4);
-    Label5 = addLabel("Label5", 600, 5500, 10800, 500, 14, true);
+    Label5 = addLabel("Label5", 600, 5900, 10800, 500, 14, true);
     Label5->setAlignment(Qt::AlignCenter);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
 }
