@@ -31,15 +31,13 @@ const Texte kTropGrand{"Ce montant est trop grand pour être enregistré. Tapez-
                        "This amount is too large to be recorded. Type it again."};
 const Texte kFichier{"Le fichier d'échange \"Lire.ruv\" n'a pas pu être écrit ou lu. Choisissez la rubrique à nouveau.",
                      "The hand-off file \"Lire.ruv\" could not be written or read. Choose the category again."};
-const Texte kErreurBase{"Le prélèvement n'a pas pu être enregistré : rien n'a été modifié dans le compte.\n",
-                        "The taking could not be recorded: nothing was changed in the account.\n"};
-const Texte kErreurLecture{"Le mois en cours n'a pas pu être lu.\n", "The month in progress could not be read.\n"};
+const Texte kErreurBase{"Le prélèvement n'a pas pu être enregistré, rien n'a été modifié dans le compte : erreur ",
+                        "The taking could not be recorded, nothing was changed in the account: error "};
+const Texte kErreurLecture{"Le mois en cours n'a pas pu être lu : erreur ", "The month in progress could not be read: error "};
 
 const char* const kLire = "Lire.ruv";
 const char* const kMotif = "### ### ### ##0.00";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
@@ -70,12 +68,12 @@ EnregisPrelev::EnregisPrelev(ui::App& app) : Screen(app, "EnregisPrelev") {
         const std::string nom = "Text" + std::to_string(i + 1);
         *boites[i] = place(new ui::EntryBox, nom.c_str(), 3600, 6700, 4800, 420, 11);
     }
-    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
-    connect(List1, &ui::ListBox::Click, this, [this] { List1_Click(); });
-    connect(Text1, &ui::EntryBox::Enter, this, [this] { text1_KeyPress(); });
-    connect(Text2, &ui::EntryBox::Enter, this, [this] { Text2_KeyPress(); });
-    connect(Text3, &ui::EntryBox::Enter, this, [this] { text3_KeyPress(); });
-    connect(Text4, &ui::EntryBox::Enter, this, [this] { text4_KeyPress(); });
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &EnregisPrelev::Toolbar1_ButtonClick);
+    connect(List1, &ui::ListBox::Click, this, &EnregisPrelev::List1_Click);
+    connect(Text1, &ui::EntryBox::Enter, this, &EnregisPrelev::text1_KeyPress);
+    connect(Text2, &ui::EntryBox::Enter, this, &EnregisPrelev::Text2_KeyPress);
+    connect(Text3, &ui::EntryBox::Enter, this, &EnregisPrelev::text3_KeyPress);
+    connect(Text4, &ui::EntryBox::Enter, this, &EnregisPrelev::text4_KeyPress);
 }
 
 // The frame's caption stays as the list left it.
@@ -109,8 +107,7 @@ void EnregisPrelev::Travail_Load() {
         m.ResteCompte = entete.enregistrements == 0 ? "0" : entete.Reste;
         m.FermeTable();
     } catch (const db::Error& e) {
-        m.FermeTable();
-        MsgBox(T(kErreurLecture) + Q(e.what()), ui::vbExclamation);
+        ErreurBase(e, kErreurLecture);
     }
     Label3->setText(T(kCompte) + Q(m.NumCompteActif));
 
@@ -230,8 +227,7 @@ void EnregisPrelev::Command18_Click() {
         m.FermeTable();
         transaction.commit();
     } catch (const db::Error& e) {
-        m.FermeTable();
-        MsgBox(T(kErreurBase) + Q(e.what()), ui::vbExclamation);
+        ErreurBase(e, kErreurBase);
         return;
     }
     OuvreEcran("VoirPrelev");

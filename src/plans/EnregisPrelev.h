@@ -10,6 +10,7 @@
 class QLabel;
 
 class EnregisPrelev : public ui::Screen {
+    Q_OBJECT
 public:
     explicit EnregisPrelev(ui::App& app);
     void Form_Load() override;

@@ -42,16 +42,14 @@ const Texte kTropGrand{"Ce montant est trop grand pour être enregistré. Tapez-
                        "This amount is too large to be recorded. Type it again."};
 const Texte kFichier{"Un fichier d'échange n'a pas pu être écrit ou lu : rien n'a été enregistré.",
                      "A hand-off file could not be written or read: nothing was recorded."};
-const Texte kErreurBase{"La prévision n'a pas pu être enregistrée : rien n'a été modifié dans le compte.\n",
-                        "The forecasting could not be recorded: nothing was changed in the account.\n"};
+const Texte kErreurBase{"La prévision n'a pas pu être enregistrée, rien n'a été modifié dans le compte : erreur ",
+                        "The forecasting could not be recorded, nothing was changed in the account: error "};
 
 const char* const kLire = "Lire.ruv";
 const char* const kEcrire = "Ecrire.ruv";
 const char* const kMotif = "### ### ### ##0.00";
 const char* const kMotifEuro = "### ### ### ##0.00 €";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
@@ -80,12 +78,12 @@ Prevision::Prevision(ui::App& app) : Screen(app, "Prevision") {
     }
     List1 = place(new ui::ListBox, "List1", 3600, 2400, 4800, 5800, 10);
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2400, 11450, 6300, 7.5);
-    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
-    connect(List1, &ui::ListBox::Click, this, [this] { List1_Click(); });
-    connect(Text1, &ui::EntryBox::Enter, this, [this] { text1_KeyPress(); });
-    connect(Text2, &ui::EntryBox::Enter, this, [this] { Text2_KeyPress(); });
-    connect(Text3, &ui::EntryBox::Enter, this, [this] { text3_KeyPress(); });
-    connect(Text4, &ui::EntryBox::Enter, this, [this] { text4_KeyPress(); });
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Prevision::Toolbar1_ButtonClick);
+    connect(List1, &ui::ListBox::Click, this, &Prevision::List1_Click);
+    connect(Text1, &ui::EntryBox::Enter, this, &Prevision::text1_KeyPress);
+    connect(Text2, &ui::EntryBox::Enter, this, &Prevision::Text2_KeyPress);
+    connect(Text3, &ui::EntryBox::Enter, this, &Prevision::text3_KeyPress);
+    connect(Text4, &ui::EntryBox::Enter, this, &Prevision::text4_KeyPress);
 }
 
 void Prevision::Form_Load() {
@@ -128,8 +126,7 @@ void Prevision::Command21_Click() { EcritMode("VOIR"); }
 
 void Prevision::EcritMode(const char* mot) {
     if (!EcrireFichier(m.Fichier(kEcrire), {LigneFichier::Texte(mot)})) {
-        MsgBox(T(kFichier), ui::vbExclamation);
-        Lire();
+        EchecEcriture(T(kFichier), ui::vbExclamation, [this] { Lire(); });
         return;
     }
     Compte1_Load();
@@ -145,11 +142,8 @@ void Prevision::Compte1_Load() {
     }
     // The create mode: the category list, no toolbar.
     Toolbar1->hide();
-    m.ChargeRubriques();
-    List1->clear();
+    RemplitRubriques(List1, Casse::Majuscules);
     List1->show();
-    for (int i = 0; i < static_cast<int>(m.NbRubriques); ++i)
-        List1->addItem(Q(Majuscules(m.ListeRubriques[static_cast<std::size_t>(i)])));
 }
 
 void Prevision::Command2_Click() { OuvreEcran("VoirPrelev"); }
@@ -205,8 +199,7 @@ void Prevision::List1_Click() {
     if (position < 0) return;
     List1->hide();
     if (!EcrireChoixRubrique(m.Fichier(kLire), {S(List1->List(position)), static_cast<double>(position)})) {
-        MsgBox(T(kFichier), ui::vbExclamation);
-        Lire();
+        EchecEcriture(T(kFichier), ui::vbExclamation, [this] { Lire(); });
         return;
     }
     Label2->setText(T(kRubrique));
@@ -323,8 +316,7 @@ void Prevision::Travail_Load() {
         m.FermeTable();
         transaction.commit();
     } catch (const db::Error& e) {
-        m.FermeTable();
-        MsgBox(T(kErreurBase) + Q(e.what()), ui::vbExclamation);
+        ErreurBase(e, kErreurBase);
     }
     Lire();
 }

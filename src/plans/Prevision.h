@@ -10,6 +10,7 @@
 class QLabel;
 
 class Prevision : public ui::Screen {
+    Q_OBJECT
 public:
     explicit Prevision(ui::App& app);
     void Form_Load() override;

@@ -28,7 +28,6 @@ const Texte kTotal{"Total des Prélèvements", "Total of Taking"};
 const char* const kMotif = "### ### ### ##0.00";
 const char* const kMotifEuro = "### ### ### ##0.00 €";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ VoirPrelev::VoirPrelev(ui::App& app) : Screen(app, "VoirPrelev") {
     Label3 = addLabel("Label3", 6100, 2300, 5600, 400, 11, true);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2850, 11450, 5900, 7);
-    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &VoirPrelev::Toolbar1_ButtonClick);
 }
 
 void VoirPrelev::Form_Load() {

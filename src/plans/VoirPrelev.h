@@ -7,6 +7,7 @@
 class QLabel;
 
 class VoirPrelev : public ui::Screen {
+    Q_OBJECT
 public:
     explicit VoirPrelev(ui::App& app);
     void Form_Load() override;

@@ -281,7 +281,7 @@ TEST(EnregisPrelev, MissingMonthTableGivesAMessage) {
     EXPECT_EQ(h.screenName(), "EnregisPrelev");
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_TRUE(h.lastMessage().startsWith(
-        QString::fromUtf8("Le prélèvement n'a pas pu être enregistré : rien n'a été modifié dans le compte.")));
+        QString::fromUtf8("Le prélèvement n'a pas pu être enregistré, rien n'a été modifié dans le compte : erreur ")));
     h.clickToolbar(2);
     EXPECT_EQ(h.dialogs.shown.size(), 2u);  // the start cannot read the balance either
     EXPECT_TRUE(h.visible("List1"));

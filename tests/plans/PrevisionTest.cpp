@@ -380,7 +380,7 @@ TEST(Prevision, MissingMonthTableGivesAMessage) {
     db::Database::open(path)->exec("DROP TABLE December");
     h.typeEnter("01/01/2027");
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    EXPECT_TRUE(h.lastMessage().startsWith("The forecasting could not be recorded: nothing was changed in the account."));
+    EXPECT_TRUE(h.lastMessage().startsWith("The forecasting could not be recorded, nothing was changed in the account: error "));
     EXPECT_EQ(boutonsVisibles(h), (std::vector<int>{1, 2, 6}));
     // The list of a missing month lists nothing.
     h.clickToolbar(1);
