@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "closing/Bascule.h"
+#include "core/TableMois.h"
 #include "harness/Harness.h"
 #include "month/MonthTools.h"
 
