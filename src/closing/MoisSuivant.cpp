@@ -67,7 +67,7 @@ MoisSuivant::MoisSuivant(ui::App& app) : Screen(app, "MoisSuivant") {
     Label1->setStyleSheet("color: #000080;");
     Label2 = addLabel("Label2", 1200, 1650, 9600, 400, 11, true);
     Label2->setAlignment(Qt::AlignCenter);
-    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 1700, 2150, 8600, 6650, 8.25);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 1950, 2150, 8100, 6650, 8.25);
     MSFlexGrid1->setCols(2);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MoisSuivant::Toolbar1_ButtonClick);
 }
