@@ -68,6 +68,17 @@ void BM_BasculeMois(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(portes - 1);
 }
 
+// The share of the roll-over spent reading the closing month and computing
+// what is carried (the rest is the writing and the commit).
+void BM_LectureEtCalcul(benchmark::State& state) {
+    static const std::string modele = fichierModele("Mars");
+    auto base = db::Database::open(modele);
+    for (auto _ : state) {
+        const auto b = quenza::CalculeBascule(quenza::LitMoisCloture(*base, "Mars"), "Avril");
+        benchmark::DoNotOptimize(b.suivant.lignes.data());
+    }
+}
+
 void BM_FinAnnee(benchmark::State& state) {
     static const std::string modele = fichierModele("Decembre");
     const fs::path donnees = dossier() / "donnees";
@@ -95,6 +106,7 @@ void BM_FinAnnee(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BasculeMois)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LectureEtCalcul)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FinAnnee)->Unit(benchmark::kMillisecond);
 
 }  // namespace
