@@ -237,7 +237,7 @@ ResumeBascule FinAnnee::Construit() {
     if (!m_.BaseCompte) throw db::Error(-1, "no account database is open");
 
     // The new file carries a name the login does not list until it is complete.
-    temporaire_ = m_.DossierDonnees + nouveau_ + ".temp";
+    temporaire_ = sys::AvecSeparateur(m_.DossierDonnees) + nouveau_ + ".temp";
     sys::Supprime(temporaire_);
     if (!sys::Existe(modele_) || !sys::CopieSure(modele_, temporaire_))
         throw ErreurCloture(ErreurCloture::Modele, modele_);
@@ -287,9 +287,10 @@ void FinAnnee::Abandonne() {
 
 void FinAnnee::Installe() {
     if (!construit_) throw ErreurCloture(ErreurCloture::Installation, nouveau_);
-    const std::string cheminAncien = m_.DossierDonnees + ancien_;
-    const std::string cheminNouveau = m_.DossierDonnees + nouveau_;
-    const std::string archive = m_.DossierArchives + ancien_;
+    const std::string donnees = sys::AvecSeparateur(m_.DossierDonnees);
+    const std::string cheminAncien = donnees + ancien_;
+    const std::string cheminNouveau = donnees + nouveau_;
+    const std::string archive = sys::AvecSeparateur(m_.DossierArchives) + ancien_;
     // The closed file is copied closed: one complete file.
     m_.FermeTable();
     m_.BaseCompte.reset();
@@ -313,7 +314,7 @@ void FinAnnee::Installe() {
     construit_ = false;
     m_.NomFichierArchive = ancien_;
     m_.NomFichierCompte = nouveau_;
-    if (!RouvreAnneeCourante(m_)) throw ErreurCloture(ErreurCloture::Installation, cheminNouveau);
+    if (!RouvreAnneeCourante(m_)) throw ErreurCloture(ErreurCloture::Ouverture, cheminNouveau);
     m_.NumMois = 1;
     m_.NomMois(1);
     m_.ResteCompte = bascule_.suivant.Reste;
@@ -324,11 +325,12 @@ void FinAnnee::Installe() {
 
 void FinAnnee::Nettoie() {
     const int seuil = annee_ - 5;
+    const std::string archives = sys::AvecSeparateur(m_.DossierArchives);
     std::string refuses;
-    for (const std::string& nom : sys::ListeFichiers(m_.DossierArchives, "*.kad")) {
+    for (const std::string& nom : sys::ListeFichiers(archives, "*.kad")) {
         const int annee = AnneeArchive(nom);
         if (annee == 0 || annee >= seuil) continue;
-        if (!sys::Supprime(m_.DossierArchives + nom)) refuses += (refuses.empty() ? "" : ", ") + nom;
+        if (!sys::Supprime(archives + nom)) refuses += (refuses.empty() ? "" : ", ") + nom;
     }
     if (!refuses.empty()) throw ErreurCloture(ErreurCloture::Nettoyage, refuses);
 }

@@ -26,6 +26,7 @@ public:
         Archive,          // the closed year could not be put into the archives
         Installation,     // the new year's file could not be put in place
         Nettoyage,        // an old archive could not be deleted
+        Ouverture,        // the new year's file is in place but could not be opened
     };
     ErreurCloture(Motif motif, const std::string& detail) : std::runtime_error(detail), motif_(motif) {}
     Motif motif() const { return motif_; }

@@ -46,6 +46,8 @@ const Texte kInstallation{"Le fichier de la nouvelle année n'a pas pu être mis
                           "The new year's file could not be put in place: "};
 const Texte kNettoyage{"Ces archives anciennes n'ont pas pu être supprimées : ",
                        "These old archives could not be deleted: "};
+const Texte kOuverture{"Le fichier de la nouvelle année est en place mais n'a pas pu être ouvert : ",
+                      "The new year's file is in place but could not be opened: "};
 const Texte kErreurBase{"Erreur de la base de données : ", "Database error: "};
 const Texte kImpressionEchec{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
 const Texte kPdf{"Aucune imprimante : le résumé est enregistré dans le fichier ",
@@ -165,9 +167,15 @@ void MoisSuivant::FinAnnee() {
 void MoisSuivant::Echec(const QString& debut, const std::exception& e) {
     QString detail;
     if (const auto* c = dynamic_cast<const quenza::ErreurCloture*>(&e)) {
-        static const Texte* const kMotifs[] = {&kMontantLong, &kAnneeInconnue, &kAnneeExiste, &kModele,
-                                               &kArchive,     &kInstallation,  &kNettoyage};
+        static const Texte* const kMotifs[] = {&kMontantLong,  &kAnneeInconnue, &kAnneeExiste, &kModele,
+                                               &kArchive,      &kInstallation,  &kNettoyage,   &kOuverture};
         detail = T(*kMotifs[c->motif()]) + QString::fromStdString(c->what());
+        // The new year is in place: the failure changed nothing back.
+        if (c->motif() == quenza::ErreurCloture::Ouverture) {
+            MsgBox(detail, ui::vbOKOnly | ui::vbCritical);
+            Termine(false);
+            return;
+        }
     } else {
         detail = T(kErreurBase) + QString::fromStdString(e.what());
     }
