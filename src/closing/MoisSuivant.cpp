@@ -48,15 +48,12 @@ const Texte kNettoyage{"Ces archives anciennes n'ont pas pu être supprimées : 
                        "These old archives could not be deleted: "};
 const Texte kOuverture{"Le fichier de la nouvelle année est en place mais n'a pas pu être ouvert : ",
                       "The new year's file is in place but could not be opened: "};
-const Texte kErreurBase{"Erreur de la base de données : ", "Database error: "};
 const Texte kImpressionEchec{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
 const Texte kPdf{"Aucune imprimante : le résumé est enregistré dans le fichier ",
                  "No printer: the summary is saved in the file "};
 
 // The amount of an item of the summary grid and the totals.
 const char* const kMotifArticle = "### ### ##0.00  €";
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -176,9 +173,12 @@ void MoisSuivant::Echec(const QString& debut, const std::exception& e) {
             Termine(false);
             return;
         }
+    } else if (const auto* b = dynamic_cast<const db::Error*>(&e)) {
+        detail = T(ui::kErreurDeLaBase) + QString::number(b->code()) + " " + QString::fromUtf8(b->what());
     } else {
-        detail = T(kErreurBase) + QString::fromStdString(e.what());
+        detail = QString::fromUtf8(e.what());
     }
+    m.FermeTable();
     MsgBox(debut + detail, ui::vbOKOnly | ui::vbCritical);
     Termine(false);
 }
