@@ -167,7 +167,7 @@ void MoisSuivant::Echec(const QString& debut, const std::exception& e) {
         static const Texte* const kMotifs[] = {&kMontantLong,  &kAnneeInconnue, &kAnneeExiste, &kModele,
                                                &kArchive,      &kInstallation,  &kNettoyage,   &kOuverture};
         detail = T(*kMotifs[c->motif()]) + QString::fromStdString(c->what());
-        // The new year is in place: the failure changed nothing back.
+        // The new year is in place: the message does not say that nothing changed.
         if (c->motif() == quenza::ErreurCloture::Ouverture) {
             MsgBox(detail, ui::vbOKOnly | ui::vbCritical);
             Termine(false);
