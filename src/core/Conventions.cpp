@@ -276,7 +276,7 @@ std::string TexteNombreLocal(double value) {
 
 double ArrondiCentimes(double value) {
     if (!std::isfinite(value)) return value;
-    // The pattern writes the system's separator: read it back whatever it is.
+    // The pattern writes the system's separator: read it back with the comma step.
     return LitMontant(FormatPattern(value, "0.00"));
 }
 

@@ -160,11 +160,11 @@ TEST(TableMois, RoundingToCents) {
         double valeur, attendu;
     } cases[] = {{2.675, 2.68}, {1.005, 1.01}, {-1.005, -1.01}, {99.9999999999999, 100},
                  {0.004, 0},    {-0.005, -0.01}, {1234567.891, 1234567.89}};
-    // The system's separator plays no part.
-    for (const char separateur : {'.', ','}) {
+    // The same whatever the system's decimal separator.
+    for (char separateur : {'.', ','}) {
         quenza::FixeSeparateurDecimal(separateur);
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(1, separateur) + " " + std::to_string(c.valeur));
+            SCOPED_TRACE(std::to_string(c.valeur) + " " + separateur);
             EXPECT_DOUBLE_EQ(quenza::ArrondiCentimes(c.valeur), c.attendu);
         }
     }
