@@ -2,7 +2,6 @@
 
 #include <QTest>
 
-#include "app/EcranTemoin.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "month/MonthTools.h"
@@ -201,7 +200,16 @@ TEST(Prevision, CategoryStoredAsLoaded) {
     harness::Harness h("Français");
     const std::string path = december(h);
     fillTable(path, "Decembre", {kPremier, {}});
-    temoin::EcritColonne(path, "Rubriques", 2, "Rubrique", "Sport, Club");
+    {
+        auto base = db::Database::open(path);
+        db::Recordset rubriques(*base, db::Selection{"Rubriques", {}});
+        rubriques.MoveFirst();
+        rubriques.MoveNext();
+        rubriques.MoveNext();
+        rubriques.Edit();
+        rubriques.Set("Rubrique", "Sport, Club");
+        rubriques.Update();
+    }
     ASSERT_TRUE(h.open("Prevision"));
     creer(h);
     EXPECT_EQ(h.find<ui::ListBox>("List1")->List(2), "SPORT, CLUB");
@@ -235,7 +243,6 @@ TEST(Prevision, RefusesAnAmountThatDoesNotFit) {
 }
 
 TEST(Prevision, ToolbarStatesAndTheModeWord) {
-    temoin::Ecran("ModifPrevi");
     harness::Harness h("Français");
     const std::string path = december(h);
     fillTable(path, "Decembre", {kPremier});

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/EcranTemoin.h"
 #include "month/MonthTools.h"
 
 using namespace monthtest;
@@ -99,7 +98,6 @@ TEST(VoirPrelev, NoDirectDebitInEnglish) {
 }
 
 TEST(VoirPrelev, ButtonsOpenTheirScreens) {
-    temoin::Ecran("ModifPrel");
     struct Case {
         int bouton;
         const char* ecran;
