@@ -260,7 +260,7 @@ void ModifPlan::Modification_Load() {
 }
 
 void ModifPlan::text1_KeyPress() {
-    const QString reponse = Text1->text().trimmed().toUpper().left(1);
+    const QString reponse = Text1->text().toUpper().left(1);
     Text1->hide();
     Label2[2]->hide();
     Label3[2]->hide();
