@@ -12,15 +12,6 @@ namespace {
 
 const char* const kModif = "Modif.ruv";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-std::string Virgules(std::string t) {
-    for (char& c : t)
-        if (c == ',') c = '.';
-    return t;
-}
-
 // A typed amount: blanks allowed between the digits, "," or "." as the decimal
 // separator, an optional sign; nothing else.
 bool EstUnNombre(const std::string& texte) {
@@ -72,13 +63,13 @@ ModifPlan::ModifPlan(ui::App& app, const char* name, const TextesModif& textes, 
         Label3[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
-    connect(MSFlexGrid1, &ui::FlexGrid::Click, this, [this] { MSFlexGrid1_Click(); });
-    connect(Text1, &ui::EntryBox::Enter, this, [this] { text1_KeyPress(); });
-    connect(Text2, &ui::EntryBox::Enter, this, [this] { Text2_KeyPress(); });
-    connect(Text3, &ui::EntryBox::Enter, this, [this] { text3_KeyPress(); });
-    connect(Text4, &ui::EntryBox::Enter, this, [this] { text4_KeyPress(); });
-    connect(Text5, &ui::EntryBox::Enter, this, [this] { Text5_KeyPress(); });
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &ModifPlan::Toolbar1_ButtonClick);
+    connect(MSFlexGrid1, &ui::FlexGrid::Click, this, &ModifPlan::MSFlexGrid1_Click);
+    connect(Text1, &ui::EntryBox::Enter, this, &ModifPlan::text1_KeyPress);
+    connect(Text2, &ui::EntryBox::Enter, this, &ModifPlan::Text2_KeyPress);
+    connect(Text3, &ui::EntryBox::Enter, this, &ModifPlan::text3_KeyPress);
+    connect(Text4, &ui::EntryBox::Enter, this, &ModifPlan::text4_KeyPress);
+    connect(Text5, &ui::EntryBox::Enter, this, &ModifPlan::Text5_KeyPress);
 }
 
 // The frame's caption stays as it is.
@@ -207,9 +198,8 @@ void ModifPlan::Montre(ui::EntryBox* boite) {
 }
 
 void ModifPlan::FichierNonEcrit(const std::string& nom) {
-    MsgBox(T(textes_.fichier) + Q(nom), ui::vbCritical);
     idChoisi_ = 0;
-    Lire();
+    EchecEcriture(T(textes_.fichier) + Q(nom), ui::vbCritical, [this] { Lire(); });
 }
 
 void ModifPlan::LigneDisparue() {
@@ -260,7 +250,7 @@ void ModifPlan::Modification_Load() {
 }
 
 void ModifPlan::text1_KeyPress() {
-    const QString reponse = Text1->text().trimmed().toUpper().left(1);
+    const QString reponse = Text1->text().toUpper().left(1);
     Text1->hide();
     Label2[2]->hide();
     Label3[2]->hide();
@@ -298,8 +288,8 @@ void ModifPlan::text3_KeyPress() {
     Label3[0]->setText(Text3->text());
     // The months still to pay at the amount now stored; no division by an amount of 0.
     const FicheModifLue fiche = LireFicheModif(m.Fichier(kModif));
-    const double stocke = LitMontant(Virgules(fiche.montant));
-    const double mois = stocke != 0 ? LitMontant(Virgules(fiche.reste)) / stocke : 0;
+    const double stocke = LitMontant(PointDecimal(fiche.montant));
+    const double mois = stocke != 0 ? LitMontant(PointDecimal(fiche.reste)) / stocke : 0;
     Text4->setText(Q(TexteNombreLocal(std::isfinite(mois) ? mois : 0)));
     Montre(Text4);
 }
@@ -386,8 +376,7 @@ bool ModifPlan::Ecrit(const Voie& voie) {
             }
         }
     } catch (const db::Error& e) {
-        m.FermeTable();
-        MsgBox(T(textes_.erreurBase) + Q(e.what()), ui::vbCritical);
+        ErreurBase(e, textes_.erreurBase);
         Lire();
         return false;
     }

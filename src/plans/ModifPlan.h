@@ -30,11 +30,12 @@ struct TextesModif {
     ui::Texte disparu;     // the chosen row was changed or erased meanwhile
     ui::Texte pasNombre;   // the amount box does not hold a number
     ui::Texte tropLong;    // an amount that does not fit its half of the pair
-    ui::Texte erreurBase;  // a write that failed, followed by the engine's text
+    ui::Texte erreurBase;  // a write that failed, followed by the engine's code and text
     ui::Texte fichier;     // a hand-off file that could not be written, followed by its name
 };
 
 class ModifPlan : public ui::Screen {
+    Q_OBJECT
 public:
     void Form_Load() override;
 

@@ -5,6 +5,7 @@
 #include "plans/ModifPlan.h"
 
 class ModifPrel : public ModifPlan {
+    Q_OBJECT
 public:
     explicit ModifPrel(ui::App& app);
 

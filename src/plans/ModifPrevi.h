@@ -5,6 +5,7 @@
 #include "plans/ModifPlan.h"
 
 class ModifPrevi : public ModifPlan {
+    Q_OBJECT
 public:
     explicit ModifPrevi(ui::App& app);
 

@@ -92,7 +92,7 @@ const char* const kEcransOuverts[] = {
     "BanqueUn",      "Code",        "CompteEncours", "Creer",      "EnregisUn", "Language",
     "LireRubriques", "MenuQuenza",  "ModifCheque",   "MoisEnCours", "MoisSuivant", "MotDePasse", "Mouvement",
     "RubriqueVoir",  "Sauvegarde",  "Supprime",      "Theme",      "Transfert", "Reserve",
-    "EnregisReserve", "Prevision",  "VoirPrelev",    "EnregisPrelev"};
+    "EnregisReserve", "ModifPrel",  "ModifPrevi",    "Prevision",  "VoirPrelev", "EnregisPrelev"};
 // Names the program opens whose screens are built by screens to come: no real
 // screen registers them yet (tests may stand a witness in for them). Move a
 // name to the list above when its screen is built.
