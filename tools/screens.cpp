@@ -113,6 +113,38 @@ void Attend() {
     }
 }
 
+// The twelve-month view past its choice of the year: the year view, the
+// category list and the category view, at a small and a large scale too.
+int VoirDouzeEtats(quenza::Module1& m, ui::Frame& frame, const QString& dossier) {
+    int erreurs = 0;
+    for (int ratio : {60, 100, 150}) {
+        m.RatioV = m.RatioH = ratio;
+        frame.resize(ui::Screen::px(12000) * ratio / 100, ui::Screen::px(9000) * ratio / 100);
+        auto trouve = [&](const char* nom) { return frame.current()->findChild<QWidget*>(nom); };
+        auto barre = [&] { return static_cast<ui::Toolbar*>(trouve("Toolbar1")); };
+        auto image = [&](const char* etat) {
+            Attend();
+            const QString fichier = dossier + "/VoirDouze-" + etat + "-" + QString::number(ratio) + ".png";
+            if (!frame.grab().save(fichier)) ++erreurs;
+        };
+        Connecte(m);
+        frame.OuvreEcran("VoirDouze");
+        Attend();
+        emit static_cast<ui::EntryBox*>(trouve("Text1"))->Enter();
+        barre()->click(2);
+        image("Annee");
+        barre()->click(4);
+        emit static_cast<ui::EntryBox*>(trouve("Text1"))->Enter();
+        barre()->click(3);
+        image("Rubriques");
+        static_cast<ui::ListBox*>(trouve("List1"))->clickItem(4);
+        image("Rubrique");
+    }
+    m.RatioV = m.RatioH = 100;
+    frame.resize(ui::Screen::px(12000), ui::Screen::px(9000));
+    return erreurs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,6 +223,7 @@ int main(int argc, char** argv) {
                 ++erreurs;
             }
         }
+        if (ui::screenExists("VoirDouze")) erreurs += VoirDouzeEtats(m, frame, dossierLangue);
         m.FermeTable();
         m.BaseCompte.reset();
         m.BaseAutre.reset();
