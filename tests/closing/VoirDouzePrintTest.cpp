@@ -219,36 +219,39 @@ TEST(VoirDouzePrint, CategoryReportInBothLanguages) {
     }
 }
 
-// A month of 150 payments, every other one with a label so long that the
-// printer puts the following items on the next line: every page keeps to 64
-// lines, starts with its head, and every payment is printed.
+// A month of 150 payments whose labels are so long that the printer puts the
+// following items on the next line, after 0 or 1 short one so that a long
+// payment meets the end of a page either way: every page keeps to 64 lines,
+// starts with its head, and every payment is printed.
 TEST(VoirDouzePrint, LongMonthsKeepToTheLineBudget) {
-    Year t("Français");
-    std::vector<Record> month;
-    for (int i = 0; i < 150; ++i) {
-        const std::string label = i % 2 ? std::string(70, 'W') : "PAIEMENT " + std::to_string(i);
-        month.push_back(payment("SANTE", label, std::to_string(i), "1", "02/06/2026"));
-    }
-    fillTable(t.path, "Juin", month);
-    for (int report : {6, 5}) {
-        SCOPED_TRACE(report);
-        if (report == 6) {
-            t.h.clickToolbar(2);
-        } else {
-            t.h.clickToolbar(4);
-            t.h.typeEnter("E", "Text1");
-            t.h.clickToolbar(3);
-            t.h.clickList(9);
+    for (int shift : {0, 1}) {
+        Year t("Français");
+        std::vector<Record> month;
+        for (int i = 0; i < 150; ++i) {
+            const std::string label = i < shift ? "PAIEMENT " + std::to_string(i) : std::string(70, 'W');
+            month.push_back(payment("SANTE", label, std::to_string(i), "1", "02/06/2026"));
         }
-        t.h.clickToolbar(report);
-        const auto& doc = t.doc();
-        ASSERT_GE(doc.pages.size(), 4u);
-        const auto lines = body(doc, true);
-        int payments = 0;
-        for (const auto& l : lines)
-            if (!l.empty() && l.back().first == 95 && l.back().second == A(1)) ++payments;
-        EXPECT_EQ(payments, 150);
-        EXPECT_EQ(t.h.dialogs.shown.size(), static_cast<std::size_t>(report == 6 ? 1 : 2));
+        fillTable(t.path, "Juin", month);
+        for (int report : {6, 5}) {
+            SCOPED_TRACE("shift " + std::to_string(shift) + ", button " + std::to_string(report));
+            if (report == 6) {
+                t.h.clickToolbar(2);
+            } else {
+                t.h.clickToolbar(4);
+                t.h.typeEnter("E", "Text1");
+                t.h.clickToolbar(3);
+                t.h.clickList(9);
+            }
+            t.h.clickToolbar(report);
+            const auto& doc = t.doc();
+            ASSERT_GE(doc.pages.size(), 4u);
+            const auto lines = body(doc, true);
+            int payments = 0;
+            for (const auto& l : lines)
+                if (!l.empty() && l.back().first == 95 && l.back().second == A(1)) ++payments;
+            EXPECT_EQ(payments, 150);
+        }
+        EXPECT_EQ(t.h.dialogs.shown.size(), 2u);
     }
 }
 
