@@ -111,12 +111,12 @@ private:
 }  // namespace
 
 VoirDouze::VoirDouze(ui::App& app) : Screen(app, "VoirDouze") {
-    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 8);
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 1100, 8);
     for (const auto& b : kBoutons) Toolbar1->addButton(QString::fromUtf8(b.fr), QString::fromUtf8(b.fr));
-    Label1 = addLabel("Label1", 3000, 1000, 6000, 600, 18, true);
+    Label1 = addLabel("Label1", 3000, 1150, 6000, 600, 18, true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet("color: #000080;");
-    Label2 = addLabel("Label2", 600, 1650, 10800, 400, 11, true);
+    Label2 = addLabel("Label2", 600, 1780, 10800, 400, 11, true);
     Label2->setAlignment(Qt::AlignCenter);
     Label3 = addLabel("Label3", 1500, 3300, 9000, 500, 14, true);
     Label3->setAlignment(Qt::AlignCenter);
@@ -124,9 +124,9 @@ VoirDouze::VoirDouze(ui::App& app) : Screen(app, "VoirDouze") {
     Text1->setAlignment(Qt::AlignCenter);
     Text2 = place(new ui::EntryBox, "Text2", 4800, 4100, 2400, 450, 14);
     Text2->setAlignment(Qt::AlignCenter);
-    List1 = place(new ui::ListBox, "List1", 3600, 2200, 4800, 6000, 10);
-    List2 = place(new ui::ListBox, "List2", 3600, 2200, 4800, 6000, 10);
-    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 75, 2150, 11850, 6650, 8.25);
+    List1 = place(new ui::ListBox, "List1", 3600, 2300, 4800, 6000, 10);
+    List2 = place(new ui::ListBox, "List2", 3600, 2300, 4800, 6000, 10);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 75, 2250, 11850, 6600, 8.25);
     MSFlexGrid1->setCols(4);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &VoirDouze::Toolbar1_ButtonClick);
     connect(Text1, &ui::EntryBox::Enter, this, &VoirDouze::text1_KeyPress);
