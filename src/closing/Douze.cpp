@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "month/MoisAffiche.h"
+#include "core/VueMois.h"
 
 namespace quenza {
 
