@@ -416,9 +416,7 @@ void VoirDouze::CharRubriques() {
         }
         liste = List2;
     }
-    liste->clear();
-    m.ChargeRubriques();
-    for (const auto& nom : quenza::RubriquesChargees(m)) liste->addItem(Q(nom));
+    RemplitRubriques(liste);
     liste->show();
 }
 
