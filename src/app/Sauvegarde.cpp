@@ -408,7 +408,7 @@ void Sauvegarde::Ecrit() {
     for (const auto& n : noms) nouveaux.push_back(nomCible(dest, majuscules(n)));
     // The list of the backup's own files names the new set before anything is
     // written, so that a backup cut short leaves none of its files unlisted.
-    const std::string liste = dest + kListe;
+    const std::string liste = dest + nomCible(dest, kListe);
     const auto anciens = sys::LitListeNoms(liste);
     std::vector<std::string> siens = anciens;
     for (const auto& n : nouveaux)

@@ -1,5 +1,6 @@
 // The list file a backup keeps of the names it wrote.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,7 @@
 namespace fs = std::filesystem;
 
 TEST(ListeNoms, WrittenAndReadBackKeepingOnlyPlainNames) {
-    const fs::path dir = fs::temp_directory_path() / "quenza-listenoms";
+    const fs::path dir = fs::temp_directory_path() / ("quenza-listenoms-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string liste = (dir / "LISTE").string();
