@@ -4,7 +4,6 @@
 #include <QDir>
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "core/HandOff.h"
 #include "platform/db/Database.h"
