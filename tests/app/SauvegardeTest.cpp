@@ -3,10 +3,15 @@
 // the backup's archives, nothing starting twice.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 
 #include "core/HandOff.h"
 #include "harness/Harness.h"
@@ -258,6 +263,92 @@ TEST(Sauvegarde, BackupDeletesOnlyTheFilesItWrote) {
     for (const auto& [name, bytes] : theirs) EXPECT_EQ(readBytes(save + name), bytes) << name;
     EXPECT_EQ(sys::LitListeNoms(save + "SAUVEGARDE.LST"),
               (std::vector<std::string>{"ABC2010.KAD", "BASE.RUV", "LANGUE.DAT", "Lire.ruv", "SAUVE.RUV"}));
+}
+
+// The files of a folder (not its sub-folders) and their bytes.
+std::map<std::string, std::string> snapshot(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& name : filesOf(dir)) files[name] = readBytes(dir + name);
+    return files;
+}
+
+void putBack(const std::string& dir, const std::map<std::string, std::string>& files) {
+    for (const auto& name : filesOf(dir)) fs::remove(dir + name);
+    for (const auto& [name, bytes] : files) writeBytes(dir + name, bytes);
+}
+
+// Runs a backup into save in a child process that ends at once at its step
+// `killAt` (each look at window events and each pause is a step); returns the
+// number of steps the child went through when it was not killed.
+int backupInChild(harness::Harness& h, const std::string& save, int killAt) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int steps = 0;
+        auto step = [&] {
+            if (++steps == killAt) _exit(200);
+        };
+        h.m.seams.processEvents = step;
+        h.m.seams.pause = [&](double) { step(); };
+        // Nothing is painted here: the painter's worker threads stayed in the parent.
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        h.find<ui::EntryBox>("Text1")->setText(QString::fromStdString(save));
+        h.find<QPushButton>("Command1")->click();
+        _exit(std::min(steps, 199));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Sauvegarde, BackupCutShortLosesNothingItDidNotWrite) {
+    harness::Harness h;
+    QTemporaryDir target;
+    const std::string save = tempPath(target) + "/";
+    const std::string data = h.folder.path();
+    writeBytes(data + "Lire.ruv", "lire 1");
+    writeAccount(h, data + "Abc2009.kad");
+    writeAccount(h, data + "Abc2010.kad");
+    const std::map<std::string, std::string> theirs = {{"budget.dat", "budget"}, {"OLD.KAD", "old"}};
+    for (const auto& [name, bytes] : theirs) writeBytes(save + name, bytes);
+    writeSettings(h, save);
+    ASSERT_TRUE(h.open("Sauvegarde"));
+    h.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    const auto previous = snapshot(save);
+
+    // The next backup (a file gone, a file changed, a new file), cut short at
+    // each of its steps in turn.
+    fs::remove(data + "Abc2009.kad");
+    writeBytes(data + "Lire.ruv", "lire 2");
+    writeAccount(h, data + "Abc2011.kad");
+    const int steps = backupInChild(h, save, 0);
+    ASSERT_GT(steps, 3);
+    ASSERT_LT(steps, 199);
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("killed at step " + std::to_string(k));
+        putBack(save, previous);
+        ASSERT_EQ(backupInChild(h, save, k), 200);
+        const auto after = snapshot(save);
+        const auto listed = sys::LitListeNoms(save + "SAUVEGARDE.LST");
+        for (const auto& [name, bytes] : theirs) EXPECT_EQ(after.count(name) ? after.at(name) : "(gone)", bytes) << name;
+        for (const auto& [name, bytes] : after) {
+            if (theirs.count(name) || name == "SAUVEGARDE.LST") continue;
+            EXPECT_TRUE(std::count(listed.begin(), listed.end(), name)) << name << " is not listed";
+            const std::string source = sys::TrouveFichier(data, name);
+            const bool fresh = !source.empty() && bytes == readBytes(data + source);
+            const bool old = previous.count(name) && previous.at(name) == bytes;
+            EXPECT_TRUE(fresh || old) << name << " is neither the new copy nor the old one";
+        }
+    }
+
+    // The next whole backup mends whatever the cut left.
+    h.dialogs.shown.clear();
+    h.typeEnter(QString::fromStdString(save));
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(filesOf(save), (std::vector<std::string>{"ABC2010.KAD", "ABC2011.KAD", "BASE.RUV", "budget.dat",
+                                                       "LANGUE.DAT", "LIRE.RUV", "OLD.KAD", "SAUVE.RUV",
+                                                       "SAUVEGARDE.LST"}));
+    EXPECT_EQ(readBytes(save + "LIRE.RUV"), "lire 2");
 }
 
 TEST(Sauvegarde, DamagedAccountFilesKeepTheirPreviousCopy) {
