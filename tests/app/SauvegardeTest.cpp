@@ -17,19 +17,6 @@ using harness::writeBytes;
 
 namespace {
 
-// The login is another screen; when it is not part of this build a stand-in
-// lets the change of screen be seen.
-class LoginStandIn : public ui::Screen {
-public:
-    explicit LoginStandIn(ui::App& app) : ui::Screen(app, "MotDePasse") {}
-    void Form_Load() override {}
-};
-
-void ensureLogin() {
-    if (!ui::screenExists("MotDePasse"))
-        ui::registerScreen("MotDePasse", [](ui::App& app) -> ui::Screen* { return new LoginStandIn(app); });
-}
-
 std::string tempPath(const QTemporaryDir& d) { return d.path().toStdString(); }
 
 std::vector<std::string> filesOf(const std::string& dir) { return sys::ListeFichiers(dir, "*"); }
@@ -78,7 +65,6 @@ TEST(Sauvegarde, FirstOpeningWritesDefaults) {
         EXPECT_FALSE(h.visible("Frame1"));
 
         // Leaving goes through the login.
-        ensureLogin();
         h.clickToolbar(7);
         EXPECT_EQ(h.screenName(), "MotDePasse");
     }
@@ -206,7 +192,6 @@ TEST(Sauvegarde, RefusesTargetsThatWouldLoseFiles) {
 }
 
 TEST(Sauvegarde, RestoreReplacesInAnyCaseAndKeepsOtherFiles) {
-    ensureLogin();
     harness::Harness h;
     QTemporaryDir backup;
     const std::string save = tempPath(backup) + "/";
