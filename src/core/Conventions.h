@@ -14,18 +14,32 @@ namespace quenza {
 double ValeurTexte(const std::string& text);
 // Every "," becomes "." first, then ValeurTexte: "1 000,5" gives 1000.5.
 double LitMontant(const std::string& text);
+// The text with every "," made ".": an amount typed with a decimal comma, kept
+// as text ("12,5" gives "12.5").
+std::string PointDecimal(std::string text);
 // Number to text: " 12", "-3", " .5", "-.25", " 1E+16"; up to 15 significant digits.
 std::string TexteNombre(double value);
 // TexteNombre without its leading blank.
 std::string TexteNombreTrim(double value);
 // The system's decimal separator, a leading zero, no leading blank: "12,5", "0,5".
 std::string TexteNombreLocal(double value);
+// The form in which direct debits, forecasts, the reserve and the month
+// roll-over write amounts into a month table: TexteNombre (" 12.5", " .5",
+// "-3"), whatever the system's separator.
+inline std::string EcritMontant(double value) { return TexteNombre(value); }
+// Rounded to cents, halves away from zero, on the 15-significant-digit form of
+// the value (2.675 gives 2.68, -1.005 gives -1.01).
+double ArrondiCentimes(double value);
 
 // Renders value with a display pattern made of "#" and "0" digit places, one "."
 // and literal characters (blanks, "€", "£", words): "### ### ### ##0.00 €".
 std::string FormatPattern(double value, const std::string& pattern);
 // The amount display of the screens: "### ### ### ##0.00" followed by suffix.
 std::string FormatMontant(double value, const std::string& suffix = " €");
+
+// The converter of the balance: in French, euros to francs at 6.55957 francs
+// the euro; in English, at 1.52449. Rounded to the cent, halves away from zero.
+double EnFrancs(double solde, bool francais);
 
 // The system's decimal separator (LC_NUMERIC of the process): "," or ".".
 // A locale whose separator is not one ASCII character gives ".".

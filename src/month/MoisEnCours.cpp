@@ -4,45 +4,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Conventions.h"
 #include "core/HandOff.h"
+#include "core/RappelSauvegarde.h"
 #include "platform/ui/Pictures.h"
 
 namespace {
 
+// The screen's texts: French, English.
+using ui::Texte;
+const Texte kTitre{"Mois En Cours", "Month in progress"};
+const Texte kBandeau{" QUENZA FAMILIAL ", " DOMESTIC QUENZA "};
+const Texte kMoisEnCours{"Mois En Cours  ", "Month in progress  "};
+const Texte kFrancs{"Montant en Francs", "Going up in £"};
+
 struct Bouton {
-    const char* francais;
-    const char* anglais;
+    Texte texte;
     const char* cible;  // the screen it opens ("" for the buttons handled here)
 };
 
 // Buttons 1 to 12 of the toolbar.
 const Bouton kBoutons[12] = {
-    {"VOIR COMPTE", "To SEE ACCOUNT", "CompteEncours"},
-    {"VOIR THEME", "To SEE THEME", "Theme"},
-    {"VOIR RUBRIQUES", "To SEE CATEGORIES", "LireRubriques"},
-    {"ENTREE / SORTIE", "ENTERED / EXIT", "BanqueUn"},
-    {"ENREG. PAIEMENT", "To RECORD PAYMENT", "EnregisUn"},
-    {"PRELEVEMENT", "TAKING", "Prevision"},
-    {"MODIF. PAIEMENT", "MODIF. PAYMENT", "ModifCheque"},
-    {"TRANSFERT", "TRANSFER", "Mouvement"},
-    {"SAUVE", "SAVE", "Sauvegarde"},
-    {"QUITTER", "To LEAVE", ""},
-    {"CONVERTISSEUR", "CONVERTER", ""},
-    {"RESERVE", "RESERVE", "Reserve"},
+    {{"VOIR COMPTE", "To SEE ACCOUNT"}, "CompteEncours"},
+    {{"VOIR THEME", "To SEE THEME"}, "Theme"},
+    {{"VOIR RUBRIQUES", "To SEE CATEGORIES"}, "LireRubriques"},
+    {{"ENTREE / SORTIE", "ENTERED / EXIT"}, "BanqueUn"},
+    {{"ENREG. PAIEMENT", "To RECORD PAYMENT"}, "EnregisUn"},
+    {{"PRELEVEMENT", "TAKING"}, "Prevision"},
+    {{"MODIF. PAIEMENT", "MODIF. PAYMENT"}, "ModifCheque"},
+    {{"TRANSFERT", "TRANSFER"}, "Mouvement"},
+    {{"SAUVE", "SAVE"}, "Sauvegarde"},
+    {{"QUITTER", "To LEAVE"}, ""},
+    {{"CONVERTISSEUR", "CONVERTER"}, ""},
+    {{"RESERVE", "RESERVE"}, "Reserve"},
 };
-
-// Days before the first of each month, a quarter day added from March on.
-const double kJoursCumules[13] = {0,      0,      31,     59.25,  90.25,  120.25, 151.25,
-                                  181.25, 212.25, 243.25, 273.25, 304.25, 334.25};
-
-bool DateValide(double jour, double mois, double annee) {
-    if (jour != std::floor(jour) || mois != std::floor(mois) || annee != std::floor(annee)) return false;
-    if (annee < 1901 || annee > 9999 || mois < 1 || mois > 12 || jour < 1) return false;
-    const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(annee)},
-                                          std::chrono::month{static_cast<unsigned>(mois)},
-                                          std::chrono::day{static_cast<unsigned>(jour)}};
-    return ymd.ok();
-}
 
 }  // namespace
 
@@ -50,7 +45,8 @@ MoisEnCours::MoisEnCours(ui::App& app) : Screen(app, "MoisEnCours") {
     Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 6);
     // Twelve captions in the width of the screen: no room to spare around them.
     Toolbar1->setStyleSheet(Toolbar1->styleSheet() + " QToolButton { padding: 0px; margin: 0px; font-size: 6pt; }");
-    for (const auto& b : kBoutons) Toolbar1->addButton(QString::fromUtf8(b.francais), QString::fromUtf8(b.cible[0] ? b.cible : b.francais));
+    for (const auto& b : kBoutons)
+        Toolbar1->addButton(QString::fromUtf8(b.texte.fr), QString::fromUtf8(b.cible[0] ? b.cible : b.texte.fr));
     Label1 = addLabel("Label1", 2400, 1500, 7200, 900, 24, true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet("color: #000080;");
@@ -73,21 +69,20 @@ void MoisEnCours::Form_Load() {
     quenza::EcrireEncour(m.Fichier("Encour"));
     quenza::EcrireContexteMois(m.Fichier("Lire.ruv"), {"ENCOUR", m.NumMois, m.AnneeFichier()});
 
-    const bool fr = LireLangue();
-    setWindowTitle(T("Mois En Cours", "Month in progress"));
-    Label1->setText(T(" QUENZA FAMILIAL ", " DOMESTIC QUENZA "));
-    for (int k = 1; k <= 12; ++k)
-        Toolbar1->setCaption(k, QString::fromUtf8(fr ? kBoutons[k - 1].francais : kBoutons[k - 1].anglais));
+    LireLangue();
+    setWindowTitle(T(kTitre));
+    Label1->setText(T(kBandeau));
+    for (int k = 1; k <= 12; ++k) Toolbar1->setCaption(k, T(kBoutons[k - 1].texte));
 
     m.NomMois(m.NumMois);
     m.LireMois(m.NomDuMois);
-    std::replace(m.ResteCompte.begin(), m.ResteCompte.end(), ',', '.');
+    m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
     const double solde = quenza::ValeurTexte(m.ResteCompte);
 
     Label8->setVisible(true);
     Label8->setText(QString::fromStdString(m.NumCompteActif + "   " +
                                            quenza::FormatPattern(solde, "### ### ### ##0.00 €")));
-    Label7->setText(T("Mois En Cours  ", "Month in progress  ") + QString::fromStdString(m.NomDuMois));
+    Label7->setText(T(kMoisEnCours) + Q(m.NomDuMois));
     Label6->setText(QString::fromStdString(m.DateLongue()));
     show();
 }
@@ -99,45 +94,16 @@ void MoisEnCours::Toolbar1_ButtonClick(int index) {
     OuvreEcran(kBoutons[index - 1].cible);
 }
 
-double MoisEnCours::NumeroJour(double jour, double mois, double annee) {
-    const int k = std::clamp(static_cast<int>(std::lround(mois)), 1, 12);
-    return (annee - 1901) * 365.25 + kJoursCumules[k] + jour;
-}
-
-bool MoisEnCours::JoursDepuisSauvegarde(const std::string& s, bool francais, const quenza::Date& today,
-                                        long& elapsed) {
-    // The date is "dd/mm/yyyy" as the backup writes it in French, "mm/dd/yyyy"
-    // in English: read in the order of the language in force, then the other.
-    const double premier = quenza::ValeurTexte(s.substr(0, 2));
-    const double second = s.size() > 3 ? quenza::ValeurTexte(s.substr(3, 2)) : 0;
-    const double annee = quenza::ValeurTexte(s.size() >= 4 ? s.substr(s.size() - 4) : s);
-    double jour = francais ? premier : second;
-    double mois = francais ? second : premier;
-    if (!DateValide(jour, mois, annee)) {
-        std::swap(jour, mois);
-        if (!DateValide(jour, mois, annee)) return false;
-    }
-    const double sauve = NumeroJour(jour, mois, annee);
-    const double aujourdhui = NumeroJour(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month()),
-                                         static_cast<int>(today.year()));
-    elapsed = static_cast<long>(std::floor(aujourdhui - sauve + 1));
-    return true;
-}
-
 // Quit: the backup screen when the last backup is more than ten days old (or
 // its date cannot be read), otherwise the main menu.
 void MoisEnCours::Command1_Click() {
     const std::string s = quenza::LigneTexte(quenza::LireLignes(m.Fichier("Sauve.ruv")), 2);
-    long elapsed = 0;
-    const bool lu = JoursDepuisSauvegarde(s, Francais(), m.Aujourdhui(), elapsed);
-    OuvreEcran(!lu || elapsed > 10 ? "Sauvegarde" : "MenuQuenza");
+    OuvreEcran(quenza::RappelSauvegarde(s, Francais(), m.Aujourdhui()) ? "Sauvegarde" : "MenuQuenza");
 }
 
 void MoisEnCours::Conver_Click() {
-    const double solde = quenza::ValeurTexte(m.ResteCompte);
-    const double produit = std::round(solde * (Francais() ? 6.55957 : 1.52449) * 100.0) / 100.0;
-    MsgBox(QString::fromStdString(quenza::TexteNombre(produit)), ui::vbOKOnly,
-           T("Montant en Francs", "Going up in £"));
+    const double produit = quenza::EnFrancs(quenza::ValeurTexte(m.ResteCompte), Francais());
+    MsgBox(Q(quenza::TexteNombre(produit)), ui::vbOKOnly, T(kFrancs));
 }
 
 QUENZA_SCREEN(MoisEnCours)

@@ -173,7 +173,7 @@ TEST_F(Module1, FreeRowReuseFromTheTopOrAppend) {
     EXPECT_EQ(rs.Text("Poste"), "C");
 }
 
-TEST(TableMoisPaire, ReadsFirstAndLastFifteenCharacters) {
+TEST(TableMois, PairReadsFirstAndLastFifteenCharacters) {
     struct Case {
         std::string paire;
         double first, second;

@@ -3,9 +3,9 @@
 
 #include "core/HandOff.h"
 #include "core/TableMois.h"
+#include "core/VueMois.h"
 #include "harness/Harness.h"
 #include "harness/MonthTable.h"
-#include "month/MoisAffiche.h"
 
 namespace {
 
