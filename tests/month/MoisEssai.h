@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TableMois.h"
 #include "harness/Harness.h"
 #include "harness/MonthTable.h"
 
