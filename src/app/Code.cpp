@@ -108,7 +108,7 @@ void Code::Text2_KeyPress() {
 
 void Code::text3_KeyPress() {
     Text3->hide();
-    const std::string protege = quenza::ProtegeMotPasse(quenza::Trim(Text3->text().toStdString()));
+    const std::string protege = quenza::ProtegeMotPasse(quenza::Trim(Text3->text().toStdString()), m.seams.coutMotPasse);
     if (protege.empty()) {
         // The protection could not be computed: the old password stays.
         MsgBox(T(kErreur), ui::vbOKOnly | ui::vbCritical);

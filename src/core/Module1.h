@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Conventions.h"
+#include "core/MotPasse.h"
 #include "platform/db/Database.h"
 
 namespace quenza {
@@ -24,6 +25,9 @@ struct Seams {
     // matter) and calls processEvents between looks at the clock.
     std::function<void(double seconds)> pause;
     std::function<void()> processEvents = [] {};
+    // The cost of the password hashes the program stores. Test programs lower
+    // it; the program keeps the interactive cost.
+    CoutHachage coutMotPasse = CoutInteractif();
 };
 
 class Module1 {

@@ -2,15 +2,14 @@
 // one stored as a new hash, the chosen account opened on the main menu.
 #include <gtest/gtest.h>
 
-#include "app/EcranTemoin.h"
 #include "core/MotPasse.h"
 #include "harness/Harness.h"
+#include "harness/MonthTable.h"
 
 namespace {
 
 struct Comptes {
     explicit Comptes(const std::string& langue) : h(langue) {
-        temoin::Ecran("MotDePasse");
         banque = h.folder.createAccount("BANQUE", "AUTRE", 2026);  // row 1
         famille = h.folder.createAccount("FAMILLE", "SECRET", 2026);  // row 2
         h.login("FAMILLE");
@@ -22,8 +21,8 @@ struct Comptes {
 
 TEST(Code, ARightOldPasswordStoresTheNewOneAndOpensTheChosenAccount) {
     Comptes t("Français");
-    temoin::EcritColonne(t.banque, "Mois", 0, "Encour", "4");
-    temoin::EcritColonne(t.banque, "Avril", 0, "Reste", "100");
+    harness::setColumn(t.banque, "Mois", 1, "Encour", "4");
+    harness::MonthTable().balance("100").write(t.banque, "Avril");
     const std::string autre = t.passe(t.famille);
     ASSERT_TRUE(t.h.open("MenuQuenza"));
     t.h.clickToolbar(7);

@@ -2,9 +2,9 @@
 // prompts, the franc converter and the buttons that leave it.
 #include <gtest/gtest.h>
 
-#include "app/EcranTemoin.h"
 #include "core/HandOff.h"
 #include "harness/Harness.h"
+#include "harness/MonthTable.h"
 
 namespace {
 
@@ -12,8 +12,7 @@ const std::string kEncour = "Encour";
 
 struct Menu {
     explicit Menu(const std::string& langue, double mois = 3, int annee = 2026) : h(langue) {
-        for (const char* ecran : {"MotDePasse", "MoisEnCours", "MoisSuivant", "MoisConsulter", "MoisThem", "VoirDouze"})
-            temoin::Ecran(ecran);
+        for (const char* ecran : {"MoisSuivant", "MoisConsulter", "MoisThem", "VoirDouze"}) harness::witnessScreen(ecran);
         fichier = h.folder.createAccount("FAMILLE", "SECRET", annee);
         h.login("FAMILLE", annee, mois);
     }
@@ -41,7 +40,7 @@ TEST(MenuQuenza, LoadingShowsDateMonthAndBalanceWithADecimalComma) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.langue);
         Menu t(c.langue);
-        temoin::EcritColonne(t.fichier, c.table, 0, "Reste", "12,5");
+        harness::MonthTable().balance("12,5").write(t.fichier, c.table);
         t.ouvre();
         EXPECT_EQ(t.h.label("Label2"), c.date);
         EXPECT_EQ(t.h.label("Label3"), c.mois);
@@ -98,7 +97,7 @@ TEST(MenuQuenza, ConverterShowsFrancsWithTheTitleOfTheLanguage) {
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.langue) + " " + c.reste);
         Menu t(c.langue);
-        temoin::EcritColonne(t.fichier, c.table, 0, "Reste", c.reste);
+        harness::MonthTable().balance(c.reste).write(t.fichier, c.table);
         t.ouvre();
         t.h.clickToolbar(11);
         ASSERT_EQ(t.h.dialogs.shown.size(), 1u);

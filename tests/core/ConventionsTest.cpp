@@ -37,7 +37,7 @@ struct TexteVersNombre {
 
 }  // namespace
 
-TEST(ConventionsTest, ValeurTexte) {
+TEST(Conventions, ValeurTexte) {
     const std::vector<TexteVersNombre> cas = {
         {"12,5", 12},                 // a comma stops the reading
         {"1 000,5", 1000},            // Part's edge case
@@ -81,7 +81,7 @@ TEST(ConventionsTest, ValeurTexte) {
     EXPECT_FALSE(std::signbit(ValeurTexte("-0.000")));
 }
 
-TEST(ConventionsTest, LitMontant) {
+TEST(Conventions, LitMontant) {
     const std::vector<TexteVersNombre> cas = {
         {"1 000,5", 1000.5},  // Part's edge case
         {"12,5", 12.5},
@@ -97,7 +97,7 @@ TEST(ConventionsTest, LitMontant) {
     }
 }
 
-TEST(ConventionsTest, TexteNombre) {
+TEST(Conventions, TexteNombre) {
     struct Cas {
         double valeur;
         std::string texte;
@@ -137,7 +137,7 @@ TEST(ConventionsTest, TexteNombre) {
     }
 }
 
-TEST(ConventionsTest, TexteNombreTrimEtRetour) {
+TEST(Conventions, TexteNombreTrimEtRetour) {
     EXPECT_EQ(TexteNombreTrim(12.5), "12.5");
     EXPECT_EQ(TexteNombreTrim(-3), "-3");
     EXPECT_EQ(TexteNombreTrim(0.5), ".5");
@@ -151,7 +151,7 @@ TEST(ConventionsTest, TexteNombreTrimEtRetour) {
     }
 }
 
-TEST(ConventionsTest, TexteNombreLocal) {
+TEST(Conventions, TexteNombreLocal) {
     struct Cas {
         double valeur;
         std::string texte;  // with "." standing for the separator
@@ -170,7 +170,7 @@ TEST(ConventionsTest, TexteNombreLocal) {
     EXPECT_EQ(LitMontant(TexteNombreLocal(1234.75)), 1234.75);
 }
 
-TEST(ConventionsTest, FormatPattern) {
+TEST(Conventions, FormatPattern) {
     struct Cas {
         double valeur;
         std::string pattern;
@@ -228,7 +228,7 @@ TEST(ConventionsTest, FormatPattern) {
     }
 }
 
-TEST(ConventionsTest, FormatMontant) {
+TEST(Conventions, FormatMontant) {
     SeparateurFixe virgule(',');
     EXPECT_EQ(FormatMontant(1500000), " 1 500 000,00 €");
     EXPECT_EQ(FormatMontant(0), "   0,00 €");
@@ -237,7 +237,7 @@ TEST(ConventionsTest, FormatMontant) {
     EXPECT_EQ(FormatMontant(-3, ""), "-   3,00");
 }
 
-TEST(ConventionsTest, SeparateurDecimal) {
+TEST(Conventions, SeparateurDecimal) {
     const std::string avant = std::setlocale(LC_NUMERIC, nullptr);
     ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
     EXPECT_EQ(SeparateurDecimal(), '.');
@@ -258,7 +258,7 @@ TEST(ConventionsTest, SeparateurDecimal) {
     std::setlocale(LC_NUMERIC, avant.c_str());
 }
 
-TEST(ConventionsTest, EstFrancais) {
+TEST(Conventions, EstFrancais) {
     EXPECT_TRUE(EstFrancais("Français"));
     for (const char* autre : {"francais", "Francais", "FRANÇAIS", "français", " Français",
                               "Français ", "English", ""}) {
@@ -266,7 +266,7 @@ TEST(ConventionsTest, EstFrancais) {
     }
 }
 
-TEST(ConventionsTest, Dates) {
+TEST(Conventions, Dates) {
     struct Cas {
         Date date;
         std::string jourFr, jourEn, longueFr, longueEn;
@@ -299,7 +299,7 @@ TEST(ConventionsTest, Dates) {
     }
 }
 
-TEST(ConventionsTest, Cp1252) {
+TEST(Conventions, Cp1252) {
     struct Cas {
         std::string octets;  // Windows-1252
         std::string utf8;
@@ -338,7 +338,7 @@ TEST(ConventionsTest, Cp1252) {
     }
 }
 
-TEST(ConventionsTest, MajusculesEtTrim) {
+TEST(Conventions, MajusculesEtTrim) {
     const std::vector<std::pair<std::string, std::string>> maj = {
         {"abc xyz", "ABC XYZ"},
         {"déjà vu", "DÉJÀ VU"},
