@@ -92,9 +92,12 @@ struct Setting {
     }
 };
 
+// Made at the first benchmark, removed before the application object goes.
+std::unique_ptr<Setting> reglage;
+
 Setting& setting() {
-    static Setting s;
-    return s;
+    if (!reglage) reglage = std::make_unique<Setting>();
+    return *reglage;
 }
 
 // Each round: a new search, "E", criterion 3 (the label) and the text; only
@@ -141,6 +144,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    reglage.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -113,9 +113,9 @@ TEST(MoisConsulter, EachViewOpensOnTheConsultedMonthAndComesBack) {
     struct Vue {
         int bouton;
         const char* ecran;
-        int quitter;
+        std::vector<int> quitter;  // the view's buttons back to the hub
     };
-    const Vue vues[] = {{1, "CompteEncours", 1}, {2, "Theme", 6}, {3, "LireRubriques", 2}};
+    const Vue vues[] = {{1, "CompteEncours", {1}}, {2, "Theme", {6}}, {3, "LireRubriques", {1, 2}}};
     struct Etat {
         bool archive;
         const char* libelle;  // the row the view must show
@@ -141,7 +141,7 @@ TEST(MoisConsulter, EachViewOpensOnTheConsultedMonthAndComesBack) {
             EXPECT_TRUE(annees::GrilleContient(t.h, QString("  ") + e.libelle));
             EXPECT_EQ(t.ouvert(), e.archive ? t.comptes.archive : t.comptes.courant);
             EXPECT_TRUE(t.h.dialogs.shown.empty());
-            t.h.clickToolbar(v.quitter);
+            for (int k : v.quitter) t.h.clickToolbar(k);
             ASSERT_EQ(t.h.screenName(), "MoisConsulter");
             EXPECT_EQ(t.h.label("Label7"), e.mois);
             EXPECT_EQ(t.ouvert(), e.archive ? t.comptes.archive : t.comptes.courant);

@@ -180,9 +180,14 @@ TEST(MoisThem, GridLayoutAndRequest) {
     EXPECT_EQ(g->cellAlignment(last, 3), ui::FlexGrid::Right);
     // The request as handed to the search: the text in capitals, not trimmed.
     t.h.clickToolbar(5);
-    t.cherche(3, " moi ");
-    EXPECT_EQ(harness::readBytes(t.h.folder.file("Lire.ruv")), " MOI \r\n3\r\nENCOUR\r\n2026\r\n");
-    EXPECT_EQ(t.trouves(), std::vector<std::string>{"JUILLET/LOISIRS/CINEMA MOI/1204520/14/07/2026/24.00 €"});
+    t.cherche(3, " moi");
+    EXPECT_EQ(harness::readBytes(t.h.folder.file("Lire.ruv")), " MOI\r\n3\r\nENCOUR\r\n2026\r\n");
+    EXPECT_EQ(t.trouves(), (std::vector<std::string>{"JANVIER/MAISON/ASSURANCE MOI/PREVISION/12/01/2026/150.00 €",
+                                                     "JUILLET/LOISIRS/CINEMA MOI/1204520/14/07/2026/24.00 €"}));
+    t.h.clickToolbar(5);
+    t.cherche(3, "moi ");
+    EXPECT_EQ(harness::readBytes(t.h.folder.file("Lire.ruv")), "MOI \r\n3\r\nENCOUR\r\n2026\r\n");
+    EXPECT_EQ(t.trouves(), std::vector<std::string>{});
     EXPECT_EQ(t.h.label("Label7"), "FAMILLE");
     EXPECT_EQ(t.h.label("Label8"), "Compte  FAMILLE");
 }
