@@ -6,6 +6,7 @@
 #include "app/Aide.h"
 #include "core/Conventions.h"
 #include "core/HandOff.h"
+#include "core/TableMois.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Pictures.h"
 
@@ -102,13 +103,11 @@ void MenuQuenza::Lire() {
     m.NomMois(m.NumMois);
     Label3->setText(T(kMoisEnCours) + QString::fromStdString(m.NomDuMois));
 
-    // The balance of the month in progress; a table that cannot be read leaves
-    // the balance text as it was.
+    // The balance of the month in progress; a table that cannot be read, or has
+    // no record, leaves the balance text as it was.
     try {
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        table.MoveFirst();
-        if (!table.EOF_())
-            if (auto reste = table.Value("Reste")) m.ResteCompte = *reste;
+        const quenza::EnTeteMois entete = quenza::LitEnTete(m.OuvreTable(db::Selection{m.NomDuMois, {}}));
+        if (entete.enregistrements > 0) m.ResteCompte = entete.Reste;
     } catch (const db::Error&) {
     }
     m.FermeTable();

@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStorageInfo>
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "core/HandOff.h"
 #include "platform/system/Files.h"
+#include "platform/system/Volumes.h"
 #include "platform/ui/Pictures.h"
 
 namespace fs = std::filesystem;
@@ -48,29 +48,6 @@ std::string minuscules(std::string s) {
 }
 
 std::string majuscules(const std::string& nom) { return QString::fromStdString(nom).toUpper().toStdString(); }
-
-// A folder without its trailing "/" (the root stays "/").
-std::string sansSeparateur(std::string dossier) {
-    while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
-    return dossier;
-}
-
-fs::path normalise(const std::string& dossier) {
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(fs::path(sansSeparateur(dossier)), ec);
-    if (ec) p = fs::path(sansSeparateur(dossier)).lexically_normal();
-    return fs::path(sansSeparateur(p.string()));
-}
-
-// True when dossier is base or lies inside it.
-bool dansDossier(const std::string& dossier, const std::string& base) {
-    const fs::path d = normalise(dossier), b = normalise(base);
-    auto id = d.begin();
-    for (auto ib = b.begin(); ib != b.end(); ++ib, ++id) {
-        if (id == d.end() || *id != *ib) return false;
-    }
-    return true;
-}
 
 // The name a restored file takes in folder: the name of the file already
 // there in any letter case, otherwise the program's own name for it,
@@ -159,7 +136,7 @@ void Sauvegarde::Form_Load() {
     ChargeEcran("QUENZA");
     DossierProgramme = sys::AvecSeparateur(app_.programFolder);
     // The folder lists start on the program folder.
-    cheminDir1_ = sansSeparateur(DossierProgramme);
+    cheminDir1_ = sys::SansSeparateur(DossierProgramme);
     cheminDir2_ = cheminDir1_;
     RemplitDrive1();
     ChoisitDrive(cheminDir1_);
@@ -204,8 +181,8 @@ void Sauvegarde::Lire() {
                        QString::fromStdString(lignes[0]));
     } else {
         // First opening: the backup goes to Ostrel/Quenza in the home folder.
-        const std::string dossier = sansSeparateur(DossierPersonnel()) + "/Ostrel/Quenza";
-        const std::string donnees = sansSeparateur(DossierProgramme);
+        const std::string dossier = sys::SansSeparateur(DossierPersonnel()) + "/Ostrel/Quenza";
+        const std::string donnees = sys::SansSeparateur(DossierProgramme);
         DateSauvegarde = quenza::DateDuJour(m.Aujourdhui(), true);
         quenza::EcrireFichier(DossierProgramme + "Sauve.ruv",
                               {quenza::LigneFichier::Texte(dossier), quenza::LigneFichier::Texte(donnees),
@@ -233,26 +210,21 @@ void Sauvegarde::Toolbar1_ButtonClick(int index) {
 // --- Drive and folder lists ---------------------------------------------
 
 void Sauvegarde::RemplitDrive1() {
-    std::set<QString> racines;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid()) racines.insert(volume.rootPath());
     Drive1->clear();
-    for (const QString& r : racines) Drive1->addItem(r);
+    for (const std::string& r : sys::Volumes()) Drive1->addItem(QString::fromStdString(r));
 }
 
 void Sauvegarde::ChoisitDrive(const std::string& dossier) {
-    const QString racine = QStorageInfo(QString::fromStdString(dossier)).rootPath();
-    const int i = Drive1->findText(racine);
+    const int i = Drive1->findText(QString::fromStdString(sys::RacineVolume(dossier)));
     if (i < 0) return;
     Drive1->setCurrentIndex(i);
     driveCourant_ = i;
 }
 
 void Sauvegarde::Drive1_Change() {
-    const QString racine = Drive1->currentText();
-    const QStorageInfo volume(racine);
+    const std::string racine = Drive1->currentText().toStdString();
     // A drive without medium keeps the list on the previous drive.
-    if (!volume.isValid() || !volume.isReady() || !Dir1_Path(racine.toStdString())) {
+    if (!sys::VolumePret(racine) || !Dir1_Path(racine)) {
         Drive1->setCurrentIndex(driveCourant_);
         return;
     }
@@ -260,13 +232,8 @@ void Sauvegarde::Drive1_Change() {
 }
 
 bool Sauvegarde::Dir1_Path(const std::string& dossier) {
-    if (dossier.empty()) return false;
-    std::error_code ec;
-    const fs::path p = normalise(dossier);
-    if (!fs::is_directory(p, ec)) return false;
-    fs::directory_iterator essai(p, ec);
-    if (ec) return false;
-    const std::string chemin = p.string();
+    if (dossier.empty() || !sys::DossierLisible(dossier)) return false;
+    const std::string chemin = sys::Normalise(dossier);
     if (chemin == cheminDir1_) return true;
     cheminDir1_ = chemin;
     RemplitDir1();
@@ -320,7 +287,7 @@ QString Sauvegarde::CibleRefusee(const std::string& dossier) const {
     if (dossier.empty()) return T(kDossierVide);
     // The program folder is the data folder; a data folder read from the
     // settings counts as well.
-    if (dansDossier(dossier, DossierProgramme) || (!m.DossierDonnees.empty() && dansDossier(dossier, m.DossierDonnees)))
+    if (sys::DansDossier(dossier, DossierProgramme) || (!m.DossierDonnees.empty() && sys::DansDossier(dossier, m.DossierDonnees)))
         return T(kCibleRefusee);
     return {};
 }
@@ -329,7 +296,7 @@ void Sauvegarde::CopieFichier(const std::string& source, const std::string& dest
     FichierSource = source;
     FichierDestination = destination;
     Frame1->setTitle(QString::fromStdString(FichierSource));
-    QCoreApplication::processEvents();
+    m.seams.processEvents();
     if (!sys::CopieSure(FichierSource, FichierDestination)) echecs_.push_back(FichierSource);
     ProgressBar1->setValue(index);
 }
@@ -394,7 +361,7 @@ void Sauvegarde::Ecrit() {
     const auto noms = sys::ListeFichiers(source, kMotifs);
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
-    QCoreApplication::processEvents();
+    m.seams.processEvents();
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     std::set<std::string> ecrits;
     for (std::size_t i = 0; i < noms.size(); ++i) {
@@ -441,7 +408,7 @@ void Sauvegarde::Restoration() {
     const std::string ligne1 = quenza::LigneTexte(lignes, 0), ligne2 = quenza::LigneTexte(lignes, 1);
     m.DossierSauvegarde = sys::AvecSeparateur(ligne1);
     m.DossierDonnees = ligne2.empty() ? DossierProgramme : sys::AvecSeparateur(ligne2);
-    cheminDir2_ = sansSeparateur(m.DossierDonnees);
+    cheminDir2_ = sys::SansSeparateur(m.DossierDonnees);
     ChoisitDrive(m.DossierSauvegarde);
     Text1->setText(QString::fromStdString(m.DossierSauvegarde));
     Dir1_Path(m.DossierSauvegarde);
@@ -479,7 +446,7 @@ void Sauvegarde::Command2_Click() {
     const auto noms = sys::ListeFichiers(source, kMotifs);
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
-    QCoreApplication::processEvents();
+    m.seams.processEvents();
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     for (std::size_t i = 0; i < noms.size(); ++i) {
         CopieFichier(source + noms[i], donnees + nomRestaure(donnees, noms[i], true), static_cast<int>(i));
@@ -490,7 +457,7 @@ void Sauvegarde::Command2_Click() {
     const auto archives = sys::ListeFichiers(archivesSource, "*");
     File1->clear();
     for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
-    QCoreApplication::processEvents();
+    m.seams.processEvents();
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
     ProgressBar1->setValue(0);
     for (std::size_t i = 0; i < archives.size(); ++i) {
@@ -527,7 +494,7 @@ void Sauvegarde::Nettoie() {
     const auto noms = sys::ListeFichiers(archives, "*");
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
-    QCoreApplication::processEvents();
+    m.seams.processEvents();
     Frame1->show();
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     ProgressBar1->setValue(0);
@@ -537,7 +504,7 @@ void Sauvegarde::Nettoie() {
         if (!fichierCompte(noms[i]) || anneeFichier(noms[i]) > seuil) continue;
         FichierSource = archives + noms[i];
         Frame1->setTitle(QString::fromStdString(FichierSource));
-        QCoreApplication::processEvents();
+        m.seams.processEvents();
         sys::Supprime(FichierSource);
         ProgressBar1->setValue(static_cast<int>(i));
     }

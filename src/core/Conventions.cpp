@@ -264,6 +264,11 @@ std::string TexteNombreLocal(double value) {
     return t;
 }
 
+double ArrondiCentimes(double value) {
+    if (!std::isfinite(value)) return value;
+    return ValeurTexte(FormatPattern(value, "0.00"));
+}
+
 // ---------------------------------------------------------------------------
 // Display patterns.
 //

@@ -20,6 +20,13 @@ std::string TexteNombre(double value);
 std::string TexteNombreTrim(double value);
 // The system's decimal separator, a leading zero, no leading blank: "12,5", "0,5".
 std::string TexteNombreLocal(double value);
+// The form in which direct debits, forecasts, the reserve and the month
+// roll-over write amounts into a month table: TexteNombre (" 12.5", " .5",
+// "-3"), whatever the system's separator.
+inline std::string EcritMontant(double value) { return TexteNombre(value); }
+// Rounded to cents, halves away from zero, on the 15-significant-digit form of
+// the value (2.675 gives 2.68, -1.005 gives -1.01).
+double ArrondiCentimes(double value);
 
 // Renders value with a display pattern made of "#" and "0" digit places, one "."
 // and literal characters (blanks, "€", "£", words): "### ### ### ##0.00 €".

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
 
 namespace quenza {
@@ -59,18 +60,7 @@ Date Module1::Aujourdhui() const {
                 std::chrono::day{static_cast<unsigned>(tm.tm_mday)}};
 }
 
-std::string Module1::AnneeFichier() const {
-    const std::string& nom = NomFichierCompte;
-    if (nom.size() < 8) return {};
-    const std::string fin = nom.substr(nom.size() - 4);
-    if (fin != ".kad" && fin != ".KAD" && fin != ".Kad") {
-        std::string lower = fin;
-        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower != ".kad") return {};
-    }
-    const std::string annee = nom.substr(nom.size() - 8, 4);
-    return AnneeValide(annee) ? annee : std::string();
-}
+std::string Module1::AnneeFichier() const { return AnneeDuNom(NomFichierCompte); }
 
 void Module1::Attente() { seams.pause(5.0); }
 

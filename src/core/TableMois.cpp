@@ -1,5 +1,7 @@
 #include "core/TableMois.h"
 
+#include <cmath>
+
 #include "core/Conventions.h"
 
 namespace quenza {
@@ -39,6 +41,67 @@ std::int64_t EcritPaiement(db::Recordset& table, const LignePaiement& ligne, boo
     }
     AjouteEnregistrement(table, ligne.voie());
     return table.RowId();
+}
+
+EnTeteMois LitEnTete(db::Recordset& table) {
+    EnTeteMois e;
+    e.enregistrements = table.RecordCount();
+    const int reserve = table.Column("Reserve");
+    std::string* reserves[] = {&e.Reserve1, &e.Reserve2, &e.Reserve3};
+    table.MoveFirst();
+    for (int i = 0; i < 3 && !table.EOF_(); ++i, table.MoveNext()) {
+        if (i == 0) {
+            e.Reste = table.Text("Reste");
+            e.MontPrecedent = table.Text("MontPrecedent");
+        }
+        if (const auto& v = table.Value(reserve)) *reserves[i] = *v;
+    }
+    return e;
+}
+
+void EcritEnregistrement(db::Recordset& table, int numero, const Voie& voie) {
+    table.MoveFirst();
+    int position = 1;
+    while (position < numero && !table.EOF_()) {
+        table.MoveNext();
+        ++position;
+    }
+    if (!table.EOF_()) {
+        EcrireVoie(table, voie);
+        return;
+    }
+    for (; position < numero; ++position) AjouteEnregistrement(table, {});
+    AjouteEnregistrement(table, voie);
+}
+
+std::string NombreDeMois(double reste, double mensuel) {
+    if (mensuel == 0) return {};
+    const double mois = reste / mensuel;
+    if (!std::isfinite(mois)) return {};
+    return FormatPattern(mois, "####0") + " Mois";
+}
+
+Tirage TireSurReserve(double nouveauSolde, const std::string& paire, RegleTirage regle) {
+    Tirage t{TexteNombreTrim(nouveauSolde), paire, false};
+    const double disponible = PremierMontant(paire);
+    double aMettre = SecondMontant(paire);
+    if (nouveauSolde >= 0 || disponible <= 0) return t;
+    t.tire = true;
+    const double r = nouveauSolde + disponible;
+    double reliquat = 0;
+    if (r >= 0) {
+        t.Reste = "0";
+        reliquat = r;
+    } else if (regle == RegleTirage::Paiement) {
+        t.Reste = TexteNombreLocal(r);
+        aMettre += disponible;
+    } else {
+        t.Reste = TexteNombre(r);
+    }
+    t.PaireReserve = regle == RegleTirage::Paiement
+                         ? FaitPaire(TexteNombreTrim(reliquat), TexteNombre(aMettre), 15)
+                         : FaitPaire(TexteNombre(reliquat), TexteNombre(aMettre), 15);
+    return t;
 }
 
 std::string PremierDePaire(const std::string& paire) { return paire.substr(0, 15); }

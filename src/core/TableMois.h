@@ -3,6 +3,7 @@
 // kept in one text field.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,53 @@ bool LigneLibre(const db::Recordset& table);
 // last record is never looked at: the search stops before it and appends.
 // Returns the stored identity of the record written.
 std::int64_t EcritPaiement(db::Recordset& table, const LignePaiement& ligne, bool neverExamineLast);
+
+// The header values of a month table: Reste and MontPrecedent of record 1 (the
+// balance and the previous month's closing balance) and Reserve of records 1 to
+// 3 (the reserve's monthly amount, its pair "accumulated / still to set aside",
+// its date). A record that is missing, or a field without value, reads "".
+struct EnTeteMois {
+    std::string Reste, MontPrecedent;
+    std::string Reserve1, Reserve2, Reserve3;
+    int enregistrements = 0;  // the table's record count
+};
+// Reads them from an open month table (the current record moves). Throws
+// db::Error when the table cannot be read.
+EnTeteMois LitEnTete(db::Recordset& table);
+
+// Writes the given columns into record numero (from 1), appending records that
+// hold "0" in every column until it exists. The record becomes current.
+void EcritEnregistrement(db::Recordset& table, int numero, const Voie& voie);
+
+// A half of a pair of amounts fits the 15 characters its readers take.
+inline bool TientDansMoitie(const std::string& moitie) { return moitie.size() <= 15; }
+
+// The months still to pay or to set aside, "####0 Mois": reste / mensuel brought
+// to the nearest whole number. "" when mensuel is 0 or the quotient is not a
+// finite number (nothing is divided by zero).
+std::string NombreDeMois(double reste, double mensuel);
+
+// The draw on the reserve when a payment takes the balance below zero. The
+// reserve's pair holds what was set aside (first half) and what is still to set
+// aside (second half).
+enum class RegleTirage {
+    // A new payment: the reserve covers what it can; an overdraft larger than
+    // the reserve takes all of it, and what was taken is to be set aside again.
+    // A remaining overdraft is written with the system's decimal separator.
+    Paiement,
+    // A payment made larger by a modification: the reserve covers what it can;
+    // an overdraft larger than the reserve takes all of it, and the amount still
+    // to set aside stays as it was.
+    Modification,
+};
+struct Tirage {
+    std::string Reste;         // the new balance text
+    std::string PaireReserve;  // the pair to write back (the one given when nothing was drawn)
+    bool tire = false;         // the reserve was drawn on
+};
+// nouveauSolde is the balance once the payment is counted; paire the reserve's
+// pair as stored (read with LitMontant on both halves).
+Tirage TireSurReserve(double nouveauSolde, const std::string& paire, RegleTirage regle);
 
 // A pair of amounts in one text: the first amount, a run of blanks, the second.
 // Readers take the first 15 and the last 15 characters.

@@ -141,8 +141,7 @@ void BanqueUn::Command2_Click() {
             }
         }
         if (!ecrit) quenza::AjouteEnregistrement(table, {{"Montant", texteMontant}, {"Depot", libelle}});
-        table.MoveFirst();
-        quenza::EcrireVoie(table, {{"Reste", m.ResteCompte}});
+        quenza::EcritEnregistrement(table, 1, {{"Reste", m.ResteCompte}});
         m.FermeTable();
         transaction.commit();
     } catch (const db::Error&) {

@@ -2,20 +2,11 @@
 
 #include <QLabel>
 
+#include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
 #include "platform/print/Printer.h"
-#include "platform/system/Files.h"
 
 namespace {
-
-// The four digits before ".kad" at the end of a file path ("" when none).
-std::string AnneeDuChemin(const std::string& chemin) {
-    if (chemin.size() < 8) return {};
-    std::string fin = chemin.substr(chemin.size() - 4);
-    for (auto& c : fin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string annee = chemin.substr(chemin.size() - 8, 4);
-    return fin == ".kad" && quenza::AnneeValide(annee) ? annee : std::string();
-}
 
 QString Montant(double valeur) { return QString::fromStdString(quenza::FormatMontant(valeur)); }
 
@@ -61,24 +52,10 @@ QString CompteEncours::LigneCompte(const std::string& annee) const {
 std::string CompteEncours::OuvreFichierCompte() {
     const auto lignes = quenza::LireLignes(m.Fichier("Lire.ruv"));
     const std::string annee = quenza::Trim(quenza::LigneTexte(lignes, 2));
-    // The year becomes part of a file name: four digits, nothing else.
-    if (lignes.size() >= 3 && quenza::AnneeValide(annee)) {
-        const bool archive = quenza::LigneTexte(lignes, 0) == "ARCHIVE";
-        const std::string dossier = sys::AvecSeparateur(archive ? m.DossierArchives : m.DossierDonnees);
-        std::string nom = m.PrefixeFichier + annee + ".kad";
-        const std::string trouve = sys::TrouveFichier(dossier, nom);
-        if (!trouve.empty()) nom = trouve;
-        try {
-            auto base = db::Database::open(dossier + nom);
-            m.FermeTable();
-            m.BaseCompte = std::move(base);
-            (archive ? m.NomFichierArchive : m.NomFichierCompte) = nom;
-            return annee;
-        } catch (const db::Error&) {
-            // the file named cannot be opened: the open database is shown
-        }
-    }
-    return m.BaseCompte ? AnneeDuChemin(m.BaseCompte->path()) : std::string();
+    // A context that is short or names a file that cannot be opened shows the
+    // database that is open.
+    if (lignes.size() >= 3 && quenza::OuvreAnnee(m, quenza::LigneTexte(lignes, 0) == "ARCHIVE", annee)) return annee;
+    return m.BaseCompte ? quenza::AnneeDuNom(m.BaseCompte->path()) : std::string();
 }
 
 // The number of grid rows of the statement of the loaded month.

@@ -168,79 +168,48 @@ void EnregisUn::Toolbar1_ButtonClick(int index) {
 // The store: the row, the balance of record 1 and the reserve pair of record 2,
 // all in one transaction.
 void EnregisUn::Command1() {
-    // 1. The stored month.
     const auto choix = quenza::LireChoixRubrique(m.Fichier("Lire.ruv"));
     const auto p = static_cast<std::size_t>(std::max(0.0, choix.position));
     m.NomMois(m.NumMois);
-    m.LireMois(m.NomDuMois);
-    // A table without a second record holds no reserve (what LireMois left in
-    // Reserve2 then came from another table).
-    const int enregistrements = static_cast<int>(m.NbEnreg);
-    if (enregistrements < 2) m.Reserve2 = "0";
 
-    // 2. The entries.
     quenza::LignePaiement ligne;
     ligne.Rubriques = p < m.ListeRubriques.size() ? m.ListeRubriques[p] : std::string();
     ligne.Libelle = Text[0]->text().toUpper().toStdString();
     ligne.NumCheque = Text[1]->text().toUpper().toStdString();
     ligne.Prix = Virgules(Text[2]->text().toUpper().toStdString());
     ligne.Date = Text[3]->text().toStdString();
-    ligne.Poste = quenza::Trim(ligne.NumCheque) == "CARTE" ? "C" : "X";
-    const double a = quenza::ValeurTexte(ligne.Prix);
+    ligne.Poste.assign(1, quenza::Trim(ligne.NumCheque) == "CARTE" ? 'C' : 'X');
 
-    // 3. The new balance.
-    const std::string resteAvant = m.ResteCompte, reserveAvant = m.Reserve2;
-    m.ResteCompte = Virgules(m.ResteCompte);
-    const double n = quenza::ValeurTexte(m.ResteCompte) - a;
-    m.ResteCompte = quenza::TexteNombreTrim(n);
-
-    // 4, 5. The reserve: available x, still to set aside y.
-    const double x = quenza::PremierMontant(m.Reserve2, false);
-    double y = quenza::SecondMontant(m.Reserve2, false);
-    if (n < 0 && x > 0) {
-        const double r = n + x;
-        double t;
-        if (r >= 0) {
-            m.ResteCompte = "0";
-            t = r;
-        } else {
-            // The reserve does not cover the overdraft: all of it is drawn, and
-            // what was drawn is to be set aside again.
-            m.ResteCompte = quenza::TexteNombreLocal(r);
-            t = 0;
-            y += x;
-        }
-        m.Reserve2 = quenza::FaitPaire(quenza::TexteNombreTrim(t), quenza::TexteNombre(y), 15);
-    }
-
-    // 6 to 8. The row, the balance, the reserve pair.
     try {
         if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
         db::Transaction transaction(*m.BaseCompte);
         auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        if (table.RecordCount() == 0) {
+        const quenza::EnTeteMois entete = quenza::LitEnTete(table);
+        // A table without a second record holds no reserve.
+        const std::string paire = entete.enregistrements >= 2 ? entete.Reserve2 : std::string("0");
+        // A table without records has no balance of its own: the one shown stands.
+        const std::string reste = entete.enregistrements > 0 ? entete.Reste : m.ResteCompte;
+        const double solde = quenza::LitMontant(reste) - quenza::LitMontant(ligne.Prix);
+        const quenza::Tirage tirage = quenza::TireSurReserve(solde, paire, quenza::RegleTirage::Paiement);
+        if (entete.enregistrements == 0) {
             // An empty table is taken as one free record: the row and the
             // balance go into a new record 1.
             auto voie = ligne.voie();
-            voie.push_back({"Reste", m.ResteCompte});
+            voie.push_back({"Reste", tirage.Reste});
             quenza::AjouteEnregistrement(table, voie);
         } else {
             quenza::EcritPaiement(table, ligne, true);
-            table.MoveFirst();
-            quenza::EcrireVoie(table, {{"Reste", m.ResteCompte}});
+            quenza::EcritEnregistrement(table, 1, {{"Reste", tirage.Reste}});
             // Record 2 existed before this payment: it receives the pair. A
             // record 2 appended by this payment keeps its "0".
-            if (enregistrements >= 2) {
-                table.MoveNext();
-                quenza::EcrireVoie(table, {{"Reserve", m.Reserve2}});
-            }
+            if (entete.enregistrements >= 2) quenza::EcritEnregistrement(table, 2, {{"Reserve", tirage.PaireReserve}});
         }
         m.FermeTable();
         transaction.commit();
+        m.ResteCompte = tirage.Reste;
+        m.Reserve2 = tirage.PaireReserve;
     } catch (const db::Error&) {
         m.FermeTable();
-        m.ResteCompte = resteAvant;
-        m.Reserve2 = reserveAvant;
         MsgBox(T("Le paiement n'a pas pu être enregistré : rien n'a été modifié dans le compte.",
                  "The payment could not be recorded: nothing was changed in the account."),
                ui::vbOKOnly | ui::vbExclamation);

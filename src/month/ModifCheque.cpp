@@ -2,7 +2,7 @@
 
 #include "core/Conventions.h"
 #include "core/HandOff.h"
-#include "month/MoisAffiche.h"
+#include "core/VueMois.h"
 
 using namespace quenza;
 
@@ -298,8 +298,9 @@ void ModifCheque::LigneDisparue() {
 }
 
 // Saves the wizard's values into the picked row, and moves the balance by the
-// difference between the previous amount and the new one (drawing on the
-// reserve as a payment does when the balance goes below zero).
+// difference between the previous amount and the new one. A larger amount that
+// takes the balance below zero draws on the reserve by the modification's rule
+// (the amount still to set aside is left as it was).
 void ModifCheque::Command1() {
     std::string montantTexte = Trim(S(Text3->text()));
     for (char& c : montantTexte)
@@ -328,37 +329,20 @@ void ModifCheque::Command1() {
                                {"Prix", montantTexte},
                                {"Date", S(Text5->text())}});
             // Record 2 carries the reserve pair: a table of one record gets it.
-            if (table.RecordCount() < 2) AjouteEnregistrement(table, {});
-            table.MoveFirst();
-            std::string reste = table.Text("Reste");
-            table.MoveNext();
-            std::string paire = table.Text("Reserve");
-
+            const EnTeteMois entete = LitEnTete(table);
+            std::string reste = entete.Reste;
+            std::string paire = entete.enregistrements >= 2 ? entete.Reserve2 : std::string("0");
             const double solde = LitMontant(reste);
             if (montantChoisi_ > nouveau) {
                 reste = TexteNombreTrim(solde + (montantChoisi_ - nouveau));
             } else if (montantChoisi_ < nouveau) {
-                const double n = solde - (nouveau - montantChoisi_);
-                const double disponible = PremierMontant(paire);
-                const double aMettre = SecondMontant(paire);
-                if (n < 0 && disponible > 0) {
-                    const double r = n + disponible;
-                    double reliquat = 0;
-                    if (r >= 0) {
-                        reste = "0";
-                        reliquat = r;
-                    } else {
-                        reste = TexteNombre(r);
-                    }
-                    paire = TexteNombre(reliquat) + std::string(15, ' ') + TexteNombre(aMettre);
-                } else {
-                    reste = TexteNombreTrim(n);
-                }
+                const Tirage tirage =
+                    TireSurReserve(solde - (nouveau - montantChoisi_), paire, RegleTirage::Modification);
+                reste = tirage.Reste;
+                paire = tirage.PaireReserve;
             }
-            table.MoveFirst();
-            EcrireVoie(table, {{"Reste", reste}});
-            table.MoveNext();
-            EcrireVoie(table, {{"Reserve", paire}});
+            EcritEnregistrement(table, 1, {{"Reste", reste}});
+            EcritEnregistrement(table, 2, {{"Reserve", paire}});
             transaction.commit();
         }
     } catch (const db::Error& e) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/HandOff.h"
+#include "core/RappelSauvegarde.h"
 #include "platform/ui/Pictures.h"
 
 namespace {
@@ -30,19 +31,6 @@ const Bouton kBoutons[12] = {
     {"CONVERTISSEUR", "CONVERTER", ""},
     {"RESERVE", "RESERVE", "Reserve"},
 };
-
-// Days before the first of each month, a quarter day added from March on.
-const double kJoursCumules[13] = {0,      0,      31,     59.25,  90.25,  120.25, 151.25,
-                                  181.25, 212.25, 243.25, 273.25, 304.25, 334.25};
-
-bool DateValide(double jour, double mois, double annee) {
-    if (jour != std::floor(jour) || mois != std::floor(mois) || annee != std::floor(annee)) return false;
-    if (annee < 1901 || annee > 9999 || mois < 1 || mois > 12 || jour < 1) return false;
-    const std::chrono::year_month_day ymd{std::chrono::year{static_cast<int>(annee)},
-                                          std::chrono::month{static_cast<unsigned>(mois)},
-                                          std::chrono::day{static_cast<unsigned>(jour)}};
-    return ymd.ok();
-}
 
 }  // namespace
 
@@ -99,38 +87,11 @@ void MoisEnCours::Toolbar1_ButtonClick(int index) {
     OuvreEcran(kBoutons[index - 1].cible);
 }
 
-double MoisEnCours::NumeroJour(double jour, double mois, double annee) {
-    const int k = std::clamp(static_cast<int>(std::lround(mois)), 1, 12);
-    return (annee - 1901) * 365.25 + kJoursCumules[k] + jour;
-}
-
-bool MoisEnCours::JoursDepuisSauvegarde(const std::string& s, bool francais, const quenza::Date& today,
-                                        long& elapsed) {
-    // The date is "dd/mm/yyyy" as the backup writes it in French, "mm/dd/yyyy"
-    // in English: read in the order of the language in force, then the other.
-    const double premier = quenza::ValeurTexte(s.substr(0, 2));
-    const double second = s.size() > 3 ? quenza::ValeurTexte(s.substr(3, 2)) : 0;
-    const double annee = quenza::ValeurTexte(s.size() >= 4 ? s.substr(s.size() - 4) : s);
-    double jour = francais ? premier : second;
-    double mois = francais ? second : premier;
-    if (!DateValide(jour, mois, annee)) {
-        std::swap(jour, mois);
-        if (!DateValide(jour, mois, annee)) return false;
-    }
-    const double sauve = NumeroJour(jour, mois, annee);
-    const double aujourdhui = NumeroJour(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month()),
-                                         static_cast<int>(today.year()));
-    elapsed = static_cast<long>(std::floor(aujourdhui - sauve + 1));
-    return true;
-}
-
 // Quit: the backup screen when the last backup is more than ten days old (or
 // its date cannot be read), otherwise the main menu.
 void MoisEnCours::Command1_Click() {
     const std::string s = quenza::LigneTexte(quenza::LireLignes(m.Fichier("Sauve.ruv")), 2);
-    long elapsed = 0;
-    const bool lu = JoursDepuisSauvegarde(s, Francais(), m.Aujourdhui(), elapsed);
-    OuvreEcran(!lu || elapsed > 10 ? "Sauvegarde" : "MenuQuenza");
+    OuvreEcran(quenza::RappelSauvegarde(s, Francais(), m.Aujourdhui()) ? "Sauvegarde" : "MenuQuenza");
 }
 
 void MoisEnCours::Conver_Click() {

@@ -2,7 +2,7 @@
 
 #include "core/Conventions.h"
 #include "core/HandOff.h"
-#include "month/MoisAffiche.h"
+#include "core/VueMois.h"
 
 using namespace quenza;
 

@@ -3,7 +3,7 @@
 #include "core/Conventions.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
-#include "month/MoisAffiche.h"
+#include "core/VueMois.h"
 
 using namespace quenza;
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/HandOff.h"
-#include "month/MoisAffiche.h"
+#include "core/VueMois.h"
 #include "month/MoisEssai.h"
 
 using essai::Blancs;

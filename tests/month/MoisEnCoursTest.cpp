@@ -86,17 +86,10 @@ TEST(MoisEnCours, QuitRemindsOfAnOldBackup) {
         int y, m, d;        // today
         const char* expected;
     } cases[] = {
+        // The day counting itself is tested with the reminder's rule; here,
+        // each way out of the hub.
         {"Français", "03/01/2026", 2026, 1, 13, "Sauvegarde"},  // 11 days
-        {"Français", "03/01/2026", 2026, 1, 12, "MenuQuenza"},  // 10 days
-        {"Français", "14/12/2026", 2026, 12, 14, "MenuQuenza"}, // today: 1
-        {"Français", "25/02/2026", 2026, 3, 7, "Sauvegarde"},   // ten and a quarter, 11
-        {"Français", "28/12/2026", 2027, 1, 5, "MenuQuenza"},   // across the year end: 9
-        {"English", "01/03/2026", 2026, 1, 13, "Sauvegarde"},   // month first
-        {"English", "01/03/2026", 2026, 1, 12, "MenuQuenza"},
-        {"English", "12/28/2026", 2027, 1, 5, "MenuQuenza"},
-        {"Français", "12/28/2026", 2027, 1, 5, "MenuQuenza"},   // day first gives no date: month first
-        {"English", "28/12/2026", 2027, 1, 5, "MenuQuenza"},    // month first gives no date: day first
-        {"Français", "31/02/2026", 2026, 3, 1, "Sauvegarde"},   // no date in either order
+        {"English", "01/03/2026", 2026, 1, 12, "MenuQuenza"},   // 10 days, month first
         {"Français", "JAMAIS", 2026, 3, 1, "Sauvegarde"},
         {"Français", nullptr, 2026, 3, 1, "Sauvegarde"},
     };

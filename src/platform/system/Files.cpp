@@ -134,4 +134,41 @@ bool CreeDossier(const std::string& dossier) {
     return fs::is_directory(dossier, ec);
 }
 
+std::string SansSeparateur(std::string dossier) {
+    while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
+    return dossier;
+}
+
+std::string Normalise(const std::string& dossier) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::path(SansSeparateur(dossier)), ec);
+    if (ec) p = fs::path(SansSeparateur(dossier)).lexically_normal();
+    return SansSeparateur(p.string());
+}
+
+bool DansDossier(const std::string& dossier, const std::string& base) {
+    const fs::path d = Normalise(dossier), b = Normalise(base);
+    auto id = d.begin();
+    for (auto ib = b.begin(); ib != b.end(); ++ib, ++id) {
+        if (id == d.end() || *id != *ib) return false;
+    }
+    return true;
+}
+
+bool DossierLisible(const std::string& dossier) {
+    std::error_code ec;
+    const fs::path p = Normalise(dossier);
+    if (!fs::is_directory(p, ec)) return false;
+    fs::directory_iterator essai(p, ec);
+    return !ec;
+}
+
+bool EstAmovible(const std::string& chemin) {
+    if (chemin.empty()) return false;
+    const std::string n = Normalise(chemin);
+    for (const char* racine : {"/media", "/run/media"})
+        if (n != racine && DansDossier(n, racine)) return true;
+    return false;
+}
+
 }  // namespace sys

@@ -27,6 +27,18 @@ bool Existe(const std::string& chemin);
 // destination is then as it was).
 bool CopieSure(const std::string& source, const std::string& destination);
 bool Supprime(const std::string& chemin);
+
+// A folder without its trailing "/" (the root stays "/").
+std::string SansSeparateur(std::string dossier);
+// The absolute form of a folder, links resolved where it exists, without its
+// trailing "/".
+std::string Normalise(const std::string& dossier);
+// dossier is base or lies inside it (both normalised first).
+bool DansDossier(const std::string& dossier, const std::string& base);
+// dossier is a folder whose contents can be listed.
+bool DossierLisible(const std::string& dossier);
+// chemin lies on removable media (a volume mounted under /media or /run/media).
+bool EstAmovible(const std::string& chemin);
 bool CreeDossier(const std::string& dossier);
 
 }  // namespace sys

@@ -1,8 +1,8 @@
-#include "month/MoisAffiche.h"
+#include "core/VueMois.h"
 
+#include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
-#include "platform/system/Files.h"
 
 namespace quenza {
 
@@ -14,20 +14,7 @@ bool ChoisitMoisAffiche(Module1& m) {
     }
     if (etat.mot != "ARCHIVE") return true;  // a consulted month of the open year
 
-    // The year becomes part of a file name: only four digits pass.
-    if (!AnneeValide(etat.ligne3) || m.PrefixeFichier.empty()) return false;
-    const std::string dossier = sys::AvecSeparateur(m.DossierArchives);
-    const std::string voulu = m.PrefixeFichier + etat.ligne3 + ".kad";
-    std::string nom = sys::TrouveFichier(dossier, voulu);
-    if (nom.empty()) nom = voulu;
-    std::unique_ptr<db::Database> archive;
-    try {
-        archive = db::Database::open(dossier + nom);
-    } catch (const db::Error&) {
-        return false;
-    }
-    m.FermeTable();
-    m.BaseCompte = std::move(archive);
+    if (!OuvreAnnee(m, true, etat.ligne3)) return false;
     m.NomMois(m.NumMois);
     return true;
 }

@@ -1,0 +1,53 @@
+#include "core/FichiersAnnee.h"
+
+#include <cctype>
+
+#include "core/HandOff.h"
+#include "platform/system/Files.h"
+
+namespace quenza {
+
+std::string AnneeDuNom(const std::string& nomFichier) {
+    if (nomFichier.size() < 8) return {};
+    std::string fin = nomFichier.substr(nomFichier.size() - 4);
+    for (auto& c : fin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string annee = nomFichier.substr(nomFichier.size() - 8, 4);
+    return fin == ".kad" && AnneeValide(annee) ? annee : std::string();
+}
+
+namespace {
+
+// Opens dossier + nom (found whatever its letter case) in place of BaseCompte;
+// returns the name opened, "" when it could not be opened.
+std::string Ouvre(Module1& m, const std::string& dossier, const std::string& nom) {
+    const std::string d = sys::AvecSeparateur(dossier);
+    std::string trouve = sys::TrouveFichier(d, nom);
+    if (trouve.empty()) trouve = nom;
+    try {
+        auto base = db::Database::open(d + trouve);
+        m.FermeTable();
+        m.BaseCompte = std::move(base);
+        return trouve;
+    } catch (const db::Error&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+bool OuvreAnnee(Module1& m, bool archive, const std::string& annee) {
+    // The year and the account name become part of a file name.
+    if (!AnneeValide(annee) || Trim(m.PrefixeFichier).empty()) return false;
+    const std::string nom =
+        Ouvre(m, archive ? m.DossierArchives : m.DossierDonnees, m.PrefixeFichier + annee + ".kad");
+    if (nom.empty()) return false;
+    (archive ? m.NomFichierArchive : m.NomFichierCompte) = nom;
+    return true;
+}
+
+bool RouvreAnneeCourante(Module1& m) {
+    if (m.NomFichierCompte.empty()) return false;
+    return !Ouvre(m, m.DossierDonnees, m.NomFichierCompte).empty();
+}
+
+}  // namespace quenza

@@ -1,0 +1,28 @@
+// The year files of an account: PrefixeFichier, a four-digit year and ".kad",
+// the current year's in the data folder, the closed years' in its "Archives"
+// sub-folder. The views of a past year open its file in place of BaseCompte and
+// put the current year's back before the main menu loads.
+#pragma once
+
+#include <string>
+
+#include "core/Module1.h"
+
+namespace quenza {
+
+// The four digits before ".kad" (any letter case) at the end of a file name or
+// path; "" when it has none.
+std::string AnneeDuNom(const std::string& nomFichier);
+
+// Opens the account's file of the given year, found whatever the letter case of
+// its name, from DossierArchives (archive) or DossierDonnees, in place of
+// BaseCompte, and records its name in NomFichierArchive or NomFichierCompte.
+// False, with BaseCompte and the names as they were, when the year is not four
+// digits, the account has no name, or the file is missing or not a database.
+bool OuvreAnnee(Module1& m, bool archive, const std::string& annee);
+
+// Puts BaseCompte back on the current year's file (DossierDonnees +
+// NomFichierCompte). False, with BaseCompte as it was, when it cannot be opened.
+bool RouvreAnneeCourante(Module1& m);
+
+}  // namespace quenza

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "core/FichiersAnnee.h"
+#include "core/Module1.h"
+#include "core/TableMois.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A data folder of its own holding account files copied from the template.
+class Dossier {
+public:
+    Dossier() {
+        std::random_device rd;
+        path_ = (fs::temp_directory_path() / ("quenza-table-" + std::to_string(rd()))).string() + "/";
+        fs::create_directories(path_ + "Archives");
+    }
+    ~Dossier() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    std::string copieModele(const std::string& nom) const {
+        fs::copy_file(QUENZA_TEMPLATE_PATH, path_ + nom);
+        return path_ + nom;
+    }
+
+private:
+    std::string path_;
+};
+
+// Replaces the records of a table: each record names its columns; the others hold "0".
+void Remplit(db::Database& base, const std::string& table, const std::vector<quenza::Voie>& enregistrements) {
+    base.exec("DELETE FROM " + table);
+    db::Recordset rs(base, {table, {}});
+    for (const auto& voie : enregistrements) quenza::AjouteEnregistrement(rs, voie);
+}
+
+std::vector<std::string> Colonne(db::Database& base, const std::string& table, const std::string& colonne) {
+    std::vector<std::string> valeurs;
+    db::Recordset rs(base, {table, {}});
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) valeurs.push_back(rs.Text(colonne));
+    return valeurs;
+}
+
+}  // namespace
+
+TEST(TableMois, HeaderValuesOfRecordsOneToThree) {
+    Dossier d;
+    auto base = db::Database::open(d.copieModele("FAMILLE2026.kad"));
+    Remplit(*base, "Mars",
+            {{{"Reste", "850.5"}, {"MontPrecedent", "1200,75"}, {"Reserve", "50"}},
+             {{"Reserve", "100               200"}, {"Reste", "ignored"}},
+             {{"Reserve", "01/03/2026"}},
+             {{"Reserve", "not a header"}}});
+    db::Recordset rs(*base, {"Mars", {}});
+    const quenza::EnTeteMois e = quenza::LitEnTete(rs);
+    EXPECT_EQ(e.enregistrements, 4);
+    EXPECT_EQ(e.Reste, "850.5");
+    EXPECT_EQ(e.MontPrecedent, "1200,75");
+    EXPECT_EQ(e.Reserve1, "50");
+    EXPECT_EQ(e.Reserve2, "100               200");
+    EXPECT_EQ(e.Reserve3, "01/03/2026");
+
+    // Fewer records: the missing ones read "".
+    Remplit(*base, "Avril", {{{"Reste", "10"}}});
+    db::Recordset avril(*base, {"Avril", {}});
+    const quenza::EnTeteMois a = quenza::LitEnTete(avril);
+    EXPECT_EQ(a.enregistrements, 1);
+    EXPECT_EQ(a.Reste, "10");
+    EXPECT_EQ(a.Reserve1, "0");
+    EXPECT_EQ(a.Reserve2, "");
+    EXPECT_EQ(a.Reserve3, "");
+}
+
+TEST(TableMois, WriteIntoRecordNAppendsWhatIsMissing) {
+    struct Case {
+        int avant;   // records in the table
+        int numero;  // record written
+        std::vector<std::string> reserves;  // Reserve of every record afterwards
+    } cases[] = {
+        {3, 2, {"0", "X", "0"}},
+        {1, 3, {"0", "0", "X"}},
+        {0, 1, {"X"}},
+        {0, 2, {"0", "X"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.avant) + " records, write " + std::to_string(c.numero));
+        Dossier d;
+        auto base = db::Database::open(d.copieModele("FAMILLE2026.kad"));
+        Remplit(*base, "Mai", std::vector<quenza::Voie>(static_cast<std::size_t>(c.avant)));
+        {
+            db::Recordset rs(*base, {"Mai", {}});
+            quenza::EcritEnregistrement(rs, c.numero, {{"Reserve", "X"}});
+        }
+        EXPECT_EQ(Colonne(*base, "Mai", "Reserve"), c.reserves);
+        // Appended records are full records of "0".
+        for (const auto& r : Colonne(*base, "Mai", "Rubriques")) EXPECT_EQ(r, "0");
+    }
+}
+
+TEST(TableMois, MonthsToGo) {
+    struct Case {
+        double reste, mensuel;
+        const char* attendu;
+    } cases[] = {
+        {600, 50, "12 Mois"}, {100, 30, "3 Mois"}, {110, 20, "6 Mois"},  // 5.5 rounds up
+        {0, 50, "0 Mois"},    {600, 0, ""},        {0, 0, ""},
+        {123456, 1, "123456 Mois"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reste) + " / " + std::to_string(c.mensuel));
+        EXPECT_EQ(quenza::NombreDeMois(c.reste, c.mensuel), c.attendu);
+    }
+}
+
+TEST(TableMois, DrawOnTheReserve) {
+    const std::string b15(15, ' ');
+    struct Case {
+        const char* nom;
+        double solde;  // the balance once the payment is counted
+        std::string paire;
+        quenza::RegleTirage regle;
+        const char* reste;
+        std::string paireApres;
+        bool tire;
+    } cases[] = {
+        {"positive balance", 19.5, "100" + b15 + "400", quenza::RegleTirage::Paiement, "19.5", "100" + b15 + "400", false},
+        {"no reserve", -10, "0", quenza::RegleTirage::Paiement, "-10", "0", false},
+        {"payment covered", -30, "100" + b15 + "400", quenza::RegleTirage::Paiement, "0", "70" + b15 + " 400", true},
+        {"payment beyond", -130, "100" + b15 + "400", quenza::RegleTirage::Paiement, "-30", "0" + b15 + " 500", true},
+        {"comma halves", -1, "3,5" + b15 + "400", quenza::RegleTirage::Paiement, "0", "2.5" + b15 + " 400", true},
+        {"modification covered", -30, "100" + b15 + "400", quenza::RegleTirage::Modification, "0",
+         " 70" + b15 + " 400", true},
+        {"modification beyond", -130, "100" + b15 + "400", quenza::RegleTirage::Modification, "-30",
+         " 0" + b15 + " 400", true},
+    };
+    quenza::FixeSeparateurDecimal('.');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nom);
+        const quenza::Tirage t = quenza::TireSurReserve(c.solde, c.paire, c.regle);
+        EXPECT_EQ(t.Reste, c.reste);
+        EXPECT_EQ(t.PaireReserve, c.paireApres);
+        EXPECT_EQ(t.tire, c.tire);
+    }
+    // A payment's remaining overdraft is written with the system's separator.
+    quenza::FixeSeparateurDecimal(',');
+    EXPECT_EQ(quenza::TireSurReserve(-5.5, "3" + b15 + "400", quenza::RegleTirage::Paiement).Reste, "-2,5");
+    EXPECT_EQ(quenza::TireSurReserve(-5.5, "3" + b15 + "400", quenza::RegleTirage::Modification).Reste, "-2.5");
+    quenza::RetablitSeparateurDecimal();
+}
+
+TEST(TableMois, RoundingToCents) {
+    struct Case {
+        double valeur, attendu;
+    } cases[] = {{2.675, 2.68}, {1.005, 1.01}, {-1.005, -1.01}, {99.9999999999999, 100},
+                 {0.004, 0},    {-0.005, -0.01}, {1234567.891, 1234567.89}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.valeur));
+        EXPECT_DOUBLE_EQ(quenza::ArrondiCentimes(c.valeur), c.attendu);
+    }
+    EXPECT_EQ(quenza::EcritMontant(quenza::ArrondiCentimes(99.9999999999999)), " 100");
+    EXPECT_EQ(quenza::EcritMontant(0.5), " .5");
+}
+
+TEST(FichiersAnnee, YearOfAFileName) {
+    struct Case {
+        const char* nom;
+        const char* annee;
+    } cases[] = {{"FAMILLE2026.kad", "2026"}, {"/a/b/FAMILLE2025.KAD", "2025"}, {"X2026.kadx", ""},
+                 {"FAMILLE26.kad", ""},       {"FAMILLEABCD.kad", ""},          {".kad", ""}};
+    for (const auto& c : cases) EXPECT_EQ(quenza::AnneeDuNom(c.nom), c.annee) << c.nom;
+}
+
+TEST(FichiersAnnee, OpenAYearAndComeBack) {
+    Dossier d;
+    quenza::Module1 m;
+    m.DossierDonnees = d.path();
+    m.DossierArchives = d.path() + "Archives/";
+    m.PrefixeFichier = "FAMILLE";
+    d.copieModele("FAMILLE2026.kad");
+    d.copieModele("Archives/famille2024.kad");  // found whatever the letter case
+    std::ofstream(d.path() + "Archives/FAMILLE2023.kad") << "not a database";
+    ASSERT_TRUE(quenza::OuvreAnnee(m, false, "2026"));
+    EXPECT_EQ(m.NomFichierCompte, "FAMILLE2026.kad");
+    const std::string courant = m.BaseCompte->path();
+
+    // Refused: the open file and the names stay as they were.
+    for (const char* annee : {"2025", "2023", "24", "../2024", "20244"}) {
+        SCOPED_TRACE(annee);
+        EXPECT_FALSE(quenza::OuvreAnnee(m, true, annee));
+        ASSERT_TRUE(m.BaseCompte);
+        EXPECT_EQ(m.BaseCompte->path(), courant);
+        EXPECT_EQ(m.NomFichierArchive, "");
+    }
+
+    ASSERT_TRUE(quenza::OuvreAnnee(m, true, "2024"));
+    EXPECT_EQ(m.NomFichierArchive, "famille2024.kad");
+    EXPECT_EQ(m.BaseCompte->path(), d.path() + "Archives/famille2024.kad");
+    EXPECT_EQ(m.NomFichierCompte, "FAMILLE2026.kad");
+
+    ASSERT_TRUE(quenza::RouvreAnneeCourante(m));
+    EXPECT_EQ(m.BaseCompte->path(), courant);
+
+    // A current file that vanished: the archive stays open.
+    quenza::OuvreAnnee(m, true, "2024");
+    fs::remove(courant);
+    EXPECT_FALSE(quenza::RouvreAnneeCourante(m));
+    EXPECT_EQ(m.BaseCompte->path(), d.path() + "Archives/famille2024.kad");
+}
