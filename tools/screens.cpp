@@ -113,6 +113,23 @@ void Attend() {
     }
 }
 
+// Drives the year-wide search shown in the frame: the current year, the label
+// criterion, an empty text; then saves the frame with the results.
+bool ChercheAnnee(ui::Frame& frame, const QString& fichier) {
+    ui::Screen* ecran = frame.current();
+    auto* toolbar = ecran ? ecran->findChild<ui::Toolbar*>("Toolbar1") : nullptr;
+    auto* annee = ecran ? ecran->findChild<ui::EntryBox*>("Text5") : nullptr;
+    auto* texte = ecran ? ecran->findChild<ui::EntryBox*>("Text3") : nullptr;
+    if (!toolbar || !annee || !texte) return false;
+    annee->setText("E");
+    emit annee->Enter();
+    toolbar->click(3);
+    texte->clear();
+    emit texte->Enter();
+    Attend();
+    return frame.grab().save(fichier);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,6 +195,8 @@ int main(int argc, char** argv) {
         frame.show();
         for (const std::string& nom : ui::screenNames()) {
             Connecte(m);
+            // The consultation shows a month of the open year.
+            if (nom == "MoisConsulter") quenza::EcrireEncourConsult(m.Fichier("Encour"), 1, 1);
             try {
                 frame.OuvreEcran(nom);
                 Attend();
@@ -190,6 +209,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
                 ++erreurs;
             }
+            // The year-wide search also with its results: every label of the year.
+            if (nom == "MoisThem" && !ChercheAnnee(frame, dossierLangue + "/MoisThem_Resultats.png")) ++erreurs;
         }
         m.FermeTable();
         m.BaseCompte.reset();
