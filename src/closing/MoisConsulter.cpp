@@ -1,6 +1,7 @@
 #include "closing/MoisConsulter.h"
 
 #include <QLabel>
+#include <cmath>
 
 #include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
@@ -119,14 +120,18 @@ void MoisConsulter::Toolbar1_ButtonClick(int index) {
 void MoisConsulter::Command1_Click() {
     const EtatEncour etat = LireEncour(m.Fichier("Encour"));
     if (etat.mot != "ARCHIVE") {
-        m.NumMois = ValeurTexte(etat.ligne3);
-        OuvreEcran("MenuQuenza");
-        return;
-    }
-    // The archived file is closed whatever happened since it was opened. When
-    // the current year's file cannot be opened again, no file stays open: no
-    // screen after this one may write into an archived year.
-    if (!RouvreAnneeCourante(m)) {
+        // The month in progress as the main menu wrote it; read from the file
+        // when that line holds no month.
+        const double mois = ValeurTexte(etat.ligne3);
+        if (mois >= 1 && mois <= 12 && mois == std::floor(mois)) {
+            m.NumMois = mois;
+            OuvreEcran("MenuQuenza");
+            return;
+        }
+    } else if (!RouvreAnneeCourante(m)) {
+        // The archived file is closed whatever happened since it was opened.
+        // When the current year's file cannot be opened again, no file stays
+        // open: no screen after this one may write into an archived year.
         m.FermeTable();
         m.BaseCompte.reset();
     }

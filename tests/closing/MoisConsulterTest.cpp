@@ -245,6 +245,15 @@ TEST(MoisConsulter, MonthInProgressOnLeaving) {
     t.h.clickToolbar(4);
     EXPECT_EQ(t.h.m.NumMois, 5);
     EXPECT_EQ(t.ouvert(), t.comptes.courant);
+    // A state without the month in progress: the month is read from the file.
+    for (const char* encour : {"CONSULT\r\n 2 \r\n", "CONSULT\r\n 2 \r\n 13 \r\n", ""}) {
+        SCOPED_TRACE(encour);
+        harness::writeBytes(t.h.folder.file("Encour"), encour);
+        t.consulte();
+        t.h.clickToolbar(4);
+        EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+        EXPECT_EQ(t.h.m.NumMois, 7);
+    }
 }
 
 }  // namespace
