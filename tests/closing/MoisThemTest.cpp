@@ -346,3 +346,19 @@ TEST(MoisThem, LeavingWithoutASearchKeepsTheOpenDatabase) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without an account name the months are named and nothing is listed.
+TEST(MoisThem, BlankAccountNameListsNothing) {
+    Recherche t;
+    t.h.m.NumCompteActif = "  ";
+    t.cherche(3, "");
+    const auto grille = annees::Grille(t.h);
+    ASSERT_EQ(grille.size(), 2u + 12u + 1u);
+    EXPECT_EQ(grille[2], "|MOIS DE  JANVIER||");
+    EXPECT_EQ(grille[13], "|MOIS DE  DECEMBRE||");
+    EXPECT_EQ(t.total(), QString::fromUtf8("0.00 €"));
+}
+
+}  // namespace
