@@ -16,6 +16,7 @@ const Texte kNumero{"COMPTE NUMERO ", "ACCOUNT NUMBER "};
 const Texte kVide{" VIDE", " EMPTINESS"};
 const Texte kMauvais{"  CODE MAUVAIS", "  BAD CODE"};
 const Texte kNouveau{"NOUVEAU MOT DE PASSE", "NEW WORD OF PASSES"};
+// The password protection could not be computed.
 const Texte kErreur{"Erreur de la base ", "Database error "};
 
 }  // namespace
@@ -75,12 +76,6 @@ void Code::MSFlexGrid1_Click() {
     Text2->clear();
     Text2->show();
     Text2->setFocus();
-}
-
-void Code::ErreurBase(const db::Error& e) {
-    m.FermeTable();
-    MsgBox(T(kErreur) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
-           ui::vbOKOnly | ui::vbCritical);
 }
 
 void Code::Text2_KeyPress() {

@@ -20,7 +20,6 @@ private:
     void Text2_KeyPress();
     void text3_KeyPress();
     void Lire();
-    void ErreurBase(const db::Error& e);
 
     ui::FlexGrid* MSFlexGrid1;
     QLabel* Label1;

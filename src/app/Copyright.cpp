@@ -12,12 +12,10 @@
 namespace quenza {
 
 namespace {
-struct Textes {
-    const char* nom;
-    const char* continu;
-};
-const Textes kFrancais{"QUENZA", "Chargement Des paramètres, Patientez"};
-const Textes kAnglais{"ADDRESS", "Loading Of parameters, Exercise patience"};
+// The splash's texts: French, English.
+using ui::Texte;
+const Texte kNom{"QUENZA", "ADDRESS"};
+const Texte kContinu{"Chargement Des paramètres, Patientez", "Loading Of parameters, Exercise patience"};
 }  // namespace
 
 QString Copyright::TexteVersion() {
@@ -92,10 +90,10 @@ void Copyright::Form_Load() {
     quenza::Module1& m = app_.m;
     if (sys::Existe(m.Fichier("Langue.dat"))) {
         m.LireLangue();
-        const Textes& t = m.Francais() ? kFrancais : kAnglais;
-        LabelNom->setText(QString::fromUtf8(t.nom));
+        const bool fr = m.Francais();
+        LabelNom->setText(QString::fromUtf8(fr ? kNom.fr : kNom.en));
         LabelVersion->setText(TexteVersion());
-        LabelContinu->setText(QString::fromUtf8(t.continu));
+        LabelContinu->setText(QString::fromUtf8(fr ? kContinu.fr : kContinu.en));
         m.Progression = 1;
         Timer1->start();
     } else {

@@ -21,8 +21,8 @@ const Texte kOccupeFin{" EST OCCUPE ", " is OCCUPIES "};
 const Texte kNom{" COMPTE N° ", " ACCOUNT NUMBER "};
 const Texte kNomFin{" : NUMERO DE COMPTE A CREER S.V.P. ", " : NAME TO to CREATE IF PLEASES "};
 const Texte kPasse{"Mot de Passe du compte ", "Password of the account "};
-const char* const kPatientez = " PATIENTEZ JE CREE VOS FICHIERS ";
-const char* const kExercise = " EXERCISE PATIENCE I CREATE YOUR FILES ";
+// Shown in the language of the category table being filled.
+const Texte kPatientez{" PATIENTEZ JE CREE VOS FICHIERS ", " EXERCISE PATIENCE I CREATE YOUR FILES "};
 
 const Texte kNomVide{"Le nom du compte est vide : tapez un nom S.V.P.",
                      "The account name is empty: please type a name."};
@@ -165,7 +165,7 @@ void Creer::CreerFiche() {
         db::Transaction transaction(*m.BaseAutre);
         for (const auto& [table, francais] : {std::pair{"Rubriques", true}, std::pair{"Rubriqueseng", false}}) {
             db::Recordset& rubriques = m.OuvreTable(*m.BaseAutre, db::Selection{table, {}});
-            Label2->setText(QString::fromUtf8(francais ? kPatientez : kExercise));
+            Label2->setText(QString::fromUtf8(francais ? kPatientez.fr : kPatientez.en));
             for (const auto& rubrique : quenza::RubriquesParDefaut(francais)) {
                 rubriques.AddNew();
                 rubriques.Set("Rubrique", rubrique);

@@ -2,6 +2,11 @@
 
 #include "core/Conventions.h"
 #include "platform/system/Files.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+const ui::Texte kBanque{"BANQUE", "BANK"};
+}  // namespace
 
 namespace quenza {
 
@@ -16,7 +21,7 @@ int RemplitGrilleComptes(ui::FlexGrid& grid, Module1& m, int extraRows) {
     grid.setCols(2);
     grid.setRows(static_cast<int>(fichiers.size()) + 1 + extraRows);
     grid.setTextMatrix(0, 0, QString::fromUtf8("N°"), ui::FlexGrid::Centre);
-    grid.setTextMatrix(0, 1, m.Francais() ? "BANQUE" : "BANK", ui::FlexGrid::Centre);
+    grid.setTextMatrix(0, 1, m.Francais() ? kBanque.fr : kBanque.en, ui::FlexGrid::Centre);
     for (std::size_t i = 0; i < fichiers.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         const std::string& nom = fichiers[i];

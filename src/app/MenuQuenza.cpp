@@ -27,6 +27,7 @@ const Texte kMoisRefuse{"LE MOIS EST UN NOMBRE DE 1 A 12", "THE MONTH IS A NUMBE
 const Texte kAnneeRefusee{"L'ANNEE S'ECRIT AVEC QUATRE CHIFFRES", "THE YEAR IS WRITTEN WITH FOUR DIGITS"};
 const Texte kErreurFichier{"Erreur de fichier ", "File error "};
 const Texte kFrancs{"Montant en Francs", "Going up in \xC2\xA3"};
+const Texte kDevise{" \xE2\x82\xAC", " \xC2\xA3"};  // after the balance
 const Texte kBoutons[13] = {
     {"Mois en Cours", "Month in progress"},      {"Mois Suivant", "Following month"},
     {"Reprendre un Mois", "To take one Month"},  {"Consulter un Mois", "To consult one Month"},
@@ -117,10 +118,9 @@ void MenuQuenza::Lire() {
         return;
     }
 
-    for (auto& c : m.ResteCompte)
-        if (c == ',') c = '.';
+    m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
     const double solde = quenza::ValeurTexte(m.ResteCompte);
-    const std::string montant = quenza::FormatMontant(solde, Francais() ? " \xE2\x82\xAC" : " \xC2\xA3");
+    const std::string montant = quenza::FormatMontant(solde, S(T(kDevise)));
     Label4->setText(T(kCompte) + QString::fromStdString(m.NumCompteActif) + "   " +
                     QString::fromStdString(montant));
 }
@@ -197,9 +197,7 @@ void MenuQuenza::text1_KeyPress() {
         table.Set("Encour", quenza::TexteNombreTrim(mois));
         table.Update();
     } catch (const db::Error& e) {
-        m.FermeTable();
-        MsgBox(T(kErreurFichier) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
-               ui::vbOKOnly | ui::vbCritical);
+        ErreurBase(e, kErreurFichier);
         return;
     }
     m.FermeTable();
@@ -308,10 +306,8 @@ void MenuQuenza::Command10() {
 void MenuQuenza::Command11() { OuvreEcran("RubriqueVoir"); }
 
 void MenuQuenza::Convertir() {
-    const double solde = quenza::ValeurTexte(m.ResteCompte);
-    const double taux = Francais() ? 6.55957 : 1.52449;
-    const double francs = std::round(solde * taux * 100.0) / 100.0;
-    Tampon = QString::fromStdString(quenza::TexteNombreTrim(francs)) + "  Fr.";
+    const double francs = quenza::EnFrancs(quenza::ValeurTexte(m.ResteCompte), Francais());
+    Tampon = Q(quenza::TexteNombreTrim(francs)) + "  Fr.";
     MsgBox(Tampon, ui::vbOKOnly, T(kFrancs));
 }
 

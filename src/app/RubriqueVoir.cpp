@@ -15,7 +15,6 @@ const Texte kModification{"Modification de Rubrique", "Modification of Category"
 const Texte kAjout{"Nom de la Rubrique", "Name of the Category"};
 const Texte kEffacer{"Rubrique à Effacer", "Category to Erase"};
 const char* const kNouveauNom = "Nouveau Nom S.V.P.";
-const Texte kErreur{"Erreur de la base ", "Database error "};
 
 }  // namespace
 
@@ -83,9 +82,7 @@ void RubriqueVoir::Text2_KeyPress() {
 
 // Every element of the loaded list, the empty last one included.
 void RubriqueVoir::RemplitListe(ui::ListBox* liste) {
-    liste->clear();
-    m.ChargeRubriques();
-    for (const auto& nom : m.ListeRubriques) liste->addItem(QString::fromStdString(nom));
+    RemplitRubriques(liste, Casse::TellesQuelles);
     liste->show();
 }
 
@@ -96,12 +93,6 @@ void RubriqueVoir::EcritPosition(int position) {
 int RubriqueVoir::LitPosition() const {
     const double position = quenza::LigneNombre(quenza::LireLignes(m.Fichier("Lire.ruv")), 0);
     return position >= 0 && position < 1e6 ? static_cast<int>(position) : -1;
-}
-
-void RubriqueVoir::ErreurBase(const db::Error& e) {
-    m.FermeTable();
-    MsgBox(T(kErreur) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
-           ui::vbOKOnly | ui::vbCritical);
 }
 
 void RubriqueVoir::List1_Click() {

@@ -31,7 +31,6 @@ private:
     void RemplitListe(ui::ListBox* liste);
     void EcritPosition(int position);
     int LitPosition() const;
-    void ErreurBase(const db::Error& e);
 
     QLabel* Label1;
     QLabel* Label4;

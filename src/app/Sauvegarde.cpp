@@ -121,10 +121,10 @@ Sauvegarde::Sauvegarde(ui::App& app) : ui::Screen(app, "Sauvegarde") {
     Dir2->hide();
     File1->hide();
 
-    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int k) { Toolbar1_ButtonClick(k); });
-    connect(Text1, &ui::EntryBox::Enter, this, [this] { text1_KeyPress(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Sauvegarde::Toolbar1_ButtonClick);
+    connect(Text1, &ui::EntryBox::Enter, this, &Sauvegarde::text1_KeyPress);
+    connect(Command1, &QPushButton::clicked, this, &Sauvegarde::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Sauvegarde::Command2_Click);
     connect(Drive1, &QComboBox::activated, this, [this](int) { Drive1_Change(); });
     connect(Dir1, &ui::ListBox::Click, this, [this] {
         auto* item = Dir1->currentItem();

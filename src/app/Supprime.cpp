@@ -23,7 +23,6 @@ const Texte kPatientez{" PATIENTEZ JE SUPPRIME VOS FICHIERS ", " EXERCISE PATIEN
 const Texte kVideNumero{"COMPTE NUMERO ", "ACCOUNT NUMBER "};
 const Texte kVide{" VIDE", " EMPTINESS"};
 const Texte kNonSupprime{"LE FICHIER NE PEUT PAS ETRE SUPPRIME : ", "THE FILE CANNOT BE SUPPRESSED: "};
-const Texte kErreur{"Erreur de la base ", "Database error "};
 
 }  // namespace
 
@@ -62,12 +61,6 @@ void Supprime::Lire() {
     Text1->hide();
     Text2->hide();
     Label2->setText(T(kCliquez));
-}
-
-void Supprime::ErreurBase(const db::Error& e) {
-    m.FermeTable();
-    MsgBox(T(kErreur) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()),
-           ui::vbOKOnly | ui::vbCritical);
 }
 
 void Supprime::MSFlexGrid1_Click() {

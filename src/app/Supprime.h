@@ -21,7 +21,6 @@ private:
     void Text2_KeyPress();
     void CreerFiche();
     void Lire();
-    void ErreurBase(const db::Error& e);
 
     ui::FlexGrid* MSFlexGrid1;
     QLabel* Label1;

@@ -213,10 +213,20 @@ double ValeurTexte(const std::string& text) {
     return negatif ? -v : v;
 }
 
-double LitMontant(const std::string& text) {
-    std::string t = text;
-    std::replace(t.begin(), t.end(), ',', '.');
-    return ValeurTexte(t);
+std::string PointDecimal(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+double LitMontant(const std::string& text) { return ValeurTexte(PointDecimal(text)); }
+
+namespace {
+constexpr double kFrancsParEuro = 6.55957;
+constexpr double kTauxAnglais = 1.52449;
+}  // namespace
+
+double EnFrancs(double solde, bool francais) {
+    return std::round(solde * (francais ? kFrancsParEuro : kTauxAnglais) * 100.0) / 100.0;
 }
 
 // Exponent form, as the classic BASIC Str$: the number is first rounded to 15

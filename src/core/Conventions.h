@@ -14,6 +14,9 @@ namespace quenza {
 double ValeurTexte(const std::string& text);
 // Every "," becomes "." first, then ValeurTexte: "1 000,5" gives 1000.5.
 double LitMontant(const std::string& text);
+// The text with every "," made ".": an amount typed with a decimal comma, kept
+// as text ("12,5" gives "12.5").
+std::string PointDecimal(std::string text);
 // Number to text: " 12", "-3", " .5", "-.25", " 1E+16"; up to 15 significant digits.
 std::string TexteNombre(double value);
 // TexteNombre without its leading blank.
@@ -33,6 +36,10 @@ double ArrondiCentimes(double value);
 std::string FormatPattern(double value, const std::string& pattern);
 // The amount display of the screens: "### ### ### ##0.00" followed by suffix.
 std::string FormatMontant(double value, const std::string& suffix = " €");
+
+// The converter of the balance: in French, euros to francs at 6.55957 francs
+// the euro; in English, at 1.52449. Rounded to the cent, halves away from zero.
+double EnFrancs(double solde, bool francais);
 
 // The system's decimal separator (LC_NUMERIC of the process): "," or ".".
 // A locale whose separator is not one ASCII character gives ".".

@@ -1,16 +1,25 @@
 #include "month/BanqueUn.h"
 
 #include <QLabel>
-#include <algorithm>
 
+#include "core/Conventions.h"
 #include "core/TableMois.h"
 
 namespace {
 
-std::string Virgules(std::string t) {
-    std::replace(t.begin(), t.end(), ',', '.');
-    return t;
-}
+// The screen's texts: French, English.
+using ui::Texte;
+const Texte kTitre{"Entree / Sortie", "Entered / Exit"};
+const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
+const Texte kBoutons[3] = {{"Enregistrez", "Record"}, {"Refaire", "To redo"}, {"Quiter", "End"}};
+const Texte kCompte{"Compte     ", "Account     "};
+const Texte kIntitule{"INTITULE", "TITLED"};
+const Texte kDepot{"DEPOS", "DEPOSIT"};
+const Texte kMontant{"MONTANT", "GOING UP"};
+const Texte kZero{"L'intitulé \"0\" n'est pas accepté : tapez un autre intitulé.",
+                  "The title \"0\" is not accepted: type another title."};
+const Texte kEchec{"L'entrée n'a pas pu être enregistrée : rien n'a été modifié dans le compte.",
+                   "The entry could not be recorded: nothing was changed in the account."};
 
 }  // namespace
 
@@ -43,16 +52,14 @@ void BanqueUn::Form_Load() {
 }
 
 QString BanqueUn::LigneCompte() const {
-    return T("Compte     ", "Account     ") + QString::fromStdString(m.NumCompteActif);
+    return T(kCompte) + Q(m.NumCompteActif);
 }
 
 void BanqueUn::Lire() {
     LireLangue();
-    setWindowTitle(T("Entree / Sortie", "Entered / Exit"));
-    Toolbar1->setCaption(1, T("Enregistrez", "Record"));
-    Toolbar1->setCaption(2, T("Refaire", "To redo"));
-    Toolbar1->setCaption(3, T("Quiter", "End"));
-    Label1->setText(T(" Quenza Familial ", " Domestic Quenza "));
+    setWindowTitle(T(kTitre));
+    for (int i = 0; i < 3; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i]));
+    Label1->setText(T(kBandeau));
     Toolbar1->setButtonEnabled(1, false);
     Toolbar1->setButtonEnabled(2, false);
     Toolbar1->setButtonEnabled(3, true);
@@ -65,15 +72,14 @@ void BanqueUn::Lire() {
     Text2->hide();
     Text2->clear();
     Label2->setText(LigneCompte());
-    m.ResteCompte = Virgules(m.ResteCompte);
-    Label3->setText(QString::fromStdString(
-        quenza::FormatPattern(quenza::ValeurTexte(m.ResteCompte), "### ### ### ##0.00 €")));
+    m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
+    Label3->setText(Q(quenza::FormatPattern(quenza::ValeurTexte(m.ResteCompte), "### ### ### ##0.00 €")));
     EtapeIntitule();
 }
 
 void BanqueUn::EtapeIntitule() {
-    Label6->setText(T("INTITULE", "TITLED"));
-    Text1->setText(T("DEPOS", "DEPOSIT"));
+    Label6->setText(T(kIntitule));
+    Text1->setText(T(kDepot));
     Text1->show();
     Text1->setFocus();
 }
@@ -82,14 +88,12 @@ void BanqueUn::text1_KeyPress() {
     // A label "0" would mark its income slot as free, and the next entry would
     // be written over it.
     if (Text1->text() == "0") {
-        MsgBox(T("L'intitulé \"0\" n'est pas accepté : tapez un autre intitulé.",
-                 "The title \"0\" is not accepted: type another title."),
-               ui::vbOKOnly | ui::vbExclamation);
+        MsgBox(T(kZero), ui::vbOKOnly | ui::vbExclamation);
         EtapeIntitule();
         return;
     }
     Text1->hide();
-    Label6->setText(T("MONTANT", "GOING UP"));
+    Label6->setText(T(kMontant));
     Text2->clear();
     Text2->show();
     Text2->setFocus();
@@ -112,17 +116,16 @@ void BanqueUn::Travail() {
     Label4->show();
     Label5->show();
     const double montant = quenza::LitMontant(Text2->text().toStdString());
-    Label5->setText(QString::fromStdString(quenza::FormatPattern(montant, "### ### ### ##00.00  €")));
+    Label5->setText(Q(quenza::FormatPattern(montant, "### ### ### ##00.00  €")));
     Label4->setText(Text1->text().toUpper());
     Label2->setText(LigneCompte());
-    m.ResteCompte = Virgules(m.ResteCompte);
-    Label3->setText(QString::fromStdString(
-        quenza::FormatPattern(quenza::ValeurTexte(m.ResteCompte), "### ### ### ##0.00  €")));
+    m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
+    Label3->setText(Q(quenza::FormatPattern(quenza::ValeurTexte(m.ResteCompte), "### ### ### ##0.00  €")));
 }
 
 // The save: the income slot and the balance of record 1, in one transaction.
 void BanqueUn::Command2_Click() {
-    const std::string texteMontant = Virgules(quenza::Trim(Text2->text().toStdString()));
+    const std::string texteMontant = quenza::PointDecimal(quenza::Trim(Text2->text().toStdString()));
     const double montant = quenza::ValeurTexte(texteMontant);
     const std::string libelle = Text1->text().toUpper().toStdString();
     m.NomMois(m.NumMois);
@@ -147,9 +150,7 @@ void BanqueUn::Command2_Click() {
     } catch (const db::Error&) {
         m.FermeTable();
         m.ResteCompte = resteAvant;
-        MsgBox(T("L'entrée n'a pas pu être enregistrée : rien n'a été modifié dans le compte.",
-                 "The entry could not be recorded: nothing was changed in the account."),
-               ui::vbOKOnly | ui::vbExclamation);
+        MsgBox(T(kEchec), ui::vbOKOnly | ui::vbExclamation);
     }
     Lire();
 }

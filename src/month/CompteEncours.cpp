@@ -8,6 +8,33 @@
 
 namespace {
 
+// The screen's texts: French, English.
+using ui::Texte;
+const Texte kTitre{"Voir Compte", "To see Account"};
+const Texte kBandeau{"Quenza Familial", "Domestic quenza"};
+const Texte kQuitter{"QUITTER", "To LEAVE"};
+const Texte kImprimer{"IMPRIMER", "To PRINT"};
+const Texte kCompte{"Compte  ", "Account  "};
+const Texte kAnnee{" Année ", " Year "};
+const Texte kIntitule{"INTITULE", "TITLE"};
+const Texte kIntituleImprime{"INTITULE", "TITLED"};
+const Texte kNumero{"NUMERO PAIEMENT", "NUMBER PAYMENT"};
+const Texte kMontant{"MONTANT", "GOING UP"};
+const Texte kMoisDe{"MOIS DE ", "MONTH OF "};
+const Texte kMoisDeImprime{"MOIS DE  ", "MONTH OF  "};
+const Texte kRubrique{"Rubrique ", "Category "};
+const Texte kTotalRubrique{"Total Dépense de la Rubrique", "Total Expense of the Category"};
+const Texte kReserve{"Rubrique Reserve", "Category Reserve"};
+const Texte kTotalGeneral{"Total Des Dépenses Generales", "Total Of the General Expenses"};
+const Texte kDuMois{"Du Mois de", "Of the Month of"};
+const Texte kTotalGeneralImprime{"Total Des Dépenses Generales Du Mois ", "Total Of the General Expenses Of the Month "};
+const Texte kRevenu{"Revenu du mois", "Come back of the month"};
+const Texte kPrecedent{"Reste du Mois Precedent", "Remain of the Previous Month"};
+const Texte kReste{"Reste sur le Compte", "Remain on the Account"};
+const Texte kImpressionRatee{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
+const Texte kPdf{"Aucune imprimante : le relevé est enregistré dans le fichier ",
+                 "No printer: the statement is saved in the file "};
+
 QString Montant(double valeur) { return QString::fromStdString(quenza::FormatMontant(valeur)); }
 
 }  // namespace
@@ -33,10 +60,10 @@ void CompteEncours::Form_Load() {
 
 void CompteEncours::Lire() {
     LireLangue();
-    setWindowTitle(T("Voir Compte", "To see Account"));
-    Label1->setText(T("Quenza Familial", "Domestic quenza"));
-    Toolbar1->setCaption(1, T("QUITTER", "To LEAVE"));
-    Toolbar1->setCaption(2, T("IMPRIMER", "To PRINT"));
+    setWindowTitle(T(kTitre));
+    Label1->setText(T(kBandeau));
+    Toolbar1->setCaption(1, T(kQuitter));
+    Toolbar1->setCaption(2, T(kImprimer));
     Toolbar1->setEnabled(true);
     MSFlexGrid1->clearCells();
     MSFlexGrid1->hide();
@@ -45,8 +72,7 @@ void CompteEncours::Lire() {
 }
 
 QString CompteEncours::LigneCompte(const std::string& annee) const {
-    return T("Compte  ", "Account  ") + QString::fromStdString(m.NumCompteActif) + T(" Année ", " Year ") +
-           QString::fromStdString(annee);
+    return T(kCompte) + Q(m.NumCompteActif) + T(kAnnee) + Q(annee);
 }
 
 std::string CompteEncours::OuvreFichierCompte() {
@@ -85,10 +111,10 @@ void CompteEncours::Travail_Load() {
 
     // Headings.
     g->setRows(2);
-    g->setTextMatrix(0, 0, T("INTITULE", "TITLE"), ui::FlexGrid::Centre);
-    g->setTextMatrix(0, 1, T("NUMERO PAIEMENT", "NUMBER PAYMENT"), ui::FlexGrid::Centre);
+    g->setTextMatrix(0, 0, T(kIntitule), ui::FlexGrid::Centre);
+    g->setTextMatrix(0, 1, T(kNumero), ui::FlexGrid::Centre);
     g->setTextMatrix(0, 2, "DATE", ui::FlexGrid::Centre);
-    g->setTextMatrix(0, 3, T("MONTANT", "GOING UP"), ui::FlexGrid::Centre);
+    g->setTextMatrix(0, 3, T(kMontant), ui::FlexGrid::Centre);
     m.seams.processEvents();
 
     const std::string annee = OuvreFichierCompte();
@@ -111,7 +137,7 @@ void CompteEncours::Travail_Load() {
         return ligne++;
     };
     const int mois = nouvelle();
-    g->setTextMatrix(mois, 1, T("MOIS DE ", "MONTH OF "), ui::FlexGrid::Centre);
+    g->setTextMatrix(mois, 1, T(kMoisDe), ui::FlexGrid::Centre);
     g->setTextMatrix(mois, 2, QString::fromStdString(quenza::Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
     nouvelle();
     nouvelle();
@@ -121,8 +147,7 @@ void CompteEncours::Travail_Load() {
     double sommeRubriques = 0;
     for (std::size_t c = 0; c < nbRubriques; ++c) {
         const std::string& rubrique = m.ListeRubriques[c];
-        g->setTextMatrix(nouvelle(), 0, T("Rubrique ", "Category ") + QString::fromStdString(rubrique),
-                         ui::FlexGrid::Centre);
+        g->setTextMatrix(nouvelle(), 0, T(kRubrique) + Q(rubrique), ui::FlexGrid::Centre);
         nouvelle();
         double totalRubrique = 0;
         for (std::size_t k = 0; k < nbEnreg; ++k) {
@@ -137,8 +162,7 @@ void CompteEncours::Travail_Load() {
         }
         if (totalRubrique > 0) {
             const int r = nouvelle();
-            g->setTextMatrix(r, 0, T("Total Dépense de la Rubrique", "Total Expense of the Category"),
-                             ui::FlexGrid::Left);
+            g->setTextMatrix(r, 0, T(kTotalRubrique), ui::FlexGrid::Left);
             g->setTextMatrix(r, 3, Montant(totalRubrique), ui::FlexGrid::Right);
             sommeRubriques += totalRubrique;
             nouvelle();
@@ -151,29 +175,27 @@ void CompteEncours::Travail_Load() {
     const int reserve = nouvelle();
     g->setCellForeColor(reserve, 3, 255);
     const double montantReserve = m.NbEnreg >= 1 ? quenza::LitMontant(m.Reserve1) : 0;
-    g->setTextMatrix(reserve, 0, T("Rubrique Reserve", "Category Reserve"), ui::FlexGrid::Centre);
+    g->setTextMatrix(reserve, 0, T(kReserve), ui::FlexGrid::Centre);
     g->setTextMatrix(reserve, 3, Montant(montantReserve), ui::FlexGrid::Right);
     TotalDepenses += montantReserve;
 
     nouvelle();
     nouvelle();
     const int general = nouvelle();
-    g->setTextMatrix(general, 0, T("Total Des Dépenses Generales", "Total Of the General Expenses"),
-                     ui::FlexGrid::Left);
-    g->setTextMatrix(general, 1, T("Du Mois de", "Of the Month of"), ui::FlexGrid::Right);
+    g->setTextMatrix(general, 0, T(kTotalGeneral), ui::FlexGrid::Left);
+    g->setTextMatrix(general, 1, T(kDuMois), ui::FlexGrid::Right);
     g->setTextMatrix(general, 2, QString::fromStdString(m.NomDuMois), ui::FlexGrid::Right);
     g->setTextMatrix(general, 3, Montant(TotalDepenses), ui::FlexGrid::Right);
     const struct {
-        const char* francais;
-        const char* anglais;
+        const Texte& texte;
         double valeur;
-    } fin[] = {{"Revenu du mois", "Come back of the month", TotalRevenus},
-               {"Reste du Mois Precedent", "Remain of the Previous Month", m.ValPrecedent},
-               {"Reste sur le Compte", "Remain on the Account", m.ValPrecedent + TotalRevenus - TotalDepenses}};
+    } fin[] = {{kRevenu, TotalRevenus},
+               {kPrecedent, m.ValPrecedent},
+               {kReste, m.ValPrecedent + TotalRevenus - TotalDepenses}};
     for (const auto& l : fin) {
         nouvelle();
         const int r = nouvelle();
-        g->setTextMatrix(r, 0, T(l.francais, l.anglais), ui::FlexGrid::Right);
+        g->setTextMatrix(r, 0, T(l.texte), ui::FlexGrid::Right);
         g->setTextMatrix(r, 3, Montant(l.valeur), ui::FlexGrid::Right);
     }
     g->show();
@@ -197,10 +219,8 @@ void CompteEncours::Imprim() {
     p.setFontName("Arial");
     p.setFontSize(10);
     p.setFontBold(false);
-    const std::vector<print::Item> entete = {{5, T("INTITULE", "TITLED")},
-                                             {35, "DATE"},
-                                             {60, T("NUMERO PAIEMENT", "NUMBER PAYMENT")},
-                                             {95, T("MONTANT", "GOING UP")}};
+    const std::vector<print::Item> entete = {
+        {5, T(kIntituleImprime)}, {35, "DATE"}, {60, T(kNumero)}, {95, T(kMontant)}};
     auto enTete = [&] {
         p.printLine(entete);
         p.printLine({});
@@ -215,7 +235,7 @@ void CompteEncours::Imprim() {
 
     p.printLine({});
     Label2->setText(LigneCompte(annee));
-    p.printLine({{50, T("MOIS DE  ", "MONTH OF  ") + QString::fromStdString(quenza::Majuscules(m.NomDuMois))}});
+    p.printLine({{50, T(kMoisDeImprime) + Q(quenza::Majuscules(m.NomDuMois))}});
     p.printLine({});
     NumLigne += 2;
 
@@ -246,8 +266,7 @@ void CompteEncours::Imprim() {
         }
         if (totalRubrique > 0) {
             p.printLine({{95, "---------------"}});
-            p.printLine({{5, T("Total Dépense de la Rubrique", "Total Expense of the Category")},
-                         {95, Montant(totalRubrique)}});
+            p.printLine({{5, T(kTotalRubrique)}, {95, Montant(totalRubrique)}});
             NumLigne += 2;
         }
     }
@@ -261,12 +280,10 @@ void CompteEncours::Imprim() {
     const struct {
         QString texte;
         double valeur;
-    } fin[] = {{T("Total Des Dépenses Generales Du Mois ", "Total Of the General Expenses Of the Month ") +
-                    QString::fromStdString(m.NomDuMois),
-                TotalDepenses},
-               {T("Revenu du mois", "Come back of the month"), TotalRevenus},
-               {T("Reste du Mois Precedent", "Remain of the Previous Month"), m.ValPrecedent},
-               {T("Reste sur le Compte", "Remain on the Account"), m.ValPrecedent + TotalRevenus - TotalDepenses}};
+    } fin[] = {{T(kTotalGeneralImprime) + Q(m.NomDuMois), TotalDepenses},
+               {T(kRevenu), TotalRevenus},
+               {T(kPrecedent), m.ValPrecedent},
+               {T(kReste), m.ValPrecedent + TotalRevenus - TotalDepenses}};
     for (const auto& l : fin) {
         p.printLine({});
         p.printLine({{5, l.texte}, {95, Montant(l.valeur)}});
@@ -274,14 +291,11 @@ void CompteEncours::Imprim() {
 
     const print::Result r = p.endDoc();
     if (!r.ok) {
-        MsgBox(T("L'impression n'a pas pu se faire : ", "Printing could not be done: ") + r.error,
+        MsgBox(T(kImpressionRatee) + r.error,
                ui::vbOKOnly | ui::vbExclamation);
     } else if (r.toPdf) {
         if (app_.openDocument) app_.openDocument(r.output);
-        MsgBox(T("Aucune imprimante : le relevé est enregistré dans le fichier ",
-                 "No printer: the statement is saved in the file ") +
-                   r.output,
-               ui::vbOKOnly | ui::vbInformation);
+        MsgBox(T(kPdf) + r.output, ui::vbOKOnly | ui::vbInformation);
     }
     Toolbar1->setEnabled(true);
 }

@@ -3,15 +3,24 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "core/Conventions.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 
 namespace {
 
-std::string Virgules(std::string t) {
-    std::replace(t.begin(), t.end(), ',', '.');
-    return t;
-}
+// The screen's texts: French, English.
+using ui::Texte;
+const Texte kTitre{"Enregistre Paiement", "Record Payment"};
+const Texte kBandeau{"Quenza Familial", "Domestic quenza"};
+const Texte kValidez{"Validez", "Validate"};
+const Texte kRefaire{"Refaire", "To redo"};
+const Texte kQuitter{"Quitter", "To leave"};
+const Texte kTitres[3] = {{"Libelle", "Drawn"}, {"Numéro ou Carte", "Number or Map"}, {"Montant", "Going up"}};
+const Texte kCompte{"Compte     ", "Account     "};
+const Texte kInvites[4] = {{"Libellé", "Drawn"}, {"NUMERO OU CARTE", "NUMBER OR MAP"}, {"MONTANT", "GOING UP"}, {"DATE", "DATE"}};
+const Texte kEchec{"Le paiement n'a pas pu être enregistré : rien n'a été modifié dans le compte.",
+                   "The payment could not be recorded: nothing was changed in the account."};
 
 }  // namespace
 
@@ -51,15 +60,13 @@ void EnregisUn::Form_Load() {
 
 void EnregisUn::Lire() {
     LireLangue();
-    setWindowTitle(T("Enregistre Paiement", "Record Payment"));
-    Toolbar1->setCaption(1, T("Validez", "Validate"));
-    Toolbar1->setCaption(2, T("Refaire", "To redo"));
-    Toolbar1->setCaption(4, T("Quitter", "To leave"));
-    Label4[0]->setText(T("Libelle", "Drawn"));
-    Label4[1]->setText(T("Numéro ou Carte", "Number or Map"));
-    Label4[2]->setText(T("Montant", "Going up"));
+    setWindowTitle(T(kTitre));
+    Toolbar1->setCaption(1, T(kValidez));
+    Toolbar1->setCaption(2, T(kRefaire));
+    Toolbar1->setCaption(4, T(kQuitter));
+    for (int i = 0; i < 3; ++i) Label4[i]->setText(T(kTitres[i]));
     Label4[3]->setText("Date");
-    Label1->setText(T("Quenza Familial", "Domestic quenza"));
+    Label1->setText(T(kBandeau));
     for (int k : {1, 2, 3, 5}) Toolbar1->setButtonVisible(k, false);
     Toolbar1->setButtonVisible(4, true);
     for (int i = 0; i < 4; ++i) {
@@ -74,14 +81,11 @@ void EnregisUn::Lire() {
     }
     Label7->hide();
     Label6->hide();
-    m.ChargeRubriques();
-    Label2->setText(T("Compte     ", "Account     ") + QString::fromStdString(m.NumCompteActif));
-    m.ResteCompte = Virgules(m.ResteCompte);
-    Label3->setText(QString::fromStdString(quenza::FormatMontant(quenza::ValeurTexte(m.ResteCompte))));
+    Label2->setText(T(kCompte) + Q(m.NumCompteActif));
+    m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
+    Label3->setText(Q(quenza::FormatMontant(quenza::ValeurTexte(m.ResteCompte))));
     List1->show();
-    List1->clear();
-    for (int c = 0; c < static_cast<int>(m.NbRubriques); ++c)
-        List1->addItem(QString::fromStdString(quenza::Majuscules(m.ListeRubriques[static_cast<std::size_t>(c)])));
+    RemplitRubriques(List1);
 }
 
 void EnregisUn::List1_Click() {
@@ -100,7 +104,7 @@ void EnregisUn::Travail_Load() {
     Text[0]->show();
     Text[0]->setFocus();
     Label7->show();
-    Label7->setText(T("Libellé", "Drawn"));
+    Label7->setText(T(kInvites[0]));
     const auto choix = quenza::LireChoixRubrique(m.Fichier("Lire.ruv"));
     const auto p = static_cast<std::size_t>(std::max(0.0, choix.position));
     Label6->setText(p < m.ListeRubriques.size() ? QString::fromStdString(m.ListeRubriques[p]) : QString());
@@ -119,16 +123,16 @@ void EnregisUn::Saisie(int box) {
             Text[box]->hide();
             Text[box + 1]->show();
             Text[box + 1]->setFocus();
-            Label7->setText(box == 0 ? T("NUMERO OU CARTE", "NUMBER OR MAP") : T("MONTANT", "GOING UP"));
+            Label7->setText(T(kInvites[box + 1]));
             break;
         case 2: {
-            const double montant = quenza::ValeurTexte(Virgules(texte.toUpper().toStdString()));
+            const double montant = quenza::LitMontant(texte.toUpper().toStdString());
             Label5[2]->setText(QString::fromStdString(quenza::FormatMontant(montant)));
             Text[2]->hide();
             Text[3]->setText(QString::fromStdString(m.DateDuJour()));
             Text[3]->show();
             Text[3]->setFocus();
-            Label7->setText(T("DATE", "DATE"));
+            Label7->setText(T(kInvites[3]));
             break;
         }
         default:
@@ -176,7 +180,7 @@ void EnregisUn::Command1() {
     ligne.Rubriques = p < m.ListeRubriques.size() ? m.ListeRubriques[p] : std::string();
     ligne.Libelle = Text[0]->text().toUpper().toStdString();
     ligne.NumCheque = Text[1]->text().toUpper().toStdString();
-    ligne.Prix = Virgules(Text[2]->text().toUpper().toStdString());
+    ligne.Prix = quenza::PointDecimal(Text[2]->text().toUpper().toStdString());
     ligne.Date = Text[3]->text().toStdString();
     ligne.Poste.assign(1, quenza::Trim(ligne.NumCheque) == "CARTE" ? 'C' : 'X');
 
@@ -210,9 +214,7 @@ void EnregisUn::Command1() {
         m.Reserve2 = tirage.PaireReserve;
     } catch (const db::Error&) {
         m.FermeTable();
-        MsgBox(T("Le paiement n'a pas pu être enregistré : rien n'a été modifié dans le compte.",
-                 "The payment could not be recorded: nothing was changed in the account."),
-               ui::vbOKOnly | ui::vbExclamation);
+        MsgBox(T(kEchec), ui::vbOKOnly | ui::vbExclamation);
     }
     Lire();
 }

@@ -26,8 +26,6 @@ const Texte kArchive{"Le fichier de l'année archivée ne peut pas être ouvert.
                      "The file of the archived year cannot be opened."};
 const char* const kMotif = "### ### ### ##0.00 €";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 LireRubriques::LireRubriques(ui::App& app) : Screen(app, "LireRubriques") {
@@ -41,8 +39,8 @@ LireRubriques::LireRubriques(ui::App& app) : Screen(app, "LireRubriques") {
     List1 = place(new ui::ListBox, "List1", 3500, 2300, 5000, 6000, 10);
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 100, 2300, 11750, 6300, 9);
     MSFlexGrid1->setCols(4);
-    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
-    connect(List1, &ui::ListBox::Click, this, [this] { List1_Click(); });
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &LireRubriques::Toolbar1_ButtonClick);
+    connect(List1, &ui::ListBox::Click, this, &LireRubriques::List1_Click);
 }
 
 void LireRubriques::Form_Load() {
@@ -63,11 +61,8 @@ void LireRubriques::Lire() {
     Label8->hide();
     Label9->hide();
     show();
-    List1->clear();
     List1->show();
-    m.ChargeRubriques();
-    for (int i = 0; i < static_cast<int>(m.NbRubriques); ++i)
-        List1->addItem(Q(Majuscules(m.ListeRubriques[static_cast<std::size_t>(i)])));
+    RemplitRubriques(List1);
 }
 
 void LireRubriques::List1_Click() {

@@ -6,6 +6,7 @@
 #include "platform/ui/Screen.h"
 
 class LireRubriques : public ui::Screen {
+    Q_OBJECT
 public:
     explicit LireRubriques(ui::App& app);
     void Form_Load() override;

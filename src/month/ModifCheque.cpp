@@ -22,21 +22,10 @@ const Texte kEtapes[4] = {{"ENREGISTREMENT DE PAIEMENT", "REGISTRATION OF PAYMEN
                           {"DATE (JJ/MM/AAAA)", "DATE (JJ/MM/AAAA)"}};
 const Texte kDisparu{"Ce paiement a été changé ou effacé entre-temps. Choisissez-le à nouveau.",
                      "This payment was changed or erased meanwhile. Choose it again."};
-const Texte kErreurBase{"Le mois n'a pas pu être modifié : ", "The month could not be changed: "};
+const Texte kEchec{"Le mois n'a pas pu être modifié : ", "The month could not be changed: "};
 
 const char* const kModif = "Modif.ruv";
 const char* const kLire = "Lire.ruv";
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-// The amount text of a Prix: its first 15 characters, trimmed, every "," made ".".
-std::string TexteMontant(const std::string& prix) {
-    std::string t = Trim(prix.substr(0, 15));
-    for (char& c : t)
-        if (c == ',') c = '.';
-    return t;
-}
 
 }  // namespace
 
@@ -66,14 +55,14 @@ ModifCheque::ModifCheque(ui::App& app) : Screen(app, "ModifCheque") {
         *boites[i] = place(new ui::EntryBox, nom.c_str(), 5700, 3100 + i * 900 + 360, 4400, 360, 10);
     }
 
-    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
-    connect(List1, &ui::ListBox::Click, this, [this] { List1_Click(); });
-    connect(Grid1, &ui::FlexGrid::Click, this, [this] { Grid1_Click(); });
-    connect(Text1, &ui::EntryBox::Enter, this, [this] { text1_KeyPress(); });
-    connect(Text2, &ui::EntryBox::Enter, this, [this] { Text2_KeyPress(); });
-    connect(Text3, &ui::EntryBox::Enter, this, [this] { text3_KeyPress(); });
-    connect(Text4, &ui::EntryBox::Enter, this, [this] { text4_KeyPress(); });
-    connect(Text5, &ui::EntryBox::Enter, this, [this] { Text5_KeyPress(); });
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &ModifCheque::Toolbar1_ButtonClick);
+    connect(List1, &ui::ListBox::Click, this, &ModifCheque::List1_Click);
+    connect(Grid1, &ui::FlexGrid::Click, this, &ModifCheque::Grid1_Click);
+    connect(Text1, &ui::EntryBox::Enter, this, &ModifCheque::text1_KeyPress);
+    connect(Text2, &ui::EntryBox::Enter, this, &ModifCheque::Text2_KeyPress);
+    connect(Text3, &ui::EntryBox::Enter, this, &ModifCheque::text3_KeyPress);
+    connect(Text4, &ui::EntryBox::Enter, this, &ModifCheque::text4_KeyPress);
+    connect(Text5, &ui::EntryBox::Enter, this, &ModifCheque::Text5_KeyPress);
 }
 
 void ModifCheque::Form_Load() {
@@ -204,7 +193,7 @@ void ModifCheque::Grid1_Click() {
     EcrireFichier(m.Fichier(kModif),
                   {LigneFichier::Texte(choix.rubrique), LigneFichier::Texte(choisi_.NumCheque),
                    LigneFichier::Texte(choisi_.Date), LigneFichier::Texte(choisi_.Libelle),
-                   LigneFichier::Texte(TexteMontant(choisi_.Prix))});
+                   LigneFichier::Texte(PointDecimal(Trim(choisi_.Prix.substr(0, 15))))});
     Label2[0]->setText(T(kQuestion));
     Label2[0]->show();
     Label3[0]->setText("M / E / F");
@@ -302,9 +291,7 @@ void ModifCheque::LigneDisparue() {
 // takes the balance below zero draws on the reserve by the modification's rule
 // (the amount still to set aside is left as it was).
 void ModifCheque::Command1() {
-    std::string montantTexte = Trim(S(Text3->text()));
-    for (char& c : montantTexte)
-        if (c == ',') c = '.';
+    const std::string montantTexte = PointDecimal(Trim(S(Text3->text())));
     if (ValeurTexte(montantTexte) == 0 || Text4->text().isEmpty()) {
         Lire();
         return;
@@ -346,9 +333,7 @@ void ModifCheque::Command1() {
             transaction.commit();
         }
     } catch (const db::Error& e) {
-        m.FermeTable();
-        MsgBox(T(kErreurBase) + QString::fromStdString(e.what()), ui::vbCritical);
-        Lire();
+        EchecEcriture(T(kEchec) + Q(e.what()), ui::vbCritical, [this] { Lire(); });
         return;
     }
     m.FermeTable();
@@ -391,9 +376,7 @@ void ModifCheque::Modification_Efface() {
             transaction.commit();
         }
     } catch (const db::Error& e) {
-        m.FermeTable();
-        MsgBox(T(kErreurBase) + QString::fromStdString(e.what()), ui::vbCritical);
-        Lire();
+        EchecEcriture(T(kEchec) + Q(e.what()), ui::vbCritical, [this] { Lire(); });
         return;
     }
     m.FermeTable();

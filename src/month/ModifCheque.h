@@ -12,6 +12,7 @@
 #include "platform/ui/Screen.h"
 
 class ModifCheque : public ui::Screen {
+    Q_OBJECT
 public:
     explicit ModifCheque(ui::App& app);
     void Form_Load() override;

@@ -4,32 +4,39 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Conventions.h"
 #include "core/HandOff.h"
 #include "core/RappelSauvegarde.h"
 #include "platform/ui/Pictures.h"
 
 namespace {
 
+// The screen's texts: French, English.
+using ui::Texte;
+const Texte kTitre{"Mois En Cours", "Month in progress"};
+const Texte kBandeau{" QUENZA FAMILIAL ", " DOMESTIC QUENZA "};
+const Texte kMoisEnCours{"Mois En Cours  ", "Month in progress  "};
+const Texte kFrancs{"Montant en Francs", "Going up in £"};
+
 struct Bouton {
-    const char* francais;
-    const char* anglais;
+    Texte texte;
     const char* cible;  // the screen it opens ("" for the buttons handled here)
 };
 
 // Buttons 1 to 12 of the toolbar.
 const Bouton kBoutons[12] = {
-    {"VOIR COMPTE", "To SEE ACCOUNT", "CompteEncours"},
-    {"VOIR THEME", "To SEE THEME", "Theme"},
-    {"VOIR RUBRIQUES", "To SEE CATEGORIES", "LireRubriques"},
-    {"ENTREE / SORTIE", "ENTERED / EXIT", "BanqueUn"},
-    {"ENREG. PAIEMENT", "To RECORD PAYMENT", "EnregisUn"},
-    {"PRELEVEMENT", "TAKING", "Prevision"},
-    {"MODIF. PAIEMENT", "MODIF. PAYMENT", "ModifCheque"},
-    {"TRANSFERT", "TRANSFER", "Mouvement"},
-    {"SAUVE", "SAVE", "Sauvegarde"},
-    {"QUITTER", "To LEAVE", ""},
-    {"CONVERTISSEUR", "CONVERTER", ""},
-    {"RESERVE", "RESERVE", "Reserve"},
+    {{"VOIR COMPTE", "To SEE ACCOUNT"}, "CompteEncours"},
+    {{"VOIR THEME", "To SEE THEME"}, "Theme"},
+    {{"VOIR RUBRIQUES", "To SEE CATEGORIES"}, "LireRubriques"},
+    {{"ENTREE / SORTIE", "ENTERED / EXIT"}, "BanqueUn"},
+    {{"ENREG. PAIEMENT", "To RECORD PAYMENT"}, "EnregisUn"},
+    {{"PRELEVEMENT", "TAKING"}, "Prevision"},
+    {{"MODIF. PAIEMENT", "MODIF. PAYMENT"}, "ModifCheque"},
+    {{"TRANSFERT", "TRANSFER"}, "Mouvement"},
+    {{"SAUVE", "SAVE"}, "Sauvegarde"},
+    {{"QUITTER", "To LEAVE"}, ""},
+    {{"CONVERTISSEUR", "CONVERTER"}, ""},
+    {{"RESERVE", "RESERVE"}, "Reserve"},
 };
 
 }  // namespace
@@ -38,7 +45,8 @@ MoisEnCours::MoisEnCours(ui::App& app) : Screen(app, "MoisEnCours") {
     Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 6);
     // Twelve captions in the width of the screen: no room to spare around them.
     Toolbar1->setStyleSheet(Toolbar1->styleSheet() + " QToolButton { padding: 0px; margin: 0px; font-size: 6pt; }");
-    for (const auto& b : kBoutons) Toolbar1->addButton(QString::fromUtf8(b.francais), QString::fromUtf8(b.cible[0] ? b.cible : b.francais));
+    for (const auto& b : kBoutons)
+        Toolbar1->addButton(QString::fromUtf8(b.texte.fr), QString::fromUtf8(b.cible[0] ? b.cible : b.texte.fr));
     Label1 = addLabel("Label1", 2400, 1500, 7200, 900, 24, true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet("color: #000080;");
@@ -61,21 +69,20 @@ void MoisEnCours::Form_Load() {
     quenza::EcrireEncour(m.Fichier("Encour"));
     quenza::EcrireContexteMois(m.Fichier("Lire.ruv"), {"ENCOUR", m.NumMois, m.AnneeFichier()});
 
-    const bool fr = LireLangue();
-    setWindowTitle(T("Mois En Cours", "Month in progress"));
-    Label1->setText(T(" QUENZA FAMILIAL ", " DOMESTIC QUENZA "));
-    for (int k = 1; k <= 12; ++k)
-        Toolbar1->setCaption(k, QString::fromUtf8(fr ? kBoutons[k - 1].francais : kBoutons[k - 1].anglais));
+    LireLangue();
+    setWindowTitle(T(kTitre));
+    Label1->setText(T(kBandeau));
+    for (int k = 1; k <= 12; ++k) Toolbar1->setCaption(k, T(kBoutons[k - 1].texte));
 
     m.NomMois(m.NumMois);
     m.LireMois(m.NomDuMois);
-    std::replace(m.ResteCompte.begin(), m.ResteCompte.end(), ',', '.');
+    m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
     const double solde = quenza::ValeurTexte(m.ResteCompte);
 
     Label8->setVisible(true);
     Label8->setText(QString::fromStdString(m.NumCompteActif + "   " +
                                            quenza::FormatPattern(solde, "### ### ### ##0.00 €")));
-    Label7->setText(T("Mois En Cours  ", "Month in progress  ") + QString::fromStdString(m.NomDuMois));
+    Label7->setText(T(kMoisEnCours) + Q(m.NomDuMois));
     Label6->setText(QString::fromStdString(m.DateLongue()));
     show();
 }
@@ -95,10 +102,8 @@ void MoisEnCours::Command1_Click() {
 }
 
 void MoisEnCours::Conver_Click() {
-    const double solde = quenza::ValeurTexte(m.ResteCompte);
-    const double produit = std::round(solde * (Francais() ? 6.55957 : 1.52449) * 100.0) / 100.0;
-    MsgBox(QString::fromStdString(quenza::TexteNombre(produit)), ui::vbOKOnly,
-           T("Montant en Francs", "Going up in £"));
+    const double produit = quenza::EnFrancs(quenza::ValeurTexte(m.ResteCompte), Francais());
+    MsgBox(Q(quenza::TexteNombre(produit)), ui::vbOKOnly, T(kFrancs));
 }
 
 QUENZA_SCREEN(MoisEnCours)

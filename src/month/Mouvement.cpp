@@ -17,8 +17,6 @@ const Texte kChoisie{"Rubrique de Départ ", "Category of Departure "};
 const Texte kVide{" RUBRIQUE VIDE", " EMPTY CATEGORY"};
 const Texte kEntetes[4] = {{"Intitulé", "Titled"}, {"N°", "N°"}, {"N° Cheque", "N° Check"}, {"Montant", "Going up"}};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 Mouvement::Mouvement(ui::App& app) : Screen(app, "Mouvement") {
@@ -34,9 +32,9 @@ Mouvement::Mouvement(ui::App& app) : Screen(app, "Mouvement") {
     List1 = place(new ui::ListBox, "List1", 3500, 2500, 5000, 5800, 10);
     Grid1 = place(new ui::FlexGrid, "Grid1", 1400, 2500, 7700, 5800, 9);
     Grid1->setCols(4);
-    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
-    connect(List1, &ui::ListBox::Click, this, [this] { List1_Click(); });
-    connect(Grid1, &ui::FlexGrid::Click, this, [this] { Grid1_Click(); });
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Mouvement::Toolbar1_ButtonClick);
+    connect(List1, &ui::ListBox::Click, this, &Mouvement::List1_Click);
+    connect(Grid1, &ui::FlexGrid::Click, this, &Mouvement::Grid1_Click);
 }
 
 void Mouvement::Form_Load() {
@@ -51,15 +49,12 @@ void Mouvement::Lire() {
     Label1->setText(T(kBandeau));
     for (int i = 0; i < 2; ++i) Toolbar1->setCaption(i + 1, T(kBoutons[i]));
     Label2->setText(T(kInvite));
-    List1->clear();
     List1->show();
     Grid1->hide();
     Label8->hide();
     Toolbar1->show();
     Toolbar1->setButtonVisible(2, false);
-    m.ChargeRubriques();
-    for (int i = 0; i < static_cast<int>(m.NbRubriques); ++i)
-        List1->addItem(Q(Majuscules(m.ListeRubriques[static_cast<std::size_t>(i)])));
+    RemplitRubriques(List1);
     show();
 }
 

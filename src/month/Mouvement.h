@@ -8,6 +8,7 @@
 #include "platform/ui/Screen.h"
 
 class Mouvement : public ui::Screen {
+    Q_OBJECT
 public:
     explicit Mouvement(ui::App& app);
     void Form_Load() override;

@@ -29,8 +29,6 @@ const Texte kArchive{"Le fichier de l'année archivée ne peut pas être ouvert.
                      "The file of the archived year cannot be opened."};
 const char* const kMotif = "### ### ### ##0.00 €";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // The field of a loaded row that criterion code searches ("" for an unknown code).
 const std::string& Champ(const Module1& m, const std::string& code, std::size_t i) {
     static const std::string aucun;
@@ -59,7 +57,7 @@ Theme::Theme(ui::App& app) : Screen(app, "Theme") {
     }
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 100, 2350, 11750, 6300, 9);
     MSFlexGrid1->setCols(4);
-    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Theme::Toolbar1_ButtonClick);
     for (int k = 0; k < 4; ++k)
         connect(Text[static_cast<std::size_t>(k)], &ui::EntryBox::Enter, this, [this, k] { TextK_KeyPress(k); });
 }

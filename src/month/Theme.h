@@ -7,6 +7,7 @@
 #include "platform/ui/Screen.h"
 
 class Theme : public ui::Screen {
+    Q_OBJECT
 public:
     explicit Theme(ui::App& app);
     void Form_Load() override;

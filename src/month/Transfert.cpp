@@ -28,8 +28,8 @@ Transfert::Transfert(ui::App& app) : Screen(app, "Transfert") {
     Label2 = addLabel("Label2", 1000, 1700, 10000, 400, 12, true);
     Label2->setAlignment(Qt::AlignCenter);
     List1 = place(new ui::ListBox, "List1", 3500, 2400, 5000, 5800, 10);
-    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
-    connect(List1, &ui::ListBox::Click, this, [this] { List1_Click(); });
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Transfert::Toolbar1_ButtonClick);
+    connect(List1, &ui::ListBox::Click, this, &Transfert::List1_Click);
 }
 
 // The target list; the frame's caption stays as the first step left it.
@@ -40,9 +40,7 @@ void Transfert::Form_Load() {
     Label1->setText(T(kBandeau));
     Toolbar1->setCaption(1, T(kRetour));
     Label2->setText(T(kInvite));
-    m.ChargeRubriques();
-    for (int i = 0; i < static_cast<int>(m.NbRubriques); ++i)
-        List1->addItem(QString::fromStdString(Majuscules(m.ListeRubriques[static_cast<std::size_t>(i)])));
+    RemplitRubriques(List1);
     show();
 }
 

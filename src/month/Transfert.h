@@ -5,6 +5,7 @@
 #include "platform/ui/Screen.h"
 
 class Transfert : public ui::Screen {
+    Q_OBJECT
 public:
     explicit Transfert(ui::App& app);
     void Form_Load() override;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
+#include <QStringList>
+#include <memory>
 
 #include "harness/Harness.h"
 
@@ -54,6 +56,64 @@ TEST(Frame, ScreensAreShownAtTheirScaledSizeAndReplaceEachOther) {
         EXPECT_FALSE(h.open("PasUnEcran"));
         EXPECT_EQ(h.screenName(), "EcranEssai");
     }
+}
+
+QStringList avertissements;
+void CapteAvertissement(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) avertissements << message;
+}
+
+TEST(Frame, AnUnknownScreenNameIsLoggedAndKeepsTheCurrentScreen) {
+    harness::Harness h;
+    ASSERT_TRUE(h.open("EcranEssai"));
+    ui::Screen* courant = h.screen();
+    avertissements.clear();
+    const QtMessageHandler precedent = qInstallMessageHandler(CapteAvertissement);
+    const bool ouvert = h.open("PasUnEcran");
+    qInstallMessageHandler(precedent);
+    EXPECT_FALSE(ouvert);
+    EXPECT_EQ(h.screen(), courant);
+    ASSERT_EQ(avertissements.size(), 1);
+    EXPECT_TRUE(avertissements[0].contains("\"PasUnEcran\"")) << avertissements[0].toStdString();
+
+    // A name that a screen registers is opened without a warning.
+    avertissements.clear();
+    qInstallMessageHandler(CapteAvertissement);
+    const bool relais = h.open("EcranRelais");
+    qInstallMessageHandler(precedent);
+    EXPECT_TRUE(relais);
+    EXPECT_TRUE(avertissements.isEmpty()) << avertissements.join("; ").toStdString();
+}
+
+// The names of the screens that the program opens by name (OuvreEcran, the
+// month hub's buttons, the start-up). Keep this list in step with the code when
+// a screen opens a new name.
+const char* const kEcransOuverts[] = {
+    "BanqueUn",      "Code",        "CompteEncours", "Creer",      "EnregisUn", "Language",
+    "LireRubriques", "MenuQuenza",  "ModifCheque",   "MoisEnCours", "MotDePasse", "Mouvement",
+    "RubriqueVoir",  "Sauvegarde",  "Supprime",      "Theme",      "Transfert"};
+// Names the program opens whose screens are built by screens to come: no real
+// screen registers them yet (tests may stand a witness in for them). Move a
+// name to the list above when its screen is built.
+const char* const kEcransAVenir[] = {"MoisSuivant", "MoisConsulter", "MoisThem", "VoirDouze", "Prevision", "Reserve"};
+
+// The class of the screen registered under a name ("" when none): a real
+// screen declares Q_OBJECT and is named after its class, a test's stand-in is
+// not.
+std::string ClasseDeLEcran(harness::Harness& h, const char* nom) {
+    std::unique_ptr<ui::Screen> ecran(ui::createScreen(nom, h.app));
+    return ecran ? ecran->metaObject()->className() : std::string();
+}
+
+TEST(Frame, EveryScreenNameTheProgramOpensIsRegistered) {
+    harness::Harness h;
+    for (const char* nom : kEcransOuverts) {
+        SCOPED_TRACE(nom);
+        EXPECT_TRUE(ui::screenExists(nom));
+        EXPECT_EQ(ClasseDeLEcran(h, nom), nom);
+    }
+    for (const char* nom : kEcransAVenir)
+        EXPECT_NE(ClasseDeLEcran(h, nom), nom) << nom << " is built now: move it to the list of screens opened";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/ui/Frame.h"
 
 #include <QCloseEvent>
+#include <QDebug>
 #include <QMdiSubWindow>
 
 #include "platform/ui/Screen.h"
@@ -25,7 +26,12 @@ std::string Frame::currentName() const { return current_ ? current_->name() : st
 
 bool Frame::OuvreEcran(const std::string& target) {
     Screen* screen = createScreen(target, app_);
-    if (!screen) return false;
+    if (!screen) {
+        // The program opens screens by the names they register under: a name
+        // that no screen registers is a fault of the program, not of the user.
+        qWarning("OuvreEcran: no screen is registered under the name \"%s\"", target.c_str());
+        return false;
+    }
     QPointer<Screen> previous = current_;
     auto* window = area_->addSubWindow(screen, Qt::FramelessWindowHint);
     window->setAttribute(Qt::WA_DeleteOnClose);

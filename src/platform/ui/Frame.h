@@ -22,7 +22,7 @@ public:
     ~Frame() override;
 
     // Changes the working screen. Returns false (and keeps the current one) when
-    // no screen of that name exists.
+    // no screen of that name exists, and logs a warning that names it.
     bool OuvreEcran(const std::string& target);
     Screen* current() const { return current_; }
     std::string currentName() const;

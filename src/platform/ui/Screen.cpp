@@ -1,8 +1,10 @@
 #include "platform/ui/Screen.h"
 
 #include <QFont>
+#include <algorithm>
 #include <map>
 
+#include "core/Conventions.h"
 #include "core/Zoom.h"
 #include "platform/ui/Frame.h"
 
@@ -113,6 +115,28 @@ void Screen::OuvreEcran(const std::string& target) {
 
 void Screen::FinProgramme() {
     if (app_.endProgram) app_.endProgram();
+}
+
+void Screen::ErreurBase(const db::Error& e, const Texte& debut) {
+    m.FermeTable();
+    MsgBox(T(debut) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()), vbOKOnly | vbCritical);
+}
+
+void Screen::EchecEcriture(const QString& message, int style, const std::function<void()>& recharge) {
+    m.FermeTable();
+    MsgBox(message, style);
+    if (recharge) recharge();
+}
+
+void Screen::RemplitRubriques(QListWidget* liste, Casse casse) {
+    liste->clear();
+    m.ChargeRubriques();
+    if (casse == Casse::TellesQuelles) {
+        for (const auto& nom : m.ListeRubriques) liste->addItem(Q(nom));
+        return;
+    }
+    const auto nombre = std::min(m.ListeRubriques.size(), static_cast<std::size_t>(std::max(0.0, m.NbRubriques)));
+    for (std::size_t i = 0; i < nombre; ++i) liste->addItem(Q(quenza::Majuscules(m.ListeRubriques[i])));
 }
 
 bool Screen::LireLangue() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Database.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Controls.h"
 
@@ -19,6 +20,9 @@ struct Texte {
     const char* fr;
     const char* en;
 };
+
+// The start of the message of a database error (Screen::ErreurBase).
+inline constexpr Texte kErreurDeLaBase{"Erreur de la base ", "Database error "};
 
 // Twips to pixels at 100 % (15 twips to the pixel).
 constexpr double kTwipsParPixel = 15.0;
@@ -72,11 +76,26 @@ protected:
     // The language of "Langue.dat", read into Langue; true for French.
     bool LireLangue();
     bool Francais() const { return m.Francais(); }
-    // French or English text by the language in force.
-    QString T(const char* francais, const char* anglais) const {
-        return QString::fromUtf8(Francais() ? francais : anglais);
-    }
-    QString T(const Texte& texte) const { return T(texte.fr, texte.en); }
+    // A text of the screen's table (its French/English constants at the top of
+    // its .cpp), in the language in force.
+    QString T(const Texte& texte) const { return QString::fromUtf8(Francais() ? texte.fr : texte.en); }
+
+    // Text of the core (UTF-8) to Qt and back.
+    static QString Q(const std::string& s) { return QString::fromStdString(s); }
+    static std::string S(const QString& s) { return s.toStdString(); }
+
+    // A database or file error: the record set is closed, then a critical
+    // message shows `debut` (by default "Erreur de la base " / "Database
+    // error "), the error's code and its text.
+    void ErreurBase(const db::Error& e, const Texte& debut = kErreurDeLaBase);
+    // The end of a write that failed: the record set is closed, the message is
+    // shown, then `recharge` puts the screen back in its first state.
+    void EchecEcriture(const QString& message, int style, const std::function<void()>& recharge);
+    // Loads the categories and lists them in `liste` (emptied first): the first
+    // NbRubriques of them, in upper case with Casse::Majuscules, or every loaded
+    // element, the empty last one included, as they are with Casse::TellesQuelles.
+    enum class Casse { Majuscules, TellesQuelles };
+    void RemplitRubriques(QListWidget* liste, Casse casse = Casse::Majuscules);
 
     App& app_;
     quenza::Module1& m;
