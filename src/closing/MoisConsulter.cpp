@@ -33,8 +33,6 @@ const char* const kImages[4] = {"Compte", "Theme", "Rubriques", "Quitter"};
 
 const char* const kMotif = "### ### ### ##0.00 €";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
 MoisConsulter::MoisConsulter(ui::App& app) : Screen(app, "MoisConsulter") {
@@ -73,10 +71,7 @@ void MoisConsulter::Form_Load() {
 
     // The categories of the database open now: the current year's coming from
     // the main menu, the archived year's coming back from a view that opened it.
-    m.ChargeRubriques();
-    List1->clear();
-    for (std::size_t i = 0; i < static_cast<std::size_t>(m.NbRubriques); ++i)
-        List1->addItem(Q(Majuscules(m.ListeRubriques[i])));
+    RemplitRubriques(List1);
 
     m.NumMois = etat.mois;
     m.NomMois(m.NumMois);

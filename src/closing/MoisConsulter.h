@@ -7,6 +7,7 @@
 #include "platform/ui/Screen.h"
 
 class MoisConsulter : public ui::Screen {
+    Q_OBJECT
 public:
     explicit MoisConsulter(ui::App& app);
     void Form_Load() override;

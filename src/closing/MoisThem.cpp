@@ -42,8 +42,6 @@ const Texte kFichierIllisible{"LE FICHIER DE L'ANNEE %1 NE PEUT PAS ETRE OUVERT"
 const Texte kErreurFichier{"Erreur de fichier ", "File error "};
 const char* const kMotif = "### ### ### ##0.00 €";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 // The form in which criterion code (1 to 4) tests a loaded row; "" for any
 // other code, which matches nothing.
 std::string ChampTeste(const Module1& m, int code, std::size_t i) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Screen.h"
 
 class MoisThem : public ui::Screen {
+    Q_OBJECT
 public:
     explicit MoisThem(ui::App& app);
     void Form_Load() override;
