@@ -36,8 +36,6 @@ const Texte kErreurBase{"La réserve n'a pas pu être enregistrée : rien n'a é
 
 const char* const kMotif = "### ### ### ##0.00";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 // An amount rounded to cents whose written form fits one half of a pair.
 bool TientArrondi(double montant) {

@@ -29,7 +29,6 @@ const Texte kTotal{"Total des Réserves", "Total of Reserves"};
 const char* const kMotif = "### ### ### ##0.00";
 const char* const kMotifEuro = "### ### ### ##0.00 €";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
