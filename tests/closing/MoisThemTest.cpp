@@ -4,6 +4,8 @@
 // be opened, and leaving on the current year's file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "closing/AnneesEssai.h"
 #include "core/HandOff.h"
 
@@ -334,6 +336,19 @@ TEST(MoisThem, YearFileThatCannotBeOpened) {
     EXPECT_EQ(t.h.screenName(), "MenuQuenza");
     EXPECT_EQ(t.ouvert(), t.comptes.courant);
     EXPECT_TRUE(t.h.dialogs.shown.empty());
+}
+
+// The current year's file gone from the data folder: the current-year search
+// says so and the database that was open stays open.
+TEST(MoisThem, CurrentYearFileThatCannotBeOpened) {
+    Recherche t;
+    const db::Database* avant = t.h.m.BaseCompte.get();
+    std::filesystem::rename(t.comptes.courant, t.comptes.courant + ".ailleurs");
+    t.cherche(3, "");
+    EXPECT_EQ(t.h.label("Label7"), "LE FICHIER DE L'ANNEE 2026 NE PEUT PAS ETRE OUVERT");
+    EXPECT_FALSE(t.h.visible("MSFlexGrid1"));
+    EXPECT_EQ(t.h.m.BaseCompte.get(), avant);
+    EXPECT_TRUE(t.toolbar()->buttonVisible(5));
 }
 
 TEST(MoisThem, LeavingWithoutASearchKeepsTheOpenDatabase) {
