@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include "app/Copyright.h"
@@ -106,6 +108,44 @@ void Connecte(quenza::Module1& m) {
     quenza::EcrireEncour(m.Fichier("Encour"));
 }
 
+// The roll-over screen needs items to take: two direct debits and a forecast
+// in January. Returns the account file's bytes, put back once the picture is
+// taken (the roll-over advances the month and fills February).
+std::string PrepareBascule(quenza::Module1& m) {
+    m.FermeTable();
+    m.BaseCompte.reset();
+    std::ifstream in(m.Fichier(kFichier), std::ios::binary);
+    std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    {
+        auto base = db::Database::open(m.Fichier(kFichier));
+        const bool francais = m.Francais();
+        db::Recordset mois(*base, db::Selection{quenza::NomTableMois(1, francais), {}});
+        const Ligne articles[] = {
+            {francais ? "ASSURANCES" : "INSURANCES", francais ? "MUTUELLE" : "HEALTH INSURANCE", "PRELEVEMENT",
+             "45.5", "10/01/2026", "P"},
+            {francais ? "ENERGIE" : "ENERGY", francais ? "GAZ" : "GAS", "PRELEVEMENT", "62", "12/01/2026", "P"},
+            {francais ? "VACANCES" : "VACATIONS", francais ? "VOYAGE" : "TRAVEL", "PREVISION", "120.25",
+             "01/01/2026", "R"},
+        };
+        for (const Ligne& a : articles)
+            quenza::AjouteEnregistrement(mois, {{"Rubriques", a.rubrique},
+                                                {"Libelle", a.libelle},
+                                                {"NumCheque", a.numero},
+                                                {"Prix", quenza::FaitPaire(a.prix, quenza::TexteNombreTrim(quenza::ValeurTexte(a.prix) * 10), 20)},
+                                                {"Date", a.date},
+                                                {"Poste", a.poste}});
+    }
+    m.BaseCompte = db::Database::open(m.Fichier(kFichier));
+    return octets;
+}
+
+void RetablitFichier(quenza::Module1& m, const std::string& octets) {
+    m.FermeTable();
+    m.BaseCompte.reset();
+    std::ofstream out(m.Fichier(kFichier), std::ios::binary | std::ios::trunc);
+    out << octets;
+}
+
 void Attend() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -195,6 +235,7 @@ int main(int argc, char** argv) {
         frame.show();
         for (const std::string& nom : ui::screenNames()) {
             Connecte(m);
+            const std::string sauve = nom == "MoisSuivant" ? PrepareBascule(m) : std::string();
             // The consultation shows a month of the open year.
             if (nom == "MoisConsulter") quenza::EcrireEncourConsult(m.Fichier("Encour"), 1, 1);
             try {
@@ -209,6 +250,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
                 ++erreurs;
             }
+            if (!sauve.empty()) RetablitFichier(m, sauve);
             // The year-wide search also with its results: every label of the year.
             if (nom == "MoisThem" && !ChercheAnnee(frame, dossierLangue + "/MoisThem_Resultats.png")) ++erreurs;
         }

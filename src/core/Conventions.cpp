@@ -276,7 +276,8 @@ std::string TexteNombreLocal(double value) {
 
 double ArrondiCentimes(double value) {
     if (!std::isfinite(value)) return value;
-    return ValeurTexte(FormatPattern(value, "0.00"));
+    // The pattern writes the system's separator: read it back with the comma step.
+    return LitMontant(FormatPattern(value, "0.00"));
 }
 
 // ---------------------------------------------------------------------------

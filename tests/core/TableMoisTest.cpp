@@ -160,10 +160,15 @@ TEST(TableMois, RoundingToCents) {
         double valeur, attendu;
     } cases[] = {{2.675, 2.68}, {1.005, 1.01}, {-1.005, -1.01}, {99.9999999999999, 100},
                  {0.004, 0},    {-0.005, -0.01}, {1234567.891, 1234567.89}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.valeur));
-        EXPECT_DOUBLE_EQ(quenza::ArrondiCentimes(c.valeur), c.attendu);
+    // The same whatever the system's decimal separator.
+    for (char separateur : {'.', ','}) {
+        quenza::FixeSeparateurDecimal(separateur);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.valeur) + " " + separateur);
+            EXPECT_DOUBLE_EQ(quenza::ArrondiCentimes(c.valeur), c.attendu);
+        }
     }
+    quenza::RetablitSeparateurDecimal();
     EXPECT_EQ(quenza::EcritMontant(quenza::ArrondiCentimes(99.9999999999999)), " 100");
     EXPECT_EQ(quenza::EcritMontant(0.5), " .5");
 }

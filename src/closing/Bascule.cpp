@@ -1,0 +1,338 @@
+#include "closing/Bascule.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "core/Conventions.h"
+#include "core/FichiersAnnee.h"
+#include "core/TableMois.h"
+#include "platform/system/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace quenza {
+
+namespace {
+
+// The blanks between the two amounts of a pair written by the roll-over.
+constexpr int kBlancsPaire = 20;
+
+std::string Texte(const db::Recordset& rs, int colonne) {
+    const auto& v = rs.Value(colonne);
+    return v ? *v : std::string();
+}
+
+// One half of a pair, refused when it does not fit.
+const std::string& Moitie(const std::string& texte) {
+    if (!TientDansMoitie(texte)) throw ErreurCloture(ErreurCloture::MontantTropLong, Trim(texte));
+    return texte;
+}
+
+std::string MontantTrim(double v) { return Trim(EcritMontant(v)); }
+
+bool LigneLibreMois(const LigneMois& l) { return l.Rubriques == "0"; }
+
+char Genre(const std::string& poste) { return poste.empty() ? '\0' : poste.front(); }
+
+// Every record of a month table deleted (a name of the fixed list only).
+void VideTable(db::Database& base, const std::string& table) {
+    if (!db::isKnownTable(table)) throw db::Error(-1, "unknown table " + table);
+    base.exec("DELETE FROM \"" + table + "\"");
+}
+
+bool Chiffres(const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+}  // namespace
+
+MoisCloture LitMoisCloture(db::Database& base, const std::string& table) {
+    db::Recordset rs(base, db::Selection{table, {}});
+    MoisCloture mois;
+    const EnTeteMois entete = LitEnTete(rs);
+    mois.Reste = entete.Reste;
+    mois.Reserve1 = entete.Reserve1;
+    mois.Reserve2 = entete.Reserve2;
+    mois.Reserve3 = entete.Reserve3;
+    const int colonnes[] = {rs.Column("Rubriques"), rs.Column("Libelle"), rs.Column("NumCheque"),
+                            rs.Column("Prix"),      rs.Column("Date"),    rs.Column("Poste")};
+    mois.lignes.reserve(static_cast<std::size_t>(rs.RecordCount()));
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        LigneMois l;
+        l.Rubriques = Trim(Texte(rs, colonnes[0]));
+        if (l.Rubriques == "0") {
+            l = LigneMois{"0", "0", "0", "0", "0", "0"};
+        } else {
+            l.Libelle = Trim(Texte(rs, colonnes[1]));
+            l.NumCheque = Trim(Texte(rs, colonnes[2]));
+            l.Prix = Trim(Texte(rs, colonnes[3]));
+            l.Date = Trim(Texte(rs, colonnes[4]));
+            l.Poste = Trim(Texte(rs, colonnes[5]));
+        }
+        mois.lignes.push_back(std::move(l));
+    }
+    return mois;
+}
+
+Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
+    Bascule b;
+    ResumeBascule& r = b.resume;
+    MoisOuvert& s = b.suivant;
+    const std::size_t n = mois.lignes.size();
+    r.titre = titre;
+    for (auto* tab : {&r.TabPrelLibelle, &r.TabPrelMontant, &r.TabPreviLibelle, &r.TabPreviMontant})
+        tab->assign(n + 1, std::string());
+    r.ResteFinMois = mois.Reste;
+
+    // The direct debits and forecasts: one instalment each; those with a total
+    // still to pay are carried.
+    for (std::size_t i = 0; i < n; ++i) {
+        const LigneMois& l = mois.lignes[i];
+        const char genre = Genre(l.Poste);
+        if (LigneLibreMois(l) || (genre != 'P' && genre != 'R') || l.Libelle.empty()) continue;
+        const double a = ArrondiCentimes(LitMontant(Trim(PremierDePaire(l.Prix))));
+        const double reste = ArrondiCentimes(LitMontant(Trim(SecondDePaire(l.Prix))) - a);
+        const std::string texteA = MontantTrim(a);
+        if (genre == 'P') {
+            r.TabPrelLibelle[i] = l.Libelle;
+            r.TabPrelMontant[i] = texteA;
+            r.Cumul += a;
+        } else {
+            r.TabPreviLibelle[i] = l.Libelle;
+            r.TabPreviMontant[i] = texteA;
+            r.TotalRubrique += a;
+        }
+        if (reste > 0) {
+            LigneMois carried = l;
+            carried.Prix = FaitPaire(Moitie(texteA), Moitie(MontantTrim(reste)), kBlancsPaire);
+            s.lignes.push_back(std::move(carried));
+        }
+    }
+
+    // The reserve: its monthly amount set aside, at most what is still to set
+    // aside. A reserve with nothing left keeps what it has accumulated.
+    s.Reserve1 = mois.Reserve1;
+    s.Reserve2 = mois.Reserve2;
+    s.Reserve3 = mois.Reserve3;
+    if (!Trim(mois.Reserve1).empty()) {
+        const double mensuel = LitMontant(mois.Reserve1);
+        const double accumule = LitMontant(Trim(PremierDePaire(mois.Reserve2)));
+        const double aMettre = LitMontant(Trim(SecondDePaire(mois.Reserve2)));
+        const double part = ArrondiCentimes(std::max(0.0, std::min(mensuel, aMettre)));
+        const double acc = ArrondiCentimes(accumule + part);
+        const double reste = ArrondiCentimes(aMettre - part);
+        r.MontantReserve = part;
+        r.Cumul += part;
+        if (reste > 0) {
+            s.Reserve2 = FaitPaire(Moitie(EcritMontant(acc)), Moitie(EcritMontant(reste)), kBlancsPaire);
+        } else {
+            s.Reserve1.clear();
+            s.Reserve2 = acc != 0 ? FaitPaire(Moitie(EcritMontant(acc)), EcritMontant(0), kBlancsPaire) : std::string();
+        }
+    }
+
+    // The balance carried: the closing balance less what was taken, in the
+    // system's form.
+    const double solde = ArrondiCentimes(LitMontant(mois.Reste) - r.Cumul - r.TotalRubrique);
+    s.MontPrecedent = mois.Reste;
+    s.Reste = TexteNombreLocal(solde);
+    return b;
+}
+
+double LitMoisEnCours(db::Database& base) {
+    db::Recordset rs(base, db::Selection{"Mois", {}});
+    if (rs.RecordCount() == 0) throw db::Error(-1, "the table Mois holds no row");
+    rs.MoveFirst();
+    return ValeurTexte(rs.Text("Encour"));
+}
+
+void EcritMoisEnCours(db::Database& base, int mois) {
+    db::Recordset rs(base, db::Selection{"Mois", {}});
+    if (rs.RecordCount() == 0) {
+        rs.AddNew();
+    } else {
+        rs.MoveFirst();
+        rs.Edit();
+    }
+    rs.Set("Encour", TexteNombreTrim(mois));
+    rs.Update();
+}
+
+void EcritMoisOuvert(db::Database& base, const std::string& table, const MoisOuvert& suivant) {
+    db::Recordset rs(base, db::Selection{table, {}});
+    for (const LigneMois& l : suivant.lignes)
+        AjouteEnregistrement(rs, {{"Rubriques", l.Rubriques},
+                                  {"Libelle", l.Libelle},
+                                  {"NumCheque", l.NumCheque},
+                                  {"Prix", l.Prix},
+                                  {"Date", l.Date},
+                                  {"Poste", l.Poste}});
+    EcritEnregistrement(rs, 1, {{"MontPrecedent", suivant.MontPrecedent}, {"Reste", suivant.Reste}});
+    EcritEnregistrement(rs, 1, {{"Reserve", suivant.Reserve1}});
+    EcritEnregistrement(rs, 2, {{"Reserve", suivant.Reserve2}});
+    EcritEnregistrement(rs, 3, {{"Reserve", suivant.Reserve3}});
+}
+
+bool MoisOccupe(db::Database& base, const std::string& table) {
+    db::Recordset rs(base, db::Selection{table, {}});
+    const int rubriques = rs.Column("Rubriques"), poste = rs.Column("Poste"), depot = rs.Column("Depot");
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
+        const std::string rubrique = Trim(Texte(rs, rubriques));
+        const char genre = Genre(Trim(Texte(rs, poste)));
+        if (!rubrique.empty() && rubrique != "0" && genre != 'P' && genre != 'R') return true;
+        const std::string d = Trim(Texte(rs, depot));
+        if (!d.empty() && d != "0") return true;
+    }
+    return false;
+}
+
+ResumeBascule BasculeMois(Module1& m, int mois) {
+    if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
+    if (mois < 1 || mois > 11) throw db::Error(-1, "no month follows month " + std::to_string(mois));
+    db::Database& base = *m.BaseCompte;
+    const bool francais = m.Francais();
+    const std::string ouvert = NomTableMois(mois + 1, francais);
+    const Bascule b = CalculeBascule(LitMoisCloture(base, NomTableMois(mois, francais)), ouvert);
+    m.FermeTable();
+    {
+        db::Transaction transaction(base);
+        VideTable(base, ouvert);
+        EcritMoisEnCours(base, mois + 1);
+        EcritMoisOuvert(base, ouvert, b.suivant);
+        transaction.commit();
+    }
+    m.NumMois = mois + 1;
+    m.NomMois(m.NumMois);
+    m.ResteCompte = b.suivant.Reste;
+    m.Reserve1 = b.suivant.Reserve1;
+    m.Reserve2 = b.suivant.Reserve2;
+    m.Reserve3 = b.suivant.Reserve3;
+    return b.resume;
+}
+
+// ---------------------------------------------------------------------------
+// The year end.
+
+int AnneeArchive(const std::string& nom) {
+    if (nom.size() < 9) return 0;
+    std::string fin = nom.substr(nom.size() - 4);
+    for (auto& c : fin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string annee = nom.substr(nom.size() - 8, 4);
+    if (fin != ".kad" || !Chiffres(annee)) return 0;
+    return std::stoi(annee);
+}
+
+FinAnnee::FinAnnee(Module1& m, std::string modele) : m_(m), modele_(std::move(modele)) {}
+
+ResumeBascule FinAnnee::Construit() {
+    const std::string annee = AnneeDuNom(m_.NomFichierCompte);
+    if (annee.empty() || std::stoi(annee) >= 9999)
+        throw ErreurCloture(ErreurCloture::AnneeInconnue, m_.NomFichierCompte);
+    annee_ = std::stoi(annee) + 1;
+    ancien_ = m_.NomFichierCompte;
+    nouveau_ = m_.PrefixeFichier + std::to_string(annee_) + ".kad";
+    if (!sys::TrouveFichier(m_.DossierDonnees, nouveau_).empty())
+        throw ErreurCloture(ErreurCloture::AnneeExiste, nouveau_);
+    if (!m_.BaseCompte) throw db::Error(-1, "no account database is open");
+
+    // The new file carries a name the login does not list until it is complete.
+    temporaire_ = sys::AvecSeparateur(m_.DossierDonnees) + nouveau_ + ".temp";
+    sys::Supprime(temporaire_);
+    if (!sys::Existe(modele_) || !sys::CopieSure(modele_, temporaire_))
+        throw ErreurCloture(ErreurCloture::Modele, modele_);
+    try {
+        db::Database& ancienne = *m_.BaseCompte;
+        const bool francais = m_.Francais();
+        bascule_ = CalculeBascule(LitMoisCloture(ancienne, NomTableMois(12, francais)), NomTableMois(1, francais));
+        m_.FermeTable();
+        auto nouvelle = db::Database::open(temporaire_);
+        db::Transaction transaction(*nouvelle);
+        for (const char* table : {"Rubriques", "Rubriqueseng"}) {
+            db::Recordset source(ancienne, db::Selection{table, {}});
+            db::Recordset cible(*nouvelle, db::Selection{table, {}});
+            for (source.MoveFirst(); !source.EOF_(); source.MoveNext()) {
+                cible.AddNew();
+                if (auto v = source.Value("Rubrique")) cible.Set("Rubrique", *v);
+                cible.Update();
+            }
+        }
+        {
+            db::Recordset source(ancienne, db::Selection{"Usager", {}});
+            if (source.RecordCount() == 0) throw db::Error(-1, "the table Usager holds no row");
+            source.MoveFirst();
+            db::Recordset cible(*nouvelle, db::Selection{"Usager", {}});
+            cible.AddNew();
+            for (const char* colonne : {"NumCompte", "Passe"})
+                if (auto v = source.Value(colonne)) cible.Set(colonne, *v);
+            cible.Update();
+        }
+        EcritMoisEnCours(*nouvelle, 1);
+        EcritMoisOuvert(*nouvelle, NomTableMois(1, francais), bascule_.suivant);
+        transaction.commit();
+    } catch (...) {
+        sys::Supprime(temporaire_);
+        throw;
+    }
+    construit_ = true;
+    return bascule_.resume;
+}
+
+// Back to the state before the year end: no new file, the old one open.
+void FinAnnee::Abandonne() {
+    sys::Supprime(temporaire_);
+    construit_ = false;
+    RouvreAnneeCourante(m_);
+}
+
+void FinAnnee::Installe() {
+    if (!construit_) throw ErreurCloture(ErreurCloture::Installation, nouveau_);
+    const std::string donnees = sys::AvecSeparateur(m_.DossierDonnees);
+    const std::string cheminAncien = donnees + ancien_;
+    const std::string cheminNouveau = donnees + nouveau_;
+    const std::string archive = sys::AvecSeparateur(m_.DossierArchives) + ancien_;
+    // The closed file is copied closed: one complete file.
+    m_.FermeTable();
+    m_.BaseCompte.reset();
+
+    if (!sys::CreeDossier(m_.DossierArchives) || !sys::CopieSure(cheminAncien, archive)) {
+        Abandonne();
+        throw ErreurCloture(ErreurCloture::Archive, archive);
+    }
+    // The new file never takes the place of an existing one.
+    std::error_code ec;
+    if (sys::Existe(cheminNouveau) || (fs::rename(temporaire_, cheminNouveau, ec), ec)) {
+        Abandonne();
+        throw ErreurCloture(ErreurCloture::Installation, cheminNouveau);
+    }
+    if (!sys::Supprime(cheminAncien)) {
+        // Both years would be listed: the new one goes, the old one stays.
+        sys::Supprime(cheminNouveau);
+        Abandonne();
+        throw ErreurCloture(ErreurCloture::Installation, cheminAncien);
+    }
+    construit_ = false;
+    m_.NomFichierArchive = ancien_;
+    m_.NomFichierCompte = nouveau_;
+    if (!RouvreAnneeCourante(m_)) throw ErreurCloture(ErreurCloture::Ouverture, cheminNouveau);
+    m_.NumMois = 1;
+    m_.NomMois(1);
+    m_.ResteCompte = bascule_.suivant.Reste;
+    m_.Reserve1 = bascule_.suivant.Reserve1;
+    m_.Reserve2 = bascule_.suivant.Reserve2;
+    m_.Reserve3 = bascule_.suivant.Reserve3;
+}
+
+void FinAnnee::Nettoie() {
+    const int seuil = annee_ - 5;
+    const std::string archives = sys::AvecSeparateur(m_.DossierArchives);
+    std::string refuses;
+    for (const std::string& nom : sys::ListeFichiers(archives, "*.kad")) {
+        const int annee = AnneeArchive(nom);
+        if (annee == 0 || annee >= seuil) continue;
+        if (!sys::Supprime(archives + nom)) refuses += (refuses.empty() ? "" : ", ") + nom;
+    }
+    if (!refuses.empty()) throw ErreurCloture(ErreurCloture::Nettoyage, refuses);
+}
+
+}  // namespace quenza
