@@ -1,8 +1,8 @@
 // Renders every screen of the program, in French and in English, to PNG files,
 // with the offscreen platform: no display is needed. The screens are opened on
 // a temporary program folder holding the account FAMILLE2026 (password
-// "SECRET"), logged in, whose January has a few payments, an income and a
-// reserve.
+// "SECRET"), logged in, whose January has a few payments, an income, a
+// reserve, a direct debit and a forecast.
 //
 //   quenza_screens [output folder]      (default: build/screens)
 #include <QApplication>
@@ -44,6 +44,10 @@ struct Ligne {
     const char* poste;
 };
 
+// A direct debit and a forecast, as their screens store them.
+const char* const kPrelevement = "32.50                     390";
+const char* const kPrevision = " 100                               600";
+
 // January of one language: the balance, the income and the reserve on records 1
 // to 3 (beside the first payments), then further payment rows.
 void RemplitMois(db::Database& base, const std::string& table, bool francais) {
@@ -52,12 +56,16 @@ void RemplitMois(db::Database& base, const std::string& table, bool francais) {
                                       {"ENERGIE", "ELECTRICITE", "CARTE", "84.20", "08/01/2026", "C"},
                                       {"VOITURE", "CARBURANT", "CARTE", "61.35", "12/01/2026", "C"},
                                       {"LOISIRS", "CINEMA", "1204519", "24", "14/01/2026", "X"},
-                                      {"SANTE", "PHARMACIE", "CARTE", "18.90", "15/01/2026", "C"}}
+                                      {"SANTE", "PHARMACIE", "CARTE", "18.90", "15/01/2026", "C"},
+                                      {"MAISON", "ASSURANCE HABITATION", "PRELEVEMENT", kPrelevement, "10/01/2026", "P"},
+                                      {"LOISIRS", "VACANCES", "PREVISION", kPrevision, "01/01/2026", "R"}}
                  : std::vector<Ligne>{{"HOUSE", "JANUARY RENT", "1204518", "650", "01/05/2026", "X"},
                                       {"ENERGY", "ELECTRICITY", "CARTE", "84.20", "01/08/2026", "C"},
                                       {"CAR", "FUEL", "CARTE", "61.35", "01/12/2026", "C"},
                                       {"LEISURES", "CINEMA", "1204519", "24", "01/14/2026", "X"},
-                                      {"HEALTH", "CHEMIST", "CARTE", "18.90", "01/15/2026", "C"}};
+                                      {"HEALTH", "CHEMIST", "CARTE", "18.90", "01/15/2026", "C"},
+                                      {"HOUSE", "HOME INSURANCE", "PRELEVEMENT", kPrelevement, "01/10/2026", "P"},
+                                      {"LEISURES", "HOLIDAYS", "PREVISION", kPrevision, "01/01/2026", "R"}};
     db::Transaction transaction(base);
     db::Recordset mois(base, db::Selection{table, {}});
     // The template's start record becomes record 1.
