@@ -2,7 +2,7 @@
 // with the offscreen platform: no display is needed. The screens are opened on
 // a temporary program folder holding the account FAMILLE2026 (password
 // "SECRET"), logged in, whose January has a few payments, an income, a
-// reserve, a direct debit and a forecast.
+// reserve, direct debits and forecasts.
 //
 //   quenza_screens [output folder]      (default: build/screens)
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <unistd.h>
 
@@ -96,6 +97,25 @@ void RemplitMois(db::Database& base, const std::string& table, bool francais) {
         }
         mois.Update();
     }
+    // One more direct debit and one more forecast after the payments.
+    const std::vector<Ligne> echeances =
+        francais ? std::vector<Ligne>{{"ENERGIE", "GAZ", "PRELEVEMENT", "", "10/01/2026", "P"},
+                                      {"VOITURE", "PNEUS", "PREVISION", "", "20/01/2026", "R"}}
+                 : std::vector<Ligne>{{"ENERGY", "GAS", "PRELEVEMENT", "", "01/10/2026", "P"},
+                                      {"CAR", "TYRES", "PREVISION", "", "01/20/2026", "R"}};
+    const char* const prix[2][2] = {{"58", " 580"}, {" 45.5", " 273"}};
+    for (std::size_t i = 0; i < echeances.size(); ++i) {
+        const Ligne& p = echeances[i];
+        mois.AddNew();
+        for (const auto& colonne : quenza::ColonnesMois()) mois.Set(colonne, "0");
+        mois.Set("Rubriques", p.rubrique);
+        mois.Set("Libelle", p.libelle);
+        mois.Set("NumCheque", p.numero);
+        mois.Set("Prix", quenza::FaitPaire(prix[i][0], prix[i][1], 30));
+        mois.Set("Date", p.date);
+        mois.Set("Poste", p.poste);
+        mois.Update();
+    }
     transaction.commit();
 }
 
@@ -161,21 +181,71 @@ void Attend() {
     }
 }
 
-// Drives the year-wide search shown in the frame: the current year, the label
-// criterion, an empty text; then saves the frame with the results.
-bool ChercheAnnee(ui::Frame& frame, const QString& fichier) {
-    ui::Screen* ecran = frame.current();
-    auto* toolbar = ecran ? ecran->findChild<ui::Toolbar*>("Toolbar1") : nullptr;
-    auto* annee = ecran ? ecran->findChild<ui::EntryBox*>("Text5") : nullptr;
-    auto* texte = ecran ? ecran->findChild<ui::EntryBox*>("Text3") : nullptr;
-    if (!toolbar || !annee || !texte) return false;
-    annee->setText("E");
-    emit annee->Enter();
-    toolbar->click(3);
-    texte->clear();
-    emit texte->Enter();
+// Gestures on the screen shown in the frame, as a person makes them.
+void Bouton(ui::Frame& frame, int k) {
+    if (auto* s = frame.current())
+        if (auto* bar = s->findChild<ui::Toolbar*>("Toolbar1")) bar->click(k);
     Attend();
-    return frame.grab().save(fichier);
+}
+void Liste(ui::Frame& frame, int i) {
+    if (auto* s = frame.current())
+        if (auto* liste = s->findChild<ui::ListBox*>("List1")) liste->clickItem(i);
+    Attend();
+}
+void Tape(ui::Frame& frame, const char* boite, const QString& texte) {
+    if (auto* s = frame.current())
+        if (auto* b = s->findChild<ui::EntryBox*>(boite)) {
+            b->setText(texte);
+            emit b->Enter();
+        }
+    Attend();
+}
+
+// Screens in a state that some gestures reach, each drawn at a few scales.
+struct Etat {
+    const char* fichier;
+    const char* ecran;
+    std::function<void(ui::Frame&)> gestes;
+};
+
+const std::vector<Etat>& Etats() {
+    static const std::vector<Etat> etats = {
+        {"Prevision-liste", "Prevision", [](ui::Frame& f) { Bouton(f, 1); Bouton(f, 4); }},
+        {"Prevision-creation", "Prevision",
+         [](ui::Frame& f) {
+             Bouton(f, 1);
+             Bouton(f, 3);
+             Liste(f, 8);
+             Tape(f, "Text1", "SEJOUR HIVER");
+             Tape(f, "Text2", "85,5");
+             Tape(f, "Text3", "6");
+         }},
+        {"VoirPrelev-liste", "VoirPrelev", [](ui::Frame& f) { Bouton(f, 2); }},
+        // January consulted from the main menu, then left for the statement and back.
+        {"MoisConsulter-mois", "MoisConsulter",
+         [](ui::Frame& f) {
+             if (auto* s = f.current()) quenza::EcrireEncourConsult(s->app().m.Fichier("Encour"), 1, 1);
+             f.OuvreEcran("CompteEncours");
+             Attend();
+             Bouton(f, 1);
+         }},
+        // The year-wide search of the current year, every label listed.
+        {"MoisThem-resultats", "MoisThem",
+         [](ui::Frame& f) {
+             Tape(f, "Text5", "E");
+             Bouton(f, 3);
+             Tape(f, "Text3", "");
+         }},
+        {"EnregisPrelev-pret", "EnregisPrelev",
+         [](ui::Frame& f) {
+             Liste(f, 1);
+             Tape(f, "Text1", "ELECTRICITE");
+             Tape(f, "Text2", "64,3");
+             Tape(f, "Text3", "10");
+             Tape(f, "Text4", "05/02/2026");
+         }},
+    };
+    return etats;
 }
 
 }  // namespace
@@ -259,9 +329,31 @@ int main(int argc, char** argv) {
                 ++erreurs;
             }
             if (!sauve.empty()) RetablitFichier(m, sauve);
-            // The year-wide search also with its results: every label of the year.
-            if (nom == "MoisThem" && !ChercheAnnee(frame, dossierLangue + "/MoisThem_Resultats.png")) ++erreurs;
         }
+        for (const auto& etat : Etats()) {
+            for (int ratio : {100, 60, 140}) {
+                m.RatioV = ratio;
+                m.RatioH = ratio;
+                frame.resize(ui::Screen::px(12000.0 * ratio / 100), ui::Screen::px(9000.0 * ratio / 100));
+                Connecte(m);
+                try {
+                    frame.OuvreEcran(etat.ecran);
+                    Attend();
+                    etat.gestes(frame);
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "%s (%s): %s\n", etat.fichier, code, e.what());
+                    ++erreurs;
+                }
+                const QString suffixe = ratio == 100 ? QString() : QString("-%1").arg(ratio);
+                const QString fichier = dossierLangue + "/" + etat.fichier + suffixe + ".png";
+                if (!frame.grab().save(fichier)) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
+                    ++erreurs;
+                }
+            }
+        }
+        m.RatioV = 100;
+        m.RatioH = 100;
         m.FermeTable();
         m.BaseCompte.reset();
         m.BaseAutre.reset();
