@@ -47,7 +47,7 @@ MoisConsulter::MoisConsulter(ui::App& app) : Screen(app, "MoisConsulter") {
     List1 = place(new ui::ListBox, "List1", 3600, 2600, 4800, 4400, 10);
     Label7 = addLabel("Label7", 1200, 7150, 9600, 500, 14, true);
     Label7->setAlignment(Qt::AlignCenter);
-    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 7950, 12000, 930, 8);
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 7750, 12000, 1150, 8);
     for (int k = 0; k < 4; ++k) Toolbar1->addButton(QString::fromUtf8(kBoutons[k].legende.fr), kImages[k]);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MoisConsulter::Toolbar1_ButtonClick);
 }

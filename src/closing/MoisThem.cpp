@@ -64,23 +64,23 @@ struct LigneGrille {
 }  // namespace
 
 MoisThem::MoisThem(ui::App& app) : Screen(app, "MoisThem") {
-    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 800);
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 1150);
     for (int k = 0; k < 6; ++k) Toolbar1->addButton(QString::fromUtf8(kBoutons[k].fr), kImages[k]);
-    Label1 = addLabel("Label1", 3000, 900, 6000, 500, 18, true);
+    Label1 = addLabel("Label1", 3000, 1200, 6000, 500, 18, true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet("color: #000080;");
-    Label2 = addLabel("Label2", 2000, 1450, 8000, 400, 12, true);
+    Label2 = addLabel("Label2", 2000, 1750, 8000, 400, 12, true);
     Label2->setAlignment(Qt::AlignCenter);
-    Label7 = addLabel("Label7", 1500, 1950, 9000, 350, 10, true);
+    Label7 = addLabel("Label7", 1500, 2200, 9000, 350, 10, true);
     Label7->setAlignment(Qt::AlignCenter);
-    Label8 = addLabel("Label8", 300, 2350, 6000, 300, 10, true);
-    Text5 = place(new ui::EntryBox, "Text5", 5400, 2500, 1200, 360, 10);
-    Text6 = place(new ui::EntryBox, "Text6", 5100, 2500, 1800, 360, 10);
+    Label8 = addLabel("Label8", 300, 2600, 6000, 300, 10, true);
+    Text5 = place(new ui::EntryBox, "Text5", 5400, 2650, 1200, 360, 10);
+    Text6 = place(new ui::EntryBox, "Text6", 5100, 2650, 1800, 360, 10);
     for (int k = 0; k < 4; ++k) {
         const std::string nom = "Text" + std::to_string(k + 1);
-        Text[static_cast<std::size_t>(k)] = place(new ui::EntryBox, nom.c_str(), 4000, 2500, 4000, 360, 10);
+        Text[static_cast<std::size_t>(k)] = place(new ui::EntryBox, nom.c_str(), 4000, 2650, 4000, 360, 10);
     }
-    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 100, 2700, 11750, 6200, 9);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 100, 2950, 11750, 5950, 9);
     MSFlexGrid1->setCols(4);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MoisThem::Toolbar1_ButtonClick);
     connect(Text5, &ui::EntryBox::Enter, this, &MoisThem::Text5_KeyPress);
