@@ -192,6 +192,12 @@ void Liste(ui::Frame& frame, int i) {
         if (auto* liste = s->findChild<ui::ListBox*>("List1")) liste->clickItem(i);
     Attend();
 }
+// Enter in a box, its text as it stands.
+void Entre(ui::Frame& frame, const char* boite) {
+    if (auto* s = frame.current())
+        if (auto* b = s->findChild<ui::EntryBox*>(boite)) emit b->Enter();
+    Attend();
+}
 void Tape(ui::Frame& frame, const char* boite, const QString& texte) {
     if (auto* s = frame.current())
         if (auto* b = s->findChild<ui::EntryBox*>(boite)) {
@@ -235,6 +241,16 @@ const std::vector<Etat>& Etats() {
              Tape(f, "Text5", "E");
              Bouton(f, 3);
              Tape(f, "Text3", "");
+         }},
+        // The twelve-month view past its choice of the year: the year view,
+        // the category list and one category's view.
+        {"VoirDouze-Annee", "VoirDouze", [](ui::Frame& f) { Entre(f, "Text1"); Bouton(f, 2); }},
+        {"VoirDouze-Rubriques", "VoirDouze", [](ui::Frame& f) { Entre(f, "Text1"); Bouton(f, 3); }},
+        {"VoirDouze-Rubrique", "VoirDouze",
+         [](ui::Frame& f) {
+             Entre(f, "Text1");
+             Bouton(f, 3);
+             Liste(f, 4);
          }},
         {"EnregisPrelev-pret", "EnregisPrelev",
          [](ui::Frame& f) {
