@@ -190,6 +190,21 @@ const std::vector<Etat>& Etats() {
              Tape(f, "Text3", "6");
          }},
         {"VoirPrelev-liste", "VoirPrelev", [](ui::Frame& f) { Bouton(f, 2); }},
+        // January consulted from the main menu, then left for the statement and back.
+        {"MoisConsulter-mois", "MoisConsulter",
+         [](ui::Frame& f) {
+             if (auto* s = f.current()) quenza::EcrireEncourConsult(s->app().m.Fichier("Encour"), 1, 1);
+             f.OuvreEcran("CompteEncours");
+             Attend();
+             Bouton(f, 1);
+         }},
+        // The year-wide search of the current year, every label listed.
+        {"MoisThem-resultats", "MoisThem",
+         [](ui::Frame& f) {
+             Tape(f, "Text5", "E");
+             Bouton(f, 3);
+             Tape(f, "Text3", "");
+         }},
         // The twelve-month view past its choice of the year: the year view,
         // the category list and one category's view.
         {"VoirDouze-Annee", "VoirDouze", [](ui::Frame& f) { Entre(f, "Text1"); Bouton(f, 2); }},
@@ -271,6 +286,8 @@ int main(int argc, char** argv) {
         for (const std::string& nom : ui::screenNames()) {
             Connecte(m);
             const std::string sauve = nom == "MoisSuivant" ? PrepareBascule(m) : std::string();
+            // The consultation shows a month of the open year.
+            if (nom == "MoisConsulter") quenza::EcrireEncourConsult(m.Fichier("Encour"), 1, 1);
             try {
                 frame.OuvreEcran(nom);
                 Attend();
