@@ -266,7 +266,7 @@ void Sauvegarde::Dir1_Change() { Text1->setText(QString::fromStdString(sys::Avec
 
 // --- Shared steps ---------------------------------------------------------
 
-void Sauvegarde::Pause() { m.seams.pause(0.5); }
+bool Sauvegarde::Pause() { return Attente(0.5); }
 
 void Sauvegarde::Occupe(bool occupe) {
     occupe_ = occupe;
@@ -292,13 +292,14 @@ QString Sauvegarde::CibleRefusee(const std::string& dossier) const {
     return {};
 }
 
-void Sauvegarde::CopieFichier(const std::string& source, const std::string& destination, int index) {
+bool Sauvegarde::CopieFichier(const std::string& source, const std::string& destination, int index) {
     FichierSource = source;
     FichierDestination = destination;
     Frame1->setTitle(QString::fromStdString(FichierSource));
-    m.seams.processEvents();
+    if (!Evenements()) return false;
     if (!sys::CopieSure(FichierSource, FichierDestination)) echecs_.push_back(FichierSource);
     ProgressBar1->setValue(index);
+    return true;
 }
 
 // --- Backup -----------------------------------------------------------------
@@ -355,19 +356,19 @@ void Sauvegarde::Ecrit() {
 
     sys::CreeDossier(dest);
     sys::CreeDossier(dest + "Archives");
-    Pause();
+    if (!Pause()) return;
 
     // The files of the data folder, under upper-case names.
     const auto noms = sys::ListeFichiers(source, kMotifs);
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
-    m.seams.processEvents();
+    if (!Evenements()) return;
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     std::set<std::string> ecrits;
     for (std::size_t i = 0; i < noms.size(); ++i) {
         const std::string nom = majuscules(noms[i]);
         ecrits.insert(nom);
-        CopieFichier(source + noms[i], dest + nom, static_cast<int>(i));
+        if (!CopieFichier(source + noms[i], dest + nom, static_cast<int>(i))) return;
     }
     // The backup files that the new set does not replace go (an older copy
     // stays when its new copy failed); any other file of the folder stays.
@@ -376,17 +377,17 @@ void Sauvegarde::Ecrit() {
 
     // The archives.
     const std::string archivesSource = source + "Archives/", archivesDest = dest + "Archives/";
-    Pause();
+    if (!Pause()) return;
     const auto archives = sys::ListeFichiers(archivesSource, "*");
     File1->clear();
     for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
-    Pause();
+    if (!Pause()) return;
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
     ProgressBar1->setValue(0);
     for (std::size_t i = 0; i < archives.size(); ++i) {
         const std::string nom = majuscules(archives[i]);
         const std::size_t avant = echecs_.size();
-        CopieFichier(archivesSource + archives[i], archivesDest + nom, static_cast<int>(i));
+        if (!CopieFichier(archivesSource + archives[i], archivesDest + nom, static_cast<int>(i))) return;
         if (echecs_.size() == avant) supprimeVariantes(archivesDest, nom);
     }
 
@@ -434,7 +435,7 @@ void Sauvegarde::Command2_Click() {
     Frame1->show();
     Label2->setText(T(kJeRestaure));
     Label2->show();
-    Pause();
+    if (!Pause()) return;
 
     const std::string donnees = m.DossierDonnees;
     const std::string archivesDonnees = donnees + "Archives/";
@@ -446,23 +447,24 @@ void Sauvegarde::Command2_Click() {
     const auto noms = sys::ListeFichiers(source, kMotifs);
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
-    m.seams.processEvents();
+    if (!Evenements()) return;
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     for (std::size_t i = 0; i < noms.size(); ++i) {
-        CopieFichier(source + noms[i], donnees + nomRestaure(donnees, noms[i], true), static_cast<int>(i));
+        if (!CopieFichier(source + noms[i], donnees + nomRestaure(donnees, noms[i], true), static_cast<int>(i))) return;
     }
 
     const std::string archivesSource = source + "Archives/";
-    Pause();
+    if (!Pause()) return;
     const auto archives = sys::ListeFichiers(archivesSource, "*");
     File1->clear();
     for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
-    m.seams.processEvents();
+    if (!Evenements()) return;
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
     ProgressBar1->setValue(0);
     for (std::size_t i = 0; i < archives.size(); ++i) {
-        CopieFichier(archivesSource + archives[i], archivesDonnees + nomRestaure(archivesDonnees, archives[i], false),
-                     static_cast<int>(i));
+        if (!CopieFichier(archivesSource + archives[i], archivesDonnees + nomRestaure(archivesDonnees, archives[i], false),
+                              static_cast<int>(i)))
+            return;
     }
 
     if (!echecs_.empty()) {
@@ -490,11 +492,11 @@ void Sauvegarde::Nettoie() {
     const std::string archives = dossier + "Archives/";
     const double seuil = static_cast<int>(m.Aujourdhui().year()) - 6;
 
-    Pause();
+    if (!Pause()) return;
     const auto noms = sys::ListeFichiers(archives, "*");
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
-    m.seams.processEvents();
+    if (!Evenements()) return;
     Frame1->show();
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     ProgressBar1->setValue(0);
@@ -504,7 +506,7 @@ void Sauvegarde::Nettoie() {
         if (!fichierCompte(noms[i]) || anneeFichier(noms[i]) > seuil) continue;
         FichierSource = archives + noms[i];
         Frame1->setTitle(QString::fromStdString(FichierSource));
-        m.seams.processEvents();
+        if (!Evenements()) return;
         sys::Supprime(FichierSource);
         ProgressBar1->setValue(static_cast<int>(i));
     }

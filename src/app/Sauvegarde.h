@@ -45,11 +45,11 @@ private:
     // Selects the drive that holds dossier, without moving the folder list.
     void ChoisitDrive(const std::string& dossier);
     // A half-second pause.
-    void Pause();
+    bool Pause();  // false when the screen was replaced during the pause
     // While a backup, restore or cleaning runs, nothing else can start.
     void Occupe(bool occupe);
     // Copies one file, showing it in the frame; a failure is noted.
-    void CopieFichier(const std::string& source, const std::string& destination, int index);
+    bool CopieFichier(const std::string& source, const std::string& destination, int index);
     // The folder typed in the folder box, made absolute ("" when the box is empty).
     std::string DossierSaisi() const;
     // The reason the backup may not write into dossier ("" when it may).

@@ -1,6 +1,7 @@
 #include "platform/ui/Screen.h"
 
 #include <QFont>
+#include <QPointer>
 #include <algorithm>
 #include <map>
 
@@ -101,17 +102,56 @@ void Screen::ChargeEcran(const QString& frameCaption, const std::vector<std::pai
                               static_cast<int>(quenza::ArrondiPair(quenza::Echelle(widths[c], m.RatioV))));
 }
 
+namespace {
+// While a handler waits (a pause, a modal dialog's own event loop), window
+// events run: a screen replaced meanwhile is kept until the waits are over.
+class AttenteEvenements {
+public:
+    explicit AttenteEvenements(Frame* frame) : frame_(frame) {
+        if (frame_) frame_->DebutPause();
+    }
+    ~AttenteEvenements() {
+        if (frame_) frame_->FinPause();
+    }
+    AttenteEvenements(const AttenteEvenements&) = delete;
+    AttenteEvenements& operator=(const AttenteEvenements&) = delete;
+
+private:
+    QPointer<Frame> frame_;
+};
+}  // namespace
+
 int Screen::MsgBox(const QString& text, int style, const QString& title) {
+    AttenteEvenements attente(app_.frame);
     return app_.dialogs.message(this, text, style, title);
 }
 
 QString Screen::InputBox(const QString& prompt, const QString& title, const QString& proposed) {
+    AttenteEvenements attente(app_.frame);
     return app_.dialogs.input(this, prompt, title, proposed);
 }
 
 void Screen::OuvreEcran(const std::string& target) {
     if (app_.frame) app_.frame->OuvreEcran(target);
 }
+
+bool Screen::Attente(double secondes) {
+    {
+        AttenteEvenements attente(app_.frame);
+        m.seams.pause(secondes);
+    }
+    return Courant();
+}
+
+bool Screen::Evenements() {
+    {
+        AttenteEvenements attente(app_.frame);
+        m.seams.processEvents();
+    }
+    return Courant();
+}
+
+bool Screen::Courant() const { return !app_.frame || app_.frame->current() == this; }
 
 void Screen::FinProgramme() {
     if (app_.endProgram) app_.endProgram();

@@ -71,7 +71,19 @@ protected:
     QString InputBox(const QString& prompt, const QString& title = "Quenza", const QString& proposed = QString());
     void OuvreEcran(const std::string& target);
     void FinProgramme();
-    void Attente() { m.Attente(); }
+    // A pause of `secondes` while window events keep being processed (5
+    // seconds: the pause that shows a message before the screen reads again).
+    // Returns whether this screen is still the current one: a handler whose
+    // screen was replaced during its pause returns at once (the screen stays
+    // alive until the handler is over).
+    bool Attente(double secondes = 5.0);
+    // This screen is the frame's current one (true when there is no frame).
+    // A screen replaced during a pause or a message box stays alive until the
+    // handler that waited has returned, so a handler may ask this after one.
+    bool Courant() const;
+    // Window events are processed once, as in a pause; false when this
+    // screen was replaced meanwhile.
+    bool Evenements();
 
     // The language of "Langue.dat", read into Langue; true for French.
     bool LireLangue();
