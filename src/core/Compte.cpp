@@ -1,5 +1,7 @@
 #include "core/Compte.h"
 
+#include "core/Conventions.h"
+
 namespace quenza {
 
 const std::vector<std::string>& RubriquesParDefaut(bool francais) {
@@ -30,6 +32,14 @@ void RemplitNouveauCompte(db::Database& base, const std::string& nom, const std:
     usager.Set("Passe", passeProtege);
     usager.Update();
     transaction.commit();
+}
+
+double MoisOuverture(db::Database& base) {
+    db::Recordset moisEnCours(base, db::Selection{"Mois", {}});
+    if (moisEnCours.EOF_()) return 1;
+    moisEnCours.MoveFirst();
+    const double n = ValeurTexte(moisEnCours.Text("Encour"));
+    return n >= 1 && n <= 12 && n == static_cast<int>(n) ? n : 1;
 }
 
 }  // namespace quenza
