@@ -32,6 +32,10 @@ const Texte kRevenu{"Revenu du mois", "Come back of the month"};
 const Texte kPrecedent{"Reste du Mois Precedent", "Remain of the Previous Month"};
 const Texte kReste{"Reste sur le Compte", "Remain on the Account"};
 const Texte kImpressionRatee{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
+const Texte kFichierPdfFerme{"le fichier ne peut pas être écrit ", "the file cannot be written "};
+const Texte kImprimanteMuette{"l'imprimante ne répond pas ", "the printer does not answer "};
+const Texte kPageRatee{"une nouvelle page n'a pas pu commencer", "a new page could not be started"};
+const Texte kDocumentInacheve{"le document n'a pas pu être terminé", "the document could not be finished"};
 const Texte kPdf{"Aucune imprimante : le relevé est enregistré dans le fichier ",
                  "No printer: the statement is saved in the file "};
 
@@ -211,6 +215,17 @@ void CompteEncours::Command1_Click() {
 }
 
 // The printed statement. Its expenses and income are the statement's totals.
+QString CompteEncours::RaisonEchec(const print::Result& r) const {
+    switch (r.failure) {
+        case print::Failure::CannotOpen: return T(r.toPdf ? kFichierPdfFerme : kImprimanteMuette) + r.output;
+        case print::Failure::CannotNewPage: return T(kPageRatee);
+        case print::Failure::AlreadyEnded:
+        case print::Failure::NotFinished:
+        case print::Failure::None: break;
+    }
+    return T(kDocumentInacheve);
+}
+
 void CompteEncours::Imprim() {
     Toolbar1->setEnabled(false);
     const QString pdf = QString::fromStdString(app_.programFolder + m.PrefixeFichier + "-" +
@@ -291,8 +306,7 @@ void CompteEncours::Imprim() {
 
     const print::Result r = p.endDoc();
     if (!r.ok) {
-        MsgBox(T(kImpressionRatee) + r.error,
-               ui::vbOKOnly | ui::vbExclamation);
+        MsgBox(T(kImpressionRatee) + RaisonEchec(r), ui::vbOKOnly | ui::vbExclamation);
     } else if (r.toPdf) {
         if (app_.openDocument) app_.openDocument(r.output);
         MsgBox(T(kPdf) + r.output, ui::vbOKOnly | ui::vbInformation);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/print/Printer.h"
 #include "platform/ui/Screen.h"
 
 class QLabel;
@@ -25,6 +26,8 @@ private:
     void Travail_Load();
     void Toolbar1_ButtonClick(int index);
     void Imprim();
+    // Why the printout failed, in the screen's language.
+    QString RaisonEchec(const print::Result& r) const;
     void Lire();
 
     // Opens the account file named by the month context of "Lire.ruv" as the
