@@ -119,7 +119,7 @@ void CompteEncours::Travail_Load() {
     g->setTextMatrix(0, 1, T(kNumero), ui::FlexGrid::Centre);
     g->setTextMatrix(0, 2, "DATE", ui::FlexGrid::Centre);
     g->setTextMatrix(0, 3, T(kMontant), ui::FlexGrid::Centre);
-    m.seams.processEvents();
+    if (!Evenements()) return;  // the screen was left meanwhile
 
     const std::string annee = OuvreFichierCompte();
     m.ChargeRubriques();
