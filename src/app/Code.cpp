@@ -1,6 +1,7 @@
 #include "app/Code.h"
 
 #include "app/GrilleComptes.h"
+#include "core/Compte.h"
 #include "core/Conventions.h"
 #include "core/MotPasse.h"
 #include "platform/ui/Frame.h"
@@ -67,7 +68,7 @@ void Code::MSFlexGrid1_Click() {
     MSFlexGrid1->hide();
     if (choix.vide()) {
         Label2->setText(T(kNumero) + QString::number(choix.N) + T(kVide));
-        Attente();
+        if (!Attente()) return;
         Lire();
         return;
     }
@@ -116,7 +117,7 @@ void Code::text3_KeyPress() {
         return;
     }
     std::string compte;
-    double mois = 0;
+    double mois = 1;
     try {
         auto& usager = m.OuvreTable(db::Selection{"Usager", {}});
         usager.MoveFirst();
@@ -125,9 +126,8 @@ void Code::text3_KeyPress() {
         usager.Set("Passe", quenza::Trim(protege));
         usager.Update();
         compte = quenza::Trim(usager.Text("NumCompte"));
-        auto& tableMois = m.OuvreTable(db::Selection{"Mois", {}});
-        tableMois.MoveFirst();
-        if (!tableMois.EOF_()) mois = quenza::ValeurTexte(tableMois.Text("Encour"));
+        m.FermeTable();
+        mois = quenza::MoisOuverture(*m.BaseCompte);
     } catch (const db::Error& e) {
         ErreurBase(e);
         Lire();

@@ -103,8 +103,7 @@ void Creer::MSFlexGrid1_Click() {
     const QString n = QString::number(choix.N);
     if (occupe) {
         Label2->setText(T(kOccupe) + n + T(kOccupeFin));
-        Attente();
-        if (app_.frame && app_.frame->current() != this) return;
+        if (!Attente()) return;
         Lire();
         return;
     }
@@ -196,7 +195,7 @@ void Creer::Text2_KeyPress() {
 void Creer::Refuse(const QString& message) {
     AbandonneFichier();
     MsgBox(message, ui::vbExclamation);
-    if (app_.frame && app_.frame->current() != this) return;
+    if (!Courant()) return;
     Lire();
 }
 

@@ -1,5 +1,7 @@
 #include "core/Compte.h"
 
+#include "core/Conventions.h"
+
 namespace quenza {
 
 namespace {
@@ -55,6 +57,14 @@ void RemplitNouveauCompte(db::Database& base, const std::string& nom, const std:
     EcritRubriquesEtMois(base, {});
     EcritUsager(base, nom, passeProtege);
     transaction.commit();
+}
+
+double MoisOuverture(db::Database& base) {
+    db::Recordset moisEnCours(base, db::Selection{"Mois", {}});
+    if (moisEnCours.EOF_()) return 1;
+    moisEnCours.MoveFirst();
+    const double n = ValeurTexte(moisEnCours.Text("Encour"));
+    return n >= 1 && n <= 12 && n == static_cast<int>(n) ? n : 1;
 }
 
 }  // namespace quenza

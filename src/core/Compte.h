@@ -25,4 +25,9 @@ void InscritUsager(db::Database& base, const std::string& nom, const std::string
 // Both steps in one transaction.
 void RemplitNouveauCompte(db::Database& base, const std::string& nom, const std::string& passeProtege);
 
+// The month an account opens on: its Mois row, or 1 (January) when the file
+// has no Mois row or its value is no month from 1 to 12. Throws db::Error when
+// the table cannot be read.
+double MoisOuverture(db::Database& base);
+
 }  // namespace quenza

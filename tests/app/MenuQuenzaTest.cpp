@@ -35,7 +35,7 @@ TEST(MenuQuenza, LoadingShowsDateMonthAndBalanceWithADecimalComma) {
         {"Français", "Mars", QString::fromUtf8("LUNDI 14 DÉCEMBRE 2026"), "Mois En Cours Mars",
          QString::fromUtf8("Compte FAMILLE      12.50 €"), "Mois en Cours"},
         {"English", "March", "MONDAY 14 DECEMBER 2026", "Month in progress March",
-         QString::fromUtf8("Account FAMILLE      12.50 £"), "Month in progress"},
+         QString::fromUtf8("Account FAMILLE      12.50 €"), "Month in progress"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.langue);
@@ -284,6 +284,30 @@ TEST(MenuQuenza, ButtonsThatOpenAnotherScreen) {
     }
 }
 
+TEST(MenuQuenza, AHelpOrWebPageThatCannotBeOpenedIsReported) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        Menu t(langue);
+        t.h.app.openDocument = [](const QString&) { return false; };  // no viewer, no browser
+        t.ouvre();
+        const bool fr = langue[0] == 'F';
+        t.h.clickToolbar(12);
+        ASSERT_EQ(t.h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(t.h.lastMessage(),
+                  QString::fromUtf8(fr ? "L'aide ne peut pas être affichée : aucun programme ne sait ouvrir "
+                                       : "The help cannot be shown: no program can open ") +
+                      QString::fromStdString(t.h.folder.path()) + (fr ? "Quenza.html" : "Quenzaeng.html"));
+        EXPECT_EQ(t.h.dialogs.shown.back().style, ui::vbExclamation);
+        t.h.clickToolbar(13);
+        ASSERT_EQ(t.h.dialogs.shown.size(), 2u);
+        EXPECT_EQ(t.h.lastMessage(),
+                  QString::fromUtf8(fr ? "La page web ne peut pas être ouverte : aucun navigateur ne sait ouvrir "
+                                       : "The web page cannot be opened: no browser can open ") +
+                      t.h.app.siteAddress);
+        EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+    }
+}
+
 TEST(MenuQuenza, QuitHelpAndTheMakersPage) {
     for (const char* langue : {"Français", "English"}) {
         SCOPED_TRACE(langue);
@@ -300,6 +324,7 @@ TEST(MenuQuenza, QuitHelpAndTheMakersPage) {
         EXPECT_EQ(t.h.opened[1], t.h.app.siteAddress);
         EXPECT_EQ(t.h.screenName(), "MenuQuenza");
         EXPECT_FALSE(t.h.ended);
+        EXPECT_TRUE(t.h.dialogs.shown.empty());
         t.h.clickToolbar(10);
         EXPECT_TRUE(t.h.ended);
     }

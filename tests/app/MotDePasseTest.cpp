@@ -224,6 +224,14 @@ TEST_F(MotDePasse, Toolbar) {
     ASSERT_TRUE(h.open("MotDePasse"));
     h.clickToolbar(3);
     EXPECT_EQ(h.opened.back().toStdString(), h.folder.file("Quenza.html"));
+    EXPECT_TRUE(h.dialogs.shown.empty());
+
+    // No viewer on the desktop: a message says so.
+    h.app.openDocument = [](const QString&) { return false; };
+    h.clickToolbar(3);
+    EXPECT_EQ(h.lastMessage().toStdString(),
+              "L'aide ne peut pas être affichée : aucun programme ne sait ouvrir " + h.folder.file("Quenza.html"));
+    EXPECT_EQ(h.screenName(), "MotDePasse");
 
     EXPECT_FALSE(h.ended);
     h.clickToolbar(4);

@@ -40,7 +40,7 @@ struct TexteVersNombre {
 TEST(Conventions, ValeurTexte) {
     const std::vector<TexteVersNombre> cas = {
         {"12,5", 12},                 // a comma stops the reading
-        {"1 000,5", 1000},            // Part's edge case
+        {"1 000,5", 1000},            // blanks between groups, then a comma
         {"1 000", 1000},              // blanks skipped inside the number
         {"", 0},
         {"ABC", 0},                   // no digit
@@ -83,7 +83,7 @@ TEST(Conventions, ValeurTexte) {
 
 TEST(Conventions, LitMontant) {
     const std::vector<TexteVersNombre> cas = {
-        {"1 000,5", 1000.5},  // Part's edge case
+        {"1 000,5", 1000.5},  // a French amount as typed
         {"12,5", 12.5},
         {"12.5", 12.5},
         {"-0,25", -0.25},
@@ -178,7 +178,7 @@ TEST(Conventions, FormatPattern) {
     };
     const std::string P = "### ### ### ##0.00";
     const std::vector<Cas> cas = {
-        // The Part's examples (rules over the example for one million and a half).
+        // Amounts as the screens show them: blanks between groups of three.
         {1500000, P + " €", " 1 500 000.00 €"},
         {0, P + " €", "   0.00 €"},
         {5, "### ### ### ##00.00  €", "   05.00  €"},
@@ -200,7 +200,7 @@ TEST(Conventions, FormatPattern) {
         {1234567890123.5, P, "1234 567 890 123.50"},
         {1e20, "##0.00", "100000000000000000000.00"},
         {1e-20, P, "   0.00"},
-        // The other patterns of subsystems 1 and 2.
+        // The other patterns the screens use.
         {12, P + " ", "   12.00 "},
         {12, P + " £", "   12.00 £"},
         {-7.5, P + "  €", "-   7.50  €"},
@@ -335,6 +335,22 @@ TEST(Conventions, Cp1252) {
     };
     for (const auto& c : perdus) {
         EXPECT_EQ(Utf8VersCp1252(c.utf8), c.octets) << c.octets;
+    }
+}
+
+TEST(Conventions, WhatTheHandOffFilesCanHold) {
+    const std::vector<std::pair<std::string, bool>> cas = {
+        {"", true},
+        {"LOYER 12,50 €", true},
+        {"ŒUVRE “À” Ÿ £ ß ÿ ?", true},
+        {"ŁÓDŹ", false},   // Ó is held, Ł and Ź are not
+        {"A\u0100", false},
+        {"日本", false},
+        {"\u0080", false},  // the code page gives its byte to €
+        {"a\xC3", false},   // broken UTF-8
+    };
+    for (const auto& [texte, tenu] : cas) {
+        EXPECT_EQ(TientEnCp1252(texte), tenu) << texte;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "harness/Harness.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace harness {
 
@@ -124,6 +126,23 @@ void Harness::login(const std::string& name, int year, double mois) {
     m.NumMois = mois;
     m.LireLangue();
     m.NomMois(mois);
+}
+
+std::shared_ptr<Harness::PausesReelles> Harness::pausesReelles(std::function<void()> pendant,
+                                                               std::chrono::milliseconds duree) {
+    auto rapport = std::make_shared<PausesReelles>();
+    m.seams.processEvents = [] { QCoreApplication::processEvents(); };
+    m.seams.pause = [this, rapport, pendant = std::move(pendant), duree](double) {
+        const QPointer<ui::Screen> enPause = frame->current();
+        if (rapport->pauses++ == 0) QTimer::singleShot(0, frame.get(), pendant);
+        const auto fin = std::chrono::steady_clock::now() + duree;
+        while (std::chrono::steady_clock::now() < fin) {
+            QCoreApplication::processEvents();
+            QTest::qSleep(5);
+        }
+        if (!enPause) rapport->ecranVivantALaFin = false;
+    };
+    return rapport;
 }
 
 void Harness::settle() {

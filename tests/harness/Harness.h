@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +73,17 @@ public:
 
     // Lets deferred deletions and events run.
     static void settle();
+
+    // Makes every pause real and short (`duree`): window events are processed
+    // during it as in the program. At the first pause, `pendant` runs from the
+    // event queue, as a person's click made meanwhile does; it must click
+    // directly (no settle()). The record says how the pauses went.
+    struct PausesReelles {
+        int pauses = 0;
+        bool ecranVivantALaFin = true;  // every paused screen still existed when its pause ended
+    };
+    std::shared_ptr<PausesReelles> pausesReelles(std::function<void()> pendant,
+                                                 std::chrono::milliseconds duree = std::chrono::milliseconds(60));
 };
 
 // Registers under `name` a screen that only shows that it was opened, when no

@@ -121,16 +121,24 @@ TEST(CompteEncoursPrint, ClosingBlockKeptOnOnePage) {
     EXPECT_EQ(items(last[9]).front().second, "Reste sur le Compte");
 }
 
-TEST(CompteEncoursPrint, PrinterErrorGivesAMessage) {
-    harness::Harness h("English");
-    december(h);
-    PdfOutput out(h.folder.file("no-such-folder/statement.pdf"));
-    ASSERT_TRUE(h.open("CompteEncours"));
-    h.clickToolbar(2);
-    EXPECT_TRUE(h.lastMessage().startsWith("Printing could not be done: "));
-    EXPECT_TRUE(h.opened.empty());
-    EXPECT_FALSE(h.ended);
-    EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->isEnabled());
+TEST(CompteEncoursPrint, PrinterErrorGivesAMessageWhollyInTheScreensLanguage) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        harness::Harness h(langue);
+        december(h);
+        const std::string pdf = h.folder.file("no-such-folder/statement.pdf");
+        PdfOutput out(pdf);
+        ASSERT_TRUE(h.open("CompteEncours"));
+        h.clickToolbar(2);
+        const QString attendu = QString::fromUtf8(langue[0] == 'F'
+                                                      ? "L'impression n'a pas pu se faire : le fichier ne peut pas être écrit "
+                                                      : "Printing could not be done: the file cannot be written ") +
+                                QString::fromStdString(pdf);
+        EXPECT_EQ(h.lastMessage(), attendu);
+        EXPECT_TRUE(h.opened.empty());
+        EXPECT_FALSE(h.ended);
+        EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->isEnabled());
+    }
 }
 
 TEST(CompteEncoursPrint, RealPdfHoldsTheStatementText) {

@@ -54,5 +54,6 @@ TEST(Printer, FullPageContinuesOnTheNextAndErrorsAreReported) {
     EXPECT_EQ(p.document().pages[1].lines.size(), 3u);
     const auto r = p.endDoc();
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(r.failure, print::Failure::CannotOpen);
+    EXPECT_EQ(p.endDoc().failure, print::Failure::AlreadyEnded);
 }
