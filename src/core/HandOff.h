@@ -17,8 +17,9 @@ struct LigneFichier {
     static LigneFichier Nombre(double v);
 };
 
-// Rewrites path whole with the given lines (each ended by CR LF). Returns false
-// when the file cannot be written.
+// Rewrites path whole with the given lines (each ended by CR LF), through
+// path + ".tmp" renamed over it. Returns false when the file cannot be written;
+// it then keeps its old content.
 bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lignes);
 // The lines of path without their line ends, converted to UTF-8; an empty list
 // when the file is missing or unreadable.
