@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -134,6 +135,24 @@ ChoixRubrique LireChoixRubrique(const std::string& path) {
     c.rubrique = LigneTexte(l, 0);
     c.position = LigneNombre(l, 1);
     return c;
+}
+
+long PositionDansListe(double position, std::size_t taille) {
+    if (!(position >= 0 && position < static_cast<double>(taille))) return -1;
+    if (position != std::floor(position)) return -1;
+    return static_cast<long>(position);
+}
+
+bool NommeRubrique(const std::string& texte, const std::string& nom) {
+    if (Trim(nom).empty()) return false;
+    return texte == nom || texte == Majuscules(nom);
+}
+
+std::string RubriqueDuChoix(const ChoixRubrique& c, const std::vector<std::string>& liste) {
+    const long p = PositionDansListe(c.position, liste.size());
+    if (p < 0) return {};
+    const std::string& nom = liste[static_cast<std::size_t>(p)];
+    return NommeRubrique(c.rubrique, nom) ? nom : std::string();
 }
 
 bool EcrireCritereRecherche(const std::string& path, const CritereRecherche& c) {
