@@ -2,6 +2,7 @@
 
 #include "app/Aide.h"
 #include "app/GrilleComptes.h"
+#include "core/Compte.h"
 #include "core/Conventions.h"
 #include "core/MotPasse.h"
 #include "platform/system/Files.h"
@@ -114,7 +115,9 @@ void MotDePasse::MSFlexGrid1_Click() {
         if (!usager.EOF_()) {
             usager.MoveFirst();
             nom = usager.Text("NumCompte");
-            lisible = true;
+            // The name becomes part of paths: it follows the rule of the names
+            // typed at creation.
+            lisible = quenza::NomCompteAcceptable(quenza::Trim(nom));
         }
     } catch (const db::Error&) {
         lisible = false;
