@@ -13,6 +13,7 @@ namespace {
 
 // The screen's texts: French, English.
 using ui::Texte;
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kMoisIllisible{"Le mois en cours ne peut pas être lu : le fichier du compte est abîmé.",
                            "The month in progress cannot be read: the account file is damaged."};
 const Texte kTitre{"Mois En Cours", "Month in progress"};
@@ -68,10 +69,16 @@ void MoisEnCours::Form_Load() {
     ChargeEcran("QUENZA");
     // What the screens opened from here read: the month in progress of the
     // open account's file (its own year, which in January may not be today's).
-    quenza::EcrireEncour(m.Fichier("Encour"));
-    quenza::EcrireContexteMois(m.Fichier("Lire.ruv"), {"ENCOUR", m.NumMois, m.AnneeFichier()});
+    const bool encour = quenza::EcrireEncour(m.Fichier("Encour"));
+    const bool contexte = encour && quenza::EcrireContexteMois(m.Fichier("Lire.ruv"), {"ENCOUR", m.NumMois, m.AnneeFichier()});
 
     LireLangue();
+    if (!contexte) {
+        // The screens opened from here would read a stale context: back to the menu.
+        MsgBox(T(kNonEcrit) + (encour ? "Lire.ruv" : "Encour"), ui::vbOKOnly | ui::vbExclamation);
+        OuvreEcran("MenuQuenza");
+        return;
+    }
     setWindowTitle(T(kTitre));
     Label1->setText(T(kBandeau));
     for (int k = 1; k <= 12; ++k) Toolbar1->setCaption(k, T(kBoutons[k - 1].texte));
