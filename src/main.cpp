@@ -1,13 +1,14 @@
 // Quenza: household accounts.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QMetaObject>
 #include <QUrl>
 #include <clocale>
-#include <cstdlib>
 
 #include "app/Demarrage.h"
 #include "core/Module1.h"
 #include "platform/system/Files.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/App.h"
 
 int main(int argc, char** argv) {
@@ -22,11 +23,15 @@ int main(int argc, char** argv) {
     app.programFolder = sys::AvecSeparateur(QCoreApplication::applicationDirPath().toStdString());
     module.DossierDonnees = app.programFolder;
     module.DossierArchives = module.DossierDonnees + "Archives/";
-    app.endProgram = [] { std::exit(0); };
+    // The program ends through the way out of its event loop: the frame and its
+    // screens are then destroyed, and each tidies what it holds.
+    app.endProgram = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
     app.openDocument = [](const QString& target) {
         const QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
         return QDesktopServices::openUrl(url);
     };
     quenza::Demarre(app);
-    return application.exec();
+    const int code = application.exec();
+    delete app.frame;  // nothing when the closed frame is already gone
+    return code;
 }

@@ -1,6 +1,7 @@
 #include "app/Creer.h"
 
 #include <QMdiSubWindow>
+#include <filesystem>
 
 #include "app/GrilleComptes.h"
 #include "core/Compte.h"
@@ -34,18 +35,6 @@ const Texte kExiste{"Le compte existe déjà pour cette année : ", "The account
 const Texte kModele{"Le modèle des comptes \"Base.ruv\" est introuvable dans le dossier du programme.",
                     "The account template \"Base.ruv\" is missing from the program folder."};
 const Texte kEchec{"Le fichier du compte n'a pas pu être créé : ", "The account file could not be made: "};
-
-constexpr std::size_t kLongueurMax = 200;
-
-// A name that can make a plain file name of the data folder.
-bool NomAcceptable(const std::string& nom) {
-    if (nom.size() > kLongueurMax) return false;
-    if (nom.find('/') != std::string::npos || nom.find('\\') != std::string::npos) return false;
-    if (nom.find("..") != std::string::npos) return false;
-    for (const QChar c : QString::fromStdString(nom))
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -134,7 +123,7 @@ void Creer::CreerFiche() {
         DemandeNom();
         return;
     }
-    if (!NomAcceptable(nomCompte_)) {
+    if (!quenza::NomCompteAcceptable(nomCompte_)) {
         MsgBox(T(kNomInterdit), ui::vbExclamation);
         DemandeNom();
         return;
@@ -151,7 +140,8 @@ void Creer::CreerFiche() {
         Lire();
         return;
     }
-    const std::string chemin = m.DossierDonnees + fichier;
+    // Made under its making name: the login lists it only once it is complete.
+    const std::string chemin = m.DossierDonnees + quenza::NomEnCreation(fichier);
     if (!sys::CopieSure(modele, chemin)) {
         Refuse(T(kEchec) + QString::fromStdString(fichier));
         return;
@@ -186,9 +176,20 @@ void Creer::Text2_KeyPress() {
         Refuse(T(kEchec) + QString::fromStdString(m.NomFichierCompte));
         return;
     }
-    // The account is complete.
-    fichierEnCours_.clear();
+    // The account is complete: closed, it takes its account name in one rename
+    // (never over a file of that name made meanwhile).
     m.BaseAutre.reset();
+    std::error_code erreur;
+    if (!sys::TrouveFichier(m.DossierDonnees, m.NomFichierCompte).empty()) {
+        Refuse(T(kExiste) + QString::fromStdString(m.NomFichierCompte));
+        return;
+    }
+    std::filesystem::rename(fichierEnCours_, m.DossierDonnees + m.NomFichierCompte, erreur);
+    if (erreur) {
+        Refuse(T(kEchec) + QString::fromStdString(m.NomFichierCompte));
+        return;
+    }
+    fichierEnCours_.clear();
     OuvreEcran("MotDePasse");
 }
 

@@ -7,6 +7,9 @@
 #include "platform/ui/Frame.h"
 
 namespace {
+
+using ui::Texte;
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const char* const kFrancais = "Français";
 const char* const kAnglais = "English";
 }  // namespace
@@ -27,7 +30,9 @@ void Language::Form_Load() {
 
 void Language::Command1_Click() {
     m.Langue = Combo1->currentText().toStdString();
-    quenza::EcrireLangue(m.Fichier("Langue.dat"), m.Langue);
+    // Not written, the choice still holds until the program ends.
+    if (!quenza::EcrireLangue(m.Fichier("Langue.dat"), m.Langue))
+        MsgBox(T(kNonEcrit) + "Langue.dat", ui::vbOKOnly | ui::vbExclamation);
     const int appel = m.CodeAppel;
     m.CodeAppel = 0;
     if (appel == 33) {

@@ -14,6 +14,8 @@ namespace {
 
 // The screen's texts, French then English.
 using ui::Texte;
+const Texte kMoisIllisible{"Le mois en cours ne peut pas être lu : le fichier du compte est abîmé.",
+                           "The month in progress cannot be read: the account file is damaged."};
 const Texte kTitre{" QUENZA FAMILIAL ", " DOMESTIC QUENZA "};
 const Texte kMoisEnCours{"Mois En Cours ", "Month in progress "};
 const Texte kCompte{"Compte ", "Account "};
@@ -107,17 +109,25 @@ void MenuQuenza::Lire() {
     m.NomMois(m.NumMois);
     Label3->setText(T(kMoisEnCours) + QString::fromStdString(m.NomDuMois));
 
-    // The balance of the month in progress; a table that cannot be read, or has
-    // no record, leaves the balance text as it was.
+    // The balance of the month in progress; a table without record leaves the
+    // balance text as it was. One that cannot be read shows no balance at all
+    // (not the one of another month or account).
+    bool lisible = true;
     try {
         const quenza::EnTeteMois entete = quenza::LitEnTete(m.OuvreTable(db::Selection{m.NomDuMois, {}}));
         if (entete.enregistrements > 0) m.ResteCompte = entete.Reste;
     } catch (const db::Error&) {
+        lisible = false;
     }
     m.FermeTable();
 
     if (quenza::Trim(m.NumCompteActif).empty()) {
         Avertir();
+        return;
+    }
+    if (!lisible) {
+        m.ResteCompte.clear();
+        Label4->setText(T(kCompte) + QString::fromStdString(m.NumCompteActif) + "   " + T(kMoisIllisible));
         return;
     }
 

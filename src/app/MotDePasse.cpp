@@ -116,7 +116,9 @@ void MotDePasse::MSFlexGrid1_Click() {
         if (!usager.EOF_()) {
             usager.MoveFirst();
             nom = usager.Text("NumCompte");
-            lisible = true;
+            // The name becomes part of paths: it follows the rule of the names
+            // typed at creation.
+            lisible = quenza::NomCompteAcceptable(quenza::Trim(nom));
         }
     } catch (const db::Error&) {
         lisible = false;

@@ -7,6 +7,7 @@
 namespace {
 
 using ui::Texte;
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kCaption{"Changer de Rubriques", "To change Categories"};
 const Texte kTitre{" Quenza Familial ", " Domestic Quenza "};
 const Texte kQuitter{"QUITTER", "To LEAVE"};
@@ -86,8 +87,10 @@ void RubriqueVoir::RemplitListe(ui::ListBox* liste) {
     liste->show();
 }
 
-void RubriqueVoir::EcritPosition(int position) {
-    quenza::EcrireFichier(m.Fichier("Lire.ruv"), {quenza::LigneFichier::Nombre(position)});
+bool RubriqueVoir::EcritPosition(int position) {
+    if (quenza::EcrireFichier(m.Fichier("Lire.ruv"), {quenza::LigneFichier::Nombre(position)})) return true;
+    MsgBox(T(kNonEcrit) + "Lire.ruv", ui::vbOKOnly | ui::vbExclamation);
+    return false;
 }
 
 int RubriqueVoir::LitPosition() const {
@@ -96,7 +99,7 @@ int RubriqueVoir::LitPosition() const {
 }
 
 void RubriqueVoir::List1_Click() {
-    EcritPosition(List1->ListIndex());
+    if (!EcritPosition(List1->ListIndex())) return;
     Travail_Load();
 }
 
@@ -161,7 +164,7 @@ void RubriqueVoir::text3_KeyPress() {
 }
 
 void RubriqueVoir::List2_Click() {
-    EcritPosition(List2->ListIndex());
+    if (!EcritPosition(List2->ListIndex())) return;
     Efface();
 }
 

@@ -29,7 +29,9 @@ private:
     // The category table of the language in force.
     std::string TableRubriques() const;
     void RemplitListe(ui::ListBox* liste);
-    void EcritPosition(int position);
+    // Writes the position into "Lire.ruv"; false (after a message) when it
+    // cannot be written.
+    bool EcritPosition(int position);
     int LitPosition() const;
 
     QLabel* Label1;

@@ -1,6 +1,9 @@
 #include "core/Compte.h"
 
+#include <utility>
+
 #include "core/Conventions.h"
+#include "platform/system/Files.h"
 
 namespace quenza {
 
@@ -65,6 +68,67 @@ double MoisOuverture(db::Database& base) {
     moisEnCours.MoveFirst();
     const double n = ValeurTexte(moisEnCours.Text("Encour"));
     return n >= 1 && n <= 12 && n == static_cast<int>(n) ? n : 1;
+}
+
+namespace {
+
+constexpr std::size_t kLongueurMax = 200;
+
+// Decodes one UTF-8 character at i; false on a malformed sequence.
+bool Decode(const std::string& s, std::size_t& i, char32_t& c) {
+    const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = octet(i);
+    int suite = 0;
+    if (b < 0x80) { c = b; suite = 0; }
+    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; suite = 1; }
+    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; suite = 2; }
+    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; suite = 3; }
+    else return false;
+    if (i + static_cast<std::size_t>(suite) >= s.size()) return false;
+    for (int k = 1; k <= suite; ++k) {
+        if ((octet(i + k) & 0xC0) != 0x80) return false;
+        c = (c << 6) | (octet(i + k) & 0x3F);
+    }
+    static const char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
+    if (c < kMin[suite] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    i += static_cast<std::size_t>(suite) + 1;
+    return true;
+}
+
+// Control characters and the invisible format characters (Unicode Cc and Cf).
+bool Invisible(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+    static const std::pair<char32_t, char32_t> kFormat[] = {
+        {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},   {0x70F, 0x70F},
+        {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F}, {0x202A, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB}, {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F}};
+    for (const auto& [a, b] : kFormat)
+        if (c >= a && c <= b) return true;
+    return false;
+}
+
+}  // namespace
+
+bool NomCompteAcceptable(const std::string& nom) {
+    if (nom.empty() || nom.size() > kLongueurMax) return false;
+    if (nom.find('/') != std::string::npos || nom.find('\\') != std::string::npos) return false;
+    if (nom.find("..") != std::string::npos) return false;
+    for (std::size_t i = 0; i < nom.size();) {
+        char32_t c = 0;
+        if (!Decode(nom, i, c) || Invisible(c)) return false;
+    }
+    return true;
+}
+
+std::string NomEnCreation(const std::string& fichier) { return fichier + ".creation"; }
+
+int NettoieCreations(const std::string& dossier) {
+    int n = 0;
+    for (const auto& nom : sys::ListeFichiers(dossier, "*.creation;*.creation.partial;*.creation-journal;*.creation-wal;*.creation-shm"))
+        if (sys::Supprime(sys::AvecSeparateur(dossier) + nom)) ++n;
+    return n;
 }
 
 }  // namespace quenza

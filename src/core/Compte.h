@@ -30,4 +30,18 @@ void RemplitNouveauCompte(db::Database& base, const std::string& nom, const std:
 // the table cannot be read.
 double MoisOuverture(db::Database& base);
 
+// A name that can make a plain file name of the data folder, and so an account
+// name: not empty, 200 bytes at most, sound UTF-8, no "/" or "\\", no "..", no
+// control or invisible format character. Names typed at creation and names read
+// back from an account file both pass this rule.
+bool NomCompteAcceptable(const std::string& nom);
+
+// The name a new account file bears while it is being made: the login lists
+// only "*.kad" files, so a half-made account is never offered. The file takes
+// its account name in one rename once its password is stored.
+std::string NomEnCreation(const std::string& fichier);
+// Removes from dossier what creations cut short left behind (the files under
+// their making name, a copy of the template cut short, SQLite journals). Returns how many were removed.
+int NettoieCreations(const std::string& dossier);
+
 }  // namespace quenza

@@ -3,8 +3,14 @@
 #include "core/HandOff.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <exception>
 #include <fstream>
 #include <iterator>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "core/Conventions.h"
 
@@ -18,31 +24,53 @@ LigneFichier LigneFichier::Nombre(double v) {
     return {t};
 }
 
-// The file is truncated and written anew; nothing is ever appended. A text is
-// written character for character (a text holding a line end of its own would
-// read back as two lines; entry boxes cannot produce one).
+// The new content goes to a temporary file beside the file, flushed to the
+// disk, then renamed over it: a failed write (a full disk, a kill) leaves the
+// file as it was, never empty or half written. Nothing is ever appended. A text
+// is written character for character (a text holding a line end of its own
+// would read back as two lines; entry boxes cannot produce one).
 bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lignes) {
     std::string contenu;
     for (const LigneFichier& l : lignes) {
         contenu += Utf8VersCp1252(l.texte);
         contenu += "\r\n";
     }
-    std::ofstream f(path, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!f) return false;
-    f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
-    f.close();
-    return !f.fail();
+    const std::string temporaire = path + ".tmp";
+    const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ecrit = true;
+    for (std::size_t fait = 0; ecrit && fait < contenu.size();) {
+        const ssize_t n = ::write(fd, contenu.data() + fait, contenu.size() - fait);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ecrit = false;
+        else fait += static_cast<std::size_t>(n);
+    }
+    if (ecrit && ::fsync(fd) != 0) ecrit = false;
+    if (::close(fd) != 0) ecrit = false;
+    // rename never puts a file in the place of a folder.
+    if (!ecrit || ::rename(temporaire.c_str(), path.c_str()) != 0) {
+        ::unlink(temporaire.c_str());
+        return false;
+    }
+    return true;
 }
 
 // A line ends at CR LF, at LF alone or at CR alone (the classic Line Input took
 // a lone CR as a line end too); a last line without an end counts; an empty
 // file has no line.
+// A file that cannot be read whole (a folder of that name, a read error) gives
+// no line, as a missing one does.
 std::vector<std::string> LireLignes(const std::string& path) {
     std::vector<std::string> lignes;
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return lignes;
-    const std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return lignes;
+    std::string contenu;
+    try {
+        std::ifstream f(path, std::ios::binary);
+        if (!f) return lignes;
+        contenu.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        if (f.bad()) return lignes;
+    } catch (const std::exception&) {
+        return lignes;
+    }
     std::string courante;
     bool enCours = false;  // characters seen since the last line end
     for (std::size_t i = 0; i < contenu.size(); ++i) {
@@ -107,6 +135,24 @@ ChoixRubrique LireChoixRubrique(const std::string& path) {
     c.rubrique = LigneTexte(l, 0);
     c.position = LigneNombre(l, 1);
     return c;
+}
+
+long PositionDansListe(double position, std::size_t taille) {
+    if (!(position >= 0 && position < static_cast<double>(taille))) return -1;
+    if (position != std::floor(position)) return -1;
+    return static_cast<long>(position);
+}
+
+bool NommeRubrique(const std::string& texte, const std::string& nom) {
+    if (Trim(nom).empty()) return false;
+    return texte == nom || texte == Majuscules(nom);
+}
+
+std::string RubriqueDuChoix(const ChoixRubrique& c, const std::vector<std::string>& liste) {
+    const long p = PositionDansListe(c.position, liste.size());
+    if (p < 0) return {};
+    const std::string& nom = liste[static_cast<std::size_t>(p)];
+    return NommeRubrique(c.rubrique, nom) ? nom : std::string();
 }
 
 bool EcrireCritereRecherche(const std::string& path, const CritereRecherche& c) {

@@ -17,8 +17,9 @@ struct LigneFichier {
     static LigneFichier Nombre(double v);
 };
 
-// Rewrites path whole with the given lines (each ended by CR LF). Returns false
-// when the file cannot be written.
+// Rewrites path whole with the given lines (each ended by CR LF), through
+// path + ".tmp" renamed over it. Returns false when the file cannot be written;
+// it then keeps its old content.
 bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lignes);
 // The lines of path without their line ends, converted to UTF-8; an empty list
 // when the file is missing or unreadable.
@@ -49,6 +50,16 @@ struct ChoixRubrique {
 };
 bool EcrireChoixRubrique(const std::string& path, const ChoixRubrique& c);
 ChoixRubrique LireChoixRubrique(const std::string& path);
+// A position read back from a hand-off file as an index of a list of taille
+// elements: a whole number from 0 to taille - 1; -1 for anything else (a value
+// out of range is never cast).
+long PositionDansListe(double position, std::size_t taille);
+// texte names the category nom: as stored or in capitals as the lists show it;
+// a blank name is no category.
+bool NommeRubrique(const std::string& texte, const std::string& nom);
+// The stored name of the category a choice names in liste: its position is in
+// the list and its text names the category there; "" otherwise.
+std::string RubriqueDuChoix(const ChoixRubrique& c, const std::vector<std::string>& liste);
 
 // CritereRecherche: the search text in capitals as typed, the criterion code "1".."4".
 struct CritereRecherche {

@@ -92,16 +92,22 @@ void Module1::LigneVide(int i) {
     }
 }
 
-void Module1::LireMois(const std::string& table) {
+bool Module1::LireMois(const std::string& table) {
     // Every step runs with errors ignored: a step that fails leaves its target
-    // as it was, and the next one still runs.
+    // as it was, and the next one still runs; the answer says whether all went.
     Cumul = 0;
+    bool lu = true;
     db::Recordset* rs = nullptr;
     try {
         rs = &OuvreTable(db::Selection{table, {}});
         NbEnreg = rs->RecordCount();
+        for (const char* colonne : {"Depot", "Montant", "Reste", "MontPrecedent", "Reserve", "Rubriques", "Libelle",
+                                    "NumCheque", "Prix", "Date", "Poste"})
+            rs->Column(colonne);
     } catch (const db::Error&) {
+        rs = nullptr;
         NbEnreg = 0;
+        lu = false;
     }
     const auto n = static_cast<std::size_t>(NbEnreg);
     for (auto* tab : {&TabRubriques, &TabLibelle, &TabNumCheque, &TabPrix, &TabDate, &TabPoste})
@@ -109,7 +115,7 @@ void Module1::LireMois(const std::string& table) {
     if (!rs || n == 0) {
         FermeTable();
         RevenuMois = Cumul;
-        return;
+        return lu;
     }
     try {
         const int montant = rs->Column("Montant");
@@ -119,6 +125,7 @@ void Module1::LireMois(const std::string& table) {
             if (valeur > 0) Cumul += valeur;
         }
     } catch (const db::Error&) {
+        lu = false;
     }
     try {
         rs->MoveFirst();
@@ -127,6 +134,7 @@ void Module1::LireMois(const std::string& table) {
         if (auto v = rs->Value("MontPrecedent")) ValPrecedent = LitMontant(*v);
         if (auto v = rs->Value("Reste")) ResteCompte = *v;
     } catch (const db::Error&) {
+        lu = false;
     }
     try {
         const int rubriques = rs->Column("Rubriques");
@@ -149,6 +157,7 @@ void Module1::LireMois(const std::string& table) {
             }
         }
     } catch (const db::Error&) {
+        lu = false;
     }
     try {
         const int reserve = rs->Column("Reserve");
@@ -160,9 +169,11 @@ void Module1::LireMois(const std::string& table) {
             rs->MoveNext();
         }
     } catch (const db::Error&) {
+        lu = false;
     }
     FermeTable();
     RevenuMois = Cumul;
+    return lu;
 }
 
 }  // namespace quenza

@@ -107,7 +107,9 @@ public:
     void NomMois(double n);
     void ChargeRubriques();
     void FermeTable();
-    void LireMois(const std::string& table);
+    // Loads the month table into the Tab arrays and the header values; false
+    // when the table (or one of its columns or pages) cannot be read.
+    bool LireMois(const std::string& table);
     void LigneVide(int i);
 };
 

@@ -10,6 +10,8 @@ namespace {
 
 // The screen's texts: French, English.
 using ui::Texte;
+const Texte kMoisIllisible{"Ce mois ne peut pas être lu : le fichier du compte est abîmé.",
+                           "This month cannot be read: the account file is damaged."};
 const Texte kTitre{"Voir Compte", "To see Account"};
 const Texte kBandeau{"Quenza Familial", "Domestic quenza"};
 const Texte kQuitter{"QUITTER", "To LEAVE"};
@@ -119,7 +121,13 @@ void CompteEncours::Travail_Load() {
     const std::string annee = OuvreFichierCompte();
     m.ChargeRubriques();
     m.NomMois(m.NumMois);
-    m.LireMois(m.NomDuMois);
+    if (!m.LireMois(m.NomDuMois)) {
+        // No statement of a month that cannot be read: no row, no total.
+        Label2->setText(LigneCompte(annee) + "   " + T(kMoisIllisible));
+        g->setRows(1);
+        g->show();
+        return;
+    }
     TotalRevenus = m.RevenuMois;
     Label2->setText(LigneCompte(annee));
 
@@ -211,6 +219,13 @@ void CompteEncours::Command1_Click() {
 
 // The printed statement. Its expenses and income are the statement's totals.
 void CompteEncours::Imprim() {
+    // No printout of a month that cannot be read.
+    OuvreFichierCompte();
+    m.NomMois(m.NumMois);
+    if (!m.LireMois(m.NomDuMois)) {
+        MsgBox(T(kMoisIllisible), ui::vbOKOnly | ui::vbExclamation);
+        return;
+    }
     Toolbar1->setEnabled(false);
     const QString pdf = QString::fromStdString(app_.programFolder + m.PrefixeFichier + "-" +
                                                quenza::NomTableMois(m.NumMois, Francais()) + ".pdf");

@@ -19,6 +19,9 @@ const Texte kQuitter{"Quitter", "To leave"};
 const Texte kTitres[3] = {{"Libelle", "Drawn"}, {"Numéro ou Carte", "Number or Map"}, {"Montant", "Going up"}};
 const Texte kCompte{"Compte     ", "Account     "};
 const Texte kInvites[4] = {{"Libellé", "Drawn"}, {"NUMERO OU CARTE", "NUMBER OR MAP"}, {"MONTANT", "GOING UP"}, {"DATE", "DATE"}};
+const Texte kRubriqueInconnue{"La rubrique choisie n'est pas dans la liste des rubriques : rien n'a été enregistré.",
+                              "The chosen category is not in the category list: nothing was recorded."};
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kEchec{"Le paiement n'a pas pu être enregistré : rien n'a été modifié dans le compte.",
                    "The payment could not be recorded: nothing was changed in the account."};
 
@@ -90,7 +93,10 @@ void EnregisUn::Lire() {
 
 void EnregisUn::List1_Click() {
     const int p = List1->ListIndex();
-    quenza::EcrireChoixRubrique(m.Fichier("Lire.ruv"), {List1->List(p).toStdString(), static_cast<double>(p)});
+    if (!quenza::EcrireChoixRubrique(m.Fichier("Lire.ruv"), {List1->List(p).toStdString(), static_cast<double>(p)})) {
+        EchecEcriture(T(kNonEcrit) + "Lire.ruv", ui::vbOKOnly | ui::vbExclamation, {});
+        return;
+    }
     List1->hide();
     Travail_Load();
 }
@@ -106,8 +112,7 @@ void EnregisUn::Travail_Load() {
     Label7->show();
     Label7->setText(T(kInvites[0]));
     const auto choix = quenza::LireChoixRubrique(m.Fichier("Lire.ruv"));
-    const auto p = static_cast<std::size_t>(std::max(0.0, choix.position));
-    Label6->setText(p < m.ListeRubriques.size() ? QString::fromStdString(m.ListeRubriques[p]) : QString());
+    Label6->setText(QString::fromStdString(quenza::RubriqueDuChoix(choix, m.ListeRubriques)));
 }
 
 void EnregisUn::Saisie(int box) {
@@ -173,11 +178,16 @@ void EnregisUn::Toolbar1_ButtonClick(int index) {
 // all in one transaction.
 void EnregisUn::Command1() {
     const auto choix = quenza::LireChoixRubrique(m.Fichier("Lire.ruv"));
-    const auto p = static_cast<std::size_t>(std::max(0.0, choix.position));
     m.NomMois(m.NumMois);
 
     quenza::LignePaiement ligne;
-    ligne.Rubriques = p < m.ListeRubriques.size() ? m.ListeRubriques[p] : std::string();
+    // A payment is never filed under a category the list does not hold.
+    ligne.Rubriques = quenza::RubriqueDuChoix(choix, m.ListeRubriques);
+    if (ligne.Rubriques.empty()) {
+        MsgBox(T(kRubriqueInconnue), ui::vbOKOnly | ui::vbExclamation);
+        Lire();
+        return;
+    }
     ligne.Libelle = Text[0]->text().toUpper().toStdString();
     ligne.NumCheque = Text[1]->text().toUpper().toStdString();
     ligne.Prix = quenza::PointDecimal(Text[2]->text().toUpper().toStdString());

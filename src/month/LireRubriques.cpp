@@ -9,6 +9,7 @@ using namespace quenza;
 namespace {
 
 using ui::Texte;
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kTitre{"Voir Rubriques", "To see Categories"};
 const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
 const Texte kBoutons[2] = {{"SUITE", "FOLLOWING"}, {"QUITTER", "To LEAVE"}};
@@ -68,7 +69,10 @@ void LireRubriques::Lire() {
 void LireRubriques::List1_Click() {
     const int position = List1->ListIndex();
     if (position < 0) return;
-    EcrireChoixRubrique(m.Fichier("Lire.ruv"), {List1->List(position).toStdString(), static_cast<double>(position)});
+    if (!EcrireChoixRubrique(m.Fichier("Lire.ruv"), {List1->List(position).toStdString(), static_cast<double>(position)})) {
+        MsgBox(T(kNonEcrit) + "Lire.ruv", ui::vbOKOnly | ui::vbExclamation);
+        return;
+    }
     List1->hide();
     Travail_Load();
 }

@@ -22,6 +22,9 @@ const Texte kEtapes[4] = {{"ENREGISTREMENT DE PAIEMENT", "REGISTRATION OF PAYMEN
                           {"DATE (JJ/MM/AAAA)", "DATE (JJ/MM/AAAA)"}};
 const Texte kDisparu{"Ce paiement a été changé ou effacé entre-temps. Choisissez-le à nouveau.",
                      "This payment was changed or erased meanwhile. Choose it again."};
+const Texte kRubriqueInconnue{"La rubrique choisie n'est pas dans la liste des rubriques : rien n'a été enregistré.",
+                              "The chosen category is not in the category list: nothing was recorded."};
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kEchec{"Le mois n'a pas pu être modifié : ", "The month could not be changed: "};
 
 const char* const kModif = "Modif.ruv";
@@ -106,7 +109,10 @@ void ModifCheque::Lire() {
 void ModifCheque::List1_Click() {
     const int position = List1->ListIndex();
     if (position < 0) return;
-    EcrireChoixRubrique(m.Fichier(kLire), {S(List1->List(position)), static_cast<double>(position)});
+    if (!EcrireChoixRubrique(m.Fichier(kLire), {S(List1->List(position)), static_cast<double>(position)})) {
+        EchecEcriture(T(kNonEcrit) + kLire, ui::vbOKOnly | ui::vbExclamation, {});
+        return;
+    }
     List1->hide();
     Travail_Load();
 }
@@ -119,9 +125,9 @@ void ModifCheque::ChargeLignes(const std::string& rubrique) {
 
 void ModifCheque::AfficheCompte() {
     const ChoixRubrique choix = LireChoixRubrique(m.Fichier(kLire));
-    const auto ligne = static_cast<std::size_t>(std::max(0.0, choix.position));
+    const long ligne = PositionDansListe(choix.position, positions_.size());
     std::string nom = choix.rubrique;
-    if (ligne < positions_.size()) nom = m.ListeRubriques[static_cast<std::size_t>(positions_[ligne])];
+    if (ligne >= 0) nom = m.ListeRubriques[static_cast<std::size_t>(positions_[static_cast<std::size_t>(ligne)])];
     Label22->setText(Q(nom));
     Label22->show();
     Label20->setText(T(kCompte) + Q(m.NumCompteActif));
@@ -190,10 +196,13 @@ void ModifCheque::Grid1_Click() {
     Label3[5]->setText(Q(FormatMontant(montantChoisi_, " € ")));
     Label3[5]->show();
 
-    EcrireFichier(m.Fichier(kModif),
-                  {LigneFichier::Texte(choix.rubrique), LigneFichier::Texte(choisi_.NumCheque),
-                   LigneFichier::Texte(choisi_.Date), LigneFichier::Texte(choisi_.Libelle),
-                   LigneFichier::Texte(PointDecimal(Trim(choisi_.Prix.substr(0, 15))))});
+    if (!EcrireFichier(m.Fichier(kModif),
+                       {LigneFichier::Texte(choix.rubrique), LigneFichier::Texte(choisi_.NumCheque),
+                        LigneFichier::Texte(choisi_.Date), LigneFichier::Texte(choisi_.Libelle),
+                        LigneFichier::Texte(PointDecimal(Trim(choisi_.Prix.substr(0, 15))))})) {
+        EchecEcriture(T(kNonEcrit) + kModif, ui::vbOKOnly | ui::vbExclamation, [this] { Lire(); });
+        return;
+    }
     Label2[0]->setText(T(kQuestion));
     Label2[0]->show();
     Label3[0]->setText("M / E / F");
@@ -297,6 +306,15 @@ void ModifCheque::Command1() {
         return;
     }
     const auto modif = LireLignes(m.Fichier(kModif));
+    // A payment is never moved to a category the list does not hold.
+    const std::string rubrique = LigneTexte(modif, 0);
+    const std::size_t listees = std::min(m.ListeRubriques.size(), static_cast<std::size_t>(std::max(0.0, m.NbRubriques)));
+    if (std::none_of(m.ListeRubriques.begin(), m.ListeRubriques.begin() + static_cast<std::ptrdiff_t>(listees),
+                     [&](const std::string& nom) { return NommeRubrique(rubrique, nom); })) {
+        MsgBox(T(kRubriqueInconnue), ui::vbOKOnly | ui::vbExclamation);
+        Lire();
+        return;
+    }
     const double nouveau = LitMontant(montantTexte);
     m.NomMois(m.NumMois);
     if (!m.BaseCompte) {
@@ -310,7 +328,7 @@ void ModifCheque::Command1() {
         if (!RetrouveLigne(table)) {
             disparue = true;
         } else {
-            EcrireVoie(table, {{"Rubriques", LigneTexte(modif, 0)},
+            EcrireVoie(table, {{"Rubriques", rubrique},
                                {"Libelle", S(Text2->text())},
                                {"NumCheque", S(Text4->text())},
                                {"Prix", montantTexte},

@@ -13,6 +13,9 @@ namespace {
 
 // The screen's texts: French, English.
 using ui::Texte;
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
+const Texte kMoisIllisible{"Le mois en cours ne peut pas être lu : le fichier du compte est abîmé.",
+                           "The month in progress cannot be read: the account file is damaged."};
 const Texte kTitre{"Mois En Cours", "Month in progress"};
 const Texte kBandeau{" QUENZA FAMILIAL ", " DOMESTIC QUENZA "};
 const Texte kMoisEnCours{"Mois En Cours  ", "Month in progress  "};
@@ -66,22 +69,32 @@ void MoisEnCours::Form_Load() {
     ChargeEcran("QUENZA");
     // What the screens opened from here read: the month in progress of the
     // open account's file (its own year, which in January may not be today's).
-    quenza::EcrireEncour(m.Fichier("Encour"));
-    quenza::EcrireContexteMois(m.Fichier("Lire.ruv"), {"ENCOUR", m.NumMois, m.AnneeFichier()});
+    const bool encour = quenza::EcrireEncour(m.Fichier("Encour"));
+    const bool contexte = encour && quenza::EcrireContexteMois(m.Fichier("Lire.ruv"), {"ENCOUR", m.NumMois, m.AnneeFichier()});
 
     LireLangue();
+    if (!contexte) {
+        // The screens opened from here would read a stale context: back to the menu.
+        MsgBox(T(kNonEcrit) + (encour ? "Lire.ruv" : "Encour"), ui::vbOKOnly | ui::vbExclamation);
+        OuvreEcran("MenuQuenza");
+        return;
+    }
     setWindowTitle(T(kTitre));
     Label1->setText(T(kBandeau));
     for (int k = 1; k <= 12; ++k) Toolbar1->setCaption(k, T(kBoutons[k - 1].texte));
 
     m.NomMois(m.NumMois);
-    m.LireMois(m.NomDuMois);
+    const bool lisible = m.LireMois(m.NomDuMois);
+    // A month that cannot be read shows no balance (not the one of another
+    // month or account).
+    if (!lisible) m.ResteCompte.clear();
     m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
     const double solde = quenza::ValeurTexte(m.ResteCompte);
 
     Label8->setVisible(true);
-    Label8->setText(QString::fromStdString(m.NumCompteActif + "   " +
-                                           quenza::FormatPattern(solde, "### ### ### ##0.00 €")));
+    Label8->setText(lisible ? QString::fromStdString(m.NumCompteActif + "   " +
+                                                     quenza::FormatPattern(solde, "### ### ### ##0.00 €"))
+                            : Q(m.NumCompteActif) + "   " + T(kMoisIllisible));
     Label7->setText(T(kMoisEnCours) + Q(m.NomDuMois));
     Label6->setText(QString::fromStdString(m.DateLongue()));
     show();

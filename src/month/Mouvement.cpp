@@ -9,6 +9,7 @@ using namespace quenza;
 namespace {
 
 using ui::Texte;
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kTitre{"Transfert Paiement", "Transfer Payment"};
 const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
 const Texte kBoutons[2] = {{"QUITTER", "To LEAVE"}, {"RETOUR", "RETURN"}};
@@ -62,7 +63,10 @@ void Mouvement::List1_Click() {
     const int position = List1->ListIndex();
     if (position < 0) return;
     Indice = position;
-    EcrireFichier(m.Fichier("Lire.ruv"), {LigneFichier::Texte(List1->List(position).toStdString())});
+    if (!EcrireFichier(m.Fichier("Lire.ruv"), {LigneFichier::Texte(List1->List(position).toStdString())})) {
+        MsgBox(T(kNonEcrit) + "Lire.ruv", ui::vbOKOnly | ui::vbExclamation);
+        return;
+    }
     List1->hide();
     Travail_Load();
 }
@@ -115,7 +119,10 @@ void Mouvement::Grid1_Click() {
     const QString libelle = Grid1->textMatrix(ligne, 0);
     if (libelle.trimmed().isEmpty()) return;
     const std::string rubrique = LigneTexte(LireLignes(m.Fichier("Lire.ruv")), 0);
-    EcrireFichier(m.Fichier("Lire.ruv"), {LigneFichier::Texte(rubrique), LigneFichier::Texte(libelle.toStdString())});
+    if (!EcrireFichier(m.Fichier("Lire.ruv"), {LigneFichier::Texte(rubrique), LigneFichier::Texte(libelle.toStdString())})) {
+        MsgBox(T(kNonEcrit) + "Lire.ruv", ui::vbOKOnly | ui::vbExclamation);
+        return;
+    }
     m.IdPaiement = ids_[static_cast<std::size_t>(ligne)];
     OuvreEcran("Transfert");
 }

@@ -9,6 +9,7 @@ using namespace quenza;
 namespace {
 
 using ui::Texte;
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kTitre{"Voir Theme", "To see Theme"};
 const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
 const Texte kTheme{"Thème de Recherche", "Theme of Research"};
@@ -103,8 +104,11 @@ void Theme::Critere(int k) {
 void Theme::TextK_KeyPress(int k) {
     auto* boite = Text[static_cast<std::size_t>(k)];
     boite->hide();
-    EcrireCritereRecherche(m.Fichier("Lire.ruv"),
-                           {Majuscules(boite->text().toStdString()), std::to_string(k + 1)});
+    if (!EcrireCritereRecherche(m.Fichier("Lire.ruv"),
+                                {Majuscules(boite->text().toStdString()), std::to_string(k + 1)})) {
+        MsgBox(T(kNonEcrit) + "Lire.ruv", ui::vbOKOnly | ui::vbExclamation);
+        return;
+    }
     Travail_Load();
 }
 

@@ -10,6 +10,7 @@ using namespace quenza;
 namespace {
 
 using ui::Texte;
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kTitre{"Transfert de Paiement", "Transfer of Payment"};
 const Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
 const Texte kRetour{"RETOUR", "RETURN"};
@@ -47,7 +48,10 @@ void Transfert::Form_Load() {
 void Transfert::List1_Click() {
     const int position = List1->ListIndex();
     if (position < 0) return;
-    EcrireChoixRubrique(m.Fichier("Ecrire.ruv"), {List1->List(position).toStdString(), static_cast<double>(position)});
+    if (!EcrireChoixRubrique(m.Fichier("Ecrire.ruv"), {List1->List(position).toStdString(), static_cast<double>(position)})) {
+        MsgBox(T(kNonEcrit) + "Ecrire.ruv", ui::vbOKOnly | ui::vbExclamation);
+        return;
+    }
     List1->hide();
     Transfert_Load();
 }

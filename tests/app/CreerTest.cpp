@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QTest>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <iostream>
+#include <random>
 #include <sodium.h>
+#include <thread>
 
+#include "app/Demarrage.h"
+#include "core/Compte.h"
 #include "core/MotPasse.h"
 #include "harness/Harness.h"
 #include "platform/system/Files.h"
@@ -142,7 +150,7 @@ TEST_F(Creer, RefusedNamesGiveAMessageAndTheNameStepAgain) {
         if (c.accepte) {
             EXPECT_TRUE(h.dialogs.shown.empty());
             EXPECT_TRUE(h.visible("Text2"));
-            EXPECT_EQ(Comptes(h).size(), 1u);
+            EXPECT_TRUE(Comptes(h).empty()) << "not listed before its password is stored";
             continue;
         }
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
@@ -216,11 +224,13 @@ TEST_F(Creer, RetourBeforeThePasswordRemovesTheHalfMadeFile) {
     h.clickGrid(2);
     h.typeEnter("EPARGNE");
     ASSERT_TRUE(h.visible("Text2"));
-    EXPECT_EQ(Comptes(h).size(), 2u);
+    EXPECT_EQ(Comptes(h).size(), 1u) << "the account being made is not listed yet";
+    EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*.creation").size(), 1u);
     h.clickButton("Retour");
     EXPECT_EQ(h.screenName(), "MotDePasse");
     EXPECT_EQ(Comptes(h), std::vector<std::string>{"FAMILLE2026.kad"});
     EXPECT_EQ(h.gridRows(), 2) << "the login does not list the removed file";
+    EXPECT_TRUE(sys::ListeFichiers(h.folder.path(), "*.creation*").empty());
     EXPECT_FALSE(h.m.BaseAutre);
 
     // Retour from the listing leaves every file alone.
@@ -228,6 +238,98 @@ TEST_F(Creer, RetourBeforeThePasswordRemovesTheHalfMadeFile) {
     h.clickButton("Retour");
     EXPECT_EQ(h.screenName(), "MotDePasse");
     EXPECT_EQ(Comptes(h), std::vector<std::string>{"FAMILLE2026.kad"});
+}
+
+
+TEST_F(Creer, TheStartRemovesWhatACutShortCreationLeft) {
+    harness::Harness h;
+    const std::string compte = h.folder.createAccount("FAMILLE", "SECRET");
+    for (const char* reste : {"EPARGNE2026.kad.creation", "EPARGNE2026.kad.creation-journal", "MAISON2026.kad.creation.partial",
+                              "notes.creation.txt"})
+        harness::writeBytes(h.folder.file(reste), "x");
+    quenza::Demarre(h.app);
+    EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*"),
+              (std::vector<std::string>{"Base.ruv", "FAMILLE2026.kad", "Langue.dat", "notes.creation.txt"}));
+}
+
+// A listed account file is complete: its Usager row names the account of the
+// file name, the password opens it, the month in progress and both category
+// tables are there.
+bool CompteComplet(const std::string& dossier, const std::string& fichier) {
+    try {
+        const std::string chemin = dossier + fichier;
+        const auto usager = harness::rows(chemin, "Usager");
+        const auto mois = harness::rows(chemin, "Mois");
+        return fichier.size() > 8 && usager.size() == 1 &&
+               usager[0].at("NumCompte") == fichier.substr(0, fichier.size() - 8) &&
+               quenza::VerifieMotPasse("SECRET", usager[0].at("Passe")) && mois.size() == 1 &&
+               mois[0].at("Encour") == "1" && harness::rows(chemin, "Rubriques").size() == 10 &&
+               harness::rows(chemin, "Rubriqueseng").size() == 10;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+struct Tuerie {
+    int kills = 0;
+    int incoherents = 0;
+};
+
+// Runs the test program as a child that makes accounts in dossier through the
+// creation screen (see CreationEnfant), and kills it: by itself right after the
+// given step (1 slot chosen, 2 name typed, 3 password typed), or, for step 0,
+// from here after delai while it makes account after account.
+void TueEnfant(const std::string& dossier, const std::string& prefixe, int etape,
+               std::chrono::microseconds delai, Tuerie& t) {
+    QProcess enfant;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", QString::fromStdString(dossier + "tmp"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    enfant.setProcessEnvironment(env);
+    enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    enfant.start(QCoreApplication::applicationFilePath(),
+                 {"--creation-child", QString::fromStdString(dossier), QString::fromStdString(prefixe),
+                  QString::number(etape)});
+    ASSERT_TRUE(enfant.waitForStarted(10000));
+    if (etape == 0) {
+        ASSERT_TRUE(enfant.waitForReadyRead(20000)) << "the child never made its first account";
+        std::this_thread::sleep_for(delai);
+        enfant.kill();
+    }
+    ASSERT_TRUE(enfant.waitForFinished(20000));
+    EXPECT_EQ(enfant.exitStatus(), QProcess::CrashExit) << "the child was not killed: " << enfant.exitCode();
+    ++t.kills;
+    // What the login would list now, before any start-up clean-up.
+    for (const auto& fichier : sys::ListeFichiers(dossier, "*.kad"))
+        if (!CompteComplet(dossier, fichier)) {
+            ++t.incoherents;
+            ADD_FAILURE() << "half-made account listed after a kill at step " << etape << ": " << fichier;
+        }
+    // The next start removes what the kill left; the accounts stay.
+    const auto avant = sys::ListeFichiers(dossier, "*.kad");
+    quenza::NettoieCreations(dossier);
+    EXPECT_TRUE(sys::ListeFichiers(dossier, "*.creation*").empty());
+    EXPECT_EQ(sys::ListeFichiers(dossier, "*.kad"), avant);
+    // A clean folder for the next kill.
+    for (const auto& fichier : sys::ListeFichiers(dossier, "*"))
+        if (fichier != "Base.ruv" && fichier != "Langue.dat") sys::Supprime(dossier + fichier);
+}
+
+TEST_F(Creer, KilledAtAnyStepLeavesNoAccountOrACompleteOne) {
+    harness::ProgramFolder folder;
+    const std::string dossier = folder.path();
+    std::filesystem::create_directories(dossier + "tmp");
+    Tuerie t;
+    for (int etape = 1; etape <= 3; ++etape)
+        for (int k = 0; k < 2; ++k) TueEnfant(dossier, "E" + std::to_string(etape) + "X" + std::to_string(k), etape,
+                                              {}, t);
+    std::mt19937 alea(12);
+    std::uniform_int_distribution<int> delai(0, 300000);
+    for (int k = 0; k < 20; ++k) TueEnfant(dossier, "R" + std::to_string(k) + "X", 0,
+                                           std::chrono::microseconds(delai(alea)), t);
+    std::cout << "[ figures  ] creation kills: " << t.kills << ", inconsistent account files: " << t.incoherents
+              << std::endl;
+    EXPECT_EQ(t.incoherents, 0);
 }
 
 }  // namespace
@@ -274,3 +376,27 @@ TEST_F(Creer, TestAccountsAreMadeAsTheScreenMakesThem) {
 }
 
 }  // namespace
+// The child of the kill test: makes accounts named prefixe0, prefixe1, ... in
+// the given folder through the creation screen, one line on its output after
+// each; with a step, kills itself right after that step of the first account.
+int CreationEnfant(int argc, char** argv) {
+    if (argc < 5) return 2;
+    const std::string dossier = argv[2];
+    const std::string prefixe = argv[3];
+    const int etape = std::atoi(argv[4]);
+    harness::Harness h;
+    h.app.programFolder = dossier;
+    h.m.DossierDonnees = dossier;
+    for (int k = 0; k < 500; ++k) {
+        h.open("Creer");
+        if (h.screenName() != "Creer") return 3;
+        if (etape == 1) std::raise(SIGKILL);
+        h.clickGrid(h.gridRows() - 1);
+        h.typeEnter(QString::fromStdString(prefixe + std::to_string(k)));
+        if (etape == 2) std::raise(SIGKILL);
+        h.typeEnter("SECRET");
+        if (etape == 3) std::raise(SIGKILL);
+        std::cout << k << std::endl;
+    }
+    return 0;
+}

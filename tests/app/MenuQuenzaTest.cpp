@@ -69,7 +69,8 @@ TEST(MenuQuenza, AnEmptyAccountNameLeavesOnlyTheMakersButton) {
     }
 }
 
-TEST(MenuQuenza, AnUnreadableMonthTableKeepsThePreviousBalance) {
+// The balance of another account is never shown for a month that cannot be read.
+TEST(MenuQuenza, AnUnreadableMonthTableSaysSoAndShowsNoBalance) {
     Menu t("Français");
     {
         auto base = db::Database::open(t.fichier);
@@ -78,7 +79,9 @@ TEST(MenuQuenza, AnUnreadableMonthTableKeepsThePreviousBalance) {
     t.h.m.ResteCompte = "40";
     t.ouvre();
     EXPECT_EQ(t.h.screenName(), "MenuQuenza");
-    EXPECT_EQ(t.h.label("Label4"), QString::fromUtf8("Compte FAMILLE      40.00 €"));
+    EXPECT_EQ(t.h.label("Label4"), QString::fromUtf8("Compte FAMILLE   Le mois en cours ne peut pas être lu : le "
+                                                     "fichier du compte est abîmé."));
+    EXPECT_EQ(t.h.m.ResteCompte, "");
 }
 
 TEST(MenuQuenza, ConverterShowsFrancsWithTheTitleOfTheLanguage) {

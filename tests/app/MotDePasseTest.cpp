@@ -168,6 +168,32 @@ TEST_F(MotDePasse, EmptyRowShowsItsNumberThenTheListAgain) {
     }
 }
 
+// The account name read from the file becomes part of paths (the statement,
+// its printout, the month views): a name that creation would refuse marks the
+// file as unreadable.
+TEST_F(MotDePasse, AccountNameThatCannotBeAFileNameIsUnreadable) {
+    for (const std::string& nom : {std::string("../../ETC"), std::string("A/B"), std::string("A\\B"),
+                                   std::string("A\x01B"), std::string(201, 'A'), std::string("")}) {
+        SCOPED_TRACE(nom);
+        harness::Harness h;
+        const std::string chemin = h.folder.createAccount("FAMILLE", "SECRET");
+        {
+            auto base = db::Database::open(chemin);
+            db::Recordset usager(*base, db::Selection{"Usager", {}});
+            usager.MoveFirst();
+            usager.Edit();
+            usager.Set("NumCompte", nom);
+            usager.Update();
+        }
+        ASSERT_TRUE(h.open("MotDePasse"));
+        h.clickGrid(1);
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(h.lastMessage().startsWith(QString::fromUtf8("Ce fichier ne peut pas être ouvert comme un compte")));
+        EXPECT_FALSE(h.visible("Text1"));
+        EXPECT_FALSE(h.m.BaseCompte);
+    }
+}
+
 TEST_F(MotDePasse, FileThatIsNoAccountGivesAMessageAndTheListAgain) {
     struct Cas {
         const char* nom;

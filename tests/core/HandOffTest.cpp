@@ -372,3 +372,37 @@ TEST_F(HandOff, ChoixEtFicheDesModifications) {
     EXPECT_EQ(LireChoixPrelevement(ecrire).identite, 0);
     EXPECT_EQ(LireChoixPrelevement(ecrire).ensemble, "");
 }
+
+// A file that cannot be read (a folder of that name, as a damaged data folder
+// may hold) reads as a missing one: never an exception.
+TEST_F(HandOff, UnreadableFileReadsAsMissing) {
+    for (const char* nom : {"Langue.dat", "Lire.ruv", "Sauve.ruv", "Encour"}) fs::create_directories(dossier_ / nom);
+    EXPECT_NO_THROW({
+        EXPECT_TRUE(LireLignes((dossier_ / "Lire.ruv").string()).empty());
+        EXPECT_EQ(LireLangue((dossier_ / "Langue.dat").string()), "");
+        EXPECT_EQ(LireChoixRubrique((dossier_ / "Lire.ruv").string()).rubrique, "");
+        EXPECT_EQ(LireEncour((dossier_ / "Encour").string()).mot, "");
+        EXPECT_TRUE(LireLignes((dossier_ / "Sauve.ruv").string()).empty());
+    });
+}
+
+// A write goes through a temporary file renamed over: when the new content
+// cannot be written, the file keeps its old content whole and the write says so;
+// nothing is left beside it.
+TEST_F(HandOff, FailedWriteKeepsTheOldContent) {
+    const std::string chemin = (dossier_ / "Langue.dat").string();
+    ASSERT_TRUE(EcrireLangue(chemin, "Français"));
+    // The temporary name taken by a folder: the new content has nowhere to go.
+    fs::create_directories(chemin + ".tmp");
+    EXPECT_FALSE(EcrireLangue(chemin, "English"));
+    EXPECT_EQ(LireLangue(chemin), "Français");
+    fs::remove(chemin + ".tmp");
+    ASSERT_TRUE(EcrireLangue(chemin, "English"));
+    EXPECT_EQ(LireLangue(chemin), "English");
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier_)) noms.push_back(e.path().filename().string());
+    EXPECT_EQ(noms, std::vector<std::string>{"Langue.dat"});
+    // A folder in the file's place is not replaced.
+    fs::create_directories(dossier_ / "Encour");
+    EXPECT_FALSE(EcrireEncour((dossier_ / "Encour").string()));
+}

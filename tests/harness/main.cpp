@@ -5,11 +5,20 @@
 #include <QApplication>
 #include <QtGlobal>
 #include <clocale>
+#include <cstring>
+
+// The child of the account-creation kill test (tests/app/CreerTest.cpp).
+int CreationEnfant(int argc, char** argv);
 
 int main(int argc, char** argv) {
     // Also when CTest lists the tests, which runs the program without the
     // environment of the test properties: no display is ever needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::strcmp(argv[1], "--creation-child") == 0) {
+        QApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        return CreationEnfant(argc, argv);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // QApplication takes the user's locale for everything; numbers in the tests

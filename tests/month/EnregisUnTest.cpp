@@ -253,3 +253,48 @@ TEST(EnregisUn, RefusedWriteStoresNothing) {
         EXPECT_TRUE(h.visible("List1"));
     }
 }
+
+// The category is read back from "Lire.ruv" at "Validez": a position out of the
+// list (or no whole number), or a text that is not the listed category there,
+// stores nothing and says so.
+TEST(EnregisUn, CategoryOutOfTheListStoresNothing) {
+    struct Case {
+        std::string lire;  // the bytes of Lire.ruv at "Validez"
+        bool stored;
+    } cases[] = {
+        {"MAISON\r\n4 \r\n", true},
+        {"MAISON\r\n99 \r\n", false},
+        {"MAISON\r\n1e308 \r\n", false},
+        {"MAISON\r\n-1 \r\n", false},
+        {"MAISON\r\n4.5 \r\n", false},
+        {"GARAGE\r\n4 \r\n", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lire);
+        harness::Harness h("Français");
+        const std::string path = december(h);
+        fillTable(path, "Decembre", {{{"Reste", "50"}}, {{"Reserve", "0"}}, {}});
+        const auto before = harness::rows(path, "Decembre");
+        ASSERT_TRUE(h.open("MoisEnCours"));
+        h.clickToolbar(5);
+        h.clickList(4);
+        h.typeEnter("LOYER");
+        h.typeEnter("1234");
+        h.typeEnter("10");
+        h.typeEnter("14/12/2026");
+        harness::writeBytes(h.m.Fichier("Lire.ruv"), c.lire);
+        h.clickToolbar(1);
+        const auto after = harness::rows(path, "Decembre");
+        if (c.stored) {
+            EXPECT_TRUE(h.dialogs.shown.empty());
+            EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                                    [](const auto& r) { return r.at("Rubriques") == "MAISON"; }));
+            continue;
+        }
+        EXPECT_EQ(after, before);
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(h.lastMessage().startsWith("La rubrique choisie")) << h.lastMessage().toStdString();
+        EXPECT_EQ(h.m.ResteCompte, "50");
+    }
+}

@@ -317,4 +317,25 @@ TEST_F(ModifCheque, QuitGoesToTheHub) {
     EXPECT_EQ(h.screenName(), "MoisEnCours");
 }
 
+// The category stored at the save is read back from the hand-off files: one
+// that is not in the list stores nothing and says so; a choice position out of
+// every range (1e308) is no list row.
+TEST_F(ModifCheque, CategoryNotInTheListStoresNothing) {
+    Prepare(MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "40", "01/01/2026"));
+    Choisit(1, "M");
+    const auto avant = Janvier();
+    Assistant("PLEIN GAZOLE", "50", "124", "02/01/2026");
+    auto modif = quenza::LireLignes(h.m.Fichier("Modif.ruv"));
+    ASSERT_FALSE(modif.empty());
+    modif[0] = "GARAGE";
+    std::string octets;
+    for (const auto& l : modif) octets += l + "\r\n";
+    harness::writeBytes(h.m.Fichier("Modif.ruv"), octets);
+    harness::writeBytes(h.m.Fichier("Lire.ruv"), "VOITURE\r\n1e308 \r\n");
+    h.clickToolbar(1);
+    EXPECT_EQ(Janvier(), avant);
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(h.lastMessage().startsWith("La rubrique choisie")) << h.lastMessage().toStdString();
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/HandOff.h"
 #include "month/MonthTools.h"
 
@@ -132,5 +134,21 @@ TEST(MoisEnCours, ButtonsOpenTheirScreens) {
         h.clickToolbar(k);
         // A screen this build does not hold leaves the hub shown.
         EXPECT_EQ(h.screenName(), ui::screenExists(target) ? target : "MoisEnCours");
+    }
+}
+
+// The hand-off files the hub writes cannot be written (a folder holds the
+// temporary name): a message, and back to the menu rather than a hub whose
+// screens would read a stale context.
+TEST(MoisEnCours, HandOffThatCannotBeWrittenGivesAMessage) {
+    for (const char* fichier : {"Encour", "Lire.ruv"}) {
+        SCOPED_TRACE(fichier);
+        harness::Harness h("Français");
+        monthtest::december(h);
+        std::filesystem::create_directories(h.m.Fichier(std::string(fichier) + ".tmp"));
+        ASSERT_TRUE(h.open("MoisEnCours"));
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Le fichier n'a pas pu être écrit : ") + fichier);
+        EXPECT_EQ(h.screenName(), "MenuQuenza");
     }
 }
