@@ -95,10 +95,6 @@ const char* const kEcransOuverts[] = {
     "RubriqueVoir",  "Sauvegarde",  "Supprime",      "Theme",      "Transfert", "Reserve",
     "EnregisReserve", "ModifPrel",  "ModifPrevi",    "Prevision",  "VoirPrelev", "EnregisPrelev",
     "VoirDouze",     "MoisConsulter", "MoisThem"};
-// Names the program opens whose screens are built by screens to come: no real
-// screen registers them yet (tests may stand a witness in for them). Move a
-// name to the list above when its screen is built.
-const std::vector<const char*> kEcransAVenir = {};
 
 // The class of the screen registered under a name ("" when none): a real
 // screen declares Q_OBJECT and is named after its class, a test's stand-in is
@@ -115,8 +111,6 @@ TEST(Frame, EveryScreenNameTheProgramOpensIsRegistered) {
         EXPECT_TRUE(ui::screenExists(nom));
         EXPECT_EQ(ClasseDeLEcran(h, nom), nom);
     }
-    for (const char* nom : kEcransAVenir)
-        EXPECT_NE(ClasseDeLEcran(h, nom), nom) << nom << " is built now: move it to the list of screens opened";
 }
 
 }  // namespace
