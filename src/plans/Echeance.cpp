@@ -36,4 +36,14 @@ std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionD
     return e;
 }
 
+void EnregistreEcheance(quenza::Module1& m, const quenza::LignePaiement& ligne) {
+    m.NomMois(m.NumMois);
+    if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
+    db::Transaction transaction(*m.BaseCompte);
+    auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+    quenza::EcritPaiement(table, ligne, false);
+    m.FermeTable();
+    transaction.commit();
+}
+
 }  // namespace plans

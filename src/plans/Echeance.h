@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "core/Module1.h"
+#include "core/TableMois.h"
+
 namespace plans {
 
 // The two halves of a new Prix, or nothing when one of them does not fit.
@@ -26,5 +29,10 @@ std::optional<std::string> TexteMensuel(double mensuel, bool positionDuSigne);
 // rounded to cents, the total as that amount times the months, rounded to cents.
 // Nothing when either half does not fit.
 std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionDuSigne);
+
+// Writes a new direct debit or forecast into the first free row of the month in
+// progress (or a new record), in one transaction. Throws db::Error, the file
+// then as it was.
+void EnregistreEcheance(quenza::Module1& m, const quenza::LignePaiement& ligne);
 
 }  // namespace plans

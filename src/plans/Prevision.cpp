@@ -307,14 +307,8 @@ void Prevision::Travail_Load() {
     ligne.Date = Trim(S(Text4->text()));
     ligne.Poste = "R";
 
-    m.NomMois(m.NumMois);
     try {
-        if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
-        db::Transaction transaction(*m.BaseCompte);
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        EcritPaiement(table, ligne, false);
-        m.FermeTable();
-        transaction.commit();
+        plans::EnregistreEcheance(m, ligne);
     } catch (const db::Error& e) {
         ErreurBase(e, kErreurBase);
     }
