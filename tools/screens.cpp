@@ -4,7 +4,14 @@
 // "SECRET"), logged in, whose January has a few payments, an income and a
 // reserve.
 //
-//   quenza_screens [output folder]      (default: build/screens)
+// The working screens are rendered at the ratios the program computes for
+// each display size (the desktop less a 40-pixel panel, the frame's title bar
+// and borders), one folder per size and language:
+//   <output folder>/1024x768/fr/MoisEnCours.png
+//
+//   quenza_screens [output folder] [--taille LxH]...
+//     (default: build/screens, and the four sizes 1024x768, 1280x1024,
+//     1920x1080 and 2560x1440; 800x600 draws them at their design size)
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -18,6 +25,7 @@
 #include <unistd.h>
 
 #include "app/Copyright.h"
+#include "app/FormZoomed.h"
 #include "core/Compte.h"
 #include "core/HandOff.h"
 #include "core/Module1.h"
@@ -146,6 +154,17 @@ void RetablitFichier(quenza::Module1& m, const std::string& octets) {
     out << octets;
 }
 
+// A panel of the desktop along one edge, outside the room left to windows.
+constexpr int kPanneau = 40;
+
+// The ratios and the frame's size as the program sets them on a display.
+void Affichage(quenza::Module1& m, ui::Frame& frame, QSize ecran) {
+    QWidget fond;
+    fond.resize(ui::Screen::px(12000), ui::Screen::px(9000));
+    quenza::RetailleForme(fond, m, ecran);
+    quenza::AjusteCadre(frame, m, ecran - QSize(0, kPanneau), quenza::kDecorationParDefaut);
+}
+
 void Attend() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -159,7 +178,24 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
-    const QString sortie = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("build/screens")).absolutePath();
+    QString dossierSortie = "build/screens";
+    std::vector<QSize> tailles;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == "--taille" && i + 1 < argc) {
+            const QStringList lh = QString::fromLocal8Bit(argv[++i]).split('x');
+            const QSize taille = lh.size() == 2 ? QSize(lh[0].toInt(), lh[1].toInt()) : QSize();
+            if (taille.isEmpty()) {
+                std::fprintf(stderr, "--taille LxH, as 1024x768\n");
+                return 2;
+            }
+            tailles.push_back(taille);
+        } else {
+            dossierSortie = argument;
+        }
+    }
+    if (tailles.empty()) tailles = {{1024, 768}, {1280, 1024}, {1920, 1080}, {2560, 1440}};
+    const QString sortie = QDir(dossierSortie).absolutePath();
 
     // The program folder: the template, the account, the hand-off files.
     const fs::path dossier = fs::temp_directory_path() / ("quenza-screens-" + std::to_string(::getpid()));
@@ -194,9 +230,11 @@ int main(int argc, char** argv) {
     app.openDocument = [](const QString&) { return true; };
 
     int erreurs = 0;
+    for (const QSize& ecran : tailles)
     for (const auto& [langue, code] : {std::pair{"Français", "fr"}, std::pair{"English", "en"}}) {
         quenza::EcrireLangue(m.Fichier("Langue.dat"), langue);
-        const QString dossierLangue = sortie + "/" + code;
+        const QString dossierLangue =
+            sortie + "/" + QString("%1x%2/").arg(ecran.width()).arg(ecran.height()) + code;
         QDir().mkpath(dossierLangue);
         m.LireLangue();
 
@@ -210,11 +248,9 @@ int main(int argc, char** argv) {
         splash->close();
         Attend();
 
-        // The working screens at their design size, in the frame.
-        m.RatioV = 100;
-        m.RatioH = 100;
+        // The working screens in the frame, at the display's ratios.
         ui::Frame frame(app);
-        frame.resize(ui::Screen::px(12000), ui::Screen::px(9000));
+        Affichage(m, frame, ecran);
         frame.show();
         for (const std::string& nom : ui::screenNames()) {
             Connecte(m);
@@ -233,12 +269,15 @@ int main(int argc, char** argv) {
             }
             if (!sauve.empty()) RetablitFichier(m, sauve);
         }
+        std::printf("%dx%d %s: RatioV %d, frame %dx%d (%s)\n", ecran.width(), ecran.height(), code, m.RatioV,
+                    frame.width(), frame.height(), qPrintable(frame.windowTitle()));
         m.FermeTable();
         m.BaseCompte.reset();
         m.BaseAutre.reset();
     }
     std::error_code ec;
     fs::remove_all(dossier, ec);
-    std::printf("%zu screens, two languages, written under %s\n", ui::screenNames().size() + 1, qPrintable(sortie));
+    std::printf("%zu screens, two languages, %zu sizes, written under %s\n", ui::screenNames().size() + 1, tailles.size(),
+                qPrintable(sortie));
     return erreurs == 0 ? 0 : 1;
 }
