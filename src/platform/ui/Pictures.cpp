@@ -75,7 +75,10 @@ QIcon themeIcon(const QString& name) {
     (void)theme;
     const QString nom = themeIconName(name);
     if (nom.isEmpty() || !QIcon::hasThemeIcon(nom)) return QIcon();
-    return QIcon::fromTheme(nom);
+    // The theme holds each picture at a few sizes, not the same ones for every
+    // picture: drawn from its largest, every picture of a bar has the bar's size.
+    const QPixmap grande = QIcon::fromTheme(nom).pixmap(QSize(96, 96));
+    return grande.isNull() ? QIcon() : QIcon(grande);
 }
 
 QIcon toolbarIcon(const QString& name) {
