@@ -1,8 +1,8 @@
 // Renders every screen of the program, in French and in English, to PNG files,
 // with the offscreen platform: no display is needed. The screens are opened on
 // a temporary program folder holding the account FAMILLE2026 (password
-// "SECRET"), logged in, whose January has a few payments, an income and a
-// reserve.
+// "SECRET"), logged in, whose January has a few payments, an income, a
+// reserve, direct debits and forecasts.
 //
 // The working screens are rendered at the ratios the program computes for
 // each display size (the desktop less a 40-pixel panel, the frame's title bar
@@ -21,6 +21,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <unistd.h>
 
@@ -52,6 +53,10 @@ struct Ligne {
     const char* poste;
 };
 
+// A direct debit and a forecast, as their screens store them.
+const char* const kPrelevement = "32.50                     390";
+const char* const kPrevision = " 100                               600";
+
 // January of one language: the balance, the income and the reserve on records 1
 // to 3 (beside the first payments), then further payment rows.
 void RemplitMois(db::Database& base, const std::string& table, bool francais) {
@@ -60,12 +65,16 @@ void RemplitMois(db::Database& base, const std::string& table, bool francais) {
                                       {"ENERGIE", "ELECTRICITE", "CARTE", "84.20", "08/01/2026", "C"},
                                       {"VOITURE", "CARBURANT", "CARTE", "61.35", "12/01/2026", "C"},
                                       {"LOISIRS", "CINEMA", "1204519", "24", "14/01/2026", "X"},
-                                      {"SANTE", "PHARMACIE", "CARTE", "18.90", "15/01/2026", "C"}}
+                                      {"SANTE", "PHARMACIE", "CARTE", "18.90", "15/01/2026", "C"},
+                                      {"MAISON", "ASSURANCE HABITATION", "PRELEVEMENT", kPrelevement, "10/01/2026", "P"},
+                                      {"LOISIRS", "VACANCES", "PREVISION", kPrevision, "01/01/2026", "R"}}
                  : std::vector<Ligne>{{"HOUSE", "JANUARY RENT", "1204518", "650", "01/05/2026", "X"},
                                       {"ENERGY", "ELECTRICITY", "CARTE", "84.20", "01/08/2026", "C"},
                                       {"CAR", "FUEL", "CARTE", "61.35", "01/12/2026", "C"},
                                       {"LEISURES", "CINEMA", "1204519", "24", "01/14/2026", "X"},
-                                      {"HEALTH", "CHEMIST", "CARTE", "18.90", "01/15/2026", "C"}};
+                                      {"HEALTH", "CHEMIST", "CARTE", "18.90", "01/15/2026", "C"},
+                                      {"HOUSE", "HOME INSURANCE", "PRELEVEMENT", kPrelevement, "01/10/2026", "P"},
+                                      {"LEISURES", "HOLIDAYS", "PREVISION", kPrevision, "01/01/2026", "R"}};
     db::Transaction transaction(base);
     db::Recordset mois(base, db::Selection{table, {}});
     // The template's start record becomes record 1.
@@ -94,6 +103,25 @@ void RemplitMois(db::Database& base, const std::string& table, bool francais) {
         } else if (i == 2) {
             mois.Set("Reserve", francais ? "01/11/2025" : "11/01/2025");
         }
+        mois.Update();
+    }
+    // One more direct debit and one more forecast after the payments.
+    const std::vector<Ligne> echeances =
+        francais ? std::vector<Ligne>{{"ENERGIE", "GAZ", "PRELEVEMENT", "", "10/01/2026", "P"},
+                                      {"VOITURE", "PNEUS", "PREVISION", "", "20/01/2026", "R"}}
+                 : std::vector<Ligne>{{"ENERGY", "GAS", "PRELEVEMENT", "", "01/10/2026", "P"},
+                                      {"CAR", "TYRES", "PREVISION", "", "01/20/2026", "R"}};
+    const char* const prix[2][2] = {{"58", " 580"}, {" 45.5", " 273"}};
+    for (std::size_t i = 0; i < echeances.size(); ++i) {
+        const Ligne& p = echeances[i];
+        mois.AddNew();
+        for (const auto& colonne : quenza::ColonnesMois()) mois.Set(colonne, "0");
+        mois.Set("Rubriques", p.rubrique);
+        mois.Set("Libelle", p.libelle);
+        mois.Set("NumCheque", p.numero);
+        mois.Set("Prix", quenza::FaitPaire(prix[i][0], prix[i][1], 30));
+        mois.Set("Date", p.date);
+        mois.Set("Poste", p.poste);
         mois.Update();
     }
     transaction.commit();
@@ -170,6 +198,74 @@ void Attend() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// Gestures on the screen shown in the frame, as a person makes them.
+void Bouton(ui::Frame& frame, int k) {
+    if (auto* s = frame.current())
+        if (auto* bar = s->findChild<ui::Toolbar*>("Toolbar1")) bar->click(k);
+    Attend();
+}
+void Liste(ui::Frame& frame, int i) {
+    if (auto* s = frame.current())
+        if (auto* liste = s->findChild<ui::ListBox*>("List1")) liste->clickItem(i);
+    Attend();
+}
+// Enter in a box, its text as it stands.
+void Entre(ui::Frame& frame, const char* boite) {
+    if (auto* s = frame.current())
+        if (auto* b = s->findChild<ui::EntryBox*>(boite)) emit b->Enter();
+    Attend();
+}
+void Tape(ui::Frame& frame, const char* boite, const QString& texte) {
+    if (auto* s = frame.current())
+        if (auto* b = s->findChild<ui::EntryBox*>(boite)) {
+            b->setText(texte);
+            emit b->Enter();
+        }
+    Attend();
+}
+
+// Screens in a state that some gestures reach.
+struct Etat {
+    const char* fichier;
+    const char* ecran;
+    std::function<void(ui::Frame&)> gestes;
+};
+
+const std::vector<Etat>& Etats() {
+    static const std::vector<Etat> etats = {
+        {"Prevision-liste", "Prevision", [](ui::Frame& f) { Bouton(f, 1); Bouton(f, 4); }},
+        {"Prevision-creation", "Prevision",
+         [](ui::Frame& f) {
+             Bouton(f, 1);
+             Bouton(f, 3);
+             Liste(f, 8);
+             Tape(f, "Text1", "SEJOUR HIVER");
+             Tape(f, "Text2", "85,5");
+             Tape(f, "Text3", "6");
+         }},
+        {"VoirPrelev-liste", "VoirPrelev", [](ui::Frame& f) { Bouton(f, 2); }},
+        // The twelve-month view past its choice of the year: the year view,
+        // the category list and one category's view.
+        {"VoirDouze-Annee", "VoirDouze", [](ui::Frame& f) { Entre(f, "Text1"); Bouton(f, 2); }},
+        {"VoirDouze-Rubriques", "VoirDouze", [](ui::Frame& f) { Entre(f, "Text1"); Bouton(f, 3); }},
+        {"VoirDouze-Rubrique", "VoirDouze",
+         [](ui::Frame& f) {
+             Entre(f, "Text1");
+             Bouton(f, 3);
+             Liste(f, 4);
+         }},
+        {"EnregisPrelev-pret", "EnregisPrelev",
+         [](ui::Frame& f) {
+             Liste(f, 1);
+             Tape(f, "Text1", "ELECTRICITE");
+             Tape(f, "Text2", "64,3");
+             Tape(f, "Text3", "10");
+             Tape(f, "Text4", "05/02/2026");
+         }},
+    };
+    return etats;
 }
 
 }  // namespace
@@ -268,6 +364,23 @@ int main(int argc, char** argv) {
                 ++erreurs;
             }
             if (!sauve.empty()) RetablitFichier(m, sauve);
+        }
+        // The screens in a given state, at the display's ratio.
+        for (const auto& etat : Etats()) {
+            Connecte(m);
+            try {
+                frame.OuvreEcran(etat.ecran);
+                Attend();
+                etat.gestes(frame);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s (%s): %s\n", etat.fichier, code, e.what());
+                ++erreurs;
+            }
+            const QString fichier = dossierLangue + "/" + etat.fichier + ".png";
+            if (!frame.grab().save(fichier)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
+                ++erreurs;
+            }
         }
         std::printf("%dx%d %s: RatioV %d, frame %dx%d (%s)\n", ecran.width(), ecran.height(), code, m.RatioV,
                     frame.width(), frame.height(), qPrintable(frame.windowTitle()));

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "core/HandOff.h"
+#include "platform/db/Database.h"
 #include "platform/system/Files.h"
 #include "platform/system/Volumes.h"
 #include "platform/ui/Pictures.h"
@@ -32,11 +32,13 @@ const Texte kPremiere{"PREMIERE SAUVEGARDE ", "FIRST SAFEGUARD "};
 const Texte kCheminPremiere{" Chemin ", " Path "};
 const Texte kDossierVide{"Indiquez le dossier de la sauvegarde.", "Give the folder of the safeguard."};
 const Texte kCibleRefusee{
-    "La sauvegarde ne peut pas être écrite dans le dossier du programme ni dans un de ses dossiers :\n"
-    "choisissez un autre dossier.",
-    "The safeguard cannot be written into the program's folder nor into one of its folders:\n"
-    "choose another folder."};
+    "La sauvegarde ne peut pas être écrite dans le dossier du programme, ni dans un de ses dossiers, "
+    "ni dans un dossier qui le contient :\nchoisissez un autre dossier.",
+    "The safeguard cannot be written into the program's folder, nor into one of its folders, "
+    "nor into a folder that holds it:\nchoose another folder."};
 const Texte kEchecs{"Ces fichiers n'ont pas pu être copiés :", "These files could not be copied:"};
+const Texte kEndommages{"Ces fichiers de compte sont endommagés : leur copie précédente est gardée.",
+                        "These account files are damaged: their previous copy is kept."};
 
 // The names of the program's own small files: restored under these names when
 // the data folder holds no file of that name in any case.
@@ -61,11 +63,21 @@ std::string nomRestaure(const std::string& dossier, const std::string& nom, bool
     return nom;
 }
 
-// Removes the files of folder whose name equals nom in another letter case, so
-// that a replaced file never leaves a second copy beside it.
-void supprimeVariantes(const std::string& dossier, const std::string& nom) {
-    for (const auto& autre : sys::ListeFichiers(dossier, "*"))
-        if (autre != nom && minuscules(autre) == minuscules(nom)) sys::Supprime(dossier + autre);
+// The name a backup copy takes in folder: the spelling of the file already
+// there under that name in any letter case (a case-insensitive medium keeps
+// it anyway), otherwise nom.
+std::string nomCible(const std::string& dossier, const std::string& nom) {
+    const std::string existant = sys::TrouveFichier(dossier, nom);
+    return existant.empty() ? nom : existant;
+}
+
+bool contientNom(const std::vector<std::string>& noms, const std::string& nom) {
+    return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return sys::MemeNomFichier(n, nom); });
+}
+
+bool fichierOrdinaire(const std::string& chemin) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(chemin, ec));
 }
 
 // The year of an archived file: the first four of the last eight characters
@@ -78,6 +90,16 @@ double anneeFichier(const std::string& nom) {
 
 bool fichierCompte(const std::string& nom) {
     return nom.size() > 4 && minuscules(nom.substr(nom.size() - 4)) == ".kad";
+}
+
+// Before an account file of the data folder is replaced, a journal left beside
+// it by a crash is rolled back (or dropped when the file cannot be opened), so
+// that no journal of the old file is ever rolled into the new one.
+void RetireJournal(const std::string& chemin) {
+    const std::string journal = chemin + "-journal";
+    if (!sys::Existe(journal)) return;
+    if (sys::Existe(chemin)) db::VerifieFichier(chemin);
+    sys::Supprime(journal);
 }
 
 }  // namespace
@@ -287,20 +309,38 @@ std::string Sauvegarde::DossierSaisi() const {
 
 QString Sauvegarde::CibleRefusee(const std::string& dossier) const {
     if (dossier.empty()) return T(kDossierVide);
-    // The program folder is the data folder; a data folder read from the
-    // settings counts as well.
-    if (sys::DansDossier(dossier, DossierProgramme) || (!m.DossierDonnees.empty() && sys::DansDossier(dossier, m.DossierDonnees)))
+    // The program folder is the data folder: neither it, nor a folder inside
+    // it, nor a folder that holds it; a data folder read from the settings
+    // counts as well.
+    if (sys::DansDossier(dossier, DossierProgramme) || sys::DansDossier(DossierProgramme, dossier) ||
+        (!m.DossierDonnees.empty() && sys::DansDossier(dossier, m.DossierDonnees)))
         return T(kCibleRefusee);
     return {};
 }
 
-void Sauvegarde::CopieFichier(const std::string& source, const std::string& destination, int index) {
+void Sauvegarde::CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie) {
     FichierSource = source;
     FichierDestination = destination;
     Frame1->setTitle(QString::fromStdString(FichierSource));
     m.seams.processEvents();
-    if (!sys::CopieSure(FichierSource, FichierDestination)) echecs_.push_back(FichierSource);
+    if (verifie && fichierCompte(FichierSource) && !db::VerifieFichier(FichierSource).empty())
+        endommages_.push_back(FichierSource);
+    else if (!sys::CopieSure(FichierSource, FichierDestination))
+        echecs_.push_back(FichierSource);
     ProgressBar1->setValue(index);
+}
+
+QString Sauvegarde::MessageEchecs() const {
+    QString message;
+    auto ajoute = [&](const Texte& titre, const std::vector<std::string>& fichiers) {
+        if (fichiers.empty()) return;
+        if (!message.isEmpty()) message += "\n\n";
+        message += T(titre);
+        for (const auto& f : fichiers) message += "\n" + QString::fromStdString(f);
+    };
+    ajoute(kEndommages, endommages_);
+    ajoute(kEchecs, echecs_);
+    return message;
 }
 
 // --- Backup -----------------------------------------------------------------
@@ -341,6 +381,7 @@ void Sauvegarde::Ecrit() {
     Command1->hide();
     Occupe(true);
     echecs_.clear();
+    endommages_.clear();
 
     m.DossierSauvegarde = cible;
     m.DossierDonnees = DossierProgramme;
@@ -364,17 +405,32 @@ void Sauvegarde::Ecrit() {
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
     m.seams.processEvents();
+    std::vector<std::string> nouveaux;
+    for (const auto& n : noms) nouveaux.push_back(nomCible(dest, majuscules(n)));
+    // The list of the backup's own files names the new set before anything is
+    // written, so that a backup cut short leaves none of its files unlisted.
+    const std::string liste = dest + nomCible(dest, kListe);
+    const auto anciens = sys::LitListeNoms(liste);
+    std::vector<std::string> siens = anciens;
+    for (const auto& n : nouveaux)
+        if (!contientNom(siens, n)) siens.push_back(n);
+    sys::EcritListeNoms(liste, siens);
+
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
-    std::set<std::string> ecrits;
-    for (std::size_t i = 0; i < noms.size(); ++i) {
-        const std::string nom = majuscules(noms[i]);
-        ecrits.insert(nom);
-        CopieFichier(source + noms[i], dest + nom, static_cast<int>(i));
+    for (std::size_t i = 0; i < noms.size(); ++i) CopieFichier(source + noms[i], dest + nouveaux[i], static_cast<int>(i), true);
+    // Of the files the backup wrote before, those the new set no longer holds
+    // go; an older copy stays when its new copy failed, and any file the backup
+    // did not write stays.
+    siens.clear();
+    for (const auto& n : nouveaux)
+        if (fichierOrdinaire(dest + n)) siens.push_back(n);
+    for (const auto& ancien : anciens) {
+        if (contientNom(nouveaux, ancien)) continue;
+        const std::string trouve = sys::TrouveFichier(dest, ancien);
+        if (trouve.empty() || !sys::CorrespondMotif(trouve, kMotifs) || !fichierOrdinaire(dest + trouve)) continue;
+        if (!sys::Supprime(dest + trouve)) siens.push_back(trouve);
     }
-    // The backup files that the new set does not replace go (an older copy
-    // stays when its new copy failed); any other file of the folder stays.
-    for (const auto& ancien : sys::ListeFichiers(dest, kMotifs))
-        if (!ecrits.count(ancien)) sys::Supprime(dest + ancien);
+    sys::EcritListeNoms(liste, siens);
 
     // The archives.
     const std::string archivesSource = source + "Archives/", archivesDest = dest + "Archives/";
@@ -386,18 +442,12 @@ void Sauvegarde::Ecrit() {
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
     ProgressBar1->setValue(0);
     for (std::size_t i = 0; i < archives.size(); ++i) {
-        const std::string nom = majuscules(archives[i]);
-        const std::size_t avant = echecs_.size();
-        CopieFichier(archivesSource + archives[i], archivesDest + nom, static_cast<int>(i));
-        if (echecs_.size() == avant) supprimeVariantes(archivesDest, nom);
+        CopieFichier(archivesSource + archives[i], archivesDest + nomCible(archivesDest, majuscules(archives[i])),
+                     static_cast<int>(i), true);
     }
 
     Occupe(false);
-    if (!echecs_.empty()) {
-        QString liste = T(kEchecs);
-        for (const auto& e : echecs_) liste += "\n" + QString::fromStdString(e);
-        MsgBox(liste, ui::vbExclamation);
-    }
+    if (const QString message = MessageEchecs(); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
     Lire();
 }
 
@@ -407,9 +457,11 @@ void Sauvegarde::Restoration() {
     for (int k : {1, 3, 5, 7}) Toolbar1->setButtonEnabled(k, false);
     etat_ = Etat::RestaurePrete;
     const auto lignes = quenza::LireLignes(DossierProgramme + "Sauve.ruv");
-    const std::string ligne1 = quenza::LigneTexte(lignes, 0), ligne2 = quenza::LigneTexte(lignes, 1);
+    const std::string ligne1 = quenza::LigneTexte(lignes, 0);
     m.DossierSauvegarde = sys::AvecSeparateur(ligne1);
-    m.DossierDonnees = ligne2.empty() ? DossierProgramme : sys::AvecSeparateur(ligne2);
+    // The restore fills the folder the program reads, whatever an older line 2
+    // says (the program may have moved since).
+    m.DossierDonnees = DossierProgramme;
     cheminDir2_ = sys::SansSeparateur(m.DossierDonnees);
     ChoisitDrive(m.DossierSauvegarde);
     Text1->setText(QString::fromStdString(m.DossierSauvegarde));
@@ -433,6 +485,7 @@ void Sauvegarde::Command2_Click() {
     Command2->hide();
     Occupe(true);
     echecs_.clear();
+    endommages_.clear();
     Frame1->show();
     Label2->setText(T(kJeRestaure));
     Label2->show();
@@ -451,7 +504,9 @@ void Sauvegarde::Command2_Click() {
     m.seams.processEvents();
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     for (std::size_t i = 0; i < noms.size(); ++i) {
-        CopieFichier(source + noms[i], donnees + nomRestaure(donnees, noms[i], true), static_cast<int>(i));
+        const std::string destination = donnees + nomRestaure(donnees, noms[i], true);
+        if (fichierCompte(destination)) RetireJournal(destination);
+        CopieFichier(source + noms[i], destination, static_cast<int>(i), false);
     }
 
     const std::string archivesSource = source + "Archives/";
@@ -463,15 +518,12 @@ void Sauvegarde::Command2_Click() {
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
     ProgressBar1->setValue(0);
     for (std::size_t i = 0; i < archives.size(); ++i) {
-        CopieFichier(archivesSource + archives[i], archivesDonnees + nomRestaure(archivesDonnees, archives[i], false),
-                     static_cast<int>(i));
+        const std::string destination = archivesDonnees + nomRestaure(archivesDonnees, archives[i], false);
+        if (fichierCompte(destination)) RetireJournal(destination);
+        CopieFichier(archivesSource + archives[i], destination, static_cast<int>(i), false);
     }
 
-    if (!echecs_.empty()) {
-        QString liste = T(kEchecs);
-        for (const auto& e : echecs_) liste += "\n" + QString::fromStdString(e);
-        MsgBox(liste, ui::vbExclamation);
-    }
+    if (const QString message = MessageEchecs(); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
     quenza::EcrireFichier(DossierProgramme + "Sauve.ruv",
                           {quenza::LigneFichier::Texte(m.DossierSauvegarde), quenza::LigneFichier::Texte(donnees),
                            quenza::LigneFichier::Texte(m.DateDuJour())});
@@ -483,8 +535,10 @@ void Sauvegarde::Command2_Click() {
 
 void Sauvegarde::Nettoie() {
     const std::string dossier = DossierSaisi();
-    if (dossier.empty()) {
-        MsgBox(T(kDossierVide), ui::vbExclamation);
+    // The same folders are refused as for the backup: the program's own
+    // archives are never cleaned from here.
+    if (const QString refus = CibleRefusee(dossier); !refus.isEmpty()) {
+        MsgBox(refus, ui::vbExclamation);
         Text1->setFocus();
         return;
     }

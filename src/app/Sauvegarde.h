@@ -22,6 +22,9 @@ public:
 
     // The patterns of the files that make a backup.
     static constexpr const char* kMotifs = "*.Ruv;*.kad;*.dat";
+    // The list the backup keeps in its folder of the files it wrote there: the
+    // only files a later backup may delete.
+    static constexpr const char* kListe = "SAUVEGARDE.LST";
 
 private:
     void Nettoie();
@@ -48,8 +51,13 @@ private:
     void Pause();
     // While a backup, restore or cleaning runs, nothing else can start.
     void Occupe(bool occupe);
-    // Copies one file, showing it in the frame; a failure is noted.
-    void CopieFichier(const std::string& source, const std::string& destination, int index);
+    // Copies one file, showing it in the frame; a failure is noted. With
+    // verifie, an account file is first opened (a journal left by a crash is
+    // rolled back) and checked: a file that is not sound is not copied and is
+    // noted apart, and the destination keeps its old copy.
+    void CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie);
+    // The failures noted by the copies, as one message ("" when none).
+    QString MessageEchecs() const;
     // The folder typed in the folder box, made absolute ("" when the box is empty).
     std::string DossierSaisi() const;
     // The reason the backup may not write into dossier ("" when it may).
@@ -81,4 +89,5 @@ private:
     Etat etat_ = Etat::Repos;
     bool occupe_ = false;
     std::vector<std::string> echecs_;
+    std::vector<std::string> endommages_;
 };

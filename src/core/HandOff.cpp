@@ -148,6 +148,54 @@ bool RetourVersMoisEnCours(const std::string& encourPath) {
     return LigneTexte(LireLignes(encourPath), 0) == "ENCOUR";
 }
 
+namespace {
+// A record identity read back from a number line: a whole number above 0, else 0.
+std::int64_t IdentiteLue(const std::vector<std::string>& lignes, std::size_t k) {
+    const double v = LigneNombre(lignes, k);
+    if (!(v >= 1 && v <= 9007199254740992.0) || v != static_cast<double>(static_cast<std::int64_t>(v))) return 0;
+    return static_cast<std::int64_t>(v);
+}
+}  // namespace
+
+bool EcrireChoixPrelevement(const std::string& path, const ChoixPrelevement& c) {
+    return EcrireFichier(path, {LigneFichier::Texte(c.libelle), LigneFichier::Nombre(c.position),
+                                LigneFichier::Texte(c.ensemble),
+                                LigneFichier::Nombre(static_cast<double>(c.identite))});
+}
+
+ChoixPrelevement LireChoixPrelevement(const std::string& path) {
+    const auto l = LireLignes(path);
+    ChoixPrelevement c;
+    c.libelle = LigneTexte(l, 0);
+    c.position = LigneNombre(l, 1);
+    c.ensemble = LigneTexte(l, 2);
+    c.identite = IdentiteLue(l, 3);
+    return c;
+}
+
+bool EcrireChoixPrevision(const std::string& path, const ChoixPrevision& c) {
+    return EcrireFichier(path, {LigneFichier::Nombre(c.position),
+                                LigneFichier::Nombre(static_cast<double>(c.identite))});
+}
+
+ChoixPrevision LireChoixPrevision(const std::string& path) {
+    const auto l = LireLignes(path);
+    ChoixPrevision c;
+    c.position = LigneNombre(l, 0);
+    c.identite = IdentiteLue(l, 1);
+    return c;
+}
+
+bool EcrireFicheModif(const std::string& path, const FicheModif& f) {
+    return EcrireFichier(path, {LigneFichier::Texte(f.libelle), LigneFichier::Nombre(f.montant),
+                                LigneFichier::Texte(f.reste), LigneFichier::Texte(f.date)});
+}
+
+FicheModifLue LireFicheModif(const std::string& path) {
+    const auto l = LireLignes(path);
+    return {LigneTexte(l, 0), LigneTexte(l, 1), LigneTexte(l, 2), LigneTexte(l, 3)};
+}
+
 bool AnneeValide(const std::string& annee) {
     return annee.size() == 4 &&
            std::all_of(annee.begin(), annee.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -3,6 +3,7 @@
 // one value per line, every line ended by CR LF, each file rewritten whole.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,46 @@ EtatEncour LireEncour(const std::string& path);
 // Where RetourMois goes: the hub when line 1 of "Encour" is exactly "ENCOUR",
 // otherwise the month consultation.
 bool RetourVersMoisEnCours(const std::string& encourPath);
+
+// "Ecrire.ruv", ChoixPrelevement: the direct debit clicked in the direct-debit
+// modification. Line 1 the label as listed, line 2 its position among the month's
+// direct debits (0 for the first), line 3 the word "Prelevement", line 4 the
+// stored identity of its record (the record a save or an erase acts on).
+struct ChoixPrelevement {
+    std::string libelle;
+    double position = 0;
+    std::string ensemble = "Prelevement";
+    std::int64_t identite = 0;  // 0: none
+};
+bool EcrireChoixPrelevement(const std::string& path, const ChoixPrelevement& c);
+ChoixPrelevement LireChoixPrelevement(const std::string& path);
+
+// "Ecrire.ruv", ChoixPrevision: the forecast clicked in the forecast modification.
+// Line 1 its position in the whole month table (its N° less 1), line 2 the stored
+// identity of its record.
+struct ChoixPrevision {
+    double position = 0;
+    std::int64_t identite = 0;  // 0: none
+};
+bool EcrireChoixPrevision(const std::string& path, const ChoixPrevision& c);
+ChoixPrevision LireChoixPrevision(const std::string& path);
+
+// "Modif.ruv", FicheModif: the chosen direct debit or forecast as stored. Line 1
+// its label, line 2 its monthly amount written as a number, line 3 the remaining
+// total's text as stored (a "," left in place), line 4 its date.
+struct FicheModif {
+    std::string libelle;
+    double montant = 0;
+    std::string reste;
+    std::string date;
+};
+bool EcrireFicheModif(const std::string& path, const FicheModif& f);
+// The four lines as whole texts, line 2 included (" 45,5 " as written): the
+// modification's boxes propose them unchanged.
+struct FicheModifLue {
+    std::string libelle, montant, reste, date;
+};
+FicheModifLue LireFicheModif(const std::string& path);
 
 // A year that becomes part of a file name: exactly four digits.
 bool AnneeValide(const std::string& annee);

@@ -1,14 +1,21 @@
 // The backup screen: first opening, backup, refused targets, restore, a copy
-// that fails, cleaning of the backup's archives, nothing starting twice.
+// that fails, damaged account files and journals left by a crash, cleaning of
+// the backup's archives, nothing starting twice.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 
 #include "core/HandOff.h"
 #include "harness/Harness.h"
+#include "platform/db/CrashedFile.h"
 #include "platform/system/Files.h"
 
 namespace fs = std::filesystem;
@@ -34,10 +41,17 @@ std::string tempPath(const QTemporaryDir& d) { return d.path().toStdString(); }
 
 std::vector<std::string> filesOf(const std::string& dir) { return sys::ListeFichiers(dir, "*"); }
 
-void writeSettings(harness::Harness& h, const std::string& backup, const std::string& date = "01/02/2026") {
+void writeSettings(harness::Harness& h, const std::string& backup, const std::string& date = "01/02/2026",
+                   const std::string& data = {}) {
     quenza::EcrireFichier(h.folder.file("Sauve.ruv"),
-                          {quenza::LigneFichier::Texte(backup), quenza::LigneFichier::Texte(h.folder.path()),
+                          {quenza::LigneFichier::Texte(backup),
+                           quenza::LigneFichier::Texte(data.empty() ? h.folder.path() : data),
                            quenza::LigneFichier::Texte(date)});
+}
+
+// A sound account file at path (a copy of the template).
+void writeAccount(harness::Harness& h, const std::string& path) {
+    fs::copy_file(h.folder.file("Base.ruv"), path, fs::copy_options::overwrite_existing);
 }
 
 std::vector<std::string> settings(harness::Harness& h) { return quenza::LireLignes(h.folder.file("Sauve.ruv")); }
@@ -92,13 +106,14 @@ TEST(Sauvegarde, BackupWritesTheSetUnderUpperCaseNames) {
         const std::string save = tempPath(target) + "/";
         const std::string data = h.folder.path();
         writeBytes(data + "Lire.ruv", "lire");
-        writeBytes(data + "Abc2009.kad", "account 2009");
+        writeAccount(h, data + "Abc2009.kad");
         writeBytes(data + "Encour", "ENCOUR\r\n");
         fs::create_directories(data + "Archives");
-        writeBytes(data + "Archives/Abc2008.kad", "account 2008");
-        // What the target held before: an older backup and a person's own files.
+        crashed::makeDatabase(data + "Archives/Abc2008.kad", 3);
+        // What the target held before: files of the set's names (written over,
+        // in the spelling they have there) and a person's own files.
         writeBytes(save + "LIRE.RUV", "old lire");
-        writeBytes(save + "OLD2001.KAD", "stale backup");
+        writeBytes(save + "OLD2001.KAD", "not written by this program");
         writeBytes(save + "abc2009.kad", "old copy, other case");
         writeBytes(save + "notes.txt", "mine");
         fs::create_directories(save + "sub");
@@ -112,15 +127,19 @@ TEST(Sauvegarde, BackupWritesTheSetUnderUpperCaseNames) {
         h.typeEnter(QString::fromStdString(tempPath(target)));  // no trailing "/"
 
         EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
-        EXPECT_EQ(filesOf(save), (std::vector<std::string>{"ABC2009.KAD", "BASE.RUV", "LANGUE.DAT", "LIRE.RUV",
-                                                           "notes.txt", "SAUVE.RUV"}));
-        EXPECT_EQ(readBytes(save + "ABC2009.KAD"), "account 2009");
+        EXPECT_EQ(filesOf(save), (std::vector<std::string>{"abc2009.kad", "BASE.RUV", "LANGUE.DAT", "LIRE.RUV",
+                                                           "notes.txt", "OLD2001.KAD", "SAUVE.RUV", "SAUVEGARDE.LST"}));
+        EXPECT_EQ(readBytes(save + "abc2009.kad"), readBytes(data + "Abc2009.kad"));
         EXPECT_EQ(readBytes(save + "LIRE.RUV"), "lire");
         EXPECT_EQ(readBytes(save + "notes.txt"), "mine");
+        EXPECT_EQ(readBytes(save + "OLD2001.KAD"), "not written by this program");
         EXPECT_EQ(readBytes(save + "BASE.RUV"), readBytes(data + "Base.ruv"));
         EXPECT_EQ(readBytes(save + "sub/keep.kad"), "in a sub-folder");
-        EXPECT_EQ(filesOf(save + "Archives"), std::vector<std::string>{"ABC2008.KAD"});
-        EXPECT_EQ(readBytes(save + "Archives/ABC2008.KAD"), "account 2008");
+        EXPECT_EQ(sys::LitListeNoms(save + "SAUVEGARDE.LST"),
+                  (std::vector<std::string>{"abc2009.kad", "BASE.RUV", "LANGUE.DAT", "LIRE.RUV", "SAUVE.RUV"}));
+        EXPECT_EQ(filesOf(save + "Archives"), (std::vector<std::string>{"ABC2008.KAD", "abc2008.kad"}));
+        EXPECT_EQ(crashed::rows(save + "Archives/ABC2008.KAD"), 3);
+        EXPECT_EQ(readBytes(save + "Archives/abc2008.kad"), "old 2008, other case");
 
         const std::string date = h.m.Francais() ? "14/12/2026" : "12/14/2026";
         EXPECT_EQ(settings(h), (std::vector<std::string>{save, data, date}));
@@ -187,6 +206,10 @@ TEST(Sauvegarde, RefusesTargetsThatWouldLoseFiles) {
         {data.substr(0, data.size() - 1), "The safeguard cannot be written into the program's folder"},
         {data + "Archives", "The safeguard cannot be written into the program's folder"},
         {data + "Archives/../Archives/New", "The safeguard cannot be written into the program's folder"},
+        // Folders that hold the program's folder.
+        {fs::path(data).parent_path().parent_path().string(), "The safeguard cannot be written into the program's folder"},
+        {"..", "The safeguard cannot be written into the program's folder"},
+        {"/", "The safeguard cannot be written into the program's folder"},
         {"Inside", "The safeguard cannot be written into the program's folder"},  // relative: the program folder's
         {"", "Give the folder of the safeguard."},
         {"   ", "Give the folder of the safeguard."},
@@ -203,6 +226,242 @@ TEST(Sauvegarde, RefusesTargetsThatWouldLoseFiles) {
         EXPECT_FALSE(sys::Existe(data + "Inside"));
         EXPECT_TRUE(filesOf(data + "Archives").empty());
     }
+}
+
+TEST(Sauvegarde, BackupDeletesOnlyTheFilesItWrote) {
+    harness::Harness h;
+    QTemporaryDir target;
+    const std::string save = tempPath(target) + "/";
+    const std::string data = h.folder.path();
+    writeBytes(data + "Lire.ruv", "lire 1");
+    writeAccount(h, data + "Abc2009.kad");
+    writeAccount(h, data + "Abc2010.kad");
+    // A folder of a person's own files with the extensions of the set.
+    const std::vector<std::pair<std::string, std::string>> theirs = {
+        {"budget.dat", "budget"}, {"config.ruv", "config"}, {"OLD.KAD", "old"}, {"NOTES.TXT", "notes"}};
+    for (const auto& [name, bytes] : theirs) writeBytes(save + name, bytes);
+    writeSettings(h, save);
+    ASSERT_TRUE(h.open("Sauvegarde"));
+
+    h.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(readBytes(save + "ABC2009.KAD"), readBytes(data + "Abc2009.kad"));
+    EXPECT_EQ(readBytes(save + "LIRE.RUV"), "lire 1");
+
+    // The next backup: an account file is gone from the data folder, and the
+    // target shows a copy in another spelling, as a medium that ignores
+    // letter case keeps the name it had.
+    fs::remove(data + "Abc2009.kad");
+    writeBytes(data + "Lire.ruv", "lire 2");
+    fs::rename(save + "LIRE.RUV", save + "Lire.ruv");
+    h.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(filesOf(save), (std::vector<std::string>{"ABC2010.KAD", "BASE.RUV", "budget.dat", "config.ruv",
+                                                       "LANGUE.DAT", "Lire.ruv", "NOTES.TXT", "OLD.KAD", "SAUVE.RUV",
+                                                       "SAUVEGARDE.LST"}));
+    EXPECT_EQ(readBytes(save + "Lire.ruv"), "lire 2");
+    for (const auto& [name, bytes] : theirs) EXPECT_EQ(readBytes(save + name), bytes) << name;
+    EXPECT_EQ(sys::LitListeNoms(save + "SAUVEGARDE.LST"),
+              (std::vector<std::string>{"ABC2010.KAD", "BASE.RUV", "LANGUE.DAT", "Lire.ruv", "SAUVE.RUV"}));
+}
+
+// The files of a folder (not its sub-folders) and their bytes.
+std::map<std::string, std::string> snapshot(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& name : filesOf(dir)) files[name] = readBytes(dir + name);
+    return files;
+}
+
+void putBack(const std::string& dir, const std::map<std::string, std::string>& files) {
+    for (const auto& name : filesOf(dir)) fs::remove(dir + name);
+    for (const auto& [name, bytes] : files) writeBytes(dir + name, bytes);
+}
+
+// Runs a backup into save in a child process that ends at once at its step
+// `killAt` (each look at window events and each pause is a step); returns the
+// number of steps the child went through when it was not killed.
+int backupInChild(harness::Harness& h, const std::string& save, int killAt) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int steps = 0;
+        auto step = [&] {
+            if (++steps == killAt) _exit(200);
+        };
+        h.m.seams.processEvents = step;
+        h.m.seams.pause = [&](double) { step(); };
+        // Nothing is painted here: the painter's worker threads stayed in the parent.
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        h.find<ui::EntryBox>("Text1")->setText(QString::fromStdString(save));
+        h.find<QPushButton>("Command1")->click();
+        _exit(std::min(steps, 199));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Sauvegarde, BackupCutShortLosesNothingItDidNotWrite) {
+    harness::Harness h;
+    QTemporaryDir target;
+    const std::string save = tempPath(target) + "/";
+    const std::string data = h.folder.path();
+    writeBytes(data + "Lire.ruv", "lire 1");
+    writeAccount(h, data + "Abc2009.kad");
+    writeAccount(h, data + "Abc2010.kad");
+    const std::map<std::string, std::string> theirs = {{"budget.dat", "budget"}, {"OLD.KAD", "old"}};
+    for (const auto& [name, bytes] : theirs) writeBytes(save + name, bytes);
+    writeSettings(h, save);
+    ASSERT_TRUE(h.open("Sauvegarde"));
+    h.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    const auto previous = snapshot(save);
+
+    // The next backup (a file gone, a file changed, a new file), cut short at
+    // each of its steps in turn.
+    fs::remove(data + "Abc2009.kad");
+    writeBytes(data + "Lire.ruv", "lire 2");
+    writeAccount(h, data + "Abc2011.kad");
+    const int steps = backupInChild(h, save, 0);
+    ASSERT_GT(steps, 3);
+    ASSERT_LT(steps, 199);
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("killed at step " + std::to_string(k));
+        putBack(save, previous);
+        ASSERT_EQ(backupInChild(h, save, k), 200);
+        const auto after = snapshot(save);
+        const auto listed = sys::LitListeNoms(save + "SAUVEGARDE.LST");
+        for (const auto& [name, bytes] : theirs) EXPECT_EQ(after.count(name) ? after.at(name) : "(gone)", bytes) << name;
+        for (const auto& [name, bytes] : after) {
+            if (theirs.count(name) || name == "SAUVEGARDE.LST") continue;
+            EXPECT_TRUE(std::count(listed.begin(), listed.end(), name)) << name << " is not listed";
+            const std::string source = sys::TrouveFichier(data, name);
+            const bool fresh = !source.empty() && bytes == readBytes(data + source);
+            const bool old = previous.count(name) && previous.at(name) == bytes;
+            EXPECT_TRUE(fresh || old) << name << " is neither the new copy nor the old one";
+        }
+    }
+
+    // The next whole backup mends whatever the cut left.
+    h.dialogs.shown.clear();
+    h.typeEnter(QString::fromStdString(save));
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(filesOf(save), (std::vector<std::string>{"ABC2010.KAD", "ABC2011.KAD", "BASE.RUV", "budget.dat",
+                                                       "LANGUE.DAT", "LIRE.RUV", "OLD.KAD", "SAUVE.RUV",
+                                                       "SAUVEGARDE.LST"}));
+    EXPECT_EQ(readBytes(save + "LIRE.RUV"), "lire 2");
+}
+
+TEST(Sauvegarde, DamagedAccountFilesKeepTheirPreviousCopy) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        harness::Harness h(langue);
+        QTemporaryDir target;
+        const std::string save = tempPath(target) + "/";
+        const std::string data = h.folder.path();
+        writeAccount(h, data + "Abc2009.kad");
+        writeAccount(h, data + "Abc2010.kad");
+        fs::create_directories(data + "Archives");
+        writeAccount(h, data + "Archives/Abc2008.kad");
+        writeSettings(h, save);
+        ASSERT_TRUE(h.open("Sauvegarde"));
+        h.typeEnter(QString::fromStdString(save));
+        ASSERT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+        const std::string good2009 = readBytes(save + "ABC2009.KAD"), good2008 = readBytes(save + "Archives/ABC2008.KAD");
+
+        // Damage: a file cut short, an archive that is no database at all.
+        fs::resize_file(data + "Abc2009.kad", fs::file_size(data + "Abc2009.kad") / 2);
+        writeBytes(data + "Archives/Abc2008.kad", "account 2008");
+        crashed::makeDatabase(data + "Abc2010.kad", 4);  // a sound change
+        h.typeEnter(QString::fromStdString(save));
+
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        const QString expected =
+            (h.m.Francais() ? QString("Ces fichiers de compte sont endommagés : leur copie précédente est gardée.")
+                            : QString("These account files are damaged: their previous copy is kept.")) +
+            "\n" + QString::fromStdString(data + "Abc2009.kad") + "\n" +
+            QString::fromStdString(data + "Archives/Abc2008.kad");
+        EXPECT_EQ(h.lastMessage(), expected);
+        EXPECT_EQ(readBytes(save + "ABC2009.KAD"), good2009);
+        EXPECT_EQ(readBytes(save + "Archives/ABC2008.KAD"), good2008);
+        EXPECT_EQ(crashed::rows(save + "ABC2010.KAD"), 4);
+        EXPECT_TRUE(sys::LitListeNoms(save + "SAUVEGARDE.LST").size() == 5u) << "the kept copy stays the backup's own";
+
+        // Mended, the file is backed up again.
+        writeAccount(h, data + "Abc2009.kad");
+        h.dialogs.shown.clear();
+        h.typeEnter(QString::fromStdString(save));
+        EXPECT_EQ(h.dialogs.shown.size(), 1u) << "the archive is still damaged";
+        EXPECT_FALSE(h.lastMessage().contains("Abc2009"));
+        EXPECT_EQ(readBytes(save + "ABC2009.KAD"), readBytes(data + "Abc2009.kad"));
+    }
+}
+
+TEST(Sauvegarde, BackupRollsBackAJournalLeftByACrash) {
+    harness::Harness h;
+    QTemporaryDir target, scratch;
+    const std::string save = tempPath(target) + "/";
+    const std::string data = h.folder.path();
+    const std::string sound = tempPath(scratch) + "/sound.kad";
+    crashed::makeDatabase(sound, 500);
+    crashed::writeCrashedCopy(sound, data + "Abc2009.kad");
+    ASSERT_NE(crashed::rowsWithoutJournal(data + "Abc2009.kad"), 500) << "the file holds uncommitted pages";
+    writeSettings(h, save);
+    ASSERT_TRUE(h.open("Sauvegarde"));
+
+    h.typeEnter(QString::fromStdString(save));
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(crashed::rowsWithoutJournal(save + "ABC2009.KAD"), 500) << "the copy holds the committed state only";
+    EXPECT_TRUE(filesOf(save + "Archives").empty());
+    EXPECT_FALSE(sys::Existe(data + "Abc2009.kad-journal"));
+    EXPECT_EQ(crashed::rowsWithoutJournal(data + "Abc2009.kad"), 500);
+}
+
+TEST(Sauvegarde, RestoreLeavesNoJournalOfTheReplacedFile) {
+    ensureLogin();
+    harness::Harness h;
+    QTemporaryDir backup, scratch;
+    const std::string save = tempPath(backup) + "/";
+    const std::string data = h.folder.path();
+    // The data folder: an account and an archive left by a crash, each with its journal.
+    const std::string lost = tempPath(scratch) + "/lost.kad";
+    crashed::makeDatabase(lost, 500);
+    fs::create_directories(data + "Archives");
+    crashed::writeCrashedCopy(lost, data + "abc2009.kad");
+    crashed::writeCrashedCopy(lost, data + "Archives/ABC2008.KAD");
+    // The backup: other contents.
+    crashed::makeDatabase(save + "ABC2009.KAD", 5);
+    fs::create_directories(save + "Archives");
+    crashed::makeDatabase(save + "Archives/ABC2008.KAD", 6);
+    writeSettings(h, save);
+    ASSERT_TRUE(h.open("Sauvegarde"));
+
+    h.clickToolbar(3);
+    h.clickButton("Command2");
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_FALSE(sys::Existe(data + "abc2009.kad-journal"));
+    EXPECT_FALSE(sys::Existe(data + "Archives/ABC2008.KAD-journal"));
+    EXPECT_EQ(crashed::rows(data + "abc2009.kad"), 5);
+    EXPECT_EQ(crashed::rows(data + "Archives/ABC2008.KAD"), 6);
+    EXPECT_EQ(filesOf(data + "Archives"), std::vector<std::string>{"ABC2008.KAD"});
+}
+
+TEST(Sauvegarde, RestoreFillsTheProgramFolderWhateverTheSettingsSay) {
+    ensureLogin();
+    harness::Harness h("English");
+    QTemporaryDir backup, stale;
+    const std::string save = tempPath(backup) + "/";
+    const std::string data = h.folder.path();
+    writeBytes(save + "LIRE.RUV", "from the backup");
+    // Line 2 names the folder the program stood in before it moved.
+    writeSettings(h, save, "01/02/2026", tempPath(stale) + "/");
+    ASSERT_TRUE(h.open("Sauvegarde"));
+
+    h.clickToolbar(3);
+    h.clickButton("Command2");
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(readBytes(data + "Lire.ruv"), "from the backup");
+    EXPECT_TRUE(filesOf(tempPath(stale)).empty());
+    EXPECT_EQ(settings(h), (std::vector<std::string>{save, data, "12/14/2026"}));
 }
 
 TEST(Sauvegarde, RestoreReplacesInAnyCaseAndKeepsOtherFiles) {
@@ -257,7 +516,7 @@ TEST(Sauvegarde, FilesThatCannotBeCopiedAreNamed) {
     const std::string data = h.folder.path();
     writeBytes(data + "Lire.ruv", "lire");
     fs::create_directories(data + "Archives");
-    writeBytes(data + "Archives/Abc2008.kad", "2008");
+    writeAccount(h, data + "Archives/Abc2008.kad");
     // Names taken by folders: the copies cannot land there.
     fs::create_directories(save + "LIRE.RUV");
     fs::create_directories(save + "Archives/ABC2008.KAD");
@@ -317,6 +576,26 @@ TEST(Sauvegarde, CleaningWithoutArchivesOrFolder) {
     h.clickToolbar(5);
     EXPECT_EQ(h.lastMessage(), "Give the folder of the safeguard.");
     EXPECT_TRUE(sys::Existe(h.folder.file("Base.ruv")));
+}
+
+TEST(Sauvegarde, CleaningRefusesTheBackupsRefusedFolders) {
+    harness::Harness h("English");
+    const std::string data = h.folder.path();
+    fs::create_directories(data + "Archives");
+    writeBytes(data + "Archives/ABC2001.KAD", "the program's own archive");
+    writeSettings(h, "/nowhere/");
+    ASSERT_TRUE(h.open("Sauvegarde"));
+
+    for (const std::string& typed : {data, fs::path(data).parent_path().parent_path().string()}) {
+        SCOPED_TRACE(typed);
+        h.dialogs.shown.clear();
+        h.find<ui::EntryBox>("Text1")->setText(QString::fromStdString(typed));
+        h.clickToolbar(5);
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(h.lastMessage().startsWith("The safeguard cannot be written into the program's folder"));
+        EXPECT_EQ(readBytes(data + "Archives/ABC2001.KAD"), "the program's own archive");
+        EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->buttonEnabled(5));
+    }
 }
 
 TEST(Sauvegarde, NothingStartsWhileABackupRuns) {

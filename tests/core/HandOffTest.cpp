@@ -281,3 +281,94 @@ TEST(AnneeValideTest, QuatreChiffres) {
         EXPECT_EQ(AnneeValide(c.annee), c.valide) << "\"" << c.annee << "\"";
     }
 }
+
+// The layouts of the two modifications: bytes on disk and what the readers give back.
+TEST_F(HandOffTest, ChoixEtFicheDesModifications) {
+    const std::string ecrire = Chemin("Ecrire.ruv");
+    const std::string modif = Chemin("Modif.ruv");
+
+    struct CasPrelevement {
+        ChoixPrelevement choix;
+        char separateur;
+        std::string octets;
+    };
+    const std::vector<CasPrelevement> prelevements = {
+        {{"EDF", 0, "Prelevement", 7}, '.', "EDF\r\n 0 \r\nPrelevement\r\n 7 \r\n"},
+        {{"  GAZ, \"ENGIE\" ", 3, "Prelevement", 41}, ',', "  GAZ, \"ENGIE\" \r\n 3 \r\nPrelevement\r\n 41 \r\n"},
+        {{"ÉTÉ", 12, "Prelevement", 123456}, ',', "\xC9T\xC9\r\n 12 \r\nPrelevement\r\n 123456 \r\n"},
+        {{"", 0, "Prelevement", 0}, '.', "\r\n 0 \r\nPrelevement\r\n 0 \r\n"},
+    };
+    for (const auto& c : prelevements) {
+        SeparateurFixe sep(c.separateur);
+        ASSERT_TRUE(EcrireChoixPrelevement(ecrire, c.choix));
+        EXPECT_EQ(Octets(ecrire), c.octets);
+        const ChoixPrelevement lu = LireChoixPrelevement(ecrire);
+        EXPECT_EQ(lu.libelle, c.choix.libelle);
+        EXPECT_EQ(lu.position, c.choix.position);
+        EXPECT_EQ(lu.ensemble, "Prelevement");
+        EXPECT_EQ(lu.identite, c.choix.identite);
+    }
+
+    struct CasPrevision {
+        ChoixPrevision choix;
+        std::string octets;
+    };
+    const std::vector<CasPrevision> previsions = {
+        {{0, 1}, " 0 \r\n 1 \r\n"},
+        {{14, 15}, " 14 \r\n 15 \r\n"},
+        {{0, 0}, " 0 \r\n 0 \r\n"},
+    };
+    for (const auto& c : previsions) {
+        ASSERT_TRUE(EcrireChoixPrevision(ecrire, c.choix));
+        EXPECT_EQ(Octets(ecrire), c.octets);
+        const ChoixPrevision lu = LireChoixPrevision(ecrire);
+        EXPECT_EQ(lu.position, c.choix.position);
+        EXPECT_EQ(lu.identite, c.choix.identite);
+    }
+
+    struct CasFiche {
+        FicheModif fiche;
+        char separateur;
+        std::string octets;
+        std::string ligneMontant;  // line 2 as the reader gives it back
+    };
+    const std::vector<CasFiche> fiches = {
+        {{"EDF", 45, "540", "01/03/2026"}, ',', "EDF\r\n 45 \r\n540\r\n01/03/2026\r\n", " 45 "},
+        {{"LOYER", 45.5, "546,00", ""}, ',', "LOYER\r\n 45,5 \r\n546,00\r\n\r\n", " 45,5 "},
+        {{"LOYER", 45.5, "546", "X"}, '.', "LOYER\r\n 45.5 \r\n546\r\nX\r\n", " 45.5 "},
+        {{"", -0.5, "-1", "12/31/2026"}, ',', "\r\n-,5 \r\n-1\r\n12/31/2026\r\n", "-,5 "},
+    };
+    for (const auto& c : fiches) {
+        SeparateurFixe sep(c.separateur);
+        ASSERT_TRUE(EcrireFicheModif(modif, c.fiche));
+        EXPECT_EQ(Octets(modif), c.octets);
+        const FicheModifLue lu = LireFicheModif(modif);
+        EXPECT_EQ(lu.libelle, c.fiche.libelle);
+        EXPECT_EQ(lu.montant, c.ligneMontant);
+        EXPECT_EQ(LitMontant(lu.montant), c.fiche.montant);
+        EXPECT_EQ(lu.reste, c.fiche.reste);
+        EXPECT_EQ(lu.date, c.fiche.date);
+    }
+
+    // Missing files, short files and identity lines that are no record identity.
+    const ChoixPrelevement p0 = LireChoixPrelevement(Chemin("absent.ruv"));
+    EXPECT_EQ(p0.libelle, "");
+    EXPECT_EQ(p0.identite, 0);
+    EXPECT_EQ(LireFicheModif(Chemin("absent.ruv")).reste, "");
+    struct CasIdentite {
+        std::string ligne;
+        std::int64_t identite;
+    };
+    const std::vector<CasIdentite> identites = {
+        {" 9 ", 9}, {"-9 ", 0}, {" 2.5 ", 0}, {"ABC", 0}, {"", 0}, {" 1E+300 ", 0},
+    };
+    for (const auto& c : identites) {
+        Pose(ecrire, "EDF\r\n 0 \r\nPrelevement\r\n" + c.ligne + "\r\n");
+        EXPECT_EQ(LireChoixPrelevement(ecrire).identite, c.identite) << c.ligne;
+        Pose(ecrire, " 4 \r\n" + c.ligne + "\r\n");
+        EXPECT_EQ(LireChoixPrevision(ecrire).identite, c.identite) << c.ligne;
+    }
+    Pose(ecrire, "EDF\r\n");
+    EXPECT_EQ(LireChoixPrelevement(ecrire).identite, 0);
+    EXPECT_EQ(LireChoixPrelevement(ecrire).ensemble, "");
+}

@@ -92,11 +92,12 @@ const char* const kEcransOuverts[] = {
     "BanqueUn",      "Code",        "CompteEncours", "Creer",      "EnregisUn", "Language",
     "LireRubriques", "MenuQuenza",  "ModifCheque",   "MoisEnCours", "MoisSuivant", "MotDePasse", "Mouvement",
     "RubriqueVoir",  "Sauvegarde",  "Supprime",      "Theme",      "Transfert", "Reserve",
-    "EnregisReserve"};
+    "EnregisReserve", "ModifPrel",  "ModifPrevi",    "Prevision",  "VoirPrelev", "EnregisPrelev",
+    "VoirDouze"};
 // Names the program opens whose screens are built by screens to come: no real
 // screen registers them yet (tests may stand a witness in for them). Move a
 // name to the list above when its screen is built.
-const char* const kEcransAVenir[] = {"MoisConsulter", "MoisThem", "VoirDouze", "Prevision"};
+const char* const kEcransAVenir[] = {"MoisConsulter", "MoisThem"};
 
 // The class of the screen registered under a name ("" when none): a real
 // screen declares Q_OBJECT and is named after its class, a test's stand-in is

@@ -156,14 +156,16 @@ TEST(ScreenFit, TheScreensCaptionShowsBesideTheFramesCaption) {
 }
 
 TEST(ScreenFit, ToolbarPicturesComeFromTheIconTheme) {
-    // The actions of the hub, the login, the main menu and the backup screen.
+    // The actions of the toolbars of the program.
     const char* const actions[] = {"CompteEncours", "Theme",    "LireRubriques", "BanqueUn",     "EnregisUn",
                                    "Prevision",     "ModifCheque", "Mouvement", "Sauvegarde",    "QUITTER",
                                    "CONVERTISSEUR", "Reserve",  "creer",         "supprimer",    "aide",
                                    "langue",        "Mois",     "Suivant",       "Reprendre",    "Consulter",
                                    "Rubrique",      "Compte",   "Passe",         "Douze",        "Francs",
                                    "Ostrel",        "Restaurer", "Nettoie",      "Retour",       "Imprimer",
-                                   "PAR INTITULÉ"};
+                                   "PAR INTITULÉ",  "PREVISION", "PRELEVEMENT",   "CREER PREVISION",
+                                   "VOIR PREVISION", "MODIF PREVISION", "CREER UN PRELEVEMENT", "VOIR UN PRELEVEMENT",
+                                   "MODIF D'UN PRELEVEMENT", "Total", "Rubriques", "Suite"};
     for (const char* action : actions) {
         SCOPED_TRACE(action);
         const QString nom = ui::Pictures::themeIconName(action);

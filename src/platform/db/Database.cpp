@@ -86,6 +86,24 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
     return database;
 }
 
+std::string VerifieFichier(const std::string& path) {
+    try {
+        auto database = Database::open(path);
+        Statement check(database->handle(), "PRAGMA integrity_check");
+        std::string problems;
+        while (check.step()) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+            const std::string line = text ? text : "";
+            if (line == "ok") continue;
+            if (!problems.empty()) problems += "; ";
+            problems += line;
+        }
+        return problems;
+    } catch (const Error& e) {
+        return e.what();
+    }
+}
+
 Database::~Database() { sqlite3_close_v2(db_); }
 
 void Database::exec(const std::string& sql) {

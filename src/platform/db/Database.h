@@ -127,6 +127,13 @@ private:
     std::vector<bool> dirty_;
 };
 
+// Opens an account file as the program does, so that a journal left beside it
+// by a crash is rolled back first, then runs the engine's integrity check.
+// Returns "" when the file is a sound database, otherwise what is wrong with it
+// (a missing file, a file that is not a database, damaged pages, a journal
+// that cannot be rolled back).
+std::string VerifieFichier(const std::string& path);
+
 // Groups the writes of one user action: committed by commit(), rolled back when it
 // goes out of scope without commit (an exception, an early return).
 class Transaction {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -126,6 +127,47 @@ bool CopieSure(const std::string& source, const std::string& destination) {
 bool Supprime(const std::string& chemin) {
     std::error_code ec;
     return fs::remove(chemin, ec) && !ec;
+}
+
+bool MemeNomFichier(const std::string& a, const std::string& b) { return enMinuscules(a) == enMinuscules(b); }
+
+std::vector<std::string> LitListeNoms(const std::string& chemin) {
+    std::vector<std::string> noms;
+    std::error_code ec;
+    if (!fs::is_regular_file(chemin, ec)) return noms;
+    std::ifstream in(chemin, std::ios::binary);
+    std::string ligne;
+    while (std::getline(in, ligne)) {
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        if (ligne.empty() || ligne == "." || ligne == ".." || ligne.find('/') != std::string::npos ||
+            ligne.find('\0') != std::string::npos)
+            continue;
+        noms.push_back(ligne);
+    }
+    if (in.bad()) return {};
+    return noms;
+}
+
+bool EcritListeNoms(const std::string& chemin, const std::vector<std::string>& noms) {
+    const std::string temporaire = chemin + ".partial";
+    {
+        std::ofstream out(temporaire, std::ios::binary | std::ios::trunc);
+        for (const auto& nom : noms)
+            if (nom.find_first_of("\r\n") == std::string::npos) out << nom << "\r\n";
+        out.flush();
+        if (!out) {
+            out.close();
+            Supprime(temporaire);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporaire, chemin, ec);
+    if (ec) {
+        Supprime(temporaire);
+        return false;
+    }
+    return true;
 }
 
 bool CreeDossier(const std::string& dossier) {

@@ -28,6 +28,17 @@ bool Existe(const std::string& chemin);
 bool CopieSure(const std::string& source, const std::string& destination);
 bool Supprime(const std::string& chemin);
 
+// Two file names that are the same without regard to letter case.
+bool MemeNomFichier(const std::string& a, const std::string& b);
+// The file names listed in the list file chemin, one a line. Lines that are not
+// a plain file name (empty, ".", "..", holding "/") are left out; a missing or
+// unreadable file gives an empty list.
+std::vector<std::string> LitListeNoms(const std::string& chemin);
+// Writes the list file chemin through a temporary file renamed over it (a name
+// holding a line break is left out). False when the write failed (the file is
+// then as it was).
+bool EcritListeNoms(const std::string& chemin, const std::vector<std::string>& noms);
+
 // A folder without its trailing "/" (the root stays "/").
 std::string SansSeparateur(std::string dossier);
 // The absolute form of a folder, links resolved where it exists, without its

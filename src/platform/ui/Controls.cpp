@@ -190,14 +190,18 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignmen
     if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
     auto* cell = item(row, col);
     if (!cell) {
-        cell = new QTableWidgetItem;
-        setItem(row, col, cell);
+        // A new cell is made whole before the grid receives it.
+        cell = new QTableWidgetItem(text);
+        cell->setData(Qt::UserRole, alignment);
+        cell->setTextAlignment(toQt(alignment));
         if (row == 0) {
             cell->setBackground(QColor(0xd4, 0xd0, 0xc8));
             QFont f = font();
             f.setBold(true);
             cell->setFont(f);
         }
+        setItem(row, col, cell);
+        return;
     }
     cell->setText(text);
     cell->setData(Qt::UserRole, alignment);

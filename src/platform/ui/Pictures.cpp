@@ -34,6 +34,12 @@ const std::map<QString, const char*>& ImagesDuTheme() {
         {"MOUVEMENT", "go-jump"}, {"RESERVE", "emblem-package"},
         // Backup, restore, cleaning.
         {"SAUVEGARDE", "drive-removable-media"}, {"RESTAURER", "document-revert"}, {"NETTOIE", "edit-clear"},
+        // Direct debits and forecasts.
+        {"PRELEVEMENT", "view-refresh"}, {"CREER PREVISION", "document-new"}, {"VOIR PREVISION", "x-office-spreadsheet"},
+        {"MODIF PREVISION", "accessories-text-editor"}, {"CREER UN PRELEVEMENT", "document-new"},
+        {"VOIR UN PRELEVEMENT", "x-office-spreadsheet"}, {"MODIF D'UN PRELEVEMENT", "accessories-text-editor"},
+        // The twelve months.
+        {"TOTAL", "accessories-calculator"}, {"RUBRIQUES", "x-office-address-book"},
         // The search by theme.
         {"PAR NUMERO", "edit-find"}, {"PAR DATE", "x-office-calendar"}, {"PAR INTITULE", "insert-text"},
         {"PAR MONTANT", "accessories-calculator"},

@@ -1,0 +1,59 @@
+// The arithmetic of the twelve-month view and of its printed reports: the
+// twelve month tables of the open year file read one after the other, their
+// payment rows sorted under the categories asked for, the category, month and
+// year totals and the year's remainder. No Qt here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Module1.h"
+
+namespace quenza {
+
+// One payment row as the view and the reports show it.
+struct PaiementDouze {
+    std::string Libelle, NumCheque, Date;
+    double montant = 0;
+};
+
+// The rows of one category in one month, in table order, and their sum (which
+// may be 0 or negative when refunds are typed as negative amounts).
+struct RubriqueDouze {
+    std::string nom;
+    std::vector<PaiementDouze> paiements;
+    double total = 0;
+};
+
+struct MoisDouze {
+    std::string nom;  // the month table's name in the language in force
+    std::vector<RubriqueDouze> rubriques;  // in the order asked for
+    double depenses = 0;  // the sum of the category totals above 0
+    double revenu = 0;    // the month's income (RevenuMois)
+};
+
+struct Douze {
+    std::vector<MoisDouze> mois;  // January to December
+    double TotalDepenses = 0;     // the sum of the twelve months' expenses
+    double TotalRevenus = 0;      // the sum of the twelve months' income
+    // The balance the year starts from: MontPrecedent of January's first
+    // record (0 when January has no record).
+    double SoldeOuverture = 0;
+    // What remains on the account at the end of the year.
+    double Reste() const { return SoldeOuverture + TotalRevenus - TotalDepenses; }
+};
+
+// Row k of the month loaded by LireMois is shown under the category: its
+// category is the name exactly, it is not a forecast (the last character of
+// its Poste is not "R") and it has a label.
+bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique);
+
+// The categories of the open file as ChargeRubriques left them (NbRubriques names).
+std::vector<std::string> RubriquesChargees(const Module1& m);
+
+// Reads the twelve month tables of BaseCompte one after the other (NomMois,
+// LireMois) and sorts their rows under the given categories. A month table
+// that is missing or empty counts as a month without rows.
+Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques);
+
+}  // namespace quenza
