@@ -206,3 +206,24 @@ TEST(ScreenFit, TheBackupStatusBoxShowsAllFourBorders) {
         }
     }
 }
+
+TEST(ScreenFit, TheMainMenuColumnFollowsTheScaledFont) {
+    for (int ratio : {100, 182}) {
+        SCOPED_TRACE(ratio);
+        harness::Harness h("Français");
+        h.m.RatioV = ratio;
+        h.folder.createAccount("FAMILLE", "SECRET", 2026);
+        h.login("FAMILLE");
+        ASSERT_TRUE(h.open("MenuQuenza"));
+        auto* barre = h.find<ui::Toolbar>("Toolbar1");
+        ASSERT_NE(barre, nullptr);
+        EXPECT_DOUBLE_EQ(barre->font().pointSizeF(), 8.0 * ratio / 100);
+        for (int k = 1; k <= barre->count(); ++k) {
+            QToolButton* b = barre->button(k);
+            SCOPED_TRACE(b->text().toStdString());
+            EXPECT_DOUBLE_EQ(b->font().pointSizeF(), barre->font().pointSizeF());
+            EXPECT_GE(b->iconSize().height(), QFontMetrics(b->font()).height());
+            EXPECT_LE(b->iconSize().width() + QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width());
+        }
+    }
+}

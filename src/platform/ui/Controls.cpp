@@ -87,7 +87,16 @@ QString DeuxLignes(const QString& texte) {
 
 void Toolbar::ajuste() {
     auto* rangee = qobject_cast<QBoxLayout*>(layout());
-    if (ajustement_ || !rangee || rangee->direction() != QBoxLayout::LeftToRight) return;
+    if (ajustement_ || !rangee) return;
+    if (rangee->direction() != QBoxLayout::LeftToRight) {
+        // A column: every caption in the bar's font, the pictures as tall as two lines.
+        const int image = std::clamp(QFontMetrics(font()).height() * 2, 16, 48);
+        for (QToolButton* b : buttons_) {
+            b->setFont(font());
+            b->setIconSize(QSize(image, image));
+        }
+        return;
+    }
     std::vector<QToolButton*> visibles;
     for (QToolButton* b : buttons_)
         if (!b->isHidden()) visibles.push_back(b);
