@@ -91,13 +91,14 @@ TEST(ScreenFit, AGridLongerThanItsHeightScrollsInsideTheScreen) {
 }
 
 TEST(ScreenFit, GridRowsAndHeadingsFollowTheScaledFont) {
+    for (const char* ecran : {"MotDePasse", "Creer"})
     for (int ratio : {100, 123, 157, 182}) {
-        SCOPED_TRACE(ratio);
+        SCOPED_TRACE(std::string(ecran) + " " + std::to_string(ratio));
         harness::Harness h("Français");
         h.m.RatioV = ratio;
         h.folder.createAccount("FAMILLE", "SECRET", 2026);
         h.folder.createAccount("MAISON", "SECRET", 2026);
-        ASSERT_TRUE(h.open("MotDePasse"));
+        ASSERT_TRUE(h.open(ecran));
         auto* grille = h.find<ui::FlexGrid>("MSFlexGrid1");
         ASSERT_NE(grille, nullptr);
         ASSERT_GT(grille->rows(), 2);

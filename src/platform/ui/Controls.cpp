@@ -177,7 +177,10 @@ void FlexGrid::changeEvent(QEvent* event) {
         QFont gras = font();
         gras.setBold(true);
         for (int c = 0; c < columnCount(); ++c)
-            if (auto* cell = item(0, c)) cell->setFont(gras);
+            if (auto* cell = item(0, c)) {
+                cell->setFont(gras);
+                titreLisible(c);
+            }
     }
     QTableWidget::changeEvent(event);
 }
@@ -210,11 +213,13 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignmen
             cell->setFont(f);
         }
         setItem(row, col, cell);
+        if (row == 0) titreLisible(col);
         return;
     }
     cell->setText(text);
     cell->setData(Qt::UserRole, alignment);
     cell->setTextAlignment(toQt(alignment));
+    if (row == 0) titreLisible(col);
 }
 
 QString FlexGrid::textMatrix(int row, int col) const {
@@ -254,6 +259,15 @@ void FlexGrid::setColWidth(int col, int twips) {
     if (col >= columnCount()) setColumnCount(col + 1);
     setColumnWidth(col, std::max(0, twips / 15));
     setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
+    titreLisible(col);
+}
+
+void FlexGrid::titreLisible(int col) {
+    // A shown column is never narrower than its heading; a column of no width stays hidden.
+    auto* titre = item(0, col);
+    if (!titre || titre->text().isEmpty() || columnWidth(col) <= 0) return;
+    const int largeur = QFontMetrics(titre->font()).horizontalAdvance(titre->text()) + 8;
+    if (columnWidth(col) < largeur) setColumnWidth(col, largeur);
 }
 
 int FlexGrid::colWidth(int col) const {

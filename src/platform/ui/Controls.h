@@ -90,6 +90,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void titreLisible(int col);
     int row_ = 0;
     int col_ = 0;
 };
