@@ -11,7 +11,7 @@
 //
 //   quenza_screens [output folder] [--taille LxH]...
 //     (default: build/screens, and the four sizes 1024x768, 1280x1024,
-//     1920x1080 and 2560x1440; 800x600 draws them at their design size)
+//     1920x1080 and 2560x1440)
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
