@@ -1,8 +1,8 @@
 // Renders every screen of the program, in French and in English, to PNG files,
 // with the offscreen platform: no display is needed. The screens are opened on
-// a temporary program folder holding the account FAMILLE2026 (password
-// "SECRET"), logged in, whose January has a few payments, an income, a
-// reserve, direct debits and forecasts.
+// a temporary program folder (the tests' harness::ProgramFolder) holding the
+// account FAMILLE2026 (password "SECRET"), logged in, whose January has a few
+// payments, an income, a reserve, direct debits and forecasts.
 //
 // The working screens are rendered at the ratios the program computes for
 // each display size (the desktop less a 40-pixel panel, the frame's title bar
@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -27,12 +28,11 @@
 
 #include "app/Copyright.h"
 #include "app/FormZoomed.h"
-#include "core/Compte.h"
 #include "core/HandOff.h"
 #include "core/Module1.h"
-#include "core/MotPasse.h"
 #include "core/TableMois.h"
-#include "platform/system/Files.h"
+#include "harness/MonthTable.h"
+#include "harness/ProgramFolder.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Screen.h"
@@ -59,7 +59,7 @@ const char* const kPrevision = " 100                               600";
 
 // January of one language: the balance, the income and the reserve on records 1
 // to 3 (beside the first payments), then further payment rows.
-void RemplitMois(db::Database& base, const std::string& table, bool francais) {
+void RemplitMois(const std::string& fichier, const std::string& table, bool francais) {
     const std::vector<Ligne> paiements =
         francais ? std::vector<Ligne>{{"MAISON", "LOYER JANVIER", "1204518", "650", "05/01/2026", "X"},
                                       {"ENERGIE", "ELECTRICITE", "CARTE", "84.20", "08/01/2026", "C"},
@@ -75,56 +75,20 @@ void RemplitMois(db::Database& base, const std::string& table, bool francais) {
                                       {"HEALTH", "CHEMIST", "CARTE", "18.90", "01/15/2026", "C"},
                                       {"HOUSE", "HOME INSURANCE", "PRELEVEMENT", kPrelevement, "01/10/2026", "P"},
                                       {"LEISURES", "HOLIDAYS", "PREVISION", kPrevision, "01/01/2026", "R"}};
-    db::Transaction transaction(base);
-    db::Recordset mois(base, db::Selection{table, {}});
-    // The template's start record becomes record 1.
-    for (std::size_t i = 0; i < paiements.size(); ++i) {
-        const Ligne& p = paiements[i];
-        if (i == 0) {
-            mois.MoveFirst();
-            mois.Edit();
-        } else {
-            mois.AddNew();
-            for (const auto& colonne : quenza::ColonnesMois()) mois.Set(colonne, "0");
-        }
-        mois.Set("Rubriques", p.rubrique);
-        mois.Set("Libelle", p.libelle);
-        mois.Set("NumCheque", p.numero);
-        mois.Set("Prix", p.prix);
-        mois.Set("Date", p.date);
-        mois.Set("Poste", p.poste);
-        if (i == 0) {
-            mois.Set("Reste", "1411.55");
-            mois.Set("Reserve", "50");
-            mois.Set("Depot", francais ? "SALAIRE" : "SALARY");
-            mois.Set("Montant", "2100");
-        } else if (i == 1) {
-            mois.Set("Reserve", quenza::FaitPaire("150", "450", 17));
-        } else if (i == 2) {
-            mois.Set("Reserve", francais ? "01/11/2025" : "11/01/2025");
-        }
-        mois.Update();
-    }
+    harness::MonthTable mois;
+    mois.balance("1411.55")
+        .reserve("50", harness::MonthTable::reservePair("150", "450"), francais ? "01/11/2025" : "11/01/2025")
+        .income(francais ? "SALAIRE" : "SALARY", "2100");
+    for (const Ligne& p : paiements) mois.payment(p.rubrique, p.libelle, p.numero, p.prix, p.date, p.poste);
     // One more direct debit and one more forecast after the payments.
-    const std::vector<Ligne> echeances =
-        francais ? std::vector<Ligne>{{"ENERGIE", "GAZ", "PRELEVEMENT", "", "10/01/2026", "P"},
-                                      {"VOITURE", "PNEUS", "PREVISION", "", "20/01/2026", "R"}}
-                 : std::vector<Ligne>{{"ENERGY", "GAS", "PRELEVEMENT", "", "01/10/2026", "P"},
-                                      {"CAR", "TYRES", "PREVISION", "", "01/20/2026", "R"}};
-    const char* const prix[2][2] = {{"58", " 580"}, {" 45.5", " 273"}};
-    for (std::size_t i = 0; i < echeances.size(); ++i) {
-        const Ligne& p = echeances[i];
-        mois.AddNew();
-        for (const auto& colonne : quenza::ColonnesMois()) mois.Set(colonne, "0");
-        mois.Set("Rubriques", p.rubrique);
-        mois.Set("Libelle", p.libelle);
-        mois.Set("NumCheque", p.numero);
-        mois.Set("Prix", quenza::FaitPaire(prix[i][0], prix[i][1], 30));
-        mois.Set("Date", p.date);
-        mois.Set("Poste", p.poste);
-        mois.Update();
+    if (francais) {
+        mois.payment("ENERGIE", "GAZ", "PRELEVEMENT", quenza::FaitPaire("58", " 580", 30), "10/01/2026", "P");
+        mois.payment("VOITURE", "PNEUS", "PREVISION", quenza::FaitPaire(" 45.5", " 273", 30), "20/01/2026", "R");
+    } else {
+        mois.payment("ENERGY", "GAS", "PRELEVEMENT", quenza::FaitPaire("58", " 580", 30), "01/10/2026", "P");
+        mois.payment("CAR", "TYRES", "PREVISION", quenza::FaitPaire(" 45.5", " 273", 30), "01/20/2026", "R");
     }
-    transaction.commit();
+    mois.write(fichier, table);
 }
 
 // The state after a login on the account, with the hand-off files of the month hub.
@@ -246,6 +210,21 @@ const std::vector<Etat>& Etats() {
              Tape(f, "Text3", "6");
          }},
         {"VoirPrelev-liste", "VoirPrelev", [](ui::Frame& f) { Bouton(f, 2); }},
+        // January consulted from the main menu, then left for the statement and back.
+        {"MoisConsulter-mois", "MoisConsulter",
+         [](ui::Frame& f) {
+             if (auto* s = f.current()) quenza::EcrireEncourConsult(s->app().m.Fichier("Encour"), 1, 1);
+             f.OuvreEcran("CompteEncours");
+             Attend();
+             Bouton(f, 1);
+         }},
+        // The year-wide search of the current year, every label listed.
+        {"MoisThem-resultats", "MoisThem",
+         [](ui::Frame& f) {
+             Tape(f, "Text5", "E");
+             Bouton(f, 3);
+             Tape(f, "Text3", "");
+         }},
         // The twelve-month view past its choice of the year: the year view,
         // the category list and one category's view.
         {"VoirDouze-Annee", "VoirDouze", [](ui::Frame& f) { Entre(f, "Text1"); Bouton(f, 2); }},
@@ -294,18 +273,11 @@ int main(int argc, char** argv) {
     const QString sortie = QDir(dossierSortie).absolutePath();
 
     // The program folder: the template, the account, the hand-off files.
-    const fs::path dossier = fs::temp_directory_path() / ("quenza-screens-" + std::to_string(::getpid()));
-    fs::remove_all(dossier);
-    fs::create_directories(dossier);
-    const std::string programme = sys::AvecSeparateur(dossier.string());
-    fs::copy_file(QUENZA_TEMPLATE_PATH, programme + "Base.ruv");
-    fs::copy_file(programme + "Base.ruv", programme + kFichier);
-    {
-        auto base = db::Database::open(programme + kFichier);
-        quenza::RemplitNouveauCompte(*base, kCompte, quenza::ProtegeMotPasse("SECRET"));
-        RemplitMois(*base, "Janvier", true);
-        RemplitMois(*base, "January", false);
-    }
+    harness::ProgramFolder dossier;
+    const std::string programme = dossier.path();
+    dossier.createAccount(kCompte, "SECRET");
+    RemplitMois(programme + kFichier, "Janvier", true);
+    RemplitMois(programme + kFichier, "January", false);
 
     quenza::Module1 m;
     std::tm tm{};
@@ -351,6 +323,8 @@ int main(int argc, char** argv) {
         for (const std::string& nom : ui::screenNames()) {
             Connecte(m);
             const std::string sauve = nom == "MoisSuivant" ? PrepareBascule(m) : std::string();
+            // The consultation shows a month of the open year.
+            if (nom == "MoisConsulter") quenza::EcrireEncourConsult(m.Fichier("Encour"), 1, 1);
             try {
                 frame.OuvreEcran(nom);
                 Attend();
@@ -388,8 +362,6 @@ int main(int argc, char** argv) {
         m.BaseCompte.reset();
         m.BaseAutre.reset();
     }
-    std::error_code ec;
-    fs::remove_all(dossier, ec);
     std::printf("%zu screens, two languages, %zu sizes, written under %s\n", ui::screenNames().size() + 1, tailles.size(),
                 qPrintable(sortie));
     return erreurs == 0 ? 0 : 1;

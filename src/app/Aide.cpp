@@ -5,11 +5,13 @@
 
 namespace quenza {
 
-void AfficheAide(ui::App& app) {
+std::string PageAide(const ui::App& app) {
+    return sys::AvecSeparateur(app.programFolder) + (app.m.Francais() ? "Quenza.html" : "Quenzaeng.html");
+}
+
+bool AfficheAide(ui::App& app) {
     if (app.frame) app.frame->setTopmost(false);
-    const std::string page = app.m.Francais() ? "Quenza.html" : "Quenzaeng.html";
-    const std::string chemin = sys::AvecSeparateur(app.programFolder) + page;
-    if (app.openDocument) app.openDocument(QString::fromStdString(chemin));
+    return app.openDocument && app.openDocument(QString::fromStdString(PageAide(app)));
 }
 
 }  // namespace quenza

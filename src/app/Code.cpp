@@ -1,6 +1,7 @@
 #include "app/Code.h"
 
 #include "app/GrilleComptes.h"
+#include "core/Compte.h"
 #include "core/Conventions.h"
 #include "core/MotPasse.h"
 #include "platform/ui/Frame.h"
@@ -67,7 +68,7 @@ void Code::MSFlexGrid1_Click() {
     MSFlexGrid1->hide();
     if (choix.vide()) {
         Label2->setText(T(kNumero) + QString::number(choix.N) + T(kVide));
-        Attente();
+        if (!Attente()) return;
         Lire();
         return;
     }
@@ -108,7 +109,7 @@ void Code::Text2_KeyPress() {
 
 void Code::text3_KeyPress() {
     Text3->hide();
-    const std::string protege = quenza::ProtegeMotPasse(quenza::Trim(Text3->text().toStdString()));
+    const std::string protege = quenza::ProtegeMotPasse(quenza::Trim(Text3->text().toStdString()), m.seams.coutMotPasse);
     if (protege.empty()) {
         // The protection could not be computed: the old password stays.
         MsgBox(T(kErreur), ui::vbOKOnly | ui::vbCritical);
@@ -116,7 +117,7 @@ void Code::text3_KeyPress() {
         return;
     }
     std::string compte;
-    double mois = 0;
+    double mois = 1;
     try {
         auto& usager = m.OuvreTable(db::Selection{"Usager", {}});
         usager.MoveFirst();
@@ -125,9 +126,8 @@ void Code::text3_KeyPress() {
         usager.Set("Passe", quenza::Trim(protege));
         usager.Update();
         compte = quenza::Trim(usager.Text("NumCompte"));
-        auto& tableMois = m.OuvreTable(db::Selection{"Mois", {}});
-        tableMois.MoveFirst();
-        if (!tableMois.EOF_()) mois = quenza::ValeurTexte(tableMois.Text("Encour"));
+        m.FermeTable();
+        mois = quenza::MoisOuverture(*m.BaseCompte);
     } catch (const db::Error& e) {
         ErreurBase(e);
         Lire();

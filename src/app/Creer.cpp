@@ -103,8 +103,7 @@ void Creer::MSFlexGrid1_Click() {
     const QString n = QString::number(choix.N);
     if (occupe) {
         Label2->setText(T(kOccupe) + n + T(kOccupeFin));
-        Attente();
-        if (app_.frame && app_.frame->current() != this) return;
+        if (!Attente()) return;
         Lire();
         return;
     }
@@ -162,23 +161,9 @@ void Creer::CreerFiche() {
 
     try {
         m.BaseAutre = db::Database::open(chemin);
-        db::Transaction transaction(*m.BaseAutre);
-        for (const auto& [table, francais] : {std::pair{"Rubriques", true}, std::pair{"Rubriqueseng", false}}) {
-            db::Recordset& rubriques = m.OuvreTable(*m.BaseAutre, db::Selection{table, {}});
+        quenza::PrepareNouveauCompte(*m.BaseAutre, [this](bool francais) {
             Label2->setText(QString::fromUtf8(francais ? kPatientez.fr : kPatientez.en));
-            for (const auto& rubrique : quenza::RubriquesParDefaut(francais)) {
-                rubriques.AddNew();
-                rubriques.Set("Rubrique", rubrique);
-                rubriques.Update();
-            }
-            m.FermeTable();
-        }
-        db::Recordset& mois = m.OuvreTable(*m.BaseAutre, db::Selection{"Mois", {}});
-        mois.AddNew();
-        mois.Set("Encour", "1");
-        mois.Update();
-        m.FermeTable();
-        transaction.commit();
+        });
     } catch (const db::Error&) {
         Refuse(T(kEchec) + QString::fromStdString(fichier));
         return;
@@ -193,15 +178,10 @@ void Creer::CreerFiche() {
 void Creer::Text2_KeyPress() {
     Text2->hide();
     const std::string motPasse = quenza::Trim(quenza::Majuscules(Text2->text().toStdString()));
-    const std::string protege = quenza::ProtegeMotPasse(motPasse);
+    const std::string protege = quenza::ProtegeMotPasse(motPasse, m.seams.coutMotPasse);
     try {
         if (protege.empty() || !m.BaseAutre) throw db::Error(-1, "the password could not be protected");
-        db::Recordset& usager = m.OuvreTable(*m.BaseAutre, db::Selection{"Usager", {}});
-        usager.AddNew();
-        usager.Set("NumCompte", nomCompte_);
-        usager.Set("Passe", protege);
-        usager.Update();
-        m.FermeTable();
+        quenza::InscritUsager(*m.BaseAutre, nomCompte_, protege);
     } catch (const db::Error&) {
         Refuse(T(kEchec) + QString::fromStdString(m.NomFichierCompte));
         return;
@@ -215,7 +195,7 @@ void Creer::Text2_KeyPress() {
 void Creer::Refuse(const QString& message) {
     AbandonneFichier();
     MsgBox(message, ui::vbExclamation);
-    if (app_.frame && app_.frame->current() != this) return;
+    if (!Courant()) return;
     Lire();
 }
 

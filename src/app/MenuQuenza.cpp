@@ -26,8 +26,11 @@ const Texte kAnnee{"ANNEE CONCERNEE", "CONCERNED YEAR"};
 const Texte kMoisRefuse{"LE MOIS EST UN NOMBRE DE 1 A 12", "THE MONTH IS A NUMBER FROM 1 TO 12"};
 const Texte kAnneeRefusee{"L'ANNEE S'ECRIT AVEC QUATRE CHIFFRES", "THE YEAR IS WRITTEN WITH FOUR DIGITS"};
 const Texte kErreurFichier{"Erreur de fichier ", "File error "};
+const Texte kSansAide{"L'aide ne peut pas être affichée : aucun programme ne sait ouvrir ",
+                      "The help cannot be shown: no program can open "};
+const Texte kSansSite{"La page web ne peut pas être ouverte : aucun navigateur ne sait ouvrir ",
+                      "The web page cannot be opened: no browser can open "};
 const Texte kFrancs{"Montant en Francs", "Going up in \xC2\xA3"};
-const Texte kDevise{" \xE2\x82\xAC", " \xC2\xA3"};  // after the balance
 const Texte kBoutons[13] = {
     {"Mois en Cours", "Month in progress"},      {"Mois Suivant", "Following month"},
     {"Reprendre un Mois", "To take one Month"},  {"Consulter un Mois", "To consult one Month"},
@@ -120,7 +123,7 @@ void MenuQuenza::Lire() {
 
     m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
     const double solde = quenza::ValeurTexte(m.ResteCompte);
-    const std::string montant = quenza::FormatMontant(solde, S(T(kDevise)));
+    const std::string montant = quenza::FormatMontant(solde);  // euros in both languages
     Label4->setText(T(kCompte) + QString::fromStdString(m.NumCompteActif) + "   " +
                     QString::fromStdString(montant));
 }
@@ -144,9 +147,12 @@ void MenuQuenza::Toolbar1_ButtonClick(int index) {
         case 9: Command7(); break;
         case 10: Command8(); break;
         case 11: Convertir(); break;
-        case 12: quenza::AfficheAide(app_); break;
+        case 12:
+            if (!quenza::AfficheAide(app_)) MsgBox(T(kSansAide) + Q(quenza::PageAide(app_)), ui::vbExclamation);
+            break;
         case 13:
-            if (app_.openDocument) app_.openDocument(app_.siteAddress);
+            if (!app_.openDocument || !app_.openDocument(app_.siteAddress))
+                MsgBox(T(kSansSite) + app_.siteAddress, ui::vbExclamation);
             break;
         default: break;
     }

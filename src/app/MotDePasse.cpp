@@ -2,6 +2,7 @@
 
 #include "app/Aide.h"
 #include "app/GrilleComptes.h"
+#include "core/Compte.h"
 #include "core/Conventions.h"
 #include "core/MotPasse.h"
 #include "platform/system/Files.h"
@@ -18,6 +19,8 @@ const Texte kBoutons[5] = {{"CREER COMPTE", "To CREATE ACCOUNT"},
                            {"QUITTER", "To LEAVE"},
                            {"LANGUAGE", "LANGUAGE"}};
 const char* const kImages[5] = {"creer", "supprimer", "aide", "quitter", "langue"};
+const Texte kSansAide{"L'aide ne peut pas être affichée : aucun programme ne sait ouvrir ",
+                      "The help cannot be shown: no program can open "};
 const Texte kCodeAcces{"CODE D'ACCES S.V.P.", "CODE OF ACCESS PLEASES"};
 const Texte kCliquez{"Cliquez Sur le Compte de Votre Choix", "Click On the Account of Your Choice"};
 const Texte kCompteVide{"COMPTE NUMERO ", "ACCOUNT NUMBER "};
@@ -97,8 +100,7 @@ void MotDePasse::MSFlexGrid1_Click() {
         Toolbar1->hide();
         Label2->setText(T(kCompteVide) +
                         QString::fromStdString(quenza::TexteNombreLocal(choix.N)) + T(kVide));
-        Attente();
-        if (app_.frame && app_.frame->current() != this) return;
+        if (!Attente()) return;
         Lire();
         return;
     }
@@ -136,7 +138,7 @@ void MotDePasse::MSFlexGrid1_Click() {
 
 void MotDePasse::FichierIllisible(const std::string& fichier) {
     MsgBox(T(kIllisible) + QString::fromStdString(fichier), ui::vbExclamation);
-    if (app_.frame && app_.frame->current() != this) return;
+    if (!Courant()) return;
     Lire();
 }
 
@@ -156,16 +158,7 @@ void MotDePasse::Text1_Enter() {
                 break;
             }
         }
-        if (trouve) {
-            // The month in progress; a file without it (or with a value that is
-            // no month) starts on January.
-            db::Recordset moisEnCours(*m.BaseCompte, db::Selection{"Mois", {}});
-            if (!moisEnCours.EOF_()) {
-                moisEnCours.MoveFirst();
-                const double n = quenza::ValeurTexte(moisEnCours.Text("Encour"));
-                if (n >= 1 && n <= 12 && n == static_cast<int>(n)) mois = n;
-            }
-        }
+        if (trouve) mois = quenza::MoisOuverture(*m.BaseCompte);
     } catch (const db::Error&) {
         FichierIllisible(m.NomFichierCompte);
         return;
@@ -192,7 +185,9 @@ void MotDePasse::Toolbar1_ButtonClick(int index) {
     switch (index) {
         case 1: OuvreEcran("Creer"); break;
         case 2: OuvreEcran("Supprime"); break;
-        case 3: quenza::AfficheAide(app_); break;
+        case 3:
+            if (!quenza::AfficheAide(app_)) MsgBox(T(kSansAide) + Q(quenza::PageAide(app_)), ui::vbExclamation);
+            break;
         case 4: Quitte(); break;
         case 5:
             m.CodeAppel = 44;

@@ -290,7 +290,7 @@ void Sauvegarde::Dir1_Change() { Text1->setText(QString::fromStdString(sys::Avec
 
 // --- Shared steps ---------------------------------------------------------
 
-void Sauvegarde::Pause() { m.seams.pause(0.5); }
+bool Sauvegarde::Pause() { return Attente(0.5); }
 
 void Sauvegarde::Occupe(bool occupe) {
     occupe_ = occupe;
@@ -318,16 +318,17 @@ QString Sauvegarde::CibleRefusee(const std::string& dossier) const {
     return {};
 }
 
-void Sauvegarde::CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie) {
+bool Sauvegarde::CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie) {
     FichierSource = source;
     FichierDestination = destination;
     Frame1->setTitle(QString::fromStdString(FichierSource));
-    m.seams.processEvents();
+    if (!Evenements()) return false;
     if (verifie && fichierCompte(FichierSource) && !db::VerifieFichier(FichierSource).empty())
         endommages_.push_back(FichierSource);
     else if (!sys::CopieSure(FichierSource, FichierDestination))
         echecs_.push_back(FichierSource);
     ProgressBar1->setValue(index);
+    return true;
 }
 
 QString Sauvegarde::MessageEchecs() const {
@@ -398,13 +399,13 @@ void Sauvegarde::Ecrit() {
 
     sys::CreeDossier(dest);
     sys::CreeDossier(dest + "Archives");
-    Pause();
+    if (!Pause()) return;
 
     // The files of the data folder, under upper-case names.
     const auto noms = sys::ListeFichiers(source, kMotifs);
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
-    m.seams.processEvents();
+    if (!Evenements()) return;
     std::vector<std::string> nouveaux;
     for (const auto& n : noms) nouveaux.push_back(nomCible(dest, majuscules(n)));
     // The list of the backup's own files names the new set before anything is
@@ -417,7 +418,8 @@ void Sauvegarde::Ecrit() {
     sys::EcritListeNoms(liste, siens);
 
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
-    for (std::size_t i = 0; i < noms.size(); ++i) CopieFichier(source + noms[i], dest + nouveaux[i], static_cast<int>(i), true);
+    for (std::size_t i = 0; i < noms.size(); ++i)
+        if (!CopieFichier(source + noms[i], dest + nouveaux[i], static_cast<int>(i), true)) return;
     // Of the files the backup wrote before, those the new set no longer holds
     // go; an older copy stays when its new copy failed, and any file the backup
     // did not write stays.
@@ -434,16 +436,17 @@ void Sauvegarde::Ecrit() {
 
     // The archives.
     const std::string archivesSource = source + "Archives/", archivesDest = dest + "Archives/";
-    Pause();
+    if (!Pause()) return;
     const auto archives = sys::ListeFichiers(archivesSource, "*");
     File1->clear();
     for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
-    Pause();
+    if (!Pause()) return;
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
     ProgressBar1->setValue(0);
     for (std::size_t i = 0; i < archives.size(); ++i) {
-        CopieFichier(archivesSource + archives[i], archivesDest + nomCible(archivesDest, majuscules(archives[i])),
-                     static_cast<int>(i), true);
+        if (!CopieFichier(archivesSource + archives[i], archivesDest + nomCible(archivesDest, majuscules(archives[i])),
+                     static_cast<int>(i), true))
+            return;
     }
 
     Occupe(false);
@@ -489,7 +492,7 @@ void Sauvegarde::Command2_Click() {
     Frame1->show();
     Label2->setText(T(kJeRestaure));
     Label2->show();
-    Pause();
+    if (!Pause()) return;
 
     const std::string donnees = m.DossierDonnees;
     const std::string archivesDonnees = donnees + "Archives/";
@@ -501,26 +504,26 @@ void Sauvegarde::Command2_Click() {
     const auto noms = sys::ListeFichiers(source, kMotifs);
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
-    m.seams.processEvents();
+    if (!Evenements()) return;
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     for (std::size_t i = 0; i < noms.size(); ++i) {
         const std::string destination = donnees + nomRestaure(donnees, noms[i], true);
         if (fichierCompte(destination)) RetireJournal(destination);
-        CopieFichier(source + noms[i], destination, static_cast<int>(i), false);
+        if (!CopieFichier(source + noms[i], destination, static_cast<int>(i), false)) return;
     }
 
     const std::string archivesSource = source + "Archives/";
-    Pause();
+    if (!Pause()) return;
     const auto archives = sys::ListeFichiers(archivesSource, "*");
     File1->clear();
     for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
-    m.seams.processEvents();
+    if (!Evenements()) return;
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
     ProgressBar1->setValue(0);
     for (std::size_t i = 0; i < archives.size(); ++i) {
         const std::string destination = archivesDonnees + nomRestaure(archivesDonnees, archives[i], false);
         if (fichierCompte(destination)) RetireJournal(destination);
-        CopieFichier(archivesSource + archives[i], destination, static_cast<int>(i), false);
+        if (!CopieFichier(archivesSource + archives[i], destination, static_cast<int>(i), false)) return;
     }
 
     if (const QString message = MessageEchecs(); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
@@ -546,11 +549,11 @@ void Sauvegarde::Nettoie() {
     const std::string archives = dossier + "Archives/";
     const double seuil = static_cast<int>(m.Aujourdhui().year()) - 6;
 
-    Pause();
+    if (!Pause()) return;
     const auto noms = sys::ListeFichiers(archives, "*");
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
-    m.seams.processEvents();
+    if (!Evenements()) return;
     Frame1->show();
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     ProgressBar1->setValue(0);
@@ -560,7 +563,7 @@ void Sauvegarde::Nettoie() {
         if (!fichierCompte(noms[i]) || anneeFichier(noms[i]) > seuil) continue;
         FichierSource = archives + noms[i];
         Frame1->setTitle(QString::fromStdString(FichierSource));
-        m.seams.processEvents();
+        if (!Evenements()) return;
         sys::Supprime(FichierSource);
         ProgressBar1->setValue(static_cast<int>(i));
     }

@@ -48,14 +48,15 @@ private:
     // Selects the drive that holds dossier, without moving the folder list.
     void ChoisitDrive(const std::string& dossier);
     // A half-second pause.
-    void Pause();
+    bool Pause();  // false when the screen was replaced during the pause
     // While a backup, restore or cleaning runs, nothing else can start.
     void Occupe(bool occupe);
     // Copies one file, showing it in the frame; a failure is noted. With
     // verifie, an account file is first opened (a journal left by a crash is
     // rolled back) and checked: a file that is not sound is not copied and is
     // noted apart, and the destination keeps its old copy.
-    void CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie);
+    // False when the screen was replaced while the copy was shown.
+    bool CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie);
     // The failures noted by the copies, as one message ("" when none).
     QString MessageEchecs() const;
     // The folder typed in the folder box, made absolute ("" when the box is empty).

@@ -69,7 +69,7 @@ void Supprime::MSFlexGrid1_Click() {
         // A row without an account name opens nothing.
         MSFlexGrid1->hide();
         Label2->setText(T(kVideNumero) + QString::number(choix.N) + T(kVide));
-        Attente();
+        if (!Attente()) return;
         Lire();
         return;
     }

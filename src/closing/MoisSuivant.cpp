@@ -48,7 +48,6 @@ const Texte kNettoyage{"Ces archives anciennes n'ont pas pu être supprimées : 
                        "These old archives could not be deleted: "};
 const Texte kOuverture{"Le fichier de la nouvelle année est en place mais n'a pas pu être ouvert : ",
                       "The new year's file is in place but could not be opened: "};
-const Texte kImpressionEchec{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
 const Texte kPdf{"Aucune imprimante : le résumé est enregistré dans le fichier ",
                  "No printer: the summary is saved in the file "};
 
@@ -89,7 +88,7 @@ void MoisSuivant::Lire() {
     MSFlexGrid1->hide();
     show();
     Label2->show();
-    m.seams.processEvents();
+    if (!Evenements()) return;
 }
 
 // The month in progress decides: a month from 1 to 11 rolls over into the next
@@ -149,7 +148,7 @@ void MoisSuivant::FinAnnee() {
     // removable media, then the cleaning.
     MSFlexGrid1->hide();
     Label2->setText(T(kPatientezArchives));
-    m.seams.processEvents();
+    if (!Evenements()) return;
     if (!m.DossierSauvegarde.empty() && sys::EstAmovible(m.DossierSauvegarde))
         MsgBox(T(kDisquette) + Q(m.DossierSauvegarde), ui::vbOKOnly, T(kTitreDisquette));
     try {
@@ -273,13 +272,7 @@ void MoisSuivant::Imprim() {
     p.printLine({{5, T(kTotalPrevision)}, {60, Q(quenza::FormatMontant(r.TotalRubrique))}});
     p.printLine({});
 
-    const print::Result resultat = p.endDoc();
-    if (!resultat.ok) {
-        MsgBox(T(kImpressionEchec) + resultat.error, ui::vbOKOnly | ui::vbExclamation);
-    } else if (resultat.toPdf) {
-        if (app_.openDocument) app_.openDocument(resultat.output);
-        MsgBox(T(kPdf) + resultat.output, ui::vbOKOnly | ui::vbInformation);
-    }
+    FinImpression(p, kPdf);
     Toolbar1->setEnabled(true);
 }
 

@@ -43,7 +43,6 @@ const Texte kFichierAbsent{"Le fichier de l'année ne peut pas être ouvert : ",
 const Texte kEcritureImpossible{"Le fichier ne peut pas être écrit : ", "The file cannot be written: "};
 const Texte kRubriqueAbsente{"La rubrique choisie n'existe pas dans ce fichier.",
                              "The chosen category does not exist in this file."};
-const Texte kImpressionRatee{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
 const Texte kSansImprimante{"Aucune imprimante : le rapport est enregistré dans le fichier ",
                             "No printer: the report is saved in the file "};
 
@@ -316,7 +315,7 @@ void VoirDouze::Travail_Load() {
     g->hide();
     g->setRows(NumLigne);
     EnTetes();
-    m.seams.processEvents();
+    if (!Evenements()) return;
 
     quenza::ContexteMois contexte;
     if (!OuvreContexte(contexte)) {
@@ -404,7 +403,7 @@ void VoirDouze::Suite() {
 // Button 3: the categories of the year chosen.
 void VoirDouze::CharRubriques() {
     for (int k : {5, 3, 2}) Toolbar1->setButtonVisible(k, false);
-    m.seams.processEvents();
+    if (!Evenements()) return;
     const auto contexte = quenza::LireContexteMois(m.Fichier("Lire.ruv"));
     Annee = contexte.annee;
     ui::ListBox* liste = List1;
@@ -449,7 +448,7 @@ void VoirDouze::Total() {
     g->setRows(NumLigne);
     EnTetes();
     TotalDepenses = 0;
-    m.seams.processEvents();
+    if (!Evenements()) return;
 
     quenza::ContexteMois contexte;
     if (!OuvreContexte(contexte)) {
@@ -551,7 +550,7 @@ void VoirDouze::ImprimTot() {
               {{5, T(kTotalRevenus)}, {95, Montant(TotalRevenus)}},
               {},
               {{5, T(kReste)}, {95, Montant(annee.Reste())}}});
-    FinImpression(p);
+    FinImpression(p, kSansImprimante);
 }
 
 // Button 5: the category report.
@@ -592,17 +591,7 @@ void VoirDouze::Imprim() {
               {},
               {{5, T(kTotalGeneralImprime) + Q(contexte.annee) + T(kRubriqueImprime) + Q(rubrique)},
                {95, Montant(total)}}});
-    FinImpression(p);
-}
-
-void VoirDouze::FinImpression(print::Printer& p) {
-    const print::Result r = p.endDoc();
-    if (!r.ok) {
-        MsgBox(T(kImpressionRatee) + r.error, ui::vbOKOnly | ui::vbExclamation);
-    } else if (r.toPdf) {
-        if (app_.openDocument) app_.openDocument(r.output);
-        MsgBox(T(kSansImprimante) + r.output, ui::vbOKOnly | ui::vbInformation);
-    }
+    FinImpression(p, kSansImprimante);
 }
 
 QUENZA_SCREEN(VoirDouze)

@@ -54,7 +54,6 @@ private:
     int AjouteLigne();
     void EnTetes();
     void LignePaiement(int ligne, const quenza::PaiementDouze& p);
-    void FinImpression(print::Printer& p);
 
     std::string Annee;
     double IndexLu = 0;

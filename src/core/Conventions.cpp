@@ -468,6 +468,8 @@ std::string Utf8VersCp1252(const std::string& text) {
     return out;
 }
 
+bool TientEnCp1252(const std::string& text) { return Cp1252VersUtf8(Utf8VersCp1252(text)) == text; }
+
 std::string Majuscules(const std::string& text) {
     std::string out;
     out.reserve(text.size());

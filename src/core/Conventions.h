@@ -66,6 +66,9 @@ std::string Annee(const Date& today);
 std::string Cp1252VersUtf8(const std::string& bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string Utf8VersCp1252(const std::string& text);
+// Every character of the UTF-8 text comes back unchanged from Windows-1252:
+// what a person may type, since every typed text passes through those files.
+bool TientEnCp1252(const std::string& text);
 
 // Upper case as typed into an entry box (UTF-8 in, UTF-8 out; accented letters too).
 std::string Majuscules(const std::string& text);

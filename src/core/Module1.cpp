@@ -62,8 +62,6 @@ Date Module1::Aujourdhui() const {
 
 std::string Module1::AnneeFichier() const { return AnneeDuNom(NomFichierCompte); }
 
-void Module1::Attente() { seams.pause(5.0); }
-
 void Module1::NomMois(double n) {
     const std::string nom = NomTableMois(n, Francais());
     if (!nom.empty()) NomDuMois = nom;

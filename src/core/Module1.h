@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Conventions.h"
+#include "core/MotPasse.h"
 #include "platform/db/Database.h"
 
 namespace quenza {
@@ -21,9 +22,14 @@ struct Seams {
     std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };
     // A pause of the given number of seconds while window events keep being
     // processed. The default waits on the steady clock (so midnight does not
-    // matter) and calls processEvents between looks at the clock.
+    // matter) and calls processEvents between looks at the clock. Screens
+    // pause through Screen::Attente, which keeps a screen replaced during the
+    // pause alive until its handler has returned.
     std::function<void(double seconds)> pause;
     std::function<void()> processEvents = [] {};
+    // The cost of the password hashes the program stores. Test programs lower
+    // it; the program keeps the interactive cost.
+    CoutHachage coutMotPasse = CoutInteractif();
 };
 
 class Module1 {
@@ -98,7 +104,6 @@ public:
     std::string AnneeFichier() const;
 
     // Shared routines.
-    void Attente();
     void NomMois(double n);
     void ChargeRubriques();
     void FermeTable();

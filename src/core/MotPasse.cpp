@@ -13,12 +13,15 @@ bool pret() {
 }
 }  // namespace
 
-std::string ProtegeMotPasse(const std::string& motPasse) {
+CoutHachage CoutInteractif() { return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE}; }
+
+CoutHachage CoutMinimal() { return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}; }
+
+std::string ProtegeMotPasse(const std::string& motPasse, const CoutHachage& cout) {
     if (!pret()) return {};
     const std::string clair = Trim(motPasse);
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, clair.data(), clair.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(hash, clair.data(), clair.size(), cout.operations, cout.memoire) != 0)
         return {};
     return hash;
 }

@@ -33,16 +33,22 @@ std::optional<long> JoursDepuisSauvegarde(const std::string& s, bool francais, c
     const double premier = ValeurTexte(s.substr(0, 2));
     const double second = s.size() > 3 ? ValeurTexte(s.substr(3, 2)) : 0;
     const double annee = ValeurTexte(s.size() >= 4 ? s.substr(s.size() - 4) : s);
-    double jour = francais ? premier : second;
-    double mois = francais ? second : premier;
-    if (!DateValide(jour, mois, annee)) {
-        std::swap(jour, mois);
-        if (!DateValide(jour, mois, annee)) return std::nullopt;
-    }
-    const double sauve = NumeroJour(jour, mois, annee);
     const double aujourdhui = NumeroJour(static_cast<unsigned>(today.day()), static_cast<unsigned>(today.month()),
                                          static_cast<int>(today.year()));
-    return static_cast<long>(std::floor(aujourdhui - sauve + 1));
+    // The date of the first run is written day first whatever the language:
+    // the other order is taken when the language's gives no date, or a day
+    // after today.
+    const double jour = francais ? premier : second, mois = francais ? second : premier;
+    std::optional<double> sauve;
+    if (DateValide(jour, mois, annee)) sauve = NumeroJour(jour, mois, annee);
+    if (!sauve || *sauve > aujourdhui) {
+        if (DateValide(mois, jour, annee)) {
+            const double autre = NumeroJour(mois, jour, annee);
+            if (!sauve || autre <= aujourdhui) sauve = autre;
+        }
+    }
+    if (!sauve) return std::nullopt;
+    return static_cast<long>(std::floor(aujourdhui - *sauve + 1));
 }
 
 bool RappelSauvegarde(const std::string& ligne, bool francais, const Date& today) {

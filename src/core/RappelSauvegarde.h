@@ -16,7 +16,8 @@ double NumeroJour(double jour, double mois, double annee);
 // The days from the backup date (line 3 of "Sauve.ruv") to today, both
 // counted. The date is read in the order of the language ("dd/mm/yyyy" in
 // French, "mm/dd/yyyy" in English), then in the other order when the first
-// gives no valid date; none when neither does.
+// gives no valid date or a date after today (the first run writes it day
+// first in both languages); none when neither order gives a date.
 std::optional<long> JoursDepuisSauvegarde(const std::string& ligne, bool francais, const Date& today);
 
 // True when the backup screen should be shown: more than ten days, or no date.

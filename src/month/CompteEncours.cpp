@@ -31,7 +31,6 @@ const Texte kTotalGeneralImprime{"Total Des Dépenses Generales Du Mois ", "Tota
 const Texte kRevenu{"Revenu du mois", "Come back of the month"};
 const Texte kPrecedent{"Reste du Mois Precedent", "Remain of the Previous Month"};
 const Texte kReste{"Reste sur le Compte", "Remain on the Account"};
-const Texte kImpressionRatee{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
 const Texte kPdf{"Aucune imprimante : le relevé est enregistré dans le fichier ",
                  "No printer: the statement is saved in the file "};
 
@@ -115,7 +114,7 @@ void CompteEncours::Travail_Load() {
     g->setTextMatrix(0, 1, T(kNumero), ui::FlexGrid::Centre);
     g->setTextMatrix(0, 2, "DATE", ui::FlexGrid::Centre);
     g->setTextMatrix(0, 3, T(kMontant), ui::FlexGrid::Centre);
-    m.seams.processEvents();
+    if (!Evenements()) return;  // the screen was left meanwhile
 
     const std::string annee = OuvreFichierCompte();
     m.ChargeRubriques();
@@ -289,14 +288,7 @@ void CompteEncours::Imprim() {
         p.printLine({{5, l.texte}, {95, Montant(l.valeur)}});
     }
 
-    const print::Result r = p.endDoc();
-    if (!r.ok) {
-        MsgBox(T(kImpressionRatee) + r.error,
-               ui::vbOKOnly | ui::vbExclamation);
-    } else if (r.toPdf) {
-        if (app_.openDocument) app_.openDocument(r.output);
-        MsgBox(T(kPdf) + r.output, ui::vbOKOnly | ui::vbInformation);
-    }
+    FinImpression(p, kPdf);
     Toolbar1->setEnabled(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/print/Printer.h"
 #include "platform/ui/Screen.h"
 
 class QLabel;

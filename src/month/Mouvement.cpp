@@ -103,7 +103,7 @@ void Mouvement::Travail_Load() {
     }
     if (ids_.size() == 1) {
         Label2->setText(Q(nom) + T(kVide));
-        Attente();
+        if (!Attente()) return;
         Lire();
     }
 }

@@ -2,15 +2,14 @@
 // one stored as a new hash, the chosen account opened on the main menu.
 #include <gtest/gtest.h>
 
-#include "app/EcranTemoin.h"
 #include "core/MotPasse.h"
 #include "harness/Harness.h"
+#include "harness/MonthTable.h"
 
 namespace {
 
 struct Comptes {
     explicit Comptes(const std::string& langue) : h(langue) {
-        temoin::Ecran("MotDePasse");
         banque = h.folder.createAccount("BANQUE", "AUTRE", 2026);  // row 1
         famille = h.folder.createAccount("FAMILLE", "SECRET", 2026);  // row 2
         h.login("FAMILLE");
@@ -22,8 +21,8 @@ struct Comptes {
 
 TEST(Code, ARightOldPasswordStoresTheNewOneAndOpensTheChosenAccount) {
     Comptes t("Français");
-    temoin::EcritColonne(t.banque, "Mois", 0, "Encour", "4");
-    temoin::EcritColonne(t.banque, "Avril", 0, "Reste", "100");
+    harness::setColumn(t.banque, "Mois", 1, "Encour", "4");
+    harness::MonthTable().balance("100").write(t.banque, "Avril");
     const std::string autre = t.passe(t.famille);
     ASSERT_TRUE(t.h.open("MenuQuenza"));
     t.h.clickToolbar(7);
@@ -54,6 +53,40 @@ TEST(Code, ARightOldPasswordStoresTheNewOneAndOpensTheChosenAccount) {
     EXPECT_EQ(t.h.label("Label3"), "Mois En Cours Avril");
     EXPECT_EQ(t.h.label("Label4"), QString::fromUtf8("Compte BANQUE      100.00 €"));
     EXPECT_FALSE(t.h.ended);
+}
+
+TEST(Code, TheChosenAccountOpensOnTheMonthTheLoginWouldOpen) {
+    struct Cas {
+        const char* nom;
+        const char* encour;  // nullptr: the file has no Mois row
+        double mois;
+        const char* libelle;
+        const char* solde;
+    };
+    for (const Cas& c : {Cas{"no Mois row", nullptr, 1, "Mois En Cours Janvier", "100.00"},
+                         Cas{"a month", "4", 4, "Mois En Cours Avril", "40.00"},
+                         Cas{"no month", "13", 1, "Mois En Cours Janvier", "100.00"},
+                         Cas{"not a number", "X", 1, "Mois En Cours Janvier", "100.00"}}) {
+        SCOPED_TRACE(c.nom);
+        Comptes t("Français");
+        harness::setColumn(t.banque, "Janvier", 0, "Reste", "100");
+        harness::setColumn(t.banque, "Avril", 0, "Reste", "40");
+        if (c.encour) harness::setColumn(t.banque, "Mois", 0, "Encour", c.encour);
+        else db::Database::open(t.banque)->exec("DELETE FROM Mois");
+        // The account open before stands on June, with its balance shown.
+        harness::setColumn(t.famille, "Juin", 0, "Reste", "777");
+        t.h.login("FAMILLE", 2026, 6);
+        ASSERT_TRUE(t.h.open("MenuQuenza"));
+        ASSERT_EQ(t.h.label("Label3"), "Mois En Cours Juin");
+        t.h.clickToolbar(7);
+        t.h.clickGrid(1);
+        t.h.typeEnter("autre", "Text2");
+        t.h.typeEnter("neuf", "Text3");
+        ASSERT_EQ(t.h.screenName(), "MenuQuenza");
+        EXPECT_EQ(t.h.m.NumMois, c.mois);
+        EXPECT_EQ(t.h.label("Label3"), c.libelle);
+        EXPECT_EQ(t.h.label("Label4"), QString::fromUtf8("Compte BANQUE      ") + c.solde + QString::fromUtf8(" €"));
+    }
 }
 
 TEST(Code, AWrongOldPasswordEndsTheProgramWithNothingWritten) {

@@ -2,17 +2,15 @@
 
 #include <QTest>
 #include <filesystem>
+#include <sodium.h>
 
-#include "app/EcransEssai.h"
 #include "core/MotPasse.h"
 #include "harness/Harness.h"
 #include "platform/system/Files.h"
 
 namespace {
 
-struct Creation : ::testing::Test {
-    void SetUp() override { essai::AssureMenuQuenza(); }
-};
+struct Creer : ::testing::Test {};
 
 std::vector<std::string> Comptes(const harness::Harness& h) { return sys::ListeFichiers(h.folder.path(), "*.kad"); }
 
@@ -25,7 +23,7 @@ void TapeNomBrut(harness::Harness& h, const QString& texte) {
     h.settle();
 }
 
-TEST_F(Creation, TwoAccountsThenLoginToTheSecond) {
+TEST_F(Creer, TwoAccountsThenLoginToTheSecond) {
     harness::Harness h;
     ASSERT_TRUE(h.open("MotDePasse"));
     ASSERT_EQ(h.screenName(), "Creer");
@@ -94,7 +92,7 @@ TEST_F(Creation, TwoAccountsThenLoginToTheSecond) {
     EXPECT_EQ(h.m.NumMois, 1);
 }
 
-TEST_F(Creation, EnglishTextsAndTheYearOfToday) {
+TEST_F(Creer, EnglishTextsAndTheYearOfToday) {
     harness::Harness h("English");
     std::tm tm{};
     tm.tm_year = 2030 - 1900;
@@ -115,7 +113,7 @@ TEST_F(Creation, EnglishTextsAndTheYearOfToday) {
     EXPECT_EQ(harness::rows(h.folder.file("HOME2030.kad"), "Mois")[0].at("Encour"), "1");
 }
 
-TEST_F(Creation, RefusedNamesGiveAMessageAndTheNameStepAgain) {
+TEST_F(Creer, RefusedNamesGiveAMessageAndTheNameStepAgain) {
     struct Cas {
         QString nom;
         bool accepte;
@@ -161,7 +159,7 @@ TEST_F(Creation, RefusedNamesGiveAMessageAndTheNameStepAgain) {
     }
 }
 
-TEST_F(Creation, RefusalMessagesFollowTheLanguage) {
+TEST_F(Creer, RefusalMessagesFollowTheLanguage) {
     for (const char* langue : {"Français", "English"}) {
         SCOPED_TRACE(langue);
         harness::Harness h(langue);
@@ -178,7 +176,7 @@ TEST_F(Creation, RefusalMessagesFollowTheLanguage) {
     }
 }
 
-TEST_F(Creation, ExistingAccountOfThisYearIsLeftAsItWas) {
+TEST_F(Creer, ExistingAccountOfThisYearIsLeftAsItWas) {
     harness::Harness h;
     const std::string chemin = h.folder.createAccount("FAMILLE", "SECRET", 2026);
     h.folder.createAccount("EPARGNE", "X", 2025);
@@ -198,7 +196,7 @@ TEST_F(Creation, ExistingAccountOfThisYearIsLeftAsItWas) {
     EXPECT_EQ(harness::readBytes(chemin), avant);
 }
 
-TEST_F(Creation, MissingTemplateGivesAMessage) {
+TEST_F(Creer, MissingTemplateGivesAMessage) {
     harness::Harness h;
     std::filesystem::remove(h.folder.file("Base.ruv"));
     ASSERT_TRUE(h.open("Creer"));
@@ -211,7 +209,7 @@ TEST_F(Creation, MissingTemplateGivesAMessage) {
     EXPECT_FALSE(h.visible("Text2"));
 }
 
-TEST_F(Creation, RetourBeforeThePasswordRemovesTheHalfMadeFile) {
+TEST_F(Creer, RetourBeforeThePasswordRemovesTheHalfMadeFile) {
     harness::Harness h;
     h.folder.createAccount("FAMILLE", "SECRET");
     ASSERT_TRUE(h.open("Creer"));
@@ -230,6 +228,49 @@ TEST_F(Creation, RetourBeforeThePasswordRemovesTheHalfMadeFile) {
     h.clickButton("Retour");
     EXPECT_EQ(h.screenName(), "MotDePasse");
     EXPECT_EQ(Comptes(h), std::vector<std::string>{"FAMILLE2026.kad"});
+}
+
+}  // namespace
+
+namespace {
+
+// An account made through the screen, as a person does: free row 1, name, password.
+std::string CreeParLEcran(harness::Harness& h, const QString& nom, const QString& passe) {
+    EXPECT_TRUE(h.open("Creer"));
+    h.clickGrid(1);
+    h.typeEnter(nom);
+    h.typeEnter(passe);
+    return h.folder.file(nom.toStdString() + "2026.kad");
+}
+
+// The program stores its hashes at the interactive cost: the cost that a test
+// program lowers is the program's own default, which nothing else changes.
+TEST_F(Creer, StoredPasswordCarriesTheInteractiveCost) {
+    harness::Harness h;
+    h.m.seams.coutMotPasse = quenza::Seams{}.coutMotPasse;  // as in the program
+    const std::string fichier = CreeParLEcran(h, "FAMILLE", "SECRET");
+    const std::string passe = harness::rows(fichier, "Usager").at(0).at("Passe");
+    ASSERT_TRUE(quenza::VerifieMotPasse("SECRET", passe));
+    EXPECT_EQ(crypto_pwhash_str_needs_rehash(passe.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                             crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0)
+        << passe;
+}
+
+// The accounts of the tests are made by the creation's own routines: the same
+// tables and rows as an account made through the screen, the hash aside.
+TEST_F(Creer, TestAccountsAreMadeAsTheScreenMakesThem) {
+    harness::Harness h;
+    const std::string parEcran = CreeParLEcran(h, "FAMILLE", "SECRET");
+    ASSERT_EQ(h.screenName(), "MotDePasse");
+    harness::ProgramFolder autre;
+    const std::string parTest = autre.createAccount("FAMILLE", "secret");
+    for (const char* table : {"Rubriques", "Rubriqueseng", "Mois", "Janvier", "Decembre", "December"})
+        EXPECT_EQ(harness::rows(parTest, table), harness::rows(parEcran, table)) << table;
+    const auto usager = harness::rows(parTest, "Usager");
+    ASSERT_EQ(usager.size(), 1u);
+    EXPECT_EQ(usager[0].at("NumCompte"), "FAMILLE");
+    EXPECT_TRUE(quenza::VerifieMotPasse("SECRET", usager[0].at("Passe")));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct SansDemarrage : ::testing::Test {
+struct Demarrage : ::testing::Test {
     void TearDown() override { essai::FermeDemarrage(); }
 };
 
@@ -23,9 +23,7 @@ QTimer* ArreteMinuterie(quenza::Copyright* splash) {
     return timer;
 }
 
-using PremierDemarrage = SansDemarrage;
-
-TEST_F(PremierDemarrage, LanguageFirstThenLangueDatThenSplashThenLogin) {
+TEST_F(Demarrage, LanguageFirstThenLangueDatThenSplashThenLogin) {
     harness::Harness h;
     std::filesystem::remove(h.folder.file("Langue.dat"));
     h.folder.createAccount("FAMILLE", "SECRET");
@@ -74,7 +72,7 @@ TEST_F(PremierDemarrage, LanguageFirstThenLangueDatThenSplashThenLogin) {
     EXPECT_GT(h.m.RatioV, 0) << "the background computed the ratios";
 }
 
-TEST_F(SansDemarrage, SplashTextsFollowLangueDat) {
+TEST_F(Demarrage, SplashTextsFollowLangueDat) {
     struct Cas {
         const char* langue;
         const char* nom;
@@ -100,7 +98,7 @@ TEST_F(SansDemarrage, SplashTextsFollowLangueDat) {
     }
 }
 
-TEST_F(SansDemarrage, WithoutAccountTheFrameHoldsTheAccountCreationAlone) {
+TEST_F(Demarrage, WithoutAccountTheFrameHoldsTheAccountCreationAlone) {
     harness::Harness h;
     quenza::Demarre(h.app);
     h.settle();
@@ -114,8 +112,7 @@ TEST_F(SansDemarrage, WithoutAccountTheFrameHoldsTheAccountCreationAlone) {
     EXPECT_EQ(h.frame->area()->subWindowList().size(), 1);
 }
 
-TEST(ChangementDeLangue, FromTheLoginBringsTheLoginBackInTheNewLanguageWithTheCountReset) {
-    essai::AssureMenuQuenza();
+TEST(Language, FromTheLoginBringsTheLoginBackInTheNewLanguageWithTheCountReset) {
     harness::Harness h("Français");
     h.folder.createAccount("FAMILLE", "SECRET");
     ASSERT_TRUE(h.open("MotDePasse"));

@@ -5,22 +5,8 @@
 #include <QWidget>
 
 #include "app/Copyright.h"
-#include "platform/ui/Screen.h"
 
 namespace essai {
-
-// The main menu of an open account may not be built in this program yet: a
-// bare screen of that name lets the tests see the login hand over to it.
-class MenuQuenzaEssai : public ui::Screen {
-public:
-    explicit MenuQuenzaEssai(ui::App& app) : Screen(app, "MenuQuenza") {}
-    void Form_Load() override {}
-};
-
-inline void AssureMenuQuenza() {
-    if (!ui::screenExists("MenuQuenza"))
-        ui::registerScreen("MenuQuenza", [](ui::App& app) -> ui::Screen* { return new MenuQuenzaEssai(app); });
-}
 
 // The splash on screen, if any (one that closed itself is not counted).
 inline quenza::Copyright* Splash() {

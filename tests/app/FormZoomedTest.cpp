@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(RetailleForme, RatiosAndFormSizeFromTheScreen) {
+TEST(FormZoomed, RatiosAndFormSizeFromTheScreen) {
     struct Cas {
         int largeur, hauteur;  // screen, pixels
         int ratioV, ratioH;

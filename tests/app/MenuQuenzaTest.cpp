@@ -2,9 +2,9 @@
 // prompts, the franc converter and the buttons that leave it.
 #include <gtest/gtest.h>
 
-#include "app/EcranTemoin.h"
 #include "core/HandOff.h"
 #include "harness/Harness.h"
+#include "harness/MonthTable.h"
 
 namespace {
 
@@ -12,8 +12,7 @@ const std::string kEncour = "Encour";
 
 struct Menu {
     explicit Menu(const std::string& langue, double mois = 3, int annee = 2026) : h(langue) {
-        for (const char* ecran : {"MotDePasse", "MoisEnCours", "MoisSuivant", "MoisConsulter", "MoisThem", "VoirDouze"})
-            temoin::Ecran(ecran);
+        for (const char* ecran : {"MoisSuivant", "MoisConsulter", "MoisThem", "VoirDouze"}) harness::witnessScreen(ecran);
         fichier = h.folder.createAccount("FAMILLE", "SECRET", annee);
         h.login("FAMILLE", annee, mois);
     }
@@ -36,12 +35,12 @@ TEST(MenuQuenza, LoadingShowsDateMonthAndBalanceWithADecimalComma) {
         {"Français", "Mars", QString::fromUtf8("LUNDI 14 DÉCEMBRE 2026"), "Mois En Cours Mars",
          QString::fromUtf8("Compte FAMILLE      12.50 €"), "Mois en Cours"},
         {"English", "March", "MONDAY 14 DECEMBER 2026", "Month in progress March",
-         QString::fromUtf8("Account FAMILLE      12.50 £"), "Month in progress"},
+         QString::fromUtf8("Account FAMILLE      12.50 €"), "Month in progress"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.langue);
         Menu t(c.langue);
-        temoin::EcritColonne(t.fichier, c.table, 0, "Reste", "12,5");
+        harness::MonthTable().balance("12,5").write(t.fichier, c.table);
         t.ouvre();
         EXPECT_EQ(t.h.label("Label2"), c.date);
         EXPECT_EQ(t.h.label("Label3"), c.mois);
@@ -98,7 +97,7 @@ TEST(MenuQuenza, ConverterShowsFrancsWithTheTitleOfTheLanguage) {
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.langue) + " " + c.reste);
         Menu t(c.langue);
-        temoin::EcritColonne(t.fichier, c.table, 0, "Reste", c.reste);
+        harness::MonthTable().balance(c.reste).write(t.fichier, c.table);
         t.ouvre();
         t.h.clickToolbar(11);
         ASSERT_EQ(t.h.dialogs.shown.size(), 1u);
@@ -285,6 +284,30 @@ TEST(MenuQuenza, ButtonsThatOpenAnotherScreen) {
     }
 }
 
+TEST(MenuQuenza, AHelpOrWebPageThatCannotBeOpenedIsReported) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        Menu t(langue);
+        t.h.app.openDocument = [](const QString&) { return false; };  // no viewer, no browser
+        t.ouvre();
+        const bool fr = langue[0] == 'F';
+        t.h.clickToolbar(12);
+        ASSERT_EQ(t.h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(t.h.lastMessage(),
+                  QString::fromUtf8(fr ? "L'aide ne peut pas être affichée : aucun programme ne sait ouvrir "
+                                       : "The help cannot be shown: no program can open ") +
+                      QString::fromStdString(t.h.folder.path()) + (fr ? "Quenza.html" : "Quenzaeng.html"));
+        EXPECT_EQ(t.h.dialogs.shown.back().style, ui::vbExclamation);
+        t.h.clickToolbar(13);
+        ASSERT_EQ(t.h.dialogs.shown.size(), 2u);
+        EXPECT_EQ(t.h.lastMessage(),
+                  QString::fromUtf8(fr ? "La page web ne peut pas être ouverte : aucun navigateur ne sait ouvrir "
+                                       : "The web page cannot be opened: no browser can open ") +
+                      t.h.app.siteAddress);
+        EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+    }
+}
+
 TEST(MenuQuenza, QuitHelpAndTheMakersPage) {
     for (const char* langue : {"Français", "English"}) {
         SCOPED_TRACE(langue);
@@ -301,6 +324,7 @@ TEST(MenuQuenza, QuitHelpAndTheMakersPage) {
         EXPECT_EQ(t.h.opened[1], t.h.app.siteAddress);
         EXPECT_EQ(t.h.screenName(), "MenuQuenza");
         EXPECT_FALSE(t.h.ended);
+        EXPECT_TRUE(t.h.dialogs.shown.empty());
         t.h.clickToolbar(10);
         EXPECT_TRUE(t.h.ended);
     }

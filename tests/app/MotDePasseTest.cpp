@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/EcransEssai.h"
 #include "core/MotPasse.h"
 #include "harness/Harness.h"
 
 namespace {
 
-struct Connexion : ::testing::Test {
-    void SetUp() override { essai::AssureMenuQuenza(); }
+struct MotDePasse : ::testing::Test {
 };
 
 // Rewrites the Mois table of an account file: no row, or one row holding the value.
@@ -22,7 +20,7 @@ void FixeMois(const std::string& chemin, const char* encour) {
     }
 }
 
-TEST_F(Connexion, ListsTheAccountsAndOpensTheMonthInProgress) {
+TEST_F(MotDePasse, ListsTheAccountsAndOpensTheMonthInProgress) {
     struct Cas {
         const char* langue;
         const char* encour;  // nullptr: no Mois row
@@ -65,7 +63,7 @@ TEST_F(Connexion, ListsTheAccountsAndOpensTheMonthInProgress) {
     }
 }
 
-TEST_F(Connexion, TwoYearsOfOneAccountEachCheckTheirOwnPassword) {
+TEST_F(MotDePasse, TwoYearsOfOneAccountEachCheckTheirOwnPassword) {
     harness::Harness h;
     h.folder.createAccount("FAMILLE", "ANCIEN", 2025);
     h.folder.createAccount("FAMILLE", "NOUVEAU", 2026);
@@ -80,7 +78,7 @@ TEST_F(Connexion, TwoYearsOfOneAccountEachCheckTheirOwnPassword) {
     EXPECT_EQ(h.m.NomFichierCompte, "FAMILLE2026.kad");
 }
 
-TEST_F(Connexion, ThirdRefusalEndsTheProgram) {
+TEST_F(MotDePasse, ThirdRefusalEndsTheProgram) {
     struct Cas {
         const char* langue;
         const char* refus;
@@ -113,7 +111,7 @@ TEST_F(Connexion, ThirdRefusalEndsTheProgram) {
     }
 }
 
-TEST_F(Connexion, StoredPasswordIsCheckedAgainstItsHashNeverInClear) {
+TEST_F(MotDePasse, StoredPasswordIsCheckedAgainstItsHashNeverInClear) {
     // A file whose Passe holds the password itself (never written by the
     // program) does not let that password in.
     harness::Harness h;
@@ -133,7 +131,7 @@ TEST_F(Connexion, StoredPasswordIsCheckedAgainstItsHashNeverInClear) {
     EXPECT_EQ(h.m.Drapeau, 1);
 }
 
-TEST_F(Connexion, EmptyRowShowsItsNumberThenTheListAgain) {
+TEST_F(MotDePasse, EmptyRowShowsItsNumberThenTheListAgain) {
     struct Cas {
         const char* langue;
         int ligne;
@@ -170,7 +168,7 @@ TEST_F(Connexion, EmptyRowShowsItsNumberThenTheListAgain) {
     }
 }
 
-TEST_F(Connexion, FileThatIsNoAccountGivesAMessageAndTheListAgain) {
+TEST_F(MotDePasse, FileThatIsNoAccountGivesAMessageAndTheListAgain) {
     struct Cas {
         const char* nom;
         std::string contenu;  // "" with template: the template without its rows
@@ -207,7 +205,7 @@ TEST_F(Connexion, FileThatIsNoAccountGivesAMessageAndTheListAgain) {
     }
 }
 
-TEST_F(Connexion, Toolbar) {
+TEST_F(MotDePasse, Toolbar) {
     harness::Harness h("English");
     h.folder.createAccount("FAMILLE", "SECRET");
     ASSERT_TRUE(h.open("MotDePasse"));
@@ -226,6 +224,14 @@ TEST_F(Connexion, Toolbar) {
     ASSERT_TRUE(h.open("MotDePasse"));
     h.clickToolbar(3);
     EXPECT_EQ(h.opened.back().toStdString(), h.folder.file("Quenza.html"));
+    EXPECT_TRUE(h.dialogs.shown.empty());
+
+    // No viewer on the desktop: a message says so.
+    h.app.openDocument = [](const QString&) { return false; };
+    h.clickToolbar(3);
+    EXPECT_EQ(h.lastMessage().toStdString(),
+              "L'aide ne peut pas être affichée : aucun programme ne sait ouvrir " + h.folder.file("Quenza.html"));
+    EXPECT_EQ(h.screenName(), "MotDePasse");
 
     EXPECT_FALSE(h.ended);
     h.clickToolbar(4);
@@ -235,7 +241,7 @@ TEST_F(Connexion, Toolbar) {
     EXPECT_EQ(h.screenName(), "Creer");
 }
 
-TEST_F(Connexion, NoAccountFileOpensTheAccountCreation) {
+TEST_F(MotDePasse, NoAccountFileOpensTheAccountCreation) {
     harness::Harness h;
     ASSERT_TRUE(h.open("MotDePasse"));
     EXPECT_EQ(h.screenName(), "Creer");

@@ -2,7 +2,7 @@
 // force; the other language's table and the month rows stay as they were.
 #include <gtest/gtest.h>
 
-#include "app/EcranTemoin.h"
+#include "harness/MonthTable.h"
 #include "harness/Harness.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST(RubriqueVoir, RenameRewritesOnlyTheChosenCategoryOfTheLanguage) {
         Rubriques t(langue);
         // A payment recorded under the old name.
         const std::string mois = t.francais ? "Janvier" : "January";
-        temoin::EcritColonne(t.fichier, mois, 0, "Rubriques", t.avant[1]);
+        harness::MonthTable().set(1, {{"Rubriques", t.avant[1]}}).write(t.fichier, mois);
 
         t.h.typeEnter("m", "Text2");
         EXPECT_EQ(t.h.label("Label4"), t.francais ? "Modification de Rubrique" : "Modification of Category");

@@ -24,19 +24,6 @@ using harness::writeBytes;
 
 namespace {
 
-// The login is another screen; when it is not part of this build a stand-in
-// lets the change of screen be seen.
-class LoginStandIn : public ui::Screen {
-public:
-    explicit LoginStandIn(ui::App& app) : ui::Screen(app, "MotDePasse") {}
-    void Form_Load() override {}
-};
-
-void ensureLogin() {
-    if (!ui::screenExists("MotDePasse"))
-        ui::registerScreen("MotDePasse", [](ui::App& app) -> ui::Screen* { return new LoginStandIn(app); });
-}
-
 std::string tempPath(const QTemporaryDir& d) { return d.path().toStdString(); }
 
 std::vector<std::string> filesOf(const std::string& dir) { return sys::ListeFichiers(dir, "*"); }
@@ -92,7 +79,6 @@ TEST(Sauvegarde, FirstOpeningWritesDefaults) {
         EXPECT_FALSE(h.visible("Frame1"));
 
         // Leaving goes through the login.
-        ensureLogin();
         h.clickToolbar(7);
         EXPECT_EQ(h.screenName(), "MotDePasse");
     }
@@ -417,7 +403,6 @@ TEST(Sauvegarde, BackupRollsBackAJournalLeftByACrash) {
 }
 
 TEST(Sauvegarde, RestoreLeavesNoJournalOfTheReplacedFile) {
-    ensureLogin();
     harness::Harness h;
     QTemporaryDir backup, scratch;
     const std::string save = tempPath(backup) + "/";
@@ -446,7 +431,6 @@ TEST(Sauvegarde, RestoreLeavesNoJournalOfTheReplacedFile) {
 }
 
 TEST(Sauvegarde, RestoreFillsTheProgramFolderWhateverTheSettingsSay) {
-    ensureLogin();
     harness::Harness h("English");
     QTemporaryDir backup, stale;
     const std::string save = tempPath(backup) + "/";
@@ -465,7 +449,6 @@ TEST(Sauvegarde, RestoreFillsTheProgramFolderWhateverTheSettingsSay) {
 }
 
 TEST(Sauvegarde, RestoreReplacesInAnyCaseAndKeepsOtherFiles) {
-    ensureLogin();
     harness::Harness h;
     QTemporaryDir backup;
     const std::string save = tempPath(backup) + "/";

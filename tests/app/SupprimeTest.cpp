@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "app/EcranTemoin.h"
 #include "harness/Harness.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +15,6 @@ const QString kTchao = QString::fromUtf8("Accès refusé, Pour la 3° fois TCHAO
 
 struct Suppression {
     explicit Suppression(const std::string& langue) : h(langue) {
-        temoin::Ecran("MotDePasse");
         ancien = h.folder.createAccount("FAMILLE", "SECRET", 2025);   // row 1
         courant = h.folder.createAccount("FAMILLE", "SECRET", 2026);  // row 2
         fs::create_directories(h.folder.file("Archives"));
@@ -101,7 +99,6 @@ TEST(Supprime, ThreeRefusalsEndTheProgramAndKeepTheFile) {
 
 TEST(Supprime, AnAccountNamedVideCanBeDeletedAndTheLastFileToo) {
     harness::Harness h("English");
-    temoin::Ecran("MotDePasse");
     const std::string vide = h.folder.createAccount("VIDE", "PASSE", 2026);
     ASSERT_TRUE(h.open("Supprime"));
     h.clickGrid(1);

@@ -37,10 +37,10 @@ struct TexteVersNombre {
 
 }  // namespace
 
-TEST(ConventionsTest, ValeurTexte) {
+TEST(Conventions, ValeurTexte) {
     const std::vector<TexteVersNombre> cas = {
         {"12,5", 12},                 // a comma stops the reading
-        {"1 000,5", 1000},            // Part's edge case
+        {"1 000,5", 1000},            // blanks between groups, then a comma
         {"1 000", 1000},              // blanks skipped inside the number
         {"", 0},
         {"ABC", 0},                   // no digit
@@ -81,9 +81,9 @@ TEST(ConventionsTest, ValeurTexte) {
     EXPECT_FALSE(std::signbit(ValeurTexte("-0.000")));
 }
 
-TEST(ConventionsTest, LitMontant) {
+TEST(Conventions, LitMontant) {
     const std::vector<TexteVersNombre> cas = {
-        {"1 000,5", 1000.5},  // Part's edge case
+        {"1 000,5", 1000.5},  // a French amount as typed
         {"12,5", 12.5},
         {"12.5", 12.5},
         {"-0,25", -0.25},
@@ -97,7 +97,7 @@ TEST(ConventionsTest, LitMontant) {
     }
 }
 
-TEST(ConventionsTest, TexteNombre) {
+TEST(Conventions, TexteNombre) {
     struct Cas {
         double valeur;
         std::string texte;
@@ -137,7 +137,7 @@ TEST(ConventionsTest, TexteNombre) {
     }
 }
 
-TEST(ConventionsTest, TexteNombreTrimEtRetour) {
+TEST(Conventions, TexteNombreTrimEtRetour) {
     EXPECT_EQ(TexteNombreTrim(12.5), "12.5");
     EXPECT_EQ(TexteNombreTrim(-3), "-3");
     EXPECT_EQ(TexteNombreTrim(0.5), ".5");
@@ -151,7 +151,7 @@ TEST(ConventionsTest, TexteNombreTrimEtRetour) {
     }
 }
 
-TEST(ConventionsTest, TexteNombreLocal) {
+TEST(Conventions, TexteNombreLocal) {
     struct Cas {
         double valeur;
         std::string texte;  // with "." standing for the separator
@@ -170,7 +170,7 @@ TEST(ConventionsTest, TexteNombreLocal) {
     EXPECT_EQ(LitMontant(TexteNombreLocal(1234.75)), 1234.75);
 }
 
-TEST(ConventionsTest, FormatPattern) {
+TEST(Conventions, FormatPattern) {
     struct Cas {
         double valeur;
         std::string pattern;
@@ -178,7 +178,7 @@ TEST(ConventionsTest, FormatPattern) {
     };
     const std::string P = "### ### ### ##0.00";
     const std::vector<Cas> cas = {
-        // The Part's examples (rules over the example for one million and a half).
+        // Amounts as the screens show them: blanks between groups of three.
         {1500000, P + " €", " 1 500 000.00 €"},
         {0, P + " €", "   0.00 €"},
         {5, "### ### ### ##00.00  €", "   05.00  €"},
@@ -200,7 +200,7 @@ TEST(ConventionsTest, FormatPattern) {
         {1234567890123.5, P, "1234 567 890 123.50"},
         {1e20, "##0.00", "100000000000000000000.00"},
         {1e-20, P, "   0.00"},
-        // The other patterns of subsystems 1 and 2.
+        // The other patterns the screens use.
         {12, P + " ", "   12.00 "},
         {12, P + " £", "   12.00 £"},
         {-7.5, P + "  €", "-   7.50  €"},
@@ -228,7 +228,7 @@ TEST(ConventionsTest, FormatPattern) {
     }
 }
 
-TEST(ConventionsTest, FormatMontant) {
+TEST(Conventions, FormatMontant) {
     SeparateurFixe virgule(',');
     EXPECT_EQ(FormatMontant(1500000), " 1 500 000,00 €");
     EXPECT_EQ(FormatMontant(0), "   0,00 €");
@@ -237,7 +237,7 @@ TEST(ConventionsTest, FormatMontant) {
     EXPECT_EQ(FormatMontant(-3, ""), "-   3,00");
 }
 
-TEST(ConventionsTest, SeparateurDecimal) {
+TEST(Conventions, SeparateurDecimal) {
     const std::string avant = std::setlocale(LC_NUMERIC, nullptr);
     ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
     EXPECT_EQ(SeparateurDecimal(), '.');
@@ -258,7 +258,7 @@ TEST(ConventionsTest, SeparateurDecimal) {
     std::setlocale(LC_NUMERIC, avant.c_str());
 }
 
-TEST(ConventionsTest, EstFrancais) {
+TEST(Conventions, EstFrancais) {
     EXPECT_TRUE(EstFrancais("Français"));
     for (const char* autre : {"francais", "Francais", "FRANÇAIS", "français", " Français",
                               "Français ", "English", ""}) {
@@ -266,7 +266,7 @@ TEST(ConventionsTest, EstFrancais) {
     }
 }
 
-TEST(ConventionsTest, Dates) {
+TEST(Conventions, Dates) {
     struct Cas {
         Date date;
         std::string jourFr, jourEn, longueFr, longueEn;
@@ -299,7 +299,7 @@ TEST(ConventionsTest, Dates) {
     }
 }
 
-TEST(ConventionsTest, Cp1252) {
+TEST(Conventions, Cp1252) {
     struct Cas {
         std::string octets;  // Windows-1252
         std::string utf8;
@@ -338,7 +338,23 @@ TEST(ConventionsTest, Cp1252) {
     }
 }
 
-TEST(ConventionsTest, MajusculesEtTrim) {
+TEST(Conventions, WhatTheHandOffFilesCanHold) {
+    const std::vector<std::pair<std::string, bool>> cas = {
+        {"", true},
+        {"LOYER 12,50 €", true},
+        {"ŒUVRE “À” Ÿ £ ß ÿ ?", true},
+        {"ŁÓDŹ", false},   // Ó is held, Ł and Ź are not
+        {"A\u0100", false},
+        {"日本", false},
+        {"\u0080", false},  // the code page gives its byte to €
+        {"a\xC3", false},   // broken UTF-8
+    };
+    for (const auto& [texte, tenu] : cas) {
+        EXPECT_EQ(TientEnCp1252(texte), tenu) << texte;
+    }
+}
+
+TEST(Conventions, MajusculesEtTrim) {
     const std::vector<std::pair<std::string, std::string>> maj = {
         {"abc xyz", "ABC XYZ"},
         {"déjà vu", "DÉJÀ VU"},

@@ -26,7 +26,7 @@ struct SeparateurFixe {
     SeparateurFixe& operator=(const SeparateurFixe&) = delete;
 };
 
-class HandOffTest : public ::testing::Test {
+class HandOff : public ::testing::Test {
 protected:
     void SetUp() override {
         static std::atomic<unsigned> compteur{0};
@@ -57,7 +57,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HandOffTest, TextesRendusEntiers) {
+TEST_F(HandOff, TextesRendusEntiers) {
     const std::string lire = Chemin("Lire.ruv");
     const std::vector<std::string> textes = {
         "ALIMENTATION, DIVERS", "DIT \"BONJOUR\"", "  BLANCS AUTOUR  ", "", "Français",
@@ -74,7 +74,7 @@ TEST_F(HandOffTest, TextesRendusEntiers) {
     EXPECT_EQ(Octets(lire), std::string("Fran\xE7" "ais, \"X\" \r\n 12 \r\n"));
 }
 
-TEST_F(HandOffTest, LignesNombre) {
+TEST_F(HandOff, LignesNombre) {
     struct Cas {
         double valeur;
         char separateur;
@@ -102,7 +102,7 @@ TEST_F(HandOffTest, LignesNombre) {
     }
 }
 
-TEST_F(HandOffTest, LireLignesFinsDeLigne) {
+TEST_F(HandOff, LireLignesFinsDeLigne) {
     struct Cas {
         std::string octets;
         std::vector<std::string> lignes;
@@ -125,7 +125,7 @@ TEST_F(HandOffTest, LireLignesFinsDeLigne) {
     EXPECT_TRUE(LireLignes(Chemin("absent.ruv")).empty());
 }
 
-TEST_F(HandOffTest, FichierReecritEntier) {
+TEST_F(HandOff, FichierReecritEntier) {
     const std::string chemin = Chemin("Ecrire.ruv");
     ASSERT_TRUE(EcrireFichier(chemin, {LigneFichier::Texte("UN"), LigneFichier::Texte("DEUX"),
                                        LigneFichier::Texte("TROIS")}));
@@ -136,7 +136,7 @@ TEST_F(HandOffTest, FichierReecritEntier) {
     EXPECT_FALSE(EcrireFichier(Chemin("absent/Lire.ruv"), {LigneFichier::Texte("X")}));
 }
 
-TEST_F(HandOffTest, FichiersCourtsOuAbsents) {
+TEST_F(HandOff, FichiersCourtsOuAbsents) {
     const std::string absent = Chemin("absent.ruv");
     EXPECT_EQ(LigneTexte({}, 0), "");
     EXPECT_EQ(LigneNombre({}, 3), 0);
@@ -171,7 +171,7 @@ TEST_F(HandOffTest, FichiersCourtsOuAbsents) {
     EXPECT_EQ(LireChoixRubrique(court).position, 0);
 }
 
-TEST_F(HandOffTest, ContexteMoisEtCritere) {
+TEST_F(HandOff, ContexteMoisEtCritere) {
     const std::string lire = Chemin("Lire.ruv");
     ASSERT_TRUE(EcrireContexteMois(lire, {"ENCOUR", 7, "2026"}));
     EXPECT_EQ(Octets(lire), "ENCOUR\r\n 7 \r\n2026\r\n");
@@ -187,7 +187,7 @@ TEST_F(HandOffTest, ContexteMoisEtCritere) {
     EXPECT_EQ(r.code, "3");
 }
 
-TEST_F(HandOffTest, Encour) {
+TEST_F(HandOff, Encour) {
     const std::string encour = Chemin("Encour");
     ASSERT_TRUE(EcrireEncour(encour));
     EXPECT_EQ(Octets(encour), "ENCOUR\r\n");
@@ -209,7 +209,7 @@ TEST_F(HandOffTest, Encour) {
     EXPECT_EQ(e.ligne3, "2025");
 }
 
-TEST_F(HandOffTest, RetourMois) {
+TEST_F(HandOff, RetourMois) {
     struct Cas {
         std::string octets;
         bool versHub;
@@ -236,7 +236,7 @@ TEST_F(HandOffTest, RetourMois) {
     EXPECT_FALSE(RetourVersMoisEnCours(Chemin("absent")));  // the consultation
 }
 
-TEST_F(HandOffTest, Langue) {
+TEST_F(HandOff, Langue) {
     const std::string langue = Chemin("Langue.dat");
     ASSERT_TRUE(EcrireLangue(langue, "Français"));
     EXPECT_EQ(Octets(langue), std::string("Fran\xE7" "ais\r\n"));
@@ -266,7 +266,7 @@ TEST_F(HandOffTest, Langue) {
     EXPECT_EQ(LireLangue(Chemin("absent.dat")), "");
 }
 
-TEST(AnneeValideTest, QuatreChiffres) {
+TEST(HandOffAnneeValide, QuatreChiffres) {
     struct Cas {
         std::string annee;
         bool valide;
@@ -283,7 +283,7 @@ TEST(AnneeValideTest, QuatreChiffres) {
 }
 
 // The layouts of the two modifications: bytes on disk and what the readers give back.
-TEST_F(HandOffTest, ChoixEtFicheDesModifications) {
+TEST_F(HandOff, ChoixEtFicheDesModifications) {
     const std::string ecrire = Chemin("Ecrire.ruv");
     const std::string modif = Chemin("Modif.ruv");
 

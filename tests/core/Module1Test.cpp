@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "core/Compte.h"
 #include "core/HandOff.h"
 #include "core/Module1.h"
 #include "core/TableMois.h"
 #include "core/Zoom.h"
-#include "harness/Harness.h"
+#include "harness/ProgramFolder.h"
 
 namespace {
 
 // An account file opened as BaseCompte, in a program folder of its own.
-class MonthFixture : public ::testing::Test {
+class Module1 : public ::testing::Test {
 protected:
     harness::ProgramFolder folder;
     quenza::Module1 m;
@@ -39,9 +42,10 @@ protected:
     }
 };
 
+using Compte = Module1;  // the new account's defaults, read back through Module1
 using R = std::vector<std::optional<std::string>>;
 
-TEST_F(MonthFixture, LireMoisLoadsRowsHeaderReserveAndIncome) {
+TEST_F(Module1, LireMoisLoadsRowsHeaderReserveAndIncome) {
     //            Depot    Montant  Reste   MontPrec  Reserve   Rubriques   Libelle  NumCheque Prix  Date   Poste
     fill("Mars", {R{"SALAIRE", "100", "850.5", "1200,75", "50", "0", "X", "X", "X", "X", "X"},
                   R{"0", "-30", "0", "0", "50               200", " VOITURE ", " ESSENCE ", "12", "40.5", "01/03", "X"},
@@ -73,7 +77,7 @@ TEST_F(MonthFixture, LireMoisLoadsRowsHeaderReserveAndIncome) {
     EXPECT_EQ(m.TabRubriques[4], "");   // element NbEnreg stays empty
 }
 
-TEST_F(MonthFixture, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
+TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
     m.ResteCompte = "KEEP";
     m.ValPrecedent = 7;
     m.Reserve1 = "R1";
@@ -108,7 +112,7 @@ TEST_F(MonthFixture, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
     EXPECT_EQ(m.Table, nullptr);
 }
 
-TEST_F(MonthFixture, ChargeRubriquesFollowsTheLanguage) {
+TEST_F(Module1, ChargeRubriquesFollowsTheLanguage) {
     m.BaseCompte->exec("INSERT INTO Rubriques VALUES (' LOYER '), ('AUTO'), ('NOEL')");
     m.BaseCompte->exec("INSERT INTO Rubriqueseng VALUES ('RENT')");
     m.ChargeRubriques();
@@ -126,7 +130,7 @@ TEST_F(MonthFixture, ChargeRubriquesFollowsTheLanguage) {
     EXPECT_EQ(m.ListeRubriques, (std::vector<std::string>{""}));
 }
 
-TEST_F(MonthFixture, NomMoisLeavesTheNameForMonthsOutOfRange) {
+TEST_F(Module1, NomMoisLeavesTheNameForMonthsOutOfRange) {
     struct Case {
         const char* langue;
         double n;
@@ -142,7 +146,7 @@ TEST_F(MonthFixture, NomMoisLeavesTheNameForMonthsOutOfRange) {
     }
 }
 
-TEST_F(MonthFixture, FreeRowReuseFromTheTopOrAppend) {
+TEST_F(Module1, FreeRowReuseFromTheTopOrAppend) {
     fill("Juin", {R{"0", "0", "100", "0", "0", "LOYER", "A", "1", "1", "D", "X"},
                   R{"0", "0", "0", "0", "0", " 0 ", "0", "0", "0", "0", "0"},
                   R{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}});
@@ -169,7 +173,7 @@ TEST_F(MonthFixture, FreeRowReuseFromTheTopOrAppend) {
     EXPECT_EQ(rs.Text("Poste"), "C");
 }
 
-TEST(PaireMontants, ReadsFirstAndLastFifteenCharacters) {
+TEST(TableMois, PairReadsFirstAndLastFifteenCharacters) {
     struct Case {
         std::string paire;
         double first, second;
@@ -185,7 +189,7 @@ TEST(PaireMontants, ReadsFirstAndLastFifteenCharacters) {
     EXPECT_DOUBLE_EQ(quenza::PremierMontant(quenza::FaitPaire("12,5", "3", 15), false), 12);
 }
 
-TEST(Ratios, ScreenSizesGiveTheDesignRatiosAndBoundsOutside) {
+TEST(Zoom, ScreenSizesGiveTheDesignRatiosAndBoundsOutside) {
     struct Case {
         long h, w;
         int v, ratioH;
@@ -203,7 +207,7 @@ TEST(Ratios, ScreenSizesGiveTheDesignRatiosAndBoundsOutside) {
     EXPECT_EQ(quenza::ArrondiPair(3.5), 4);
 }
 
-TEST_F(MonthFixture, NewAccountGetsDefaultsInOneTransaction) {
+TEST_F(Compte, NewAccountGetsDefaultsInOneTransaction) {
     quenza::RemplitNouveauCompte(*m.BaseCompte, "FAMILLE", "hash");
     m.ChargeRubriques();
     EXPECT_EQ(m.NbRubriques, 10);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/RappelSauvegarde.h"
 
 namespace {
@@ -8,6 +10,8 @@ quenza::Date Jour(int y, unsigned m, unsigned d) {
     return quenza::Date{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
 }
 
+constexpr long kAucune = std::numeric_limits<long>::min();  // no date in either order
+
 }  // namespace
 
 TEST(RappelSauvegarde, DaysSinceTheBackup) {
@@ -15,7 +19,7 @@ TEST(RappelSauvegarde, DaysSinceTheBackup) {
         const char* ligne;  // line 3 of "Sauve.ruv"
         bool francais;
         quenza::Date today;
-        long jours;  // -1: no date in either order
+        long jours;  // kAucune: no date in either order
     } cases[] = {
         {"03/01/2026", true, Jour(2026, 1, 13), 11},
         {"03/01/2026", true, Jour(2026, 1, 12), 10},
@@ -26,19 +30,25 @@ TEST(RappelSauvegarde, DaysSinceTheBackup) {
         {"12/28/2026", false, Jour(2027, 1, 5), 9},
         {"12/28/2026", true, Jour(2027, 1, 5), 9},    // day first gives no date: month first
         {"28/12/2026", false, Jour(2027, 1, 5), 9},   // month first gives no date: day first
-        {"31/02/2026", true, Jour(2026, 3, 1), -1},   // no date in either order
-        {"JAMAIS", true, Jour(2026, 3, 1), -1},
-        {"", false, Jour(2026, 3, 1), -1},
+        // The first run writes the date day first in both languages.
+        {"11/05/2026", false, Jour(2026, 5, 25), 15},  // 5 November is to come: 11 May
+        {"05/11/2026", true, Jour(2026, 5, 20), 10},   // 5 November is to come: 11 May
+        {"11/05/2026", false, Jour(2026, 11, 20), 16}, // both orders are past: the language's, 5 November
+        {"11/12/2026", false, Jour(2026, 5, 20), -175}, // both orders are to come: the language's
+        {"13/05/2026", false, Jour(2026, 5, 25), 13},  // month 13 in English: 13 May
+        {"31/02/2026", true, Jour(2026, 3, 1), kAucune},   // no date in either order
+        {"JAMAIS", true, Jour(2026, 3, 1), kAucune},
+        {"", false, Jour(2026, 3, 1), kAucune},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ligne) + (c.francais ? " fr" : " en"));
         const auto jours = quenza::JoursDepuisSauvegarde(c.ligne, c.francais, c.today);
-        if (c.jours < 0) {
+        if (c.jours == kAucune) {
             EXPECT_FALSE(jours.has_value());
         } else {
             ASSERT_TRUE(jours.has_value());
             EXPECT_EQ(*jours, c.jours);
         }
-        EXPECT_EQ(quenza::RappelSauvegarde(c.ligne, c.francais, c.today), c.jours < 0 || c.jours > 10);
+        EXPECT_EQ(quenza::RappelSauvegarde(c.ligne, c.francais, c.today), c.jours == kAucune || c.jours > 10);
     }
 }

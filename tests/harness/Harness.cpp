@@ -1,57 +1,11 @@
 #include "harness/Harness.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
-#include <atomic>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
-
-#include "core/Compte.h"
-#include "core/HandOff.h"
-#include "core/MotPasse.h"
-#include "platform/system/Files.h"
-
-namespace fs = std::filesystem;
+#include <QTimer>
 
 namespace harness {
-
-ProgramFolder::ProgramFolder() {
-    static std::atomic<int> counter{0};
-    const fs::path dir = fs::temp_directory_path() /
-                         ("quenza-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path_ = dir.string() + "/";
-    fs::copy_file(QUENZA_TEMPLATE_PATH, path_ + "Base.ruv");
-}
-
-ProgramFolder::~ProgramFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
-void ProgramFolder::setLanguage(const std::string& langue) { quenza::EcrireLangue(file("Langue.dat"), langue); }
-
-std::string ProgramFolder::createAccount(const std::string& name, const std::string& password, int year) {
-    const std::string path = file(name + std::to_string(year) + ".kad");
-    fs::copy_file(file("Base.ruv"), path, fs::copy_options::overwrite_existing);
-    auto base = db::Database::open(path);
-    quenza::RemplitNouveauCompte(*base, name, quenza::ProtegeMotPasse(password));
-    return path;
-}
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 Harness::Harness(const std::string& langue) : app{m, dialogs} {
     folder.setLanguage(langue);
@@ -68,6 +22,7 @@ Harness::Harness(const std::string& langue) : app{m, dialogs} {
     now = std::chrono::system_clock::from_time_t(std::mktime(&tm));
     m.seams.now = [this] { return now; };
     m.seams.pause = [](double) {};
+    m.seams.coutMotPasse = quenza::CoutMinimal();
     m.LireLangue();
     app.programFolder = folder.path();
     app.endProgram = [this] { ended = true; };
@@ -173,32 +128,41 @@ void Harness::login(const std::string& name, int year, double mois) {
     m.NomMois(mois);
 }
 
+std::shared_ptr<Harness::PausesReelles> Harness::pausesReelles(std::function<void()> pendant,
+                                                               std::chrono::milliseconds duree) {
+    auto rapport = std::make_shared<PausesReelles>();
+    m.seams.processEvents = [] { QCoreApplication::processEvents(); };
+    m.seams.pause = [this, rapport, pendant = std::move(pendant), duree](double) {
+        const QPointer<ui::Screen> enPause = frame->current();
+        if (rapport->pauses++ == 0) QTimer::singleShot(0, frame.get(), pendant);
+        const auto fin = std::chrono::steady_clock::now() + duree;
+        while (std::chrono::steady_clock::now() < fin) {
+            QCoreApplication::processEvents();
+            QTest::qSleep(5);
+        }
+        if (!enPause) rapport->ecranVivantALaFin = false;
+    };
+    return rapport;
+}
+
 void Harness::settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
 
-std::vector<std::map<std::string, std::string>> rows(const std::string& dbPath, const std::string& table) {
-    auto base = db::Database::open(dbPath);
-    db::Recordset rs(*base, db::Selection{table, {}});
-    std::vector<std::map<std::string, std::string>> out;
-    static const std::vector<std::string> monthColumns = {"Depot",   "Montant",   "Reste",   "MontPrecedent",
-                                                          "Reserve", "Rubriques", "Libelle", "NumCheque",
-                                                          "Prix",    "Date",      "Poste"};
-    std::vector<std::string> columns;
-    if (table == "Usager") columns = {"NumCompte", "Passe"};
-    else if (table == "Mois") columns = {"Encour"};
-    else if (table == "Rubriques" || table == "Rubriqueseng") columns = {"Rubrique"};
-    else columns = monthColumns;
-    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-        std::map<std::string, std::string> row;
-        for (const auto& c : columns) {
-            auto v = rs.Value(c);
-            row[c] = v ? *v : std::string("<NULL>");
-        }
-        out.push_back(std::move(row));
-    }
-    return out;
+namespace {
+
+class WitnessScreen : public ui::Screen {
+public:
+    WitnessScreen(ui::App& app, const std::string& name) : ui::Screen(app, name.c_str()) {}
+    void Form_Load() override {}
+};
+
+}  // namespace
+
+void witnessScreen(const std::string& name) {
+    if (!ui::screenExists(name))
+        ui::registerScreen(name, [name](ui::App& app) -> ui::Screen* { return new WitnessScreen(app, name); });
 }
 
 }  // namespace harness

@@ -1,18 +1,22 @@
 // Drives the program as a person does, on a temporary program folder made from
-// the built template: click toolbar button k, type into the visible box and
+// the built template (harness/ProgramFolder.h), with the month tables built by
+// harness/MonthTable.h: click toolbar button k, type into the visible box and
 // press Enter, click a grid row or a list item; then read labels, grid cells,
 // message boxes, files and the database.
 #pragma once
 
 #include <QApplication>
 #include <QLabel>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Module1.h"
+#include "harness/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "platform/ui/App.h"
 #include "platform/ui/Controls.h"
@@ -20,32 +24,6 @@
 #include "platform/ui/Screen.h"
 
 namespace harness {
-
-// A temporary program folder holding Base.ruv, removed afterwards.
-class ProgramFolder {
-public:
-    ProgramFolder();
-    ~ProgramFolder();
-    ProgramFolder(const ProgramFolder&) = delete;
-    ProgramFolder& operator=(const ProgramFolder&) = delete;
-    // The folder, ending with "/".
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + name; }
-
-    // Writes "Langue.dat" ("Français" or "English").
-    void setLanguage(const std::string& langue);
-    // Makes an account file as account creation does: the template copied to
-    // NAME<year>.kad, the Usager row (protected password), Mois "1" and ten
-    // categories in each language. Returns the file's path.
-    std::string createAccount(const std::string& name, const std::string& password, int year = 2026);
-
-private:
-    std::string path_;
-};
-
-// Reads a whole file's bytes ("" when missing).
-std::string readBytes(const std::string& path);
-void writeBytes(const std::string& path, const std::string& bytes);
 
 class Harness {
 public:
@@ -95,9 +73,22 @@ public:
 
     // Lets deferred deletions and events run.
     static void settle();
+
+    // Makes every pause real and short (`duree`): window events are processed
+    // during it as in the program. At the first pause, `pendant` runs from the
+    // event queue, as a person's click made meanwhile does; it must click
+    // directly (no settle()). The record says how the pauses went.
+    struct PausesReelles {
+        int pauses = 0;
+        bool ecranVivantALaFin = true;  // every paused screen still existed when its pause ended
+    };
+    std::shared_ptr<PausesReelles> pausesReelles(std::function<void()> pendant,
+                                                 std::chrono::milliseconds duree = std::chrono::milliseconds(60));
 };
 
-// The rows of a table of a database file, all columns by name, in stored order.
-std::vector<std::map<std::string, std::string>> rows(const std::string& dbPath, const std::string& table);
+// Registers under `name` a screen that only shows that it was opened, when no
+// real screen of that name exists yet (a screen still to be written): a test
+// can then see a screen change towards it. A real screen always wins.
+void witnessScreen(const std::string& name);
 
 }  // namespace harness

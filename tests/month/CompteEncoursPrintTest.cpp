@@ -26,41 +26,6 @@ using Items = std::vector<std::pair<int, QString>>;
 
 }  // namespace
 
-TEST(Printer, ItemsAtColumnsAndPastTheirColumnOnTheNextLine) {
-    PdfOutput out(std::filesystem::temp_directory_path() / "quenza-printer-test.pdf");
-    print::Printer p("unused.pdf");
-    p.setFontName("Arial");
-    p.setFontSize(10);
-    p.printLine({{5, "A"}, {35, "B"}});
-    p.printLine({{5, QString(60, 'W')}, {35, "DATE"}, {60, "N"}});
-    const auto& page = p.document().pages.at(0);
-    ASSERT_EQ(page.lines.size(), 3u);
-    const auto& a = page.lines[0].items;
-    ASSERT_EQ(a.size(), 2u);
-    EXPECT_NEAR(a[1].x / a[0].x, 34.0 / 4.0, 1e-9);  // column n: n - 1 widths
-    // Arial is printed with Liberation Sans: an average width of about 4.4 points at 10 points.
-    EXPECT_NEAR(a[0].x / 4, 4.41, 0.1);
-    EXPECT_EQ(items(page.lines[1]), (Items{{5, QString(60, 'W')}}));
-    EXPECT_EQ(items(page.lines[2]), (Items{{35, "DATE"}, {60, "N"}}));
-    EXPECT_EQ(page.lines[0].font.family(), "Liberation Sans");
-    EXPECT_TRUE(p.endDoc().ok);
-}
-
-TEST(Printer, FullPageContinuesOnTheNextAndErrorsAreReported) {
-    const std::string pdf = std::filesystem::temp_directory_path() / "quenza-no-such-folder" / "x.pdf";
-    PdfOutput out(pdf);
-    print::Printer p("unused.pdf");
-    const int capacity = p.linesLeft();
-    ASSERT_GT(capacity, 62);
-    for (int i = 0; i < capacity + 3; ++i) p.printLine({{5, QString::number(i)}});
-    ASSERT_EQ(p.document().pages.size(), 2u);
-    EXPECT_EQ(p.document().pages[0].lines.size(), static_cast<std::size_t>(capacity));
-    EXPECT_EQ(p.document().pages[1].lines.size(), 3u);
-    const auto r = p.endDoc();
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
-}
-
 // A month of 70 payments in one category prints on two pages.
 TEST(CompteEncoursPrint, TwoPagesInBothLanguages) {
     struct Case {
@@ -156,16 +121,24 @@ TEST(CompteEncoursPrint, ClosingBlockKeptOnOnePage) {
     EXPECT_EQ(items(last[9]).front().second, "Reste sur le Compte");
 }
 
-TEST(CompteEncoursPrint, PrinterErrorGivesAMessage) {
-    harness::Harness h("English");
-    december(h);
-    PdfOutput out(h.folder.file("no-such-folder/statement.pdf"));
-    ASSERT_TRUE(h.open("CompteEncours"));
-    h.clickToolbar(2);
-    EXPECT_TRUE(h.lastMessage().startsWith("Printing could not be done: "));
-    EXPECT_TRUE(h.opened.empty());
-    EXPECT_FALSE(h.ended);
-    EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->isEnabled());
+TEST(CompteEncoursPrint, PrinterErrorGivesAMessageWhollyInTheScreensLanguage) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        harness::Harness h(langue);
+        december(h);
+        const std::string pdf = h.folder.file("no-such-folder/statement.pdf");
+        PdfOutput out(pdf);
+        ASSERT_TRUE(h.open("CompteEncours"));
+        h.clickToolbar(2);
+        const QString attendu = QString::fromUtf8(langue[0] == 'F'
+                                                      ? "L'impression n'a pas pu se faire : le fichier ne peut pas être écrit "
+                                                      : "Printing could not be done: the file cannot be written ") +
+                                QString::fromStdString(pdf);
+        EXPECT_EQ(h.lastMessage(), attendu);
+        EXPECT_TRUE(h.opened.empty());
+        EXPECT_FALSE(h.ended);
+        EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->isEnabled());
+    }
 }
 
 TEST(CompteEncoursPrint, RealPdfHoldsTheStatementText) {

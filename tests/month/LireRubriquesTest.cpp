@@ -4,30 +4,33 @@
 #include <filesystem>
 
 #include "core/HandOff.h"
-#include "month/MoisEssai.h"
+#include "core/TableMois.h"
+#include "harness/Harness.h"
+#include "harness/MonthTable.h"
 
-using essai::Blancs;
-using essai::Ligne;
+using harness::MonthTable;
 
 namespace {
 
 constexpr int kSante = 9, kVoiture = 7;
 
-struct VoirRubriques : ::testing::Test {
+struct LireRubriques : ::testing::Test {
     harness::Harness h{"Français"};
     std::string chemin;
 
     void SetUp() override {
         chemin = h.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(chemin, "Janvier",
-                           {{"VOITURE", "PLEIN", "123", "40", "02/01/2026", "X", "100"},
-                            {"VOITURE", "CREDIT", "PRELEVEMENT", "50" + Blancs(30) + "600", "01/01/2026", "P"},
-                            {"VOITURE", "PNEUS", "CARTE", "12,5", "03/01/2026", "C"},
-                            {"VOITURE", " ", "9", "7", "03/01/2026", "X"},
-                            {"Voiture", "PARKING", "CARTE", "3", "04/01/2026", "C"},
-                            {"SANTE", "PHARMACIE", "CARTE", "9", "01/01/2026", "C"},
-                            {"VOITURE", "LAVAGE", "8", "ABC", "05/01/2026", "X"}});
-        essai::RemplitMois(chemin, "Mars", {{"VOITURE", "VIDANGE", "55", "80", "10/03/2026", "X", "300"}});
+        MonthTable()
+            .balance("100")
+            .payment("VOITURE", "PLEIN", "123", "40", "02/01/2026")
+            .directDebit("VOITURE", "CREDIT", 50, 12, "01/01/2026")
+            .payment("VOITURE", "PNEUS", "CARTE", "12,5", "03/01/2026", "C")
+            .payment("VOITURE", " ", "9", "7", "03/01/2026")
+            .payment("Voiture", "PARKING", "CARTE", "3", "04/01/2026", "C")
+            .payment("SANTE", "PHARMACIE", "CARTE", "9", "01/01/2026", "C")
+            .payment("VOITURE", "LAVAGE", "8", "ABC", "05/01/2026")
+            .write(chemin, "Janvier");
+        MonthTable().balance("300").payment("VOITURE", "VIDANGE", "55", "80", "10/03/2026").write(chemin, "Mars");
         h.login("FAMILLE");
     }
     // The listed rows: column 0 without its two leading blanks, and the amount.
@@ -39,7 +42,7 @@ struct VoirRubriques : ::testing::Test {
     QString Total() const { return h.cell(h.gridRows() - 1, 3).trimmed(); }
 };
 
-TEST_F(VoirRubriques, MonthInProgress) {
+TEST_F(LireRubriques, MonthInProgress) {
     quenza::EcrireEncour(h.m.Fichier("Encour"));
     h.m.NomDuMois = "Mars";  // recomputed from NumMois
     ASSERT_TRUE(h.open("LireRubriques"));
@@ -73,9 +76,9 @@ TEST_F(VoirRubriques, MonthInProgress) {
     EXPECT_EQ(Total(), "0.00 €");
 }
 
-TEST_F(VoirRubriques, EmptyMonthShowsTheMessageAndNoTotal) {
+TEST_F(LireRubriques, EmptyMonthShowsTheMessageAndNoTotal) {
     quenza::EcrireEncour(h.m.Fichier("Encour"));
-    essai::RemplitMois(chemin, "Janvier", {});
+    MonthTable().write(chemin, "Janvier");  // no record at all
     ASSERT_TRUE(h.open("LireRubriques"));
     h.clickList(kVoiture);
     ASSERT_EQ(h.gridRows(), 6);
@@ -84,7 +87,7 @@ TEST_F(VoirRubriques, EmptyMonthShowsTheMessageAndNoTotal) {
     EXPECT_EQ(h.cell(5, 2), " RUBRIQUE ");
 }
 
-TEST_F(VoirRubriques, ConsultedMonthOfTheOpenYear) {
+TEST_F(LireRubriques, ConsultedMonthOfTheOpenYear) {
     quenza::EcrireEncourConsult(h.m.Fichier("Encour"), 3, 1);
     h.m.NomDuMois = "Mars";
     ASSERT_TRUE(h.open("LireRubriques"));
@@ -94,13 +97,15 @@ TEST_F(VoirRubriques, ConsultedMonthOfTheOpenYear) {
     EXPECT_EQ(h.m.BaseCompte->path(), chemin);
 }
 
-TEST_F(VoirRubriques, ArchivedYearIsReadFromTheArchivesFolder) {
+TEST_F(LireRubriques, ArchivedYearIsReadFromTheArchivesFolder) {
     namespace fs = std::filesystem;
     const std::string ancien = h.folder.createAccount("FAMILLE", "SECRET", 2025);
-    essai::RemplitMois(ancien, "Fevrier",
-                       {{"SANTE", "DENTISTE", "77", "120", "12/02/2025", "X", "10"},
-                        {"SANTE", "LUNETTES", "78", "200,5", "13/02/2025", "X"}});
-    essai::RemplitMois(ancien, "Janvier", {{"VOITURE", "ANCIEN", "1", "1", "01/01/2025", "X", "10"}});
+    MonthTable()
+        .balance("10")
+        .payment("SANTE", "DENTISTE", "77", "120", "12/02/2025")
+        .payment("SANTE", "LUNETTES", "78", "200,5", "13/02/2025")
+        .write(ancien, "Fevrier");
+    MonthTable().balance("10").payment("VOITURE", "ANCIEN", "1", "1", "01/01/2025").write(ancien, "Janvier");
     fs::create_directories(h.m.DossierArchives);
     const std::string archive = h.m.DossierArchives + "FAMILLE2025.kad";
     fs::rename(ancien, archive);
@@ -123,9 +128,9 @@ TEST_F(VoirRubriques, ArchivedYearIsReadFromTheArchivesFolder) {
 
 // An archived year that cannot be opened: a message, the way back, and the
 // account file that was open stays open and usable.
-TEST_F(VoirRubriques, ArchivedYearThatCannotBeOpened) {
+TEST_F(LireRubriques, ArchivedYearThatCannotBeOpened) {
     namespace fs = std::filesystem;
-    essai::TemoinSiAbsent("MoisConsulter");
+    harness::witnessScreen("MoisConsulter");
     fs::create_directories(h.m.DossierArchives);
     harness::writeBytes(h.m.DossierArchives + "FAMILLE2023.kad", "not a database");
     harness::writeBytes(h.m.DossierArchives + "FAMILLE.kad", "");
@@ -144,9 +149,8 @@ TEST_F(VoirRubriques, ArchivedYearThatCannotBeOpened) {
     }
 }
 
-TEST_F(VoirRubriques, QuitFollowsEncour) {
-    essai::TemoinSiAbsent("MoisEnCours");
-    essai::TemoinSiAbsent("MoisConsulter");
+TEST_F(LireRubriques, QuitFollowsEncour) {
+    harness::witnessScreen("MoisConsulter");
     struct Cas {
         const char* ligne1;
         const char* ecran;
@@ -159,10 +163,10 @@ TEST_F(VoirRubriques, QuitFollowsEncour) {
     }
 }
 
-TEST(VoirRubriquesAnglais, EnglishTexts) {
+TEST(LireRubriquesAnglais, EnglishTexts) {
     harness::Harness h{"English"};
     const std::string chemin = h.folder.createAccount("FAMILLE", "SECRET", 2026);
-    essai::RemplitMois(chemin, "January", {{"CAR", "FUEL", "123", "40", "01/02/2026", "X", "100"}});
+    MonthTable().balance("100").payment("CAR", "FUEL", "123", "40", "01/02/2026").write(chemin, "January");
     h.login("FAMILLE");
     quenza::EcrireEncour(h.m.Fichier("Encour"));
     ASSERT_TRUE(h.open("LireRubriques"));

@@ -2,23 +2,26 @@
 #include <gtest/gtest.h>
 
 #include "core/HandOff.h"
+#include "core/TableMois.h"
 #include "core/VueMois.h"
-#include "month/MoisEssai.h"
-
-using essai::Blancs;
-using essai::Ligne;
+#include "harness/Harness.h"
+#include "harness/MonthTable.h"
 
 namespace {
 
+using harness::MonthTable;
+
+std::string Blancs(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
 constexpr int kVoiture = 7;  // VOITURE in the French category list
 
-struct Modif : ::testing::Test {
+struct ModifCheque : ::testing::Test {
     harness::Harness h{"Français"};
     std::string chemin;
 
-    void Prepare(const std::vector<Ligne>& lignes) {
+    void Prepare(const MonthTable& janvier) {
         chemin = h.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(chemin, "Janvier", lignes);
+        janvier.write(chemin, "Janvier");
         h.login("FAMILLE");
         ASSERT_TRUE(h.open("ModifCheque"));
     }
@@ -37,11 +40,13 @@ struct Modif : ::testing::Test {
     }
 };
 
-TEST_F(Modif, ListsOnlyPaymentsNumberedAmongTheCategoryRows) {
-    Prepare({{"VOITURE", "ASSURANCE", "PRELEVEMENT", "50" + Blancs(30) + "600", "01/01/2026", "P", "100"},
-             {"VOITURE", "REVISION", "0", "30" + Blancs(20) + "90", "01/01/2026", "R"},
-             {"VOITURE", "PNEUS", "CARTE", "12,5", "03/01/2026", "C"},
-             {"SANTE", "PHARMACIE", "77", "9", "03/01/2026", "X"}});
+TEST_F(ModifCheque, ListsOnlyPaymentsNumberedAmongTheCategoryRows) {
+    Prepare(MonthTable()
+                .balance("100")
+                .directDebit("VOITURE", "ASSURANCE", 50, 12, "01/01/2026")
+                .payment("VOITURE", "REVISION", "0", "30" + Blancs(20) + "90", "01/01/2026", "R")
+                .payment("VOITURE", "PNEUS", "CARTE", "12,5", "03/01/2026", "C")
+                .payment("SANTE", "PHARMACIE", "77", "9", "03/01/2026"));
     h.clickList(kVoiture);
     EXPECT_EQ(h.label("Label22"), "VOITURE");
     EXPECT_EQ(h.label("Label20"), "Compte     FAMILLE");
@@ -67,15 +72,15 @@ TEST_F(Modif, ListsOnlyPaymentsNumberedAmongTheCategoryRows) {
     EXPECT_EQ(modif, (std::vector<std::string>{"VOITURE", "CARTE", "03/01/2026", "PNEUS", "12.5"}));
 }
 
-TEST_F(Modif, CategoryWithoutPaymentsGoesBackToTheList) {
-    Prepare({{"VOITURE", "ASSURANCE", "PRELEVEMENT", "50" + Blancs(30) + "600", "01/01/2026", "P", "100"}});
+TEST_F(ModifCheque, CategoryWithoutPaymentsGoesBackToTheList) {
+    Prepare(MonthTable().balance("100").directDebit("VOITURE", "ASSURANCE", 50, 12, "01/01/2026"));
     h.clickList(kVoiture);
     EXPECT_TRUE(h.visible("List1"));
     EXPECT_FALSE(h.visible("Grid1"));
 }
 
-TEST_F(Modif, AnswersOtherThanModifyAndErase) {
-    Prepare({{"VOITURE", "PLEIN", "123", "40", "01/01/2026", "X", "100"}});
+TEST_F(ModifCheque, AnswersOtherThanModifyAndErase) {
+    Prepare(MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "40", "01/01/2026"));
     Choisit(1, "f");
     EXPECT_TRUE(h.visible("List1"));
     Choisit(1, "X");
@@ -86,8 +91,8 @@ TEST_F(Modif, AnswersOtherThanModifyAndErase) {
     EXPECT_EQ(Janvier()[0].at("Reste"), "100");
 }
 
-TEST_F(Modif, WizardProposesTheOldValues) {
-    Prepare({{"VOITURE", "PLEIN", "123", "12,5", "01/01/2026", "X", "100"}});
+TEST_F(ModifCheque, WizardProposesTheOldValues) {
+    Prepare(MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "12,5", "01/01/2026"));
     Choisit(1, "M");
     auto* text2 = h.find<QLineEdit>("Text2");
     EXPECT_EQ(text2->text(), "PLEIN");
@@ -112,7 +117,7 @@ TEST_F(Modif, WizardProposesTheOldValues) {
 
 // The save rewrites the row and moves the balance by the difference, drawing on
 // the reserve when the balance goes below zero.
-TEST_F(Modif, SaveMovesTheBalanceByTheDifference) {
+TEST_F(ModifCheque, SaveMovesTheBalanceByTheDifference) {
     struct Cas {
         const char* quoi;
         std::string reste, paire, montant;
@@ -132,9 +137,12 @@ TEST_F(Modif, SaveMovesTheBalanceByTheDifference) {
         SCOPED_TRACE(c.quoi);
         harness::Harness h2{"Français"};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(p, "Janvier",
-                           {{"VOITURE", "PLEIN", "123", "40", "01/01/2026", "X", c.reste, "10"},
-                            {"SANTE", "PHARMACIE", "CARTE", "9", "01/01/2026", "C", "0", c.paire}});
+        MonthTable()
+            .balance(c.reste)
+            .reserve("10", c.paire)
+            .payment("VOITURE", "PLEIN", "123", "40", "01/01/2026")
+            .payment("SANTE", "PHARMACIE", "CARTE", "9", "01/01/2026", "C")
+            .write(p, "Janvier");
         h2.login("FAMILLE");
         ASSERT_TRUE(h2.open("ModifCheque"));
         h2.clickList(kVoiture);
@@ -161,7 +169,7 @@ TEST_F(Modif, SaveMovesTheBalanceByTheDifference) {
     }
 }
 
-TEST_F(Modif, SaveRefusedWritesNothing) {
+TEST_F(ModifCheque, SaveRefusedWritesNothing) {
     struct Cas {
         QString montant, numero;
     };
@@ -169,7 +177,7 @@ TEST_F(Modif, SaveRefusedWritesNothing) {
         SCOPED_TRACE(c.montant.toStdString() + "/" + c.numero.toStdString());
         harness::Harness h2{"Français"};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(p, "Janvier", {{"VOITURE", "PLEIN", "123", "40", "01/01/2026", "X", "100"}});
+        MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "40", "01/01/2026").write(p, "Janvier");
         const auto avant = harness::rows(p, "Janvier");
         h2.login("FAMILLE");
         ASSERT_TRUE(h2.open("ModifCheque"));
@@ -186,8 +194,8 @@ TEST_F(Modif, SaveRefusedWritesNothing) {
     }
 }
 
-TEST_F(Modif, SaveInATableOfOneRecordAddsRecordTwo) {
-    Prepare({{"VOITURE", "PLEIN", "123", "40", "01/01/2026", "X", "100"}});
+TEST_F(ModifCheque, SaveInATableOfOneRecordAddsRecordTwo) {
+    Prepare(MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "40", "01/01/2026"));
     Choisit(1, "M");
     Assistant("PLEIN", "45", "123", "01/01/2026");
     h.clickToolbar(1);
@@ -198,7 +206,7 @@ TEST_F(Modif, SaveInATableOfOneRecordAddsRecordTwo) {
     for (const auto& [colonne, valeur] : r[1]) EXPECT_EQ(valeur, "0") << colonne;
 }
 
-TEST_F(Modif, EraseCreditsTheBalanceOnceAndFreesTheRow) {
+TEST_F(ModifCheque, EraseCreditsTheBalanceOnceAndFreesTheRow) {
     struct Cas {
         std::string reste, prix, attendu;
     };
@@ -206,9 +214,12 @@ TEST_F(Modif, EraseCreditsTheBalanceOnceAndFreesTheRow) {
         SCOPED_TRACE(c.reste + " + " + c.prix);
         harness::Harness h2{"Français"};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(p, "Janvier",
-                           {{"SANTE", "PHARMACIE", "CARTE", "9", "01/01/2026", "C", c.reste, "5"},
-                            {"VOITURE", "PLEIN", "123", c.prix, "01/01/2026", "X", "0", "7"}});
+        MonthTable()
+            .balance(c.reste)
+            .reserve("5", "7")
+            .payment("SANTE", "PHARMACIE", "CARTE", "9", "01/01/2026", "C")
+            .payment("VOITURE", "PLEIN", "123", c.prix, "01/01/2026")
+            .write(p, "Janvier");
         h2.login("FAMILLE");
         ASSERT_TRUE(h2.open("ModifCheque"));
         h2.clickList(kVoiture);
@@ -225,9 +236,11 @@ TEST_F(Modif, EraseCreditsTheBalanceOnceAndFreesTheRow) {
     }
 }
 
-TEST_F(Modif, SameLabelTwiceThePickedOneChanges) {
-    Prepare({{"VOITURE", "PLEIN", "123", "40", "01/01/2026", "X", "100"},
-             {"VOITURE", "PLEIN", "CARTE", "60", "08/01/2026", "C"}});
+TEST_F(ModifCheque, SameLabelTwiceThePickedOneChanges) {
+    Prepare(MonthTable()
+                .balance("100")
+                .payment("VOITURE", "PLEIN", "123", "40", "01/01/2026")
+                .payment("VOITURE", "PLEIN", "CARTE", "60", "08/01/2026", "C"));
     Choisit(2, "M");
     EXPECT_EQ(h.find<QLineEdit>("Text2")->text(), "PLEIN");
     Assistant("PLEIN", "65", "CARTE", "08/01/2026");
@@ -245,10 +258,12 @@ TEST_F(Modif, SameLabelTwiceThePickedOneChanges) {
     EXPECT_EQ(r[0].at("Reste"), "160");
 }
 
-TEST_F(Modif, DirectDebitWithTheSameLabelIsLeftAlone) {
+TEST_F(ModifCheque, DirectDebitWithTheSameLabelIsLeftAlone) {
     const std::string prelevement = "50" + Blancs(30) + "600";
-    Prepare({{"VOITURE", "PLEIN", "PRELEVEMENT", prelevement, "01/01/2026", "P", "100"},
-             {"VOITURE", "PLEIN", "123", "40", "02/01/2026", "X"}});
+    Prepare(MonthTable()
+                .balance("100")
+                .payment("VOITURE", "PLEIN", "PRELEVEMENT", prelevement, "01/01/2026", "P")
+                .payment("VOITURE", "PLEIN", "123", "40", "02/01/2026"));
     Choisit(1, "M");
     Assistant("PLEIN", "30", "123", "02/01/2026");
     h.clickToolbar(1);
@@ -266,12 +281,12 @@ TEST_F(Modif, DirectDebitWithTheSameLabelIsLeftAlone) {
 }
 
 // The picked row changed after it was picked: nothing is written, a message says so.
-TEST_F(Modif, PickedRowChangedMeanwhile) {
+TEST_F(ModifCheque, PickedRowChangedMeanwhile) {
     for (const char reponse : {'E', 'M'}) {
         SCOPED_TRACE(reponse);
         harness::Harness h2{"English"};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(p, "January", {{"CAR", "FUEL", "123", "40", "01/01/2026", "X", "100"}});
+        MonthTable().balance("100").payment("CAR", "FUEL", "123", "40", "01/01/2026").write(p, "January");
         h2.login("FAMILLE");
         ASSERT_TRUE(h2.open("ModifCheque"));
         h2.clickList(kVoiture);
@@ -296,9 +311,8 @@ TEST_F(Modif, PickedRowChangedMeanwhile) {
     }
 }
 
-TEST_F(Modif, QuitGoesToTheHub) {
-    essai::TemoinSiAbsent("MoisEnCours");
-    Prepare({{"VOITURE", "PLEIN", "123", "40", "01/01/2026", "X", "100"}});
+TEST_F(ModifCheque, QuitGoesToTheHub) {
+    Prepare(MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "40", "01/01/2026"));
     h.clickToolbar(3);
     EXPECT_EQ(h.screenName(), "MoisEnCours");
 }

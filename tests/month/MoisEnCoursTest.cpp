@@ -5,23 +5,6 @@
 
 using namespace monthtest;
 
-namespace {
-
-// A screen that only says it was reached, for the targets of the hub that this
-// build may not hold yet (the backup screen, the main menu).
-class Reached : public ui::Screen {
-public:
-    Reached(ui::App& app, const char* name) : Screen(app, name) {}
-    void Form_Load() override {}
-};
-
-void ensureScreen(const char* name) {
-    if (!ui::screenExists(name))
-        ui::registerScreen(name, [name](ui::App& app) -> ui::Screen* { return new Reached(app, name); });
-}
-
-}  // namespace
-
 TEST(MoisEnCours, LoadingShowsTheMonthAndWritesTheHandOffFiles) {
     struct Case {
         const char* langue;
@@ -78,8 +61,6 @@ TEST(MoisEnCours, MonthContextCarriesTheYearOfTheOpenFile) {
 }
 
 TEST(MoisEnCours, QuitRemindsOfAnOldBackup) {
-    ensureScreen("Sauvegarde");
-    ensureScreen("MenuQuenza");
     struct Case {
         const char* langue;
         const char* saved;  // line 3 of "Sauve.ruv"; nullptr: no file

@@ -1,5 +1,6 @@
-// Test helpers for the month screens: a month table filled directly in the
-// account file, and a stand-in for a screen that is not in this build.
+// Kept for the tests written before harness/MonthTable.h: each helper here
+// forwards to the month-table builder or to harness::witnessScreen. New tests
+// use those directly.
 #pragma once
 
 #include <string>
@@ -7,8 +8,7 @@
 
 #include "core/TableMois.h"
 #include "harness/Harness.h"
-#include "platform/db/Database.h"
-#include "platform/ui/Screen.h"
+#include "harness/MonthTable.h"
 
 namespace essai {
 
@@ -20,37 +20,21 @@ struct Ligne {
 
 // Replaces every record of a month table with the given ones, in order.
 inline void RemplitMois(const std::string& chemin, const std::string& table, const std::vector<Ligne>& lignes) {
-    auto base = db::Database::open(chemin);
-    db::Transaction t(*base);
-    {
-        db::Recordset rs(*base, db::Selection{table, {}});
-        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) rs.Delete();
-    }
-    db::Recordset rs(*base, db::Selection{table, {}});
+    harness::MonthTable mois;
+    int n = 1;
     for (const Ligne& l : lignes)
-        quenza::AjouteEnregistrement(rs, {{"Rubriques", l.Rubriques},
-                                          {"Libelle", l.Libelle},
-                                          {"NumCheque", l.NumCheque},
-                                          {"Prix", l.Prix},
-                                          {"Date", l.Date},
-                                          {"Poste", l.Poste},
-                                          {"Reste", l.Reste},
-                                          {"Reserve", l.Reserve}});
-    t.commit();
+        mois.set(n++, {{"Rubriques", l.Rubriques},
+                       {"Libelle", l.Libelle},
+                       {"NumCheque", l.NumCheque},
+                       {"Prix", l.Prix},
+                       {"Date", l.Date},
+                       {"Poste", l.Poste},
+                       {"Reste", l.Reste},
+                       {"Reserve", l.Reserve}});
+    mois.write(chemin, table);
 }
 
-// A screen that only shows that it was opened.
-class EcranTemoin : public ui::Screen {
-public:
-    EcranTemoin(ui::App& app, const char* nom) : Screen(app, nom) {}
-    void Form_Load() override {}
-};
-
-// Registers a stand-in under the name when no screen of that name exists.
-inline void TemoinSiAbsent(const char* nom) {
-    if (!ui::screenExists(nom))
-        ui::registerScreen(nom, [nom](ui::App& app) -> ui::Screen* { return new EcranTemoin(app, nom); });
-}
+inline void TemoinSiAbsent(const char* nom) { harness::witnessScreen(nom); }
 
 inline std::string Blancs(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 

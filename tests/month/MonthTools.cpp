@@ -2,23 +2,15 @@
 
 #include <ctime>
 
-#include "core/TableMois.h"
-#include "platform/db/Database.h"
+#include "harness/MonthTable.h"
 
 namespace monthtest {
 
 void fillTable(const std::string& dbPath, const std::string& table, const std::vector<Record>& records) {
-    auto base = db::Database::open(dbPath);
-    base->exec("DELETE FROM " + table);
-    db::Recordset rs(*base, {table, {}});
-    for (const auto& record : records) {
-        rs.AddNew();
-        for (const auto& column : quenza::ColonnesMois()) {
-            auto it = record.find(column);
-            rs.Set(column, it == record.end() ? "0" : it->second);
-        }
-        rs.Update();
-    }
+    harness::MonthTable month;
+    int n = 1;
+    for (const Record& record : records) month.set(n++, record);
+    month.write(dbPath, table);
 }
 
 Record payment(const std::string& category, const std::string& label, const std::string& number,

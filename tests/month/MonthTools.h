@@ -1,5 +1,6 @@
 // Helpers of the month screens' tests: an account with a month table filled
-// as a test needs it, a fixed decimal separator, a day of the clock.
+// as a test needs it, a fixed decimal separator, a day of the clock. New tests
+// build their month tables with harness::MonthTable (harness/MonthTable.h).
 #pragma once
 
 #include <QString>
@@ -10,12 +11,14 @@
 
 #include "core/Conventions.h"
 #include "harness/Harness.h"
+#include "harness/MonthTable.h"
 
 namespace monthtest {
 
 using Record = std::map<std::string, std::string>;
 
-// Replaces every record of a month table; columns a record does not name hold "0".
+// Replaces every record of a month table with the given ones, record by record
+// (harness::MonthTable::set); columns a record does not name hold "0".
 void fillTable(const std::string& dbPath, const std::string& table, const std::vector<Record>& records);
 
 // A payment row of the given kind ("X" cheque, "C" card, "P" direct debit, "R" forecast).

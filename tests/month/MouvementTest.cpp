@@ -2,35 +2,38 @@
 #include <gtest/gtest.h>
 
 #include "core/HandOff.h"
-#include "month/MoisEssai.h"
+#include "core/TableMois.h"
+#include "harness/Harness.h"
+#include "harness/MonthTable.h"
 
-using essai::Blancs;
-using essai::Ligne;
+using harness::MonthTable;
 
 namespace {
 
 constexpr int kAssurances = 0, kSante = 9, kVoiture = 7;
 
-struct Deplace : ::testing::Test {
+struct Mouvement : ::testing::Test {
     harness::Harness h{"Français"};
     std::string chemin;
-    const std::string prelevement = "1234567890,12345" + Blancs(30) + "600";
+    const std::string prelevement = "1234567890,12345" + std::string(30, ' ') + "600";
 
     void SetUp() override {
         chemin = h.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(chemin, "Janvier",
-                           {{"VOITURE", "PLEIN", "123", "40", "01/01/2026", "X", "100"},
-                            {"VOITURE", " ", "9", "5", "01/01/2026", "X"},
-                            {"voiture", "PLEIN", "CARTE", "60", "08/01/2026", "C"},
-                            {"VOITURE", "CREDIT", "PRELEVEMENT", prelevement, "01/01/2026", "P"},
-                            {"SANTE", "PHARMACIE", "CARTE", "9", "01/01/2026", "C"}});
+        MonthTable()
+            .balance("100")
+            .payment("VOITURE", "PLEIN", "123", "40", "01/01/2026")
+            .payment("VOITURE", " ", "9", "5", "01/01/2026")
+            .payment("voiture", "PLEIN", "CARTE", "60", "08/01/2026", "C")
+            .payment("VOITURE", "CREDIT", "PRELEVEMENT", prelevement, "01/01/2026", "P")
+            .payment("SANTE", "PHARMACIE", "CARTE", "9", "01/01/2026", "C")
+            .write(chemin, "Janvier");
         h.login("FAMILLE");
         ASSERT_TRUE(h.open("Mouvement"));
     }
     std::vector<std::map<std::string, std::string>> Janvier() const { return harness::rows(chemin, "Janvier"); }
 };
 
-TEST_F(Deplace, GridListsTheCategoryRows) {
+TEST_F(Mouvement, GridListsTheCategoryRows) {
     EXPECT_EQ(h.label("Label2"), "Choisir la Rubrique de Départ");
     EXPECT_FALSE(h.find<ui::Toolbar>("Toolbar1")->buttonVisible(2));
     h.clickList(kVoiture);
@@ -47,7 +50,7 @@ TEST_F(Deplace, GridListsTheCategoryRows) {
             EXPECT_EQ(h.cell(r + 1, c, "Grid1").trimmed(), attendu[r][c]) << r + 1 << "," << c;
 }
 
-TEST_F(Deplace, TheClickedRowMovesTheOtherStays) {
+TEST_F(Mouvement, TheClickedRowMovesTheOtherStays) {
     const auto avant = Janvier();
     h.clickList(kVoiture);
     h.clickGrid(0, 0, "Grid1");  // the heading row
@@ -68,7 +71,7 @@ TEST_F(Deplace, TheClickedRowMovesTheOtherStays) {
     EXPECT_EQ(apres, avant);  // nothing else changed: the other PLEIN, the balance, the fields
 }
 
-TEST_F(Deplace, DirectDebitMovesWithItsFields) {
+TEST_F(Mouvement, DirectDebitMovesWithItsFields) {
     h.clickList(kVoiture);
     h.clickGrid(3, 0, "Grid1");
     h.clickList(kSante);
@@ -79,7 +82,7 @@ TEST_F(Deplace, DirectDebitMovesWithItsFields) {
     EXPECT_EQ(r[3].at("Poste"), "P");
 }
 
-TEST_F(Deplace, ReturnFromTheTargetListChangesNothing) {
+TEST_F(Mouvement, ReturnFromTheTargetListChangesNothing) {
     const auto avant = Janvier();
     h.clickList(kVoiture);
     h.clickGrid(1, 0, "Grid1");
@@ -88,7 +91,7 @@ TEST_F(Deplace, ReturnFromTheTargetListChangesNothing) {
     EXPECT_EQ(Janvier(), avant);
 }
 
-TEST_F(Deplace, RowChangedBeforeTheTargetIsChosen) {
+TEST_F(Mouvement, RowChangedBeforeTheTargetIsChosen) {
     h.clickList(kVoiture);
     h.clickGrid(1, 0, "Grid1");
     {
@@ -103,7 +106,7 @@ TEST_F(Deplace, RowChangedBeforeTheTargetIsChosen) {
     EXPECT_EQ(h.screenName(), "Mouvement");
 }
 
-TEST_F(Deplace, EmptyCategoryShowsItsMessageDuringThePause) {
+TEST_F(Mouvement, EmptyCategoryShowsItsMessageDuringThePause) {
     QString pendant;
     double secondes = 0;
     h.m.seams.pause = [&](double s) {
@@ -117,8 +120,7 @@ TEST_F(Deplace, EmptyCategoryShowsItsMessageDuringThePause) {
     EXPECT_EQ(h.label("Label2"), "Choisir la Rubrique de Départ");
 }
 
-TEST_F(Deplace, QuitGoesToTheHub) {
-    essai::TemoinSiAbsent("MoisEnCours");
+TEST_F(Mouvement, QuitGoesToTheHub) {
     h.clickToolbar(1);
     EXPECT_EQ(h.screenName(), "MoisEnCours");
 }

@@ -4,28 +4,31 @@
 #include <filesystem>
 
 #include "core/HandOff.h"
-#include "month/MoisEssai.h"
+#include "core/TableMois.h"
+#include "harness/Harness.h"
+#include "harness/MonthTable.h"
 
-using essai::Blancs;
-using essai::Ligne;
+using harness::MonthTable;
 
 namespace {
 
-struct Recherche : ::testing::Test {
+struct Theme : ::testing::Test {
     harness::Harness h{"Français"};
     std::string chemin;
 
     void SetUp() override {
         chemin = h.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(chemin, "Janvier",
-                           {{"VOITURE", "PLEIN", "123", "40", "02/01/2026", "X", "100"},
-                            {"VOITURE", "CREDIT", "PRELEVEMENT", "50" + Blancs(30) + "600", "14/12/2026", "P"},
-                            {"MAISON", "MOIS LOYER", "CARTE", "12.5", "14/12/2026", "C"},
-                            {"0", "0", "0", "0", "0", "0"},
-                            {"SANTE", "0", "CARTE 9", "9", "03/01/2026", "C"},
-                            {"VOITURE", "ASSURANCE MOTO", "PRELEVEMENT", "20" + Blancs(30) + "150", "01/01/2026", "R"},
-                            {"ANCIENNE", "CADEAU", "456", "30", "05/01/2026", "X"}});
-        essai::RemplitMois(chemin, "Mars", {{"SANTE", "DENTISTE", "55", "80", "10/03/2026", "X", "300"}});
+        MonthTable()
+            .balance("100")
+            .payment("VOITURE", "PLEIN", "123", "40", "02/01/2026")
+            .directDebit("VOITURE", "CREDIT", 50, 12, "14/12/2026")
+            .payment("MAISON", "MOIS LOYER", "CARTE", "12.5", "14/12/2026", "C")
+            .freeRow()
+            .payment("SANTE", "0", "CARTE 9", "9", "03/01/2026", "C")
+            .payment("VOITURE", "ASSURANCE MOTO", "PRELEVEMENT", MonthTable::directDebitPrice(20, 7.5), "01/01/2026", "R")
+            .payment("ANCIENNE", "CADEAU", "456", "30", "05/01/2026")
+            .write(chemin, "Janvier");
+        MonthTable().balance("300").payment("SANTE", "DENTISTE", "55", "80", "10/03/2026").write(chemin, "Mars");
         h.login("FAMILLE");
     }
     // Button k, then the text typed into the box the button shows.
@@ -46,7 +49,7 @@ struct Recherche : ::testing::Test {
     QString Total() const { return h.cell(h.gridRows() - 1, 3).trimmed(); }
 };
 
-TEST_F(Recherche, CriteriaOfTheMonthInProgress) {
+TEST_F(Theme, CriteriaOfTheMonthInProgress) {
     quenza::EcrireEncour(h.m.Fichier("Encour"));
     using V = std::vector<std::vector<QString>>;
     struct Cas {
@@ -90,7 +93,7 @@ TEST_F(Recherche, CriteriaOfTheMonthInProgress) {
     EXPECT_EQ(harness::rows(chemin, "Janvier").size(), 7u);
 }
 
-TEST_F(Recherche, StepsAndPresets) {
+TEST_F(Theme, StepsAndPresets) {
     quenza::EcrireEncour(h.m.Fichier("Encour"));
     ASSERT_TRUE(h.open("Theme"));
     auto* bar = h.find<ui::Toolbar>("Toolbar1");
@@ -111,7 +114,7 @@ TEST_F(Recherche, StepsAndPresets) {
     EXPECT_EQ(h.find<QLineEdit>("Text4")->text(), "0");
 }
 
-TEST_F(Recherche, ConsultedMonthOfTheOpenYear) {
+TEST_F(Theme, ConsultedMonthOfTheOpenYear) {
     quenza::EcrireEncourConsult(h.m.Fichier("Encour"), 3, 1);
     h.m.NomDuMois = "Mars";
     ASSERT_TRUE(h.open("Theme"));
@@ -120,10 +123,10 @@ TEST_F(Recherche, ConsultedMonthOfTheOpenYear) {
     EXPECT_EQ(Trouves(), (std::vector<std::vector<QString>>{{"SANTE", "DENTISTE", "80.00 €"}}));
 }
 
-TEST_F(Recherche, ArchivedYearAndASecondSearch) {
+TEST_F(Theme, ArchivedYearAndASecondSearch) {
     namespace fs = std::filesystem;
     const std::string ancien = h.folder.createAccount("FAMILLE", "SECRET", 2025);
-    essai::RemplitMois(ancien, "Avril", {{"SANTE", "LUNETTES", "78", "200,5", "13/04/2025", "X", "10"}});
+    MonthTable().balance("10").payment("SANTE", "LUNETTES", "78", "200,5", "13/04/2025").write(ancien, "Avril");
     fs::create_directories(h.m.DossierArchives);
     const std::string archive = h.m.DossierArchives + "FAMILLE2025.kad";
     fs::rename(ancien, archive);
@@ -140,8 +143,8 @@ TEST_F(Recherche, ArchivedYearAndASecondSearch) {
     EXPECT_EQ(Total(), "200.50 €");
 }
 
-TEST_F(Recherche, ArchivedYearThatCannotBeOpened) {
-    essai::TemoinSiAbsent("MoisConsulter");
+TEST_F(Theme, ArchivedYearThatCannotBeOpened) {
+    harness::witnessScreen("MoisConsulter");
     for (const std::string annee : {"2024", "/etc", "202"}) {
         SCOPED_TRACE(annee);
         quenza::EcrireEncourArchive(h.m.Fichier("Encour"), 4, annee);
@@ -156,9 +159,8 @@ TEST_F(Recherche, ArchivedYearThatCannotBeOpened) {
     }
 }
 
-TEST_F(Recherche, QuitFollowsEncour) {
-    essai::TemoinSiAbsent("MoisEnCours");
-    essai::TemoinSiAbsent("MoisConsulter");
+TEST_F(Theme, QuitFollowsEncour) {
+    harness::witnessScreen("MoisConsulter");
     quenza::EcrireEncour(h.m.Fichier("Encour"));
     ASSERT_TRUE(h.open("Theme"));
     h.clickToolbar(6);
@@ -170,10 +172,10 @@ TEST_F(Recherche, QuitFollowsEncour) {
     EXPECT_EQ(h.screenName(), "MoisConsulter");
 }
 
-TEST(RechercheAnglais, EnglishDatePresetAndTexts) {
+TEST(ThemeAnglais, EnglishDatePresetAndTexts) {
     harness::Harness h{"English"};
     const std::string chemin = h.folder.createAccount("FAMILLE", "SECRET", 2026);
-    essai::RemplitMois(chemin, "January", {{"CAR", "FUEL", "123", "40", "12/14/2026", "X", "100"}});
+    MonthTable().balance("100").payment("CAR", "FUEL", "123", "40", "12/14/2026").write(chemin, "January");
     h.login("FAMILLE");
     quenza::EcrireEncour(h.m.Fichier("Encour"));
     ASSERT_TRUE(h.open("Theme"));

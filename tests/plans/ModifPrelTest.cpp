@@ -25,7 +25,6 @@ struct ModifPrelTest : ::testing::Test {
     std::string chemin;
 
     void Prepare(const std::vector<Ligne>& lignes) {
-        essai::TemoinSiAbsent("VoirPrelev");
         chemin = h.folder.createAccount("FAMILLE", "SECRET", 2026);
         essai::RemplitMois(chemin, "Janvier", lignes);
         h.login("FAMILLE");
@@ -105,7 +104,6 @@ TEST_F(ModifPrelTest, NothingListedShowsTheMessageInBothLanguages) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.langue);
         harness::Harness h2{c.langue};
-        essai::TemoinSiAbsent("VoirPrelev");
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
         const std::string table = c.langue == "Français" ? "Janvier" : "January";
         essai::RemplitMois(p, table, {{"VOITURE", "PLEIN", "123", "40", "03/01/2026", "X", "100"},
@@ -132,7 +130,6 @@ TEST_F(ModifPrelTest, SaveAndEraseActOnTheClickedRow) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.ligne) + c.reponse);
         harness::Harness h2{"Français"};
-        essai::TemoinSiAbsent("VoirPrelev");
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
         const std::vector<Ligne> avant = {Prelevement("EDF", Prix(" 45", " 540"), "05/01/2026"),
                                           {"VOITURE", "PLEIN", "123", "40", "03/01/2026", "X"},
@@ -198,7 +195,6 @@ TEST_F(ModifPrelTest, SavedPair) {
         SCOPED_TRACE(c.quoi);
         monthtest::Separator sep(c.separateur);
         harness::Harness h2{"Français"};
-        essai::TemoinSiAbsent("VoirPrelev");
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
         essai::RemplitMois(p, "Janvier", {Prelevement("  EDF ", Prix(" 45", " 540"))});
         h2.login("FAMILLE");
@@ -285,7 +281,6 @@ TEST_F(ModifPrelTest, AnswersOtherThanModifyAndErase) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.reponse.toStdString());
         harness::Harness h2{"Français"};
-        essai::TemoinSiAbsent("VoirPrelev");
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
         essai::RemplitMois(p, "Janvier", {Prelevement("EDF", Prix(" 45", " 540"))});
         h2.login("FAMILLE");
@@ -371,7 +366,6 @@ TEST_F(ModifPrelTest, RowChangedMeanwhileIsLeftAlone) {
     for (const Cas& c : std::vector<Cas>{{"erase", true}, {"save", false}}) {
         SCOPED_TRACE(c.quoi);
         harness::Harness h2{"Français"};
-        essai::TemoinSiAbsent("VoirPrelev");
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
         essai::RemplitMois(p, "Janvier", {Prelevement("EDF", Prix(" 45", " 540")),
                                           Prelevement("EDF", Prix(" 30", " 90"))});
@@ -424,7 +418,6 @@ TEST_F(ModifPrelTest, AfterTheLastEraseTheListIsHiddenAndThePromptStays) {
 
     // With another direct debit left, the E/M/F prompt stays after the erase.
     harness::Harness h2{"Français"};
-    essai::TemoinSiAbsent("VoirPrelev");
     const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
     essai::RemplitMois(p, "Janvier", {Prelevement("EDF", Prix(" 45", " 540")), Prelevement("GAZ", Prix(" 5", " 5"))});
     h2.login("FAMILLE");

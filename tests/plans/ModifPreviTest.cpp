@@ -23,7 +23,6 @@ struct ModifPreviTest : ::testing::Test {
     std::string chemin;
 
     void Prepare(const std::vector<Ligne>& lignes, harness::Harness& hh, const std::string& table = "Janvier") {
-        essai::TemoinSiAbsent("Prevision");
         chemin = hh.folder.createAccount("FAMILLE", "SECRET", 2026);
         essai::RemplitMois(chemin, table, lignes);
         hh.login("FAMILLE");

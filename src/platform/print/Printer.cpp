@@ -139,14 +139,13 @@ Result Printer::endDoc() {
     r.output = doc_.output;
     lastDoc() = doc_;
     if (ended_) {
-        r.error = QStringLiteral("the document was already ended");
+        r.failure = Failure::AlreadyEnded;
         return r;
     }
     ended_ = true;
     QPainter painter;
     if (!painter.begin(printer_.get())) {
-        r.error = doc_.toPdf ? QStringLiteral("cannot write %1").arg(doc_.output)
-                             : QStringLiteral("the printer %1 does not answer").arg(doc_.output);
+        r.failure = Failure::CannotOpen;
         return r;
     }
     // Points to device units.
@@ -155,7 +154,7 @@ Result Printer::endDoc() {
     for (const auto& page : doc_.pages) {
         if (!first && !printer_->newPage()) {
             painter.end();
-            r.error = QStringLiteral("cannot start a new page");
+            r.failure = Failure::CannotNewPage;
             return r;
         }
         first = false;
@@ -168,7 +167,7 @@ Result Printer::endDoc() {
         }
     }
     r.ok = painter.end();
-    if (!r.ok) r.error = QStringLiteral("the document could not be finished");
+    if (!r.ok) r.failure = Failure::NotFinished;
     return r;
 }
 

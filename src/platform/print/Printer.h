@@ -47,12 +47,21 @@ struct Document {
     QString output;  // the PDF file, or the printer's name
 };
 
+// Why endDoc failed. The screens word it in their own language.
+enum class Failure {
+    None,
+    AlreadyEnded,   // endDoc was called twice
+    CannotOpen,     // the PDF file cannot be written, or the printer does not answer
+    CannotNewPage,  // a new page could not be started
+    NotFinished     // the document could not be finished
+};
+
 // The outcome of endDoc.
 struct Result {
     bool ok = false;
     bool toPdf = false;
     QString output;  // the PDF file or the printer's name
-    QString error;
+    Failure failure = Failure::None;
 };
 
 class Printer {

@@ -7,6 +7,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QValidator>
+
+#include "core/Conventions.h"
 
 #include "platform/ui/Pictures.h"
 
@@ -304,7 +307,19 @@ private:
 };
 }  // namespace
 
+namespace {
+// Accepts only texts that come back unchanged from Windows-1252.
+class ValideCp1252 : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return quenza::TientEnCp1252(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
+}  // namespace
+
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new ValideCp1252(this));
     connect(this, &QLineEdit::returnPressed, this, &EntryBox::Enter);
 }
 

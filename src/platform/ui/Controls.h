@@ -97,6 +97,9 @@ private:
 
 // Entry box: every typed character is turned into upper case before the box
 // receives it; Enter is reported. A mask character may hide what is typed.
+// Typed texts go through files written in Windows-1252: a character that code
+// page cannot hold is refused, typed or pasted (a paste holding one is refused
+// whole). Texts the program sets are not checked.
 class EntryBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -50,15 +50,15 @@ bool Frame::OuvreEcran(const std::string& target) {
         area_->setActiveSubWindow(window);
     }
     // The screen replaced goes now: hidden at once, deleted once its handlers
-    // have returned.
+    // have returned. The deletion is posted from outside every pause: posted
+    // from an event delivered inside a pause, the pause's own event processing
+    // would run it while the paused handler is still in the screen.
     if (previous && previous != current_) {
-        if (auto* old = qobject_cast<QMdiSubWindow*>(previous->parentWidget())) {
-            old->hide();
-            old->deleteLater();
-        } else {
-            previous->hide();
-            previous->deleteLater();
-        }
+        QWidget* old = qobject_cast<QMdiSubWindow*>(previous->parentWidget());
+        if (!old) old = previous;
+        old->hide();
+        if (pauses_ > 0) retires_.emplace_back(old);
+        else old->deleteLater();
     }
     return true;
 }
@@ -81,6 +81,14 @@ void Frame::changeEvent(QEvent* event) {
         titreEcran(current_);
     }
     QMainWindow::changeEvent(event);
+}
+
+void Frame::FinPause() {
+    if (pauses_ > 0) --pauses_;
+    if (pauses_ > 0) return;
+    for (const auto& old : retires_)
+        if (old) old->deleteLater();
+    retires_.clear();
 }
 
 void Frame::setTopmost(bool topmost) {

@@ -1,12 +1,15 @@
 // The main frame: a multiple-document window holding one working screen at a
 // time. OuvreEcran builds the target screen (its loading runs), then removes the
-// screen it replaces.
+// screen it replaces. A screen replaced while a pause processes window events
+// is hidden at once and deleted only once every pause has ended and control is
+// back in the main event loop: the handler that paused still runs in it.
 #pragma once
 
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
 #include <string>
+#include <vector>
 
 #include "platform/ui/App.h"
 #include "platform/ui/Screen.h"
@@ -39,6 +42,10 @@ public:
     void setTopmost(bool topmost);
     bool topmost() const;
 
+    // A pause that processes window events begins or ends (they may nest).
+    void DebutPause() { ++pauses_; }
+    void FinPause();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -49,6 +56,9 @@ private:
     QPointer<Screen> current_;
     QString legende_;
     bool composeTitre_ = false;
+    int pauses_ = 0;
+    // Screens replaced during a pause, deleted once the last pause has ended.
+    std::vector<QPointer<QWidget>> retires_;
 };
 
 // Keeps a window above all windows that are not topmost and shows it.

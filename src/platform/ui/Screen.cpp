@@ -2,11 +2,13 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QPointer>
 #include <algorithm>
 #include <map>
 
 #include "core/Conventions.h"
 #include "core/Zoom.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/Frame.h"
 
 namespace ui {
@@ -109,17 +111,78 @@ void Screen::ChargeEcran(const QString& frameCaption, const std::vector<std::pai
                               static_cast<int>(quenza::ArrondiPair(quenza::Echelle(widths[c], m.RatioV))));
 }
 
+namespace {
+// While a handler waits (a pause, a modal dialog's own event loop), window
+// events run: a screen replaced meanwhile is kept until the waits are over.
+class AttenteEvenements {
+public:
+    explicit AttenteEvenements(Frame* frame) : frame_(frame) {
+        if (frame_) frame_->DebutPause();
+    }
+    ~AttenteEvenements() {
+        if (frame_) frame_->FinPause();
+    }
+    AttenteEvenements(const AttenteEvenements&) = delete;
+    AttenteEvenements& operator=(const AttenteEvenements&) = delete;
+
+private:
+    QPointer<Frame> frame_;
+};
+}  // namespace
+
 int Screen::MsgBox(const QString& text, int style, const QString& title) {
+    AttenteEvenements attente(app_.frame);
     return app_.dialogs.message(this, text, style, title);
 }
 
 QString Screen::InputBox(const QString& prompt, const QString& title, const QString& proposed) {
+    AttenteEvenements attente(app_.frame);
     return app_.dialogs.input(this, prompt, title, proposed);
+}
+
+namespace {
+const Texte kImpressionRatee{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
+const Texte kFichierPdfFerme{"le fichier ne peut pas être écrit ", "the file cannot be written "};
+const Texte kImprimanteMuette{"l'imprimante ne répond pas ", "the printer does not answer "};
+const Texte kPageRatee{"une nouvelle page n'a pas pu commencer", "a new page could not be started"};
+const Texte kDocumentInacheve{"le document n'a pas pu être terminé", "the document could not be finished"};
+}  // namespace
+
+void Screen::FinImpression(print::Printer& p, const Texte& sansImprimante) {
+    const print::Result r = p.endDoc();
+    if (r.ok) {
+        if (!r.toPdf) return;
+        if (app_.openDocument) app_.openDocument(r.output);
+        MsgBox(T(sansImprimante) + r.output, vbOKOnly | vbInformation);
+        return;
+    }
+    QString raison = T(kDocumentInacheve);
+    if (r.failure == print::Failure::CannotOpen) raison = T(r.toPdf ? kFichierPdfFerme : kImprimanteMuette) + r.output;
+    else if (r.failure == print::Failure::CannotNewPage) raison = T(kPageRatee);
+    MsgBox(T(kImpressionRatee) + raison, vbOKOnly | vbExclamation);
 }
 
 void Screen::OuvreEcran(const std::string& target) {
     if (app_.frame) app_.frame->OuvreEcran(target);
 }
+
+bool Screen::Attente(double secondes) {
+    {
+        AttenteEvenements attente(app_.frame);
+        m.seams.pause(secondes);
+    }
+    return Courant();
+}
+
+bool Screen::Evenements() {
+    {
+        AttenteEvenements attente(app_.frame);
+        m.seams.processEvents();
+    }
+    return Courant();
+}
+
+bool Screen::Courant() const { return !app_.frame || app_.frame->current() == this; }
 
 void Screen::FinProgramme() {
     if (app_.endProgram) app_.endProgram();

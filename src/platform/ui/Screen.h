@@ -13,6 +13,10 @@
 #include "platform/ui/App.h"
 #include "platform/ui/Controls.h"
 
+namespace print {
+class Printer;
+}
+
 namespace ui {
 
 // A text of the program in French and in English.
@@ -70,8 +74,24 @@ protected:
     int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = "Quenza");
     QString InputBox(const QString& prompt, const QString& title = "Quenza", const QString& proposed = QString());
     void OuvreEcran(const std::string& target);
+    // Ends a printout. A failure is told wholly in the screen's language; a
+    // printout written to a PDF file (no printer) is opened in the viewer and
+    // named after sansImprimante ("No printer: ... saved in the file ").
+    void FinImpression(print::Printer& p, const Texte& sansImprimante);
     void FinProgramme();
-    void Attente() { m.Attente(); }
+    // A pause of `secondes` while window events keep being processed (5
+    // seconds: the pause that shows a message before the screen reads again).
+    // Returns whether this screen is still the current one: a handler whose
+    // screen was replaced during its pause returns at once (the screen stays
+    // alive until the handler is over).
+    bool Attente(double secondes = 5.0);
+    // This screen is the frame's current one (true when there is no frame).
+    // A screen replaced during a pause or a message box stays alive until the
+    // handler that waited has returned, so a handler may ask this after one.
+    bool Courant() const;
+    // Window events are processed once, as in a pause; false when this
+    // screen was replaced meanwhile.
+    bool Evenements();
 
     // The language of "Langue.dat", read into Langue; true for French.
     bool LireLangue();

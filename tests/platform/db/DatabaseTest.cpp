@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sqlite3.h>
 
-#include "harness/Harness.h"
+#include "harness/ProgramFolder.h"
 #include "platform/db/Database.h"
 
 namespace {
 
-class DatabaseTest : public ::testing::Test {
+class Database : public ::testing::Test {
 protected:
     harness::ProgramFolder folder;
     std::string path = folder.file("T2026.kad");
     void SetUp() override { std::filesystem::copy_file(folder.file("Base.ruv"), path); }
 };
 
-TEST_F(DatabaseTest, TemplateHoldsEmptyAccountTablesAndOneZeroRecordPerMonth) {
+TEST_F(Database, TemplateHoldsEmptyAccountTablesAndOneZeroRecordPerMonth) {
     auto base = db::Database::open(path);
     for (const char* table : {"Usager", "Mois", "Rubriques", "Rubriqueseng"})
         EXPECT_EQ(db::Recordset(*base, {table, {}}).RecordCount(), 0) << table;
@@ -26,7 +28,7 @@ TEST_F(DatabaseTest, TemplateHoldsEmptyAccountTablesAndOneZeroRecordPerMonth) {
     }
 }
 
-TEST_F(DatabaseTest, RecordsComeBackInStoredOrderAndEditsStayInPlace) {
+TEST_F(Database, RecordsComeBackInStoredOrderAndEditsStayInPlace) {
     auto base = db::Database::open(path);
     {
         db::Recordset rs(*base, {"Rubriques", {}});
@@ -46,7 +48,7 @@ TEST_F(DatabaseTest, RecordsComeBackInStoredOrderAndEditsStayInPlace) {
     EXPECT_EQ(names, (std::vector<std::string>{"AAA", "ALPHA", "MU"}));
 }
 
-TEST_F(DatabaseTest, NullIsToldApartFromEmptyText) {
+TEST_F(Database, NullIsToldApartFromEmptyText) {
     auto base = db::Database::open(path);
     {
         db::Recordset rs(*base, {"Janvier", {}});
@@ -62,7 +64,7 @@ TEST_F(DatabaseTest, NullIsToldApartFromEmptyText) {
     EXPECT_EQ(rs.Text("Montant"), "");
 }
 
-TEST_F(DatabaseTest, ComparedValuesAreParametersNotSql) {
+TEST_F(Database, ComparedValuesAreParametersNotSql) {
     auto base = db::Database::open(path);
     {
         db::Recordset rs(*base, {"Rubriques", {}});
@@ -82,7 +84,7 @@ TEST_F(DatabaseTest, ComparedValuesAreParametersNotSql) {
     }
 }
 
-TEST_F(DatabaseTest, UnknownTablesAndColumnsAreRefused) {
+TEST_F(Database, UnknownTablesAndColumnsAreRefused) {
     auto base = db::Database::open(path);
     for (const char* table : {"sqlite_master", "Janvier; DROP TABLE Mois", "janvier", ""})
         EXPECT_THROW(db::Recordset(*base, {table, {}}), db::Error) << table;
@@ -91,7 +93,7 @@ TEST_F(DatabaseTest, UnknownTablesAndColumnsAreRefused) {
     EXPECT_THROW(rs.Value("Nope"), db::Error);
 }
 
-TEST_F(DatabaseTest, EncourAcceptsTextAndNumber) {
+TEST_F(Database, EncourAcceptsTextAndNumber) {
     auto base = db::Database::open(path);
     base->exec("INSERT INTO Mois VALUES ('1')");
     base->exec("INSERT INTO Mois VALUES (7)");
@@ -102,7 +104,7 @@ TEST_F(DatabaseTest, EncourAcceptsTextAndNumber) {
     EXPECT_EQ(rs.Text("Encour"), "7");
 }
 
-TEST_F(DatabaseTest, TransactionNotCommittedLeavesTheFileAsBefore) {
+TEST_F(Database, TransactionNotCommittedLeavesTheFileAsBefore) {
     const std::string before = harness::readBytes(path);
     {
         auto base = db::Database::open(path);
@@ -124,7 +126,7 @@ TEST_F(DatabaseTest, TransactionNotCommittedLeavesTheFileAsBefore) {
     EXPECT_EQ(rs.Text("Reste"), "0");
 }
 
-TEST_F(DatabaseTest, CommittedTransactionIsKept) {
+TEST_F(Database, CommittedTransactionIsKept) {
     {
         auto base = db::Database::open(path);
         db::Transaction t(*base);
@@ -138,7 +140,7 @@ TEST_F(DatabaseTest, CommittedTransactionIsKept) {
     EXPECT_EQ(db::Recordset(*base, {"Janvier", {}}).Text("Reste"), "9");
 }
 
-TEST_F(DatabaseTest, DeleteRemovesTheCurrentRecordAndMoveNextGoesOn) {
+TEST_F(Database, DeleteRemovesTheCurrentRecordAndMoveNextGoesOn) {
     auto base = db::Database::open(path);
     {
         db::Recordset rs(*base, {"Rubriques", {}});
@@ -160,7 +162,7 @@ TEST_F(DatabaseTest, DeleteRemovesTheCurrentRecordAndMoveNextGoesOn) {
     EXPECT_EQ(rs.Text("Rubrique"), "C");
 }
 
-TEST_F(DatabaseTest, FilesThatAreNoDatabaseOrMissingAreRefused) {
+TEST_F(Database, FilesThatAreNoDatabaseOrMissingAreRefused) {
     harness::writeBytes(folder.file("bad.kad"), "this is not a database, just some text\n");
     harness::writeBytes(folder.file("empty.kad"), "");
     EXPECT_THROW(db::Database::open(folder.file("bad.kad")), db::Error);
@@ -170,7 +172,7 @@ TEST_F(DatabaseTest, FilesThatAreNoDatabaseOrMissingAreRefused) {
     EXPECT_THROW(db::Recordset(*empty, {"Usager", {}}), db::Error);
 }
 
-TEST_F(DatabaseTest, AccountFilesKeepTheRollbackJournal) {
+TEST_F(Database, AccountFilesKeepTheRollbackJournal) {
     auto base = db::Database::open(path);
     db::Recordset rs(*base, {"Janvier", {}});
     rs.Edit();

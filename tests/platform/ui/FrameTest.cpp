@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "harness/Harness.h"
 
@@ -93,11 +94,11 @@ const char* const kEcransOuverts[] = {
     "LireRubriques", "MenuQuenza",  "ModifCheque",   "MoisEnCours", "MoisSuivant", "MotDePasse", "Mouvement",
     "RubriqueVoir",  "Sauvegarde",  "Supprime",      "Theme",      "Transfert", "Reserve",
     "EnregisReserve", "ModifPrel",  "ModifPrevi",    "Prevision",  "VoirPrelev", "EnregisPrelev",
-    "VoirDouze"};
+    "VoirDouze",     "MoisConsulter", "MoisThem"};
 // Names the program opens whose screens are built by screens to come: no real
 // screen registers them yet (tests may stand a witness in for them). Move a
 // name to the list above when its screen is built.
-const char* const kEcransAVenir[] = {"MoisConsulter", "MoisThem"};
+const std::vector<const char*> kEcransAVenir = {};
 
 // The class of the screen registered under a name ("" when none): a real
 // screen declares Q_OBJECT and is named after its class, a test's stand-in is

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "harness/ProgramFolder.h"
+#include "platform/system/Files.h"
+
+namespace fs = std::filesystem;
+using harness::readBytes;
+using harness::writeBytes;
+
+TEST(Files, PatternsMatchWhateverTheLetterCase) {
+    struct Case {
+        const char* nom;
+        const char* motifs;
+        bool attendu;
+    };
+    const Case cases[] = {
+        {"FAMILLE2026.kad", "*.kad", true},
+        {"famille2026.KAD", "*.kad", true},
+        {"Base.Ruv", "*.ruv;*.kad;*.dat", true},
+        {"Langue.DAT", "*.Ruv;*.kad;*.dat", true},
+        {"notes.txt", "*.Ruv;*.kad;*.dat", false},
+        {"kad", "*.kad", false},
+        {"FAMILLE2026.kad.partial", "*.kad", false},
+        {"Base.ruv", "b?SE.RUV", true},
+        {"Bse.ruv", "b?se.ruv", false},
+        {"abcbc", "a*bc", true},  // the "*" takes back what it first gave up
+        {"anything", "*", true},
+        {"x.kad", ";;*.kad;", true},  // empty patterns between ";" match nothing and stop nothing
+        {"x.kad", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sys::CorrespondMotif(c.nom, c.motifs), c.attendu) << c.nom << " / " << c.motifs;
+}
+
+TEST(Files, ListsAndFindsFilesWhateverTheLetterCase) {
+    harness::ProgramFolder folder;  // holds Base.ruv
+    const std::string dir = folder.path();
+    for (const char* nom : {"zeta2026.KAD", "Alpha2026.kad", "beta2025.Kad", "notes.txt"}) writeBytes(dir + nom, nom);
+    fs::create_directories(dir + "Dossier.kad");  // a folder is no file, whatever its name
+
+    EXPECT_EQ(sys::ListeFichiers(dir, "*.kad"), (std::vector<std::string>{"Alpha2026.kad", "beta2025.Kad", "zeta2026.KAD"}));
+    EXPECT_EQ(sys::ListeFichiers(dir, "*.ruv;*.TXT"), (std::vector<std::string>{"Base.ruv", "notes.txt"}));
+    EXPECT_TRUE(sys::ListeFichiers(dir + "missing", "*").empty());
+    EXPECT_EQ(sys::ListeDossiers(dir), (std::vector<std::string>{"Dossier.kad"}));
+
+    EXPECT_EQ(sys::TrouveFichier(dir, "ALPHA2026.KAD"), "Alpha2026.kad");
+    EXPECT_EQ(sys::TrouveFichier(dir, "base.RUV"), "Base.ruv");
+    EXPECT_EQ(sys::TrouveFichier(dir, "gamma2026.kad"), "");
+    EXPECT_EQ(sys::TrouveFichier(dir + "missing/", "Base.ruv"), "");
+    // Two names differing only in case: the exact one is found.
+    writeBytes(dir + "ALPHA2026.KAD", "other");
+    EXPECT_EQ(sys::TrouveFichier(dir, "ALPHA2026.KAD"), "ALPHA2026.KAD");
+    EXPECT_EQ(sys::TrouveFichier(dir, "Alpha2026.kad"), "Alpha2026.kad");
+}
+
+TEST(Files, SafeCopyReplacesTheDestinationOrLeavesItAsItWas) {
+    harness::ProgramFolder folder;
+    const std::string dir = folder.path();
+    writeBytes(dir + "source.kad", "new contents");
+    writeBytes(dir + "target.kad", "old contents");
+    writeBytes(dir + "target.kad.partial", "left over by a copy that was cut short");
+
+    ASSERT_TRUE(sys::CopieSure(dir + "source.kad", dir + "target.kad"));
+    EXPECT_EQ(readBytes(dir + "target.kad"), "new contents");
+    EXPECT_FALSE(fs::exists(dir + "target.kad.partial"));
+
+    // Failures: the source is missing, the destination's folder is missing, the
+    // destination is a folder that the renaming cannot replace.
+    writeBytes(dir + "target.kad", "old contents");
+    EXPECT_FALSE(sys::CopieSure(dir + "missing.kad", dir + "target.kad"));
+    EXPECT_EQ(readBytes(dir + "target.kad"), "old contents");
+    EXPECT_FALSE(fs::exists(dir + "target.kad.partial"));
+
+    EXPECT_FALSE(sys::CopieSure(dir + "source.kad", dir + "no-folder/target.kad"));
+    EXPECT_FALSE(fs::exists(dir + "no-folder"));
+
+    fs::create_directories(dir + "folder.kad");
+    writeBytes(dir + "folder.kad/inside", "kept");
+    EXPECT_FALSE(sys::CopieSure(dir + "source.kad", dir + "folder.kad"));
+    EXPECT_TRUE(fs::is_directory(dir + "folder.kad"));
+    EXPECT_EQ(readBytes(dir + "folder.kad/inside"), "kept");
+    EXPECT_FALSE(fs::exists(dir + "folder.kad.partial"));
+}
