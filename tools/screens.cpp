@@ -4,10 +4,18 @@
 // account FAMILLE2026 (password "SECRET"), logged in, whose January has a few
 // payments, an income, a reserve, direct debits and forecasts.
 //
-//   quenza_screens [output folder]      (default: build/screens)
+// The working screens are rendered at the ratios the program computes for
+// each display size (the desktop less a 40-pixel panel, the frame's title bar
+// and borders), one folder per size and language:
+//   <output folder>/1024x768/fr/MoisEnCours.png
+//
+//   quenza_screens [output folder] [--taille LxH]...
+//     (default: build/screens, and the four sizes 1024x768, 1280x1024,
+//     1920x1080 and 2560x1440)
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +27,7 @@
 #include <unistd.h>
 
 #include "app/Copyright.h"
+#include "app/FormZoomed.h"
 #include "core/HandOff.h"
 #include "core/Module1.h"
 #include "core/TableMois.h"
@@ -137,6 +146,17 @@ void RetablitFichier(quenza::Module1& m, const std::string& octets) {
     out << octets;
 }
 
+// A panel of the desktop along one edge, outside the room left to windows.
+constexpr int kPanneau = 40;
+
+// The ratios and the frame's size as the program sets them on a display.
+void Affichage(quenza::Module1& m, ui::Frame& frame, QSize ecran) {
+    QWidget fond;
+    fond.resize(ui::Screen::px(12000), ui::Screen::px(9000));
+    quenza::RetailleForme(fond, m, ecran);
+    quenza::AjusteCadre(frame, m, ecran - QSize(0, kPanneau), quenza::kDecorationParDefaut);
+}
+
 void Attend() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -170,7 +190,7 @@ void Tape(ui::Frame& frame, const char* boite, const QString& texte) {
     Attend();
 }
 
-// Screens in a state that some gestures reach, each drawn at a few scales.
+// Screens in a state that some gestures reach.
 struct Etat {
     const char* fichier;
     const char* ecran;
@@ -233,7 +253,24 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
-    const QString sortie = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("build/screens")).absolutePath();
+    QString dossierSortie = "build/screens";
+    std::vector<QSize> tailles;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == "--taille" && i + 1 < argc) {
+            const QStringList lh = QString::fromLocal8Bit(argv[++i]).split('x');
+            const QSize taille = lh.size() == 2 ? QSize(lh[0].toInt(), lh[1].toInt()) : QSize();
+            if (taille.isEmpty()) {
+                std::fprintf(stderr, "--taille LxH, as 1024x768\n");
+                return 2;
+            }
+            tailles.push_back(taille);
+        } else {
+            dossierSortie = argument;
+        }
+    }
+    if (tailles.empty()) tailles = {{1024, 768}, {1280, 1024}, {1920, 1080}, {2560, 1440}};
+    const QString sortie = QDir(dossierSortie).absolutePath();
 
     // The program folder: the template, the account, the hand-off files.
     harness::ProgramFolder dossier;
@@ -261,9 +298,11 @@ int main(int argc, char** argv) {
     app.openDocument = [](const QString&) { return true; };
 
     int erreurs = 0;
+    for (const QSize& ecran : tailles)
     for (const auto& [langue, code] : {std::pair{"Français", "fr"}, std::pair{"English", "en"}}) {
         quenza::EcrireLangue(m.Fichier("Langue.dat"), langue);
-        const QString dossierLangue = sortie + "/" + code;
+        const QString dossierLangue =
+            sortie + "/" + QString("%1x%2/").arg(ecran.width()).arg(ecran.height()) + code;
         QDir().mkpath(dossierLangue);
         m.LireLangue();
 
@@ -277,11 +316,9 @@ int main(int argc, char** argv) {
         splash->close();
         Attend();
 
-        // The working screens at their design size, in the frame.
-        m.RatioV = 100;
-        m.RatioH = 100;
+        // The working screens in the frame, at the display's ratios.
         ui::Frame frame(app);
-        frame.resize(ui::Screen::px(12000), ui::Screen::px(9000));
+        Affichage(m, frame, ecran);
         frame.show();
         for (const std::string& nom : ui::screenNames()) {
             Connecte(m);
@@ -302,34 +339,30 @@ int main(int argc, char** argv) {
             }
             if (!sauve.empty()) RetablitFichier(m, sauve);
         }
+        // The screens in a given state, at the display's ratio.
         for (const auto& etat : Etats()) {
-            for (int ratio : {100, 60, 140}) {
-                m.RatioV = ratio;
-                m.RatioH = ratio;
-                frame.resize(ui::Screen::px(12000.0 * ratio / 100), ui::Screen::px(9000.0 * ratio / 100));
-                Connecte(m);
-                try {
-                    frame.OuvreEcran(etat.ecran);
-                    Attend();
-                    etat.gestes(frame);
-                } catch (const std::exception& e) {
-                    std::fprintf(stderr, "%s (%s): %s\n", etat.fichier, code, e.what());
-                    ++erreurs;
-                }
-                const QString suffixe = ratio == 100 ? QString() : QString("-%1").arg(ratio);
-                const QString fichier = dossierLangue + "/" + etat.fichier + suffixe + ".png";
-                if (!frame.grab().save(fichier)) {
-                    std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
-                    ++erreurs;
-                }
+            Connecte(m);
+            try {
+                frame.OuvreEcran(etat.ecran);
+                Attend();
+                etat.gestes(frame);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s (%s): %s\n", etat.fichier, code, e.what());
+                ++erreurs;
+            }
+            const QString fichier = dossierLangue + "/" + etat.fichier + ".png";
+            if (!frame.grab().save(fichier)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
+                ++erreurs;
             }
         }
-        m.RatioV = 100;
-        m.RatioH = 100;
+        std::printf("%dx%d %s: RatioV %d, frame %dx%d (%s)\n", ecran.width(), ecran.height(), code, m.RatioV,
+                    frame.width(), frame.height(), qPrintable(frame.windowTitle()));
         m.FermeTable();
         m.BaseCompte.reset();
         m.BaseAutre.reset();
     }
-    std::printf("%zu screens, two languages, written under %s\n", ui::screenNames().size() + 1, qPrintable(sortie));
+    std::printf("%zu screens, two languages, %zu sizes, written under %s\n", ui::screenNames().size() + 1, tailles.size(),
+                qPrintable(sortie));
     return erreurs == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "core/Zoom.h"
@@ -24,6 +25,30 @@ void RetailleForme(QWidget& form, Module1& m, QSize ecranPixels) {
     m.RatioV = r.RatioV;
     m.RatioH = r.RatioH;
     form.resize(ui::Screen::px(Echelle(largeurForme, m.RatioH)), ui::Screen::px(Echelle(hauteurForme, m.RatioV)));
+}
+
+void AjusteCadre(QWidget& cadre, Module1& m, QSize disponible, QSize decoration) {
+    const long largeur = std::lround((disponible.width() - decoration.width()) * ui::kTwipsParPixel);
+    const long hauteur = std::lround((disponible.height() - decoration.height()) * ui::kTwipsParPixel);
+    m.RatioV = RatioQuiTient(m.RatioV, largeur, hauteur);
+    cadre.resize(ui::Screen::px(Echelle(12000, m.RatioV)), ui::Screen::px(Echelle(9000, m.RatioV)));
+}
+
+void AjusteCadre(QWidget& cadre, Module1& m) {
+    QScreen* screen = cadre.screen() ? cadre.screen() : QGuiApplication::primaryScreen();
+    const QSize disponible = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    QSize decoration = cadre.frameGeometry().size() - cadre.geometry().size();
+    if (!cadre.isVisible() || decoration.isEmpty()) decoration = kDecorationParDefaut;
+    AjusteCadre(cadre, m, disponible, decoration);
+    if (screen) {
+        // Whole on the desktop, its title bar within the available room.
+        const QRect dispo = screen->availableGeometry();
+        const int x = std::clamp(cadre.x(), dispo.left(),
+                                 std::max(dispo.left(), dispo.left() + dispo.width() - cadre.width() - decoration.width()));
+        const int y = std::clamp(cadre.y(), dispo.top(),
+                                 std::max(dispo.top(), dispo.top() + dispo.height() - cadre.height() - decoration.height()));
+        cadre.move(x, y);
+    }
 }
 
 }  // namespace quenza

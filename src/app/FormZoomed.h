@@ -18,4 +18,19 @@ void RetailleForme(QWidget& form, Module1& m);
 // The same from a screen size given in pixels (what RetailleForme reads).
 void RetailleForme(QWidget& form, Module1& m, QSize ecranPixels);
 
+// Room kept for a window's title bar and borders while the window system has
+// not told them yet.
+inline constexpr QSize kDecorationParDefaut{10, 40};
+
+// Sets the main frame to the size of one working screen: RatioV is lowered
+// where a screen at that ratio, with the frame's title bar and borders, would
+// not fit in the desktop's available room (`disponible`, pixels), then the
+// frame's inner area becomes the screen's scaled size, so that the frame shows
+// the whole screen with no scroll bar and never outgrows the desktop.
+void AjusteCadre(QWidget& cadre, Module1& m, QSize disponible, QSize decoration);
+
+// The same from the available room of the frame's screen and the frame's own
+// decoration (kDecorationParDefaut while it is not known).
+void AjusteCadre(QWidget& cadre, Module1& m);
+
 }  // namespace quenza

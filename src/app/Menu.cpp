@@ -14,6 +14,7 @@ void AfficheCadre(ui::App& app) {
     ui::PremierPlan(frame);
     frame->resize(ui::Screen::px(12000), ui::Screen::px(9000));
     RetailleForme(*frame, app.m);
+    AjusteCadre(*frame, app.m);
 }
 
 void MDIForm_Load(ui::App& app) {

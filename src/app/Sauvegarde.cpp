@@ -122,9 +122,11 @@ Sauvegarde::Sauvegarde(ui::App& app) : ui::Screen(app, "Sauvegarde") {
     };
     Text1 = place(new BoiteDossier, "Text1", 600, 1300, 7200, 420, 10);
     Text2 = place(new QLabel, "Text2", 600, 1900, 7200, 1200, 10);
-    Text2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A sunken box: dark above and left, grey below and right (a light edge
+    // would vanish against the white inside).
     Text2->setAutoFillBackground(true);
-    Text2->setStyleSheet("QLabel { background: white; padding: 4px; }");
+    Text2->setStyleSheet("QLabel { background: white; padding: 4px; border: 2px solid #a0a0a0;"
+                         " border-top-color: #404040; border-left-color: #404040; }");
     Text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Text2->setWordWrap(true);
     Command1 = place(new QPushButton, "Command1", 8200, 1300, 3200, 500, 10);

@@ -25,4 +25,10 @@ Ratios CalculeRatios(long screenHeightTwips, long screenWidthTwips) {
     return r;
 }
 
+int RatioQuiTient(int ratio, long largeurTwips, long hauteurTwips) {
+    const long parLargeur = largeurTwips * 100 / 12000;
+    const long parHauteur = hauteurTwips * 100 / 9000;
+    return static_cast<int>(std::max(1L, std::min({static_cast<long>(ratio), parLargeur, parHauteur})));
+}
+
 }  // namespace quenza

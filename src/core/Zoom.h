@@ -20,6 +20,11 @@ Ratios CalculeRatios(long screenHeightTwips, long screenWidthTwips);
 // Design measure scaled by a ratio: measure / 100 x ratio.
 inline double Echelle(double mesure, int ratio) { return mesure / 100.0 * ratio; }
 
+// The largest ratio, at most `ratio`, at which a 12000 x 9000-twip screen fits
+// in the given room (twips): the ratio the screens use, so that the frame never
+// outgrows the desktop, whatever the shape of the display. Never below 1.
+int RatioQuiTient(int ratio, long largeurTwips, long hauteurTwips);
+
 // Rounds to the nearest whole number, halves to even.
 long ArrondiPair(double value);
 

@@ -45,9 +45,9 @@ const Bouton kBoutons[12] = {
 }  // namespace
 
 MoisEnCours::MoisEnCours(ui::App& app) : Screen(app, "MoisEnCours") {
-    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 6);
-    // Twelve captions in the width of the screen: no room to spare around them.
-    Toolbar1->setStyleSheet(Toolbar1->styleSheet() + " QToolButton { padding: 0px; margin: 0px; font-size: 6pt; }");
+    // Twelve captions share the width of the screen: the toolbar puts them on
+    // two lines and shrinks them as far as they need.
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930);
     for (const auto& b : kBoutons)
         Toolbar1->addButton(QString::fromUtf8(b.texte.fr), QString::fromUtf8(b.cible[0] ? b.cible : b.texte.fr));
     Label1 = addLabel("Label1", 2400, 1500, 7200, 900, 24, true);

@@ -65,7 +65,7 @@ TEST(MoisConsulter, ConsultedMonthOfTheOpenYearInBothLanguages) {
         quenza::EcrireEncourConsult(t.h.m.Fichier("Encour"), 3, 12);
         t.consulte();
         EXPECT_EQ(t.h.screen()->windowTitle(), c.legende);
-        EXPECT_EQ(t.h.frame->windowTitle(), "Menu Quenza");  // the frame keeps the main menu's caption
+        EXPECT_EQ(t.h.frame->legende(), "Menu Quenza");  // the frame keeps the main menu's caption
         EXPECT_EQ(t.h.label("Label1"), c.titre);
         EXPECT_EQ(t.h.label("Label6"), c.date);
         EXPECT_EQ(t.h.label("Label7"), c.mois);

@@ -219,7 +219,7 @@ TEST(MoisThem, StepsAndTextsInBothLanguages) {
         SCOPED_TRACE(c.langue);
         Recherche t(c.langue);
         EXPECT_EQ(t.h.screen()->windowTitle(), c.legende);
-        EXPECT_EQ(t.h.frame->windowTitle(), "QUENZA");
+        EXPECT_EQ(t.h.frame->legende(), "QUENZA");
         EXPECT_EQ(t.h.label("Label1"), c.bandeau);
         EXPECT_EQ(t.h.label("Label2"), c.theme);
         EXPECT_EQ(t.h.label("Label7"), c.choix);

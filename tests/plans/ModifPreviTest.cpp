@@ -181,7 +181,7 @@ TEST_F(ModifPreviTest, EnglishAndTheWayBack) {
     // The frame's caption is left as it was.
     h2.frame->setWindowTitle("AVANT");
     ASSERT_TRUE(h2.open("ModifPrevi"));
-    EXPECT_EQ(h2.frame->windowTitle(), "AVANT");
+    EXPECT_EQ(h2.frame->legende(), "AVANT");
 }
 
 TEST_F(ModifPreviTest, ManyForecastsFillTheCappedHeight) {

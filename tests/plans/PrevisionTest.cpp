@@ -247,7 +247,7 @@ TEST(Prevision, ToolbarStatesAndTheModeWord) {
     const std::string path = december(h);
     fillTable(path, "Decembre", {kPremier});
     ASSERT_TRUE(h.open("Prevision"));
-    EXPECT_EQ(h.frame->windowTitle(), "QUENZA");
+    EXPECT_EQ(h.frame->legende(), "QUENZA");
     EXPECT_EQ(h.screen()->windowTitle(), "Prevision / Prelevement");
     EXPECT_EQ(boutonsVisibles(h), (std::vector<int>{1, 2, 6}));
     EXPECT_TRUE(h.visible("Image1"));

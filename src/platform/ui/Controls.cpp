@@ -1,6 +1,9 @@
 #include "platform/ui/Controls.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -24,6 +27,7 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
 int Toolbar::addButton(const QString& caption, const QString& picture) {
     auto* b = new QToolButton(this);
     b->setText(caption);
+    b->setProperty("legende", caption);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setIcon(Pictures::toolbarIcon(picture.isEmpty() ? caption : picture));
     b->setIconSize(QSize(24, 24));
@@ -34,6 +38,7 @@ int Toolbar::addButton(const QString& caption, const QString& picture) {
     auto* layout = static_cast<QHBoxLayout*>(this->layout());
     layout->insertWidget(layout->count() - 1, b);
     buttons_.push_back(b);
+    ajuste();
     return index;
 }
 
@@ -42,13 +47,93 @@ QToolButton* Toolbar::button(int index) const {
 }
 
 void Toolbar::setCaption(int index, const QString& caption) {
-    if (auto* b = button(index)) b->setText(caption);
+    if (auto* b = button(index)) {
+        b->setProperty("legende", caption);
+        b->setText(caption);
+        ajuste();
+    }
 }
 
-QString Toolbar::caption(int index) const { return button(index) ? button(index)->text() : QString(); }
+QString Toolbar::caption(int index) const {
+    return button(index) ? button(index)->property("legende").toString() : QString();
+}
 
 void Toolbar::setButtonVisible(int index, bool visible) {
-    if (auto* b = button(index)) b->setVisible(visible);
+    if (auto* b = button(index)) {
+        b->setVisible(visible);
+        ajuste();
+    }
+}
+
+void Toolbar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) ajuste();
+}
+
+void Toolbar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ajuste();
+}
+
+namespace {
+// A caption on two lines, cut at the space nearest its middle (as it is when
+// it has no space).
+QString DeuxLignes(const QString& texte) {
+    int coupure = -1;
+    for (int i = 0; i < texte.size(); ++i)
+        if (texte[i] == ' ' && (coupure < 0 || std::abs(i - texte.size() / 2) < std::abs(coupure - texte.size() / 2)))
+            coupure = i;
+    if (coupure <= 0 || coupure >= texte.size() - 1) return texte;
+    return texte.left(coupure).trimmed() + '\n' + texte.mid(coupure + 1).trimmed();
+}
+}  // namespace
+
+void Toolbar::ajuste() {
+    auto* rangee = qobject_cast<QBoxLayout*>(layout());
+    if (ajustement_ || !rangee) return;
+    if (rangee->direction() != QBoxLayout::LeftToRight) {
+        // A column: every caption in the bar's font, the pictures as tall as two lines.
+        const int image = std::clamp(QFontMetrics(font()).height() * 2, 16, 48);
+        for (QToolButton* b : buttons_) {
+            b->setFont(font());
+            b->setIconSize(QSize(image, image));
+        }
+        return;
+    }
+    std::vector<QToolButton*> visibles;
+    for (QToolButton* b : buttons_)
+        if (!b->isHidden()) visibles.push_back(b);
+    if (visibles.empty()) return;
+    ajustement_ = true;
+    const QMargins marges = rangee->contentsMargins();
+    const int n = static_cast<int>(visibles.size());
+    const int part = (width() - marges.left() - marges.right() - rangee->spacing() * (n - 1)) / n;
+    constexpr int kBords = 8;  // the button's frame and padding around its caption
+    QFont police = font();
+    const double depart = police.pointSizeF() > 0 ? police.pointSizeF() : 8.25;
+    std::vector<QString> textes(visibles.size());
+    for (double taille = depart;; taille -= 0.5) {
+        police.setPointSizeF(std::max(taille, kPlusPetitePolice));
+        const QFontMetrics fm(police);
+        bool tient = true;
+        for (std::size_t i = 0; i < visibles.size(); ++i) {
+            const QString legende = visibles[i]->property("legende").toString();
+            textes[i] = fm.horizontalAdvance(legende) + kBords <= part ? legende : DeuxLignes(legende);
+            if (fm.size(0, textes[i]).width() + kBords > part) tient = false;
+        }
+        if (tient || taille <= kPlusPetitePolice) break;
+    }
+    // The pictures take the height the captions leave, within 16 to 48 pixels.
+    const QFontMetrics fm(police);
+    int lignes = 1;
+    for (const QString& t : textes) lignes = std::max<int>(lignes, static_cast<int>(t.count('\n')) + 1);
+    const int image = std::clamp(height() - marges.top() - marges.bottom() - lignes * fm.lineSpacing() - 10, 16, 48);
+    for (std::size_t i = 0; i < visibles.size(); ++i) {
+        visibles[i]->setFont(police);
+        visibles[i]->setText(textes[i]);
+        visibles[i]->setIconSize(QSize(image, image));
+    }
+    ajustement_ = false;
 }
 
 bool Toolbar::buttonVisible(int index) const { return button(index) && !button(index)->isHidden(); }
@@ -68,7 +153,8 @@ void Toolbar::click(int index) {
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(18);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(hauteurLigne());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -79,6 +165,27 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
         col_ = c;
         emit Click();
     });
+}
+
+int FlexGrid::hauteurLigne() const {
+    // 18 pixels at the design font; the rows grow with a scaled font.
+    return std::max(18, QFontMetrics(font()).height() + 5);
+}
+
+void FlexGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        // The rows and the headings follow the grid's font.
+        verticalHeader()->setDefaultSectionSize(hauteurLigne());
+        for (int r = 0; r < rowCount(); ++r) verticalHeader()->resizeSection(r, hauteurLigne());
+        QFont gras = font();
+        gras.setBold(true);
+        for (int c = 0; c < columnCount(); ++c)
+            if (auto* cell = item(0, c)) {
+                cell->setFont(gras);
+                titreLisible(c);
+            }
+    }
+    QTableWidget::changeEvent(event);
 }
 
 void FlexGrid::setRows(int rows) { setRowCount(std::max(rows, 0)); }
@@ -109,11 +216,13 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignmen
             cell->setFont(f);
         }
         setItem(row, col, cell);
+        if (row == 0) titreLisible(col);
         return;
     }
     cell->setText(text);
     cell->setData(Qt::UserRole, alignment);
     cell->setTextAlignment(toQt(alignment));
+    if (row == 0) titreLisible(col);
 }
 
 QString FlexGrid::textMatrix(int row, int col) const {
@@ -153,6 +262,15 @@ void FlexGrid::setColWidth(int col, int twips) {
     if (col >= columnCount()) setColumnCount(col + 1);
     setColumnWidth(col, std::max(0, twips / 15));
     setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
+    titreLisible(col);
+}
+
+void FlexGrid::titreLisible(int col) {
+    // A shown column is never narrower than its heading; a column of no width stays hidden.
+    auto* titre = item(0, col);
+    if (!titre || titre->text().isEmpty() || columnWidth(col) <= 0) return;
+    const int largeur = QFontMetrics(titre->font()).horizontalAdvance(titre->text()) + 8;
+    if (columnWidth(col) < largeur) setColumnWidth(col, largeur);
 }
 
 int FlexGrid::colWidth(int col) const {

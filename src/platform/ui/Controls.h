@@ -35,8 +35,19 @@ public:
 signals:
     void ButtonClick(int index);
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // A row of buttons shares the bar's width: a caption too wide for its
+    // share goes on two lines, then the captions' font shrinks (not below
+    // kPlusPetitePolice points) until every visible button fits; the pictures
+    // take the height the captions leave.
+    void ajuste();
+    static constexpr double kPlusPetitePolice = 7.0;
     std::vector<QToolButton*> buttons_;
+    bool ajustement_ = false;
 };
 
 // Grid with a header row 0, cells addressed by row and column.
@@ -69,10 +80,17 @@ public:
     // A click on a cell, as the user makes it.
     void clickCell(int row, int col);
 
+    // The height of a row for the grid's font: its line and a margin above and below.
+    int hauteurLigne() const;
+
 signals:
     void Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void titreLisible(int col);
     int row_ = 0;
     int col_ = 0;
 };

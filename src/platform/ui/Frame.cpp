@@ -12,6 +12,8 @@ Frame::Frame(App& app) : app_(app), area_(new QMdiArea(this)) {
     setObjectName("Menu");
     setWindowTitle("QUENZA");
     area_->setBackground(QColor(0x80, 0x80, 0x80));
+    // The frame's inner area is the working screen's size: no border of its own.
+    area_->setFrameShape(QFrame::NoFrame);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
@@ -59,6 +61,26 @@ bool Frame::OuvreEcran(const std::string& target) {
         else old->deleteLater();
     }
     return true;
+}
+
+void Frame::titreEcran(const Screen* screen) {
+    if (screen != current_) return;
+    QString titre = legende_;
+    const QString propre = current_ ? current_->windowTitle().trimmed() : QString();
+    if (!propre.isEmpty() && propre.compare(legende_.trimmed(), Qt::CaseInsensitive) != 0)
+        titre += QString::fromUtf8(" \u2014 ") + propre;
+    composeTitre_ = true;
+    setWindowTitle(titre);
+    composeTitre_ = false;
+}
+
+void Frame::changeEvent(QEvent* event) {
+    // A caption set from outside is the frame's own; the screen's joins it.
+    if (event->type() == QEvent::WindowTitleChange && !composeTitre_) {
+        legende_ = windowTitle();
+        titreEcran(current_);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void Frame::FinPause() {

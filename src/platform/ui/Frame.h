@@ -31,6 +31,13 @@ public:
     std::string currentName() const;
     QMdiArea* area() const { return area_; }
 
+    // The frame's caption, as the screens set it (setWindowTitle); the title
+    // shown adds the working screen's own caption: "QUENZA — Mois En Cours".
+    QString legende() const { return legende_; }
+    // Shows the caption of `screen` beside the frame's caption when it is the
+    // working screen.
+    void titreEcran(const Screen* screen);
+
     // Keeps the frame above all other windows, or releases it.
     void setTopmost(bool topmost);
     bool topmost() const;
@@ -41,11 +48,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     App& app_;
     QMdiArea* area_;
     QPointer<Screen> current_;
+    QString legende_;
+    bool composeTitre_ = false;
     int pauses_ = 0;
     // Screens replaced during a pause, deleted once the last pause has ended.
     std::vector<QPointer<QWidget>> retires_;

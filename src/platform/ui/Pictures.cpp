@@ -3,10 +3,97 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStandardPaths>
+#include <QStringList>
+#include <map>
 
 namespace ui::Pictures {
 
+namespace {
+
+// The picture of each action the toolbars offer, by the name the screens give
+// it (upper case, without accents), as the icon theme names it.
+const std::map<QString, const char*>& ImagesDuTheme() {
+    static const std::map<QString, const char*> images{
+        // Leaving, going back and on.
+        {"QUITTER", "application-exit"}, {"QUITER", "application-exit"}, {"RETOUR", "go-previous"},
+        {"SUITE", "go-next"}, {"SUIVANT", "go-next"},
+        // Storing, starting again, creating, erasing.
+        {"ENREGISTRER", "document-save"}, {"ENREGISTRE", "document-save"}, {"ENREGISTREZ", "document-save"},
+        {"VALIDEZ", "document-save"}, {"REPRENDRE", "edit-undo"}, {"REFAIRE", "edit-undo"},
+        {"CREER", "document-new"}, {"SUPPRIMER", "edit-delete"}, {"IMPRIMER", "document-print"},
+        // Help, language, password, accounts.
+        {"AIDE", "help-browser"}, {"LANGUE", "preferences-desktop-locale"}, {"PASSE", "dialog-password"},
+        {"COMPTE", "system-users"}, {"OSTREL", "web-browser"},
+        // The month and its screens.
+        {"MOIS", "x-office-calendar"}, {"CONSULTER", "document-open"}, {"DOUZE", "x-office-spreadsheet"},
+        {"RUBRIQUE", "document-properties"}, {"FRANCS", "accessories-calculator"},
+        {"CONVERTISSEUR", "accessories-calculator"}, {"COMPTEENCOURS", "x-office-spreadsheet"},
+        {"THEME", "edit-find"}, {"LIRERUBRIQUES", "x-office-address-book"}, {"BANQUEUN", "mail-send-receive"},
+        {"ENREGISUN", "list-add"}, {"PREVISION", "appointment-new"}, {"MODIFCHEQUE", "accessories-text-editor"},
+        {"MOUVEMENT", "go-jump"}, {"RESERVE", "emblem-package"},
+        // Backup, restore, cleaning.
+        {"SAUVEGARDE", "drive-removable-media"}, {"RESTAURER", "document-revert"}, {"NETTOIE", "edit-clear"},
+        // Direct debits and forecasts.
+        {"PRELEVEMENT", "view-refresh"}, {"CREER PREVISION", "document-new"}, {"VOIR PREVISION", "x-office-spreadsheet"},
+        {"MODIF PREVISION", "accessories-text-editor"}, {"CREER UN PRELEVEMENT", "document-new"},
+        {"VOIR UN PRELEVEMENT", "x-office-spreadsheet"}, {"MODIF D'UN PRELEVEMENT", "accessories-text-editor"},
+        // The twelve months.
+        {"TOTAL", "accessories-calculator"}, {"RUBRIQUES", "x-office-address-book"},
+        // The search by theme.
+        {"PAR NUMERO", "edit-find"}, {"PAR DATE", "x-office-calendar"}, {"PAR INTITULE", "insert-text"},
+        {"PAR MONTANT", "accessories-calculator"},
+    };
+    return images;
+}
+
+QString SansAccents(const QString& texte) {
+    QString sortie;
+    for (const QChar c : texte.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) sortie += c;
+    return sortie;
+}
+
+}  // namespace
+
+const char* const kThemeIcones = "Adwaita";
+
+QString themeIconName(const QString& name) {
+    const auto& images = ImagesDuTheme();
+    const auto it = images.find(SansAccents(name.trimmed().toUpper()));
+    return it == images.end() ? QString() : QString::fromLatin1(it->second);
+}
+
+QIcon themeIcon(const QString& name) {
+    // The program's own choice of theme, whatever the desktop (or its absence
+    // in a test) says, so that the pictures are the same everywhere.
+    static const bool theme = [] {
+        // The desktop's icon folders, which a session without a desktop (or
+        // the offscreen platform) does not list.
+        QStringList chemins = QIcon::themeSearchPaths();
+        for (const QString& dossier :
+             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory))
+            if (!chemins.contains(dossier)) chemins << dossier;
+        QIcon::setThemeSearchPaths(chemins);
+        QIcon::setThemeName(QString::fromLatin1(kThemeIcones));
+        return true;
+    }();
+    (void)theme;
+    const QString nom = themeIconName(name);
+    if (nom.isEmpty() || !QIcon::hasThemeIcon(nom)) return QIcon();
+    // The theme holds each picture at a few sizes, not the same ones for every
+    // picture: drawn from its largest, every picture of a bar has the bar's size.
+    const QPixmap grande = QIcon::fromTheme(nom).pixmap(QSize(96, 96));
+    return grande.isNull() ? QIcon() : QIcon(grande);
+}
+
 QIcon toolbarIcon(const QString& name) {
+    const QIcon duTheme = themeIcon(name);
+    if (!duTheme.isNull()) return duTheme;
+    return drawnIcon(name);
+}
+
+QIcon drawnIcon(const QString& name) {
     const int size = 32;
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);

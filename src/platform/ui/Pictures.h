@@ -6,9 +6,20 @@
 
 namespace ui::Pictures {
 
-// An icon for a toolbar button, drawn from its name (a coloured tile with the
-// name's first letter; the colour follows the name, so a button keeps its icon).
+// The icon theme the program's pictures come from (a package of the desktop).
+extern const char* const kThemeIcones;
+
+// An icon for a toolbar button from its action's name (the screen it opens or
+// what it does: "Quitter", "CompteEncours"...): the theme's picture of that
+// action, or the drawn one where the theme has none.
 QIcon toolbarIcon(const QString& name);
+// The theme's picture of an action and its name in the theme (null and empty
+// when the program gives the action no theme picture or the theme lacks it).
+QIcon themeIcon(const QString& name);
+QString themeIconName(const QString& name);
+// A coloured tile with the name's first letter; the colour follows the name,
+// so a button keeps its icon.
+QIcon drawnIcon(const QString& name);
 // The program's logo: a stylised coin and ledger.
 QPixmap logo(int size);
 // The background picture of the start-up screen.

@@ -1,5 +1,6 @@
 #include "platform/ui/Screen.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QPointer>
 #include <algorithm>
@@ -47,6 +48,12 @@ Screen::Screen(App& app, const char* name) : app_(app), m(app.m), name_(name) {
 
 Screen::~Screen() = default;
 
+void Screen::changeEvent(QEvent* event) {
+    // The screen sits in a frameless window: its caption shows in the frame's title.
+    if (event->type() == QEvent::WindowTitleChange && app_.frame) app_.frame->titreEcran(this);
+    QWidget::changeEvent(event);
+}
+
 void Screen::placeControl(QWidget* w, int left, int top, int width, int height, double fontSize) {
     w->setGeometry(px(left), px(top), px(width), px(height));
     QFont f = w->font();
@@ -90,6 +97,7 @@ void Screen::RetailleControles() {
 
 void Screen::ChargeEcran(const QString& frameCaption, const std::vector<std::pair<FlexGrid*, std::vector<int>>>& grids) {
     if (app_.frame && !frameCaption.isEmpty()) app_.frame->setWindowTitle(frameCaption);
+    if (app_.frame) app_.frame->titreEcran(this);
     resize(px(12000), px(9000));
     for (const auto& [grid, widths] : grids)
         for (std::size_t c = 0; c < widths.size(); ++c) grid->setColWidth(static_cast<int>(c), widths[c]);

@@ -121,6 +121,7 @@ protected:
     quenza::Module1& m;
 
 private:
+    void changeEvent(QEvent* event) override;
     void placeControl(QWidget* w, int left, int top, int width, int height, double fontSize);
 
     struct Mesures {
