@@ -1,0 +1,86 @@
+// What the year-wide benchmarks share: an account FAMILLE of 2026 in a
+// temporary program folder whose twelve month tables hold 2,000 rows each (the
+// rows given by the benchmark), logged in on December, with one screen opened
+// in an offscreen frame.
+#pragma once
+
+#include <QApplication>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "core/Compte.h"
+#include "core/HandOff.h"
+#include "core/MotPasse.h"
+#include "core/TableMois.h"
+#include "platform/ui/Frame.h"
+
+namespace bench {
+
+// The record i (from 0) of month table `mois`; `rubrique` is one of the ten
+// default categories, in turn.
+using LigneAnnee = std::function<quenza::Voie(int mois, int i, const std::string& rubrique)>;
+
+struct AnneeOuverte {
+    std::string folder;
+    quenza::Module1 m;
+    ui::RecordedDialogs dialogs;
+    ui::App app{m, dialogs};
+    std::unique_ptr<ui::Frame> frame;
+
+    AnneeOuverte(const std::string& nom, const LigneAnnee& ligne, const std::string& ecran) {
+        folder = (std::filesystem::temp_directory_path() / (nom + "-" + std::to_string(::getpid()))).string() + "/";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "FAMILLE2026.kad";
+        std::filesystem::copy_file(QUENZA_TEMPLATE_PATH, path);
+        quenza::EcrireLangue(folder + "Langue.dat", "Français");
+        {
+            auto base = db::Database::open(path);
+            quenza::RemplitNouveauCompte(*base, "FAMILLE", quenza::ProtegeMotPasse("SECRET"));
+            db::Transaction t(*base);
+            const auto& rubriques = quenza::RubriquesParDefaut(true);
+            for (int mois = 1; mois <= 12; ++mois) {
+                const std::string table = quenza::NomTableMois(mois, true);
+                base->exec("DELETE FROM " + table);
+                db::Recordset rs(*base, {table, {}});
+                for (int i = 0; i < 2000; ++i)
+                    quenza::AjouteEnregistrement(rs, ligne(mois, i, rubriques[static_cast<std::size_t>(i % 10)]));
+            }
+            t.commit();
+        }
+        m.DossierDonnees = folder;
+        m.DossierArchives = folder + "Archives/";
+        m.RatioV = m.RatioH = 100;
+        m.seams.pause = [](double) {};
+        m.LireLangue();
+        m.NomFichierCompte = "FAMILLE2026.kad";
+        m.PrefixeFichier = m.NumCompteActif = "FAMILLE";
+        m.BaseCompte = db::Database::open(path);
+        m.NumMois = 12;
+        m.NomMois(12);
+        app.programFolder = folder;
+        app.endProgram = [] {};
+        app.openDocument = [](const QString&) { return true; };
+        frame = std::make_unique<ui::Frame>(app);
+        frame->resize(820, 640);
+        frame->show();
+        frame->OuvreEcran(ecran);
+        QCoreApplication::processEvents();
+    }
+    ~AnneeOuverte() {
+        frame.reset();
+        m.FermeTable();
+        m.BaseCompte.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    template <class W>
+    W* control(const char* name) const {
+        return frame->current() ? frame->current()->findChild<W*>(name) : nullptr;
+    }
+};
+
+}  // namespace bench
