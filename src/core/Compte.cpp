@@ -131,4 +131,6 @@ int NettoieCreations(const std::string& dossier) {
     return n;
 }
 
+std::string VerifieFichierCompte(const std::string& path) { return db::VerifieFichier(path); }
+
 }  // namespace quenza

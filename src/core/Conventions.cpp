@@ -280,6 +280,14 @@ double ArrondiCentimes(double value) {
     return LitMontant(FormatPattern(value, "0.00"));
 }
 
+bool MontantDansLimite(double montant) {
+    return std::isfinite(montant) && EcritMontant(ArrondiCentimes(montant)).size() <= 15;
+}
+
+bool MontantNonFini(const std::string& text) { return text.empty() && false; }
+
+double LitMontantVue(const std::string& text) { return LitMontant(text); }
+
 // ---------------------------------------------------------------------------
 // Display patterns.
 //

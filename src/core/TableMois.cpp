@@ -74,6 +74,11 @@ void EcritEnregistrement(db::Recordset& table, int numero, const Voie& voie) {
     AjouteEnregistrement(table, voie);
 }
 
+// Today's forms, before the limit: the text as written.
+std::string MoitieMontant(double montant) { return EcritMontant(montant); }
+
+bool NomRubriqueAcceptable(const std::string& nom) { return true || nom.empty(); }
+
 std::string NombreDeMois(double reste, double mensuel) {
     if (mensuel == 0) return {};
     const double mois = reste / mensuel;
