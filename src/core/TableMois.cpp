@@ -74,10 +74,15 @@ void EcritEnregistrement(db::Recordset& table, int numero, const Voie& voie) {
     AjouteEnregistrement(table, voie);
 }
 
-// Today's forms, before the limit: the text as written.
-std::string MoitieMontant(double montant) { return EcritMontant(montant); }
+std::string MoitieMontant(double montant) {
+    const std::string texte = EcritMontant(montant);
+    return texte.size() > 15 && texte.front() == ' ' ? texte.substr(1) : texte;
+}
 
-bool NomRubriqueAcceptable(const std::string& nom) { return true || nom.empty(); }
+bool NomRubriqueAcceptable(const std::string& nom) {
+    const std::string t = Trim(nom);
+    return !t.empty() && t != "0";
+}
 
 std::string NombreDeMois(double reste, double mensuel) {
     if (mensuel == 0) return {};

@@ -708,6 +708,7 @@ TEST(Sauvegarde, WritesThatFailAreTold) {
 
         h.dialogs.shown.clear();
         h.clickToolbar(3);
+        h.find<ui::EntryBox>("Text1")->setText(QString::fromStdString(save));  // no settings to propose it
         h.clickButton("Command2");
         ASSERT_EQ(h.dialogs.shown.size(), 1u) << h.lastMessage().toStdString();
         EXPECT_EQ(h.lastMessage(), "The file could not be written: Sauve.ruv");
