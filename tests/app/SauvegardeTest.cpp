@@ -699,11 +699,13 @@ TEST(Sauvegarde, WritesThatFailAreTold) {
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         EXPECT_EQ(h.lastMessage(), "The file could not be written: Sauve.ruv");
 
+        // The attempt's date, then the first opening's settings again when the
+        // screen comes back to its idle state: each failure is told.
         h.dialogs.shown.clear();
         h.clickToolbar(1);
         h.typeEnter(QString::fromStdString(save));
-        ASSERT_EQ(h.dialogs.shown.size(), 1u) << h.lastMessage().toStdString();
-        EXPECT_EQ(h.lastMessage(), "The file could not be written: Sauve.ruv");
+        ASSERT_EQ(h.dialogs.shown.size(), 2u) << h.lastMessage().toStdString();
+        for (const auto& d : h.dialogs.shown) EXPECT_EQ(d.text, "The file could not be written: Sauve.ruv");
         EXPECT_EQ(readBytes(save + "LANGUE.DAT"), readBytes(h.folder.file("Langue.dat")));
 
         h.dialogs.shown.clear();

@@ -251,7 +251,8 @@ TEST(CompteEncours, AmountsThatAreNotFiniteShowNoFigure) {
         h.clickToolbar(1);
         ASSERT_EQ(h.screenName(), "CompteEncours");
         std::map<std::string, QString> montants;
-        for (int r = 0; r < h.gridRows(); ++r) montants[h.cell(r, 0).toStdString()] = h.cell(r, 3);
+        // The first row of each label: ASSURANCES' total comes before ENERGIE's.
+        for (int r = 0; r < h.gridRows(); ++r) montants.emplace(h.cell(r, 0).toStdString(), h.cell(r, 3));
         for (const auto& l : c.vides) EXPECT_EQ(montants.at(l), "") << l;
         for (const auto& l : c.montres) EXPECT_TRUE(montants.at(l).endsWith(" €")) << l;
     }
