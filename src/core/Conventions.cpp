@@ -410,6 +410,7 @@ std::string FormatPattern(double value, const std::string& pattern) {
 }
 
 std::string FormatMontant(double value, const std::string& suffix) {
+    if (!std::isfinite(value)) return {};  // no figure, nor its sign
     return FormatPattern(value, "### ### ### ##0.00") + suffix;
 }
 

@@ -712,7 +712,7 @@ TEST(Sauvegarde, WritesThatFailAreTold) {
         h.clickToolbar(3);
         h.find<ui::EntryBox>("Text1")->setText(QString::fromStdString(save));  // no settings to propose it
         h.clickButton("Command2");
-        ASSERT_EQ(h.dialogs.shown.size(), 1u) << h.lastMessage().toStdString();
+        ASSERT_EQ(h.dialogs.shown.size(), 1u) << h.dialogs.shown.front().text.toStdString();
         EXPECT_EQ(h.lastMessage(), "The file could not be written: Sauve.ruv");
     }
     // The backup's list.
@@ -727,7 +727,7 @@ TEST(Sauvegarde, WritesThatFailAreTold) {
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Le fichier n'a pas pu être écrit : ") +
                                        QString::fromStdString(save + "SAUVEGARDE.LST"));
-        EXPECT_EQ(filesOf(save), std::vector<std::string>{"SAUVEGARDE.LST.partial"});
+        EXPECT_TRUE(filesOf(save).empty()) << "no copy";
         EXPECT_EQ(quenza::LigneTexte(settings(h), 2), "01/02/2026") << "nothing was saved";
         EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->buttonEnabled(3));
     }

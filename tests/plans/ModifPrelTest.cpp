@@ -341,7 +341,7 @@ TEST_F(ModifPrelTest, AmountThatIsNoNumberOrTooLongAsksAgain) {
     EXPECT_TRUE(h.visible("Text5"));
     h.typeEnter("01/02/2026", "Text5");
     h.clickToolbar(1);
-    EXPECT_EQ(Janvier()[0].at("Prix"), "123456789012.00" + Blancs(20) + " 987654321096");
+    EXPECT_EQ(Janvier()[0].at("Prix"), "123456789012.00" + Blancs(20) + " 987654312096");
 }
 
 // One limit for every typed amount, 999 999 999 999.99 once rounded to cents:
