@@ -2,12 +2,15 @@
 
 #include "core/Conventions.h"
 #include "core/HandOff.h"
+#include "core/TableMois.h"
 #include "platform/ui/Pictures.h"
 
 namespace {
 
 using ui::Texte;
 const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
+const Texte kNomRefuse{"Le nom d'une rubrique ne peut être ni vide ni \"0\" : tapez un autre nom.",
+                       "The name of a category can be neither empty nor \"0\": type another name."};
 const Texte kCaption{"Changer de Rubriques", "To change Categories"};
 const Texte kTitre{" Quenza Familial ", " Domestic Quenza "};
 const Texte kQuitter{"QUITTER", "To LEAVE"};
@@ -117,7 +120,17 @@ void RubriqueVoir::Travail_Load() {
     Text1->setFocus();
 }
 
+// A category is never renamed to an empty name nor to "0", the mark of a free
+// record in the month tables: the rename box again.
 void RubriqueVoir::text1_KeyPress() {
+    const int position = LitPosition();
+    if (position >= 0 && position < static_cast<int>(m.NbRubriques) &&
+        !quenza::NomRubriqueAcceptable(Text1->text().toStdString())) {
+        MsgBox(T(kNomRefuse), ui::vbOKOnly | ui::vbExclamation);
+        Text1->selectAll();
+        Text1->setFocus();
+        return;
+    }
     Text1->hide();
     Travail_Suite();
 }
@@ -150,6 +163,12 @@ void RubriqueVoir::Travail_Suite() {
 }
 
 void RubriqueVoir::text3_KeyPress() {
+    if (!quenza::NomRubriqueAcceptable(Text3->text().toStdString())) {
+        MsgBox(T(kNomRefuse), ui::vbOKOnly | ui::vbExclamation);
+        Text3->selectAll();
+        Text3->setFocus();
+        return;
+    }
     Text3->hide();
     try {
         auto& table = m.OuvreTable(db::Selection{TableRubriques(), {}});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/Compte.h"
 #include "core/HandOff.h"
 #include "platform/db/Database.h"
 #include "platform/system/Files.h"
@@ -37,6 +38,7 @@ const Texte kCibleRefusee{
     "The safeguard cannot be written into the program's folder, nor into one of its folders, "
     "nor into a folder that holds it:\nchoose another folder."};
 const Texte kEchecs{"Ces fichiers n'ont pas pu être copiés :", "These files could not be copied:"};
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kEndommages{"Ces fichiers de compte sont endommagés : leur copie précédente est gardée.",
                         "These account files are damaged: their previous copy is kept."};
 
@@ -208,9 +210,7 @@ void Sauvegarde::Lire() {
         const std::string dossier = sys::SansSeparateur(DossierPersonnel()) + "/Ostrel/Quenza";
         const std::string donnees = sys::SansSeparateur(DossierProgramme);
         DateSauvegarde = quenza::DateDuJour(m.Aujourdhui(), true);
-        quenza::EcrireFichier(DossierProgramme + "Sauve.ruv",
-                              {quenza::LigneFichier::Texte(dossier), quenza::LigneFichier::Texte(donnees),
-                               quenza::LigneFichier::Texte(DateSauvegarde)});
+        EcritReglages(dossier, donnees, DateSauvegarde);
         m.DossierSauvegarde = sys::AvecSeparateur(dossier);
         m.DossierDonnees = sys::AvecSeparateur(donnees);
         Text1->clear();
@@ -323,12 +323,31 @@ bool Sauvegarde::CopieFichier(const std::string& source, const std::string& dest
     FichierDestination = destination;
     Frame1->setTitle(QString::fromStdString(FichierSource));
     if (!Evenements()) return false;
-    if (verifie && fichierCompte(FichierSource) && !db::VerifieFichier(FichierSource).empty())
+    // An account file is copied only when it is a sound account file: a damaged
+    // one, or any other file under its name, never takes an earlier copy's place.
+    if (verifie && fichierCompte(FichierSource) && !quenza::VerifieFichierCompte(FichierSource).empty())
         endommages_.push_back(FichierSource);
     else if (!sys::CopieSure(FichierSource, FichierDestination))
         echecs_.push_back(FichierSource);
+    else
+        ++copies_;
     ProgressBar1->setValue(index);
     return true;
+}
+
+bool Sauvegarde::EcritReglages(const std::string& dossier, const std::string& donnees, const std::string& date) {
+    if (quenza::EcrireFichier(DossierProgramme + "Sauve.ruv", {quenza::LigneFichier::Texte(dossier),
+                                                               quenza::LigneFichier::Texte(donnees),
+                                                               quenza::LigneFichier::Texte(date)}))
+        return true;
+    MsgBox(T(kNonEcrit) + "Sauve.ruv", ui::vbExclamation);
+    return false;
+}
+
+bool Sauvegarde::EcritListe(const std::string& liste, const std::vector<std::string>& noms) {
+    if (sys::EcritListeNoms(liste, noms)) return true;
+    MsgBox(T(kNonEcrit) + QString::fromStdString(liste), ui::vbExclamation);
+    return false;
 }
 
 QString Sauvegarde::MessageEchecs() const {
@@ -383,15 +402,13 @@ void Sauvegarde::Ecrit() {
     Occupe(true);
     echecs_.clear();
     endommages_.clear();
+    copies_ = 0;
 
     m.DossierSauvegarde = cible;
     m.DossierDonnees = DossierProgramme;
     const std::string& dest = m.DossierSauvegarde;
     const std::string& source = m.DossierDonnees;
-    // The date records the attempt, whatever the copies give.
-    quenza::EcrireFichier(DossierProgramme + "Sauve.ruv",
-                          {quenza::LigneFichier::Texte(dest), quenza::LigneFichier::Texte(source),
-                           quenza::LigneFichier::Texte(m.DateDuJour())});
+    const std::string dateAvant = DateSauvegarde;
 
     Label2->setText(T(kJeSauvegarde));
     Label2->show();
@@ -415,7 +432,15 @@ void Sauvegarde::Ecrit() {
     std::vector<std::string> siens = anciens;
     for (const auto& n : nouveaux)
         if (!contientNom(siens, n)) siens.push_back(n);
-    sys::EcritListeNoms(liste, siens);
+    // A list that cannot be written: no copy, since none would be listed.
+    if (!EcritListe(liste, siens)) {
+        Occupe(false);
+        Lire();
+        return;
+    }
+    // The date records the attempt; a backup that copies no file puts the
+    // previous date back below.
+    EcritReglages(dest, source, m.DateDuJour());
 
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     for (std::size_t i = 0; i < noms.size(); ++i)
@@ -432,7 +457,7 @@ void Sauvegarde::Ecrit() {
         if (trouve.empty() || !sys::CorrespondMotif(trouve, kMotifs) || !fichierOrdinaire(dest + trouve)) continue;
         if (!sys::Supprime(dest + trouve)) siens.push_back(trouve);
     }
-    sys::EcritListeNoms(liste, siens);
+    EcritListe(liste, siens);
 
     // The archives.
     const std::string archivesSource = source + "Archives/", archivesDest = dest + "Archives/";
@@ -451,6 +476,8 @@ void Sauvegarde::Ecrit() {
 
     Occupe(false);
     if (const QString message = MessageEchecs(); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
+    // Nothing saved: the reminder goes on from the last backup.
+    if (copies_ == 0) EcritReglages(dest, source, dateAvant);
     Lire();
 }
 
@@ -527,9 +554,7 @@ void Sauvegarde::Command2_Click() {
     }
 
     if (const QString message = MessageEchecs(); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
-    quenza::EcrireFichier(DossierProgramme + "Sauve.ruv",
-                          {quenza::LigneFichier::Texte(m.DossierSauvegarde), quenza::LigneFichier::Texte(donnees),
-                           quenza::LigneFichier::Texte(m.DateDuJour())});
+    EcritReglages(m.DossierSauvegarde, donnees, m.DateDuJour());
     Occupe(false);
     OuvreEcran("MotDePasse");
 }

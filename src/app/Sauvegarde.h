@@ -57,6 +57,10 @@ private:
     // noted apart, and the destination keeps its old copy.
     // False when the screen was replaced while the copy was shown.
     bool CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie);
+    // "Sauve.ruv" (backup folder, data folder, date) and the backup's list of
+    // its own files, written whole; a failure is told. False on a failure.
+    bool EcritReglages(const std::string& dossier, const std::string& donnees, const std::string& date);
+    bool EcritListe(const std::string& liste, const std::vector<std::string>& noms);
     // The failures noted by the copies, as one message ("" when none).
     QString MessageEchecs() const;
     // The folder typed in the folder box, made absolute ("" when the box is empty).
@@ -91,4 +95,5 @@ private:
     bool occupe_ = false;
     std::vector<std::string> echecs_;
     std::vector<std::string> endommages_;
+    int copies_ = 0;  // the files the run copied
 };

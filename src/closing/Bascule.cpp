@@ -29,6 +29,13 @@ const std::string& Moitie(const std::string& texte) {
     return texte;
 }
 
+// An amount the roll-over reads, refused when it is no finite number: nothing
+// is computed from it, nothing written.
+double Lu(const std::string& texte) {
+    if (MontantNonFini(texte)) throw ErreurCloture(ErreurCloture::MontantNonFini, Trim(texte));
+    return LitMontant(texte);
+}
+
 std::string MontantTrim(double v) { return Trim(EcritMontant(v)); }
 
 bool LigneLibreMois(const LigneMois& l) { return l.Rubriques == "0"; }
@@ -91,8 +98,8 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
         const LigneMois& l = mois.lignes[i];
         const char genre = Genre(l.Poste);
         if (LigneLibreMois(l) || (genre != 'P' && genre != 'R') || l.Libelle.empty()) continue;
-        const double a = ArrondiCentimes(LitMontant(Trim(PremierDePaire(l.Prix))));
-        const double reste = ArrondiCentimes(LitMontant(Trim(SecondDePaire(l.Prix))) - a);
+        const double a = ArrondiCentimes(Lu(Trim(PremierDePaire(l.Prix))));
+        const double reste = ArrondiCentimes(Lu(Trim(SecondDePaire(l.Prix))) - a);
         const std::string texteA = MontantTrim(a);
         if (genre == 'P') {
             r.TabPrelLibelle[i] = l.Libelle;
@@ -116,9 +123,9 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
     s.Reserve2 = mois.Reserve2;
     s.Reserve3 = mois.Reserve3;
     if (!Trim(mois.Reserve1).empty()) {
-        const double mensuel = LitMontant(mois.Reserve1);
-        const double accumule = LitMontant(Trim(PremierDePaire(mois.Reserve2)));
-        const double aMettre = LitMontant(Trim(SecondDePaire(mois.Reserve2)));
+        const double mensuel = Lu(mois.Reserve1);
+        const double accumule = Lu(Trim(PremierDePaire(mois.Reserve2)));
+        const double aMettre = Lu(Trim(SecondDePaire(mois.Reserve2)));
         const double part = ArrondiCentimes(std::max(0.0, std::min(mensuel, aMettre)));
         const double acc = ArrondiCentimes(accumule + part);
         const double reste = ArrondiCentimes(aMettre - part);
@@ -134,7 +141,7 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
 
     // The balance carried: the closing balance less what was taken, in the
     // system's form.
-    const double solde = ArrondiCentimes(LitMontant(mois.Reste) - r.Cumul - r.TotalRubrique);
+    const double solde = ArrondiCentimes(Lu(mois.Reste) - r.Cumul - r.TotalRubrique);
     s.MontPrecedent = mois.Reste;
     s.Reste = TexteNombreLocal(solde);
     return b;

@@ -20,6 +20,7 @@ class ErreurCloture : public std::runtime_error {
 public:
     enum Motif {
         MontantTropLong,  // an amount that does not fit its half of a pair
+        MontantNonFini,   // an amount of the closing month that is no finite number
         AnneeInconnue,    // the open file's name holds no year
         AnneeExiste,      // the new year's file is already there
         Modele,           // the template could not be copied
@@ -76,7 +77,9 @@ struct Bascule {
 // The roll-over core: one instalment of every direct debit and forecast with a
 // label, the paid-off ones dropped, the reserve's monthly amount set aside (at
 // most what is still to set aside), the new balance. Throws ErreurCloture
-// (MontantTropLong) when an amount to write does not fit its half of a pair.
+// (MontantTropLong) when an amount to write does not fit its half of a pair,
+// (MontantNonFini) when an amount it reads is no finite number (MontantNonFini
+// of Conventions.h).
 Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre);
 
 // The month in progress of table Mois; throws db::Error when it cannot be read.

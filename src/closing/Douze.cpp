@@ -38,11 +38,11 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
             r.nom = nom;
             for (std::size_t k = 0; k < nbEnreg; ++k) {
                 if (!LigneDouze(m, k, nom)) continue;
-                const double montant = MontantLigne(m.TabPrix[k]);
+                const double montant = MontantLigneVue(m.TabPrix[k]);
                 r.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
                 r.total += montant;
             }
-            if (r.total > 0) mois.depenses += r.total;
+            if (TotalMontre(r.total)) mois.depenses += r.total;
             mois.rubriques.push_back(std::move(r));
         }
         d.TotalDepenses += mois.depenses;

@@ -35,6 +35,8 @@ const Texte kEchecBascule{"Le passage au mois suivant n'a pas pu se faire, rien 
 const Texte kEchecAnnee{"La fin d'année n'a pas pu se faire, rien n'a été changé.\n",
                         "The year end could not be made, nothing was changed.\n"};
 const Texte kMontantLong{"Un montant est trop long pour être enregistré : ", "An amount is too long to be recorded: "};
+const Texte kMontantNonFini{"Un montant du mois n'est pas un nombre fini : ",
+                            "An amount of the month is not a finite number: "};
 const Texte kAnneeInconnue{"Le nom du fichier du compte ne porte pas d'année : ",
                            "The name of the account file holds no year: "};
 const Texte kAnneeExiste{"Le fichier de la nouvelle année existe déjà : ", "The new year's file already exists: "};
@@ -163,8 +165,9 @@ void MoisSuivant::FinAnnee() {
 void MoisSuivant::Echec(const QString& debut, const std::exception& e) {
     QString detail;
     if (const auto* c = dynamic_cast<const quenza::ErreurCloture*>(&e)) {
-        static const Texte* const kMotifs[] = {&kMontantLong,  &kAnneeInconnue, &kAnneeExiste, &kModele,
-                                               &kArchive,      &kInstallation,  &kNettoyage,   &kOuverture};
+        static const Texte* const kMotifs[] = {&kMontantLong, &kMontantNonFini, &kAnneeInconnue, &kAnneeExiste,
+                                               &kModele,      &kArchive,        &kInstallation,  &kNettoyage,
+                                               &kOuverture};
         detail = T(*kMotifs[c->motif()]) + QString::fromStdString(c->what());
         // The new year is in place: the message does not say that nothing changed.
         if (c->motif() == quenza::ErreurCloture::Ouverture) {

@@ -258,7 +258,8 @@ void MoisThem::Travail_Load() {
             rubrique.alignement[0] = ui::FlexGrid::Centre;
             ajoute();
             for (std::size_t i : trouves->second) {
-                const double montant = PremierMontant(m.TabPrix[i]);
+                // An amount that is no finite number: no figure, nor for the total.
+                const double montant = LitMontantVue(PremierDePaire(m.TabPrix[i]));
                 auto& ligne = ajoute();
                 ligne.texte[0] = "  " + Q(m.TabLibelle[i]);
                 ligne.texte[1] = Q(m.TabNumCheque[i]);

@@ -5,6 +5,7 @@
 
 #include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
+#include "core/VueMois.h"
 
 namespace {
 
@@ -330,9 +331,9 @@ void VoirDouze::Travail_Load() {
     // Every row the view writes, given to the grid at once.
     int lignes = NumLigne + 6;
     for (const auto& mois : annee.mois) {
-        lignes += 3 + (mois.depenses > 0 ? 2 : 0);
+        lignes += 3 + (quenza::TotalMontre(mois.depenses) ? 2 : 0);
         for (const auto& r : mois.rubriques)
-            lignes += 2 + static_cast<int>(r.paiements.size()) + (r.total > 0 ? 2 : 0);
+            lignes += 2 + static_cast<int>(r.paiements.size()) + (quenza::TotalMontre(r.total) ? 2 : 0);
     }
     g->setRows(lignes);
     for (const auto& mois : annee.mois) TotalEcrire(mois);
@@ -370,14 +371,14 @@ void VoirDouze::TotalEcrire(const quenza::MoisDouze& mois) {
         g->setTextMatrix(AjouteLigne(), 0, T(kRubrique) + Q(r.nom), ui::FlexGrid::Centre);
         AjouteLigne();
         for (const auto& p : r.paiements) LignePaiement(AjouteLigne(), p);
-        if (r.total > 0) {
+        if (quenza::TotalMontre(r.total)) {
             const int ligne = AjouteLigne();
             g->setTextMatrix(ligne, 0, T(kTotalRubrique), ui::FlexGrid::Left);
             g->setTextMatrix(ligne, 3, Montant(r.total), ui::FlexGrid::Right);
             AjouteLigne();
         }
     }
-    if (mois.depenses > 0) {
+    if (quenza::TotalMontre(mois.depenses)) {
         const int ligne = AjouteLigne();
         g->setTextMatrix(ligne, 0, T(kTotalMois), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 3, Montant(mois.depenses), ui::FlexGrid::Right);
@@ -535,9 +536,9 @@ void VoirDouze::ImprimTot() {
         for (const auto& r : mois.rubriques) {
             f.groupe({{{50, Q(r.nom)}}, {}});
             for (const auto& paiement : r.paiements) f.ligne(LignePaiementImprimee(paiement));
-            if (r.total > 0) f.groupe({{{95, kRegleCourte}}, {{5, T(kTotalRubrique)}, {95, Montant(r.total)}}});
+            if (quenza::TotalMontre(r.total)) f.groupe({{{95, kRegleCourte}}, {{5, T(kTotalRubrique)}, {95, Montant(r.total)}}});
         }
-        if (mois.depenses > 0)
+        if (quenza::TotalMontre(mois.depenses))
             f.groupe({{}, {{95, kRegleCourte}}, {{5, T(kTotalMois)}, {95, Montant(mois.depenses)}}});
     }
     TotalDepenses = annee.TotalDepenses;
@@ -580,7 +581,7 @@ void VoirDouze::Imprim() {
                   {}});
         const auto& r = mois.rubriques.front();
         for (const auto& paiement : r.paiements) f.ligne(LignePaiementImprimee(paiement));
-        if (r.total > 0) {
+        if (quenza::TotalMontre(r.total)) {
             f.groupe({{}, {{95, kRegleLongue}}, {}, {{5, T(kTotalMoisRubrique)}, {95, Montant(r.total)}}, {}});
             total += r.total;
         }

@@ -1,8 +1,10 @@
 #include "core/Compte.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "core/Conventions.h"
+#include "core/Module1.h"
 #include "platform/system/Files.h"
 
 namespace quenza {
@@ -129,6 +131,38 @@ int NettoieCreations(const std::string& dossier) {
     for (const auto& nom : sys::ListeFichiers(dossier, "*.creation;*.creation.partial;*.creation-journal;*.creation-wal;*.creation-shm"))
         if (sys::Supprime(sys::AvecSeparateur(dossier) + nom)) ++n;
     return n;
+}
+
+std::string VerifieFichierCompte(const std::string& path) {
+    // An empty file is an empty, sound database to the engine.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0)
+        return "the file is empty";
+    if (std::string probleme = db::VerifieFichier(path); !probleme.empty()) return probleme;
+    try {
+        auto base = db::Database::open(path);
+        auto lignes = [&](const std::string& table) {
+            return db::Recordset(*base, db::Selection{table, {}}).RecordCount();
+        };
+        if (lignes("Usager") == 0) return "the table Usager holds no row";
+        if (lignes("Mois") == 0) return "the table Mois holds no row";
+        std::string manque;
+        for (bool francais : {true, false}) {
+            manque.clear();
+            for (int mois = 1; mois <= 12 && manque.empty(); ++mois) {
+                const std::string table = NomTableMois(mois, francais);
+                try {
+                    lignes(table);
+                } catch (const db::Error&) {
+                    manque = table;
+                }
+            }
+            if (manque.empty()) return {};
+        }
+        return "no month table " + manque;
+    } catch (const db::Error& e) {
+        return e.what();
+    }
 }
 
 }  // namespace quenza

@@ -30,6 +30,12 @@ void RemplitNouveauCompte(db::Database& base, const std::string& nom, const std:
 // the table cannot be read.
 double MoisOuverture(db::Database& base);
 
+// What is wrong with the account file at path, "" when it is sound: a sound
+// database (db::VerifieFichier) that is also an account file, not empty, with
+// its user row, its month in progress and the twelve month tables of one
+// language.
+std::string VerifieFichierCompte(const std::string& path);
+
 // A name that can make a plain file name of the data folder, and so an account
 // name: not empty, 200 bytes at most, sound UTF-8, no "/" or "\\", no "..", no
 // control or invisible format character. Names typed at creation and names read

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
@@ -280,6 +281,32 @@ double ArrondiCentimes(double value) {
     return LitMontant(FormatPattern(value, "0.00"));
 }
 
+bool MontantDansLimite(double montant) {
+    const double arrondi = ArrondiCentimes(montant);
+    if (!std::isfinite(arrondi)) return false;
+    // Its plain form: the whole digits, the point and two decimals, its sign.
+    return FormatPattern(arrondi, "0.00").size() <= 15;
+}
+
+bool MontantNonFini(const std::string& text) {
+    std::size_t i = text.find_first_not_of(" \t\n");
+    if (i != std::string::npos && (text[i] == '+' || text[i] == '-')) ++i;
+    auto mot = [&](const char* m) {
+        const std::size_t n = std::strlen(m);
+        if (i == std::string::npos || text.size() - i < n) return false;
+        for (std::size_t k = 0; k < n; ++k)
+            if (std::tolower(static_cast<unsigned char>(text[i + k])) != m[k]) return false;
+        return true;
+    };
+    if (mot("inf") || mot("nan")) return true;
+    // A number past the range of a double reads as the largest one.
+    return std::fabs(LitMontant(text)) >= DBL_MAX;
+}
+
+double LitMontantVue(const std::string& text) {
+    return MontantNonFini(text) ? std::numeric_limits<double>::quiet_NaN() : LitMontant(text);
+}
+
 // ---------------------------------------------------------------------------
 // Display patterns.
 //
@@ -293,6 +320,7 @@ double ArrondiCentimes(double value) {
 // shows its digit unless it and every place after it would show a zero.
 // Only the first "." is the decimal point; a later "." is a literal.
 std::string FormatPattern(double value, const std::string& pattern) {
+    if (!std::isfinite(value)) return {};
     auto isPlace = [](char c) { return c == '#' || c == '0'; };
     const std::size_t pointPos = pattern.find('.');
     const std::string partieEntiere = pattern.substr(0, pointPos);
@@ -382,6 +410,7 @@ std::string FormatPattern(double value, const std::string& pattern) {
 }
 
 std::string FormatMontant(double value, const std::string& suffix) {
+    if (!std::isfinite(value)) return {};  // no figure, nor its sign
     return FormatPattern(value, "### ### ### ##0.00") + suffix;
 }
 

@@ -31,8 +31,25 @@ inline std::string EcritMontant(double value) { return TexteNombre(value); }
 // the value (2.675 gives 2.68, -1.005 gives -1.01).
 double ArrondiCentimes(double value);
 
+// The limit of every amount a person types: rounded to cents it is finite, and
+// its plain form, the digits with two decimals and a "-" before a negative
+// amount, fits 15 characters ("999999999999.99", "-99999999999.99"). Within
+// it, EcritMontant never takes the exponent form.
+bool MontantDansLimite(double montant);
+
+// A stored amount text that is no finite amount: a leading number beyond the
+// range of a double (ValeurTexte gives the largest double for it), or "inf" or
+// "nan" in any case after the blanks and an optional sign (ValeurTexte reads
+// them as 0).
+bool MontantNonFini(const std::string& text);
+// LitMontant of a stored amount as the views read it: NaN when MontantNonFini,
+// so that neither the amount nor a total it enters is shown (FormatPattern
+// renders no figure for a value that is not finite).
+double LitMontantVue(const std::string& text);
+
 // Renders value with a display pattern made of "#" and "0" digit places, one "."
 // and literal characters (blanks, "€", "£", words): "### ### ### ##0.00 €".
+// A value that is not finite renders "": no figure.
 std::string FormatPattern(double value, const std::string& pattern);
 // The amount display of the screens: "### ### ### ##0.00" followed by suffix.
 std::string FormatMontant(double value, const std::string& suffix = " €");

@@ -1,5 +1,6 @@
 #include "core/Module1.h"
 
+#include <cmath>
 #include <thread>
 
 #include "core/FichiersAnnee.h"
@@ -121,8 +122,10 @@ bool Module1::LireMois(const std::string& table) {
         const int montant = rs->Column("Montant");
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
             const auto& v = rs->Value(montant);
-            const double valeur = v ? ValeurTexte(*v) : 0;
-            if (valeur > 0) Cumul += valeur;
+            // An income that is no finite number makes the month's income no
+            // figure (NaN): the views show none.
+            const double valeur = !v ? 0 : MontantNonFini(*v) ? LitMontantVue(*v) : ValeurTexte(*v);
+            if (valeur > 0 || std::isnan(valeur)) Cumul += valeur;
         }
     } catch (const db::Error&) {
         lu = false;
@@ -131,7 +134,7 @@ bool Module1::LireMois(const std::string& table) {
         rs->MoveFirst();
         // A balance carried by the month roll-over may hold a decimal comma:
         // read it with the comma step so that its decimals are kept.
-        if (auto v = rs->Value("MontPrecedent")) ValPrecedent = LitMontant(*v);
+        if (auto v = rs->Value("MontPrecedent")) ValPrecedent = LitMontantVue(*v);
         if (auto v = rs->Value("Reste")) ResteCompte = *v;
     } catch (const db::Error&) {
         lu = false;

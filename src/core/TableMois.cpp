@@ -74,6 +74,16 @@ void EcritEnregistrement(db::Recordset& table, int numero, const Voie& voie) {
     AjouteEnregistrement(table, voie);
 }
 
+std::string MoitieMontant(double montant) {
+    const std::string texte = EcritMontant(montant);
+    return texte.size() > 15 && texte.front() == ' ' ? texte.substr(1) : texte;
+}
+
+bool NomRubriqueAcceptable(const std::string& nom) {
+    const std::string t = Trim(nom);
+    return !t.empty() && t != "0";
+}
+
 std::string NombreDeMois(double reste, double mensuel) {
     if (mensuel == 0) return {};
     const double mois = reste / mensuel;

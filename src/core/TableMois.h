@@ -66,6 +66,14 @@ void EcritEnregistrement(db::Recordset& table, int numero, const Voie& voie);
 
 // A half of a pair of amounts fits the 15 characters its readers take.
 inline bool TientDansMoitie(const std::string& moitie) { return moitie.size() <= 15; }
+// An amount within the typed amounts' limit (MontantDansLimite) written as one
+// half of a pair: EcritMontant, without its sign blank where the blank alone
+// would take it past 15 characters (" 12.5", "999999999999.99").
+std::string MoitieMontant(double montant);
+
+// A name that a category may bear: not empty once trimmed, and not "0", the
+// mark of a free record in the month tables.
+bool NomRubriqueAcceptable(const std::string& nom);
 
 // The months still to pay or to set aside, "####0 Mois": reste / mensuel brought
 // to the nearest whole number. "" when mensuel is 0 or the quotient is not a

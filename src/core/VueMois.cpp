@@ -1,5 +1,6 @@
 #include "core/VueMois.h"
 
+#include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
@@ -20,6 +21,8 @@ bool ChoisitMoisAffiche(Module1& m) {
 }
 
 double MontantLigne(const std::string& prix) { return PremierMontant(prix); }
+
+double MontantLigneVue(const std::string& prix) { return LitMontantVue(PremierDePaire(prix)); }
 
 bool MemeNom(const std::string& a, const std::string& b) { return Majuscules(a) == Majuscules(b); }
 

@@ -18,6 +18,8 @@ const Texte kDepot{"DEPOS", "DEPOSIT"};
 const Texte kMontant{"MONTANT", "GOING UP"};
 const Texte kZero{"L'intitulé \"0\" n'est pas accepté : tapez un autre intitulé.",
                   "The title \"0\" is not accepted: type another title."};
+const Texte kTropGrand{"Ce montant est trop grand pour être enregistré : tapez un autre montant.",
+                       "This amount is too large to be recorded: type another amount."};
 const Texte kEchec{"L'entrée n'a pas pu être enregistrée : rien n'a été modifié dans le compte.",
                    "The entry could not be recorded: nothing was changed in the account."};
 
@@ -103,6 +105,14 @@ void BanqueUn::Text2_KeyPress() {
     Text2->hide();
     if (quenza::Trim(Text2->text().toStdString()).empty()) {
         OuvreEcran("MoisEnCours");
+        return;
+    }
+    // Past the limit of an amount: the amount step again.
+    if (!quenza::MontantDansLimite(quenza::LitMontant(Text2->text().toStdString()))) {
+        MsgBox(T(kTropGrand), ui::vbOKOnly | ui::vbExclamation);
+        Text2->show();
+        Text2->selectAll();
+        Text2->setFocus();
         return;
     }
     Label6->setText(QString());

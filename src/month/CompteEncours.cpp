@@ -1,9 +1,11 @@
 #include "month/CompteEncours.h"
 
 #include <QLabel>
+#include <cmath>
 
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
+#include "core/VueMois.h"
 #include "platform/print/Printer.h"
 
 namespace {
@@ -95,9 +97,9 @@ std::size_t CompteEncours::LignesDuReleve(EstLigne estLigne) const {
         for (std::size_t k = 0; k < static_cast<std::size_t>(m.NbEnreg); ++k)
             if (estLigne(k, m.ListeRubriques[c])) {
                 ++lignes;
-                total += quenza::LitMontant(m.TabPrix[k].substr(0, 15));
+                total += quenza::LitMontantVue(m.TabPrix[k].substr(0, 15));
             }
-        if (total > 0) lignes += 2;
+        if (quenza::TotalMontre(total)) lignes += 2;
     }
     return lignes + 2 + 2 + 7;  // reserve, general expenses and the closing lines
 }
@@ -159,7 +161,7 @@ void CompteEncours::Travail_Load() {
         double totalRubrique = 0;
         for (std::size_t k = 0; k < nbEnreg; ++k) {
             if (!ligneDeReleve(k, rubrique)) continue;
-            const double montant = quenza::LitMontant(m.TabPrix[k].substr(0, 15));
+            const double montant = quenza::LitMontantVue(m.TabPrix[k].substr(0, 15));
             const int r = nouvelle();
             g->setTextMatrix(r, 0, QString::fromStdString("      " + m.TabLibelle[k]), ui::FlexGrid::Left);
             g->setTextMatrix(r, 1, QString::fromStdString("      " + m.TabNumCheque[k]), ui::FlexGrid::Right);
@@ -167,7 +169,7 @@ void CompteEncours::Travail_Load() {
             g->setTextMatrix(r, 3, Montant(montant), ui::FlexGrid::Right);
             totalRubrique += montant;
         }
-        if (totalRubrique > 0) {
+        if (quenza::TotalMontre(totalRubrique)) {
             const int r = nouvelle();
             g->setTextMatrix(r, 0, T(kTotalRubrique), ui::FlexGrid::Left);
             g->setTextMatrix(r, 3, Montant(totalRubrique), ui::FlexGrid::Right);
@@ -181,7 +183,7 @@ void CompteEncours::Travail_Load() {
     nouvelle();
     const int reserve = nouvelle();
     g->setCellForeColor(reserve, 3, 255);
-    const double montantReserve = m.NbEnreg >= 1 ? quenza::LitMontant(m.Reserve1) : 0;
+    const double montantReserve = m.NbEnreg >= 1 ? quenza::LitMontantVue(m.Reserve1) : 0;
     g->setTextMatrix(reserve, 0, T(kReserve), ui::FlexGrid::Centre);
     g->setTextMatrix(reserve, 3, Montant(montantReserve), ui::FlexGrid::Right);
     TotalDepenses += montantReserve;
@@ -265,7 +267,8 @@ void CompteEncours::Imprim() {
             const std::string& poste = m.TabPoste[k];
             if (m.TabRubriques[k] != rubrique || (!poste.empty() && poste.back() == 'R') || m.TabLibelle[k].empty())
                 continue;
-            const double montant = quenza::ValeurTexte(quenza::Trim(m.TabPrix[k].substr(0, 15)));
+            const std::string texte = quenza::Trim(m.TabPrix[k].substr(0, 15));
+            const double montant = quenza::MontantNonFini(texte) ? std::nan("") : quenza::ValeurTexte(texte);
             p.printLine({{5, QString::fromStdString(m.TabLibelle[k])},
                          {35, QString::fromStdString(m.TabDate[k])},
                          {60, QString::fromStdString(m.TabNumCheque[k])},
@@ -278,7 +281,7 @@ void CompteEncours::Imprim() {
                 enTete();
             }
         }
-        if (totalRubrique > 0) {
+        if (quenza::TotalMontre(totalRubrique)) {
             p.printLine({{95, "---------------"}});
             p.printLine({{5, T(kTotalRubrique)}, {95, Montant(totalRubrique)}});
             NumLigne += 2;

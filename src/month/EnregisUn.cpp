@@ -22,6 +22,8 @@ const Texte kInvites[4] = {{"Libellé", "Drawn"}, {"NUMERO OU CARTE", "NUMBER OR
 const Texte kRubriqueInconnue{"La rubrique choisie n'est pas dans la liste des rubriques : rien n'a été enregistré.",
                               "The chosen category is not in the category list: nothing was recorded."};
 const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
+const Texte kTropGrand{"Ce montant est trop grand pour être enregistré : tapez un autre montant.",
+                       "This amount is too large to be recorded: type another amount."};
 const Texte kEchec{"Le paiement n'a pas pu être enregistré : rien n'a été modifié dans le compte.",
                    "The payment could not be recorded: nothing was changed in the account."};
 
@@ -132,6 +134,13 @@ void EnregisUn::Saisie(int box) {
             break;
         case 2: {
             const double montant = quenza::LitMontant(texte.toUpper().toStdString());
+            // Past the limit of an amount: the amount step again.
+            if (!quenza::MontantDansLimite(montant)) {
+                MsgBox(T(kTropGrand), ui::vbOKOnly | ui::vbExclamation);
+                Text[2]->selectAll();
+                Text[2]->setFocus();
+                break;
+            }
             Label5[2]->setText(QString::fromStdString(quenza::FormatMontant(montant)));
             Text[2]->hide();
             Text[3]->setText(QString::fromStdString(m.DateDuJour()));

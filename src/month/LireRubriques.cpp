@@ -115,7 +115,7 @@ void LireRubriques::Travail_Load() {
     } else {
         for (std::size_t i = 0; i < n; ++i) {
             if (Trim(m.TabRubriques[i]) != rubrique || Trim(m.TabLibelle[i]).empty()) continue;
-            const double montant = MontantLigne(m.TabPrix[i]);
+            const double montant = MontantLigneVue(m.TabPrix[i]);
             g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
             g->setTextMatrix(ligne, 1, Q(m.TabNumCheque[i]), ui::FlexGrid::Right);
             g->setTextMatrix(ligne, 2, Q(m.TabDate[i]), ui::FlexGrid::Right);

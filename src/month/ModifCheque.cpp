@@ -25,6 +25,8 @@ const Texte kDisparu{"Ce paiement a été changé ou effacé entre-temps. Choisi
 const Texte kRubriqueInconnue{"La rubrique choisie n'est pas dans la liste des rubriques : rien n'a été enregistré.",
                               "The chosen category is not in the category list: nothing was recorded."};
 const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
+const Texte kTropGrand{"Ce montant est trop grand pour être enregistré : tapez un autre montant.",
+                       "This amount is too large to be recorded: type another amount."};
 const Texte kEchec{"Le mois n'a pas pu être modifié : ", "The month could not be changed: "};
 
 const char* const kModif = "Modif.ruv";
@@ -256,6 +258,13 @@ void ModifCheque::Text2_KeyPress() {
 }
 
 void ModifCheque::text3_KeyPress() {
+    // Past the limit of an amount (an older file may hold one): the amount step again.
+    if (!MontantDansLimite(LitMontant(PointDecimal(Trim(S(Text3->text())))))) {
+        MsgBox(T(kTropGrand), ui::vbOKOnly | ui::vbExclamation);
+        Text3->selectAll();
+        Text3->setFocus();
+        return;
+    }
     const auto modif = LireLignes(m.Fichier(kModif));
     Etape(Text3, Label3[2], Text3->text(), Label2[3], T(kEtapes[2]), Label3[3], Text4,
           Q(LigneTexte(modif, 1)));

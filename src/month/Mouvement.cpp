@@ -97,7 +97,7 @@ void Mouvement::Travail_Load() {
             if (Trim(m.TabLibelle[i]).empty()) continue;
             Grid1->setTextMatrix(ligne, 0, Q(m.TabLibelle[i]), ui::FlexGrid::Left);
             Grid1->setTextMatrix(ligne, 1, QString::number(i + 1), ui::FlexGrid::Centre);
-            Grid1->setTextMatrix(ligne, 3, Q(FormatMontant(LitMontant(m.TabPrix[i].substr(0, 13)), "")),
+            Grid1->setTextMatrix(ligne, 3, Q(FormatMontant(LitMontantVue(m.TabPrix[i].substr(0, 13)), "")),
                                  ui::FlexGrid::Right);
             Grid1->setTextMatrix(ligne, 2, Q(m.TabNumCheque[i]), ui::FlexGrid::Right);
             ids_.push_back(lus[i]);

@@ -143,7 +143,7 @@ void Theme::Travail_Load() {
     Label8->setText(T(kCompte) + Q(m.NumCompteActif));
     for (std::size_t i = 0; i < n; ++i) {
         if (Trim(m.TabLibelle[i]) == "0") continue;
-        const double montant = MontantLigne(m.TabPrix[i]);
+        const double montant = MontantLigneVue(m.TabPrix[i]);
         g->setRows(g->rows() + 1);
         int ligne = g->rows() - 1;
         g->setTextMatrix(ligne, 0, Q(m.TabRubriques[i]), ui::FlexGrid::Centre);

@@ -1,6 +1,7 @@
 // The amounts of a direct debit or a forecast as its wizard writes them: the
-// monthly amount and the remaining total in one Prix, each rounded to cents and
-// each fitting the 15 characters that the readers take of it.
+// monthly amount and the remaining total in one Prix, each rounded to cents,
+// each within the limit of an amount (MontantDansLimite) and so fitting the 15
+// characters that the readers take of it.
 #pragma once
 
 #include <optional>
@@ -21,13 +22,13 @@ struct Echeance {
 };
 
 // The monthly amount typed, rounded to cents, in the form written into Prix:
-// with its sign position (a forecast) or trimmed (a direct debit). Nothing
-// when the text does not fit the 15 characters of a half.
+// with its sign position where it fits (a forecast, MoitieMontant) or trimmed
+// (a direct debit). Nothing past the limit of an amount.
 std::optional<std::string> TexteMensuel(double mensuel, bool positionDuSigne);
 
 // The whole Prix from the typed amount and number of months: the monthly amount
 // rounded to cents, the total as that amount times the months, rounded to cents.
-// Nothing when either half does not fit.
+// Nothing when either is past the limit of an amount.
 std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionDuSigne);
 
 // Writes a new direct debit or forecast into the first free row of the month in

@@ -29,6 +29,8 @@ const Texte kDate{"Date (jj/mm/aaaa) ", "Date (mm/dd/yyyy) "};
 const Texte kDateSaisie{"Date (jj/mm/aaaa)  ", "Date (mm/dd/yyyy)  "};
 const Texte kTropGrand{"Ce montant est trop grand pour être enregistré. Tapez-le à nouveau.",
                        "This amount is too large to be recorded. Type it again."};
+const Texte kSansNom{"Une rubrique vide ou nommée \"0\" ne peut pas être choisie : choisissez une autre rubrique.",
+                    "A category that is empty or named \"0\" cannot be chosen: choose another category."};
 const Texte kFichier{"Le fichier d'échange \"Lire.ruv\" n'a pas pu être écrit ou lu. Choisissez la rubrique à nouveau.",
                      "The hand-off file \"Lire.ruv\" could not be written or read. Choose the category again."};
 const Texte kErreurBase{"Le prélèvement n'a pas pu être enregistré, rien n'a été modifié dans le compte : erreur ",
@@ -126,6 +128,12 @@ void EnregisPrelev::Travail_Load() {
 void EnregisPrelev::List1_Click() {
     const int position = List1->ListIndex();
     if (position < 0) return;
+    // A direct debit is never stored without a category: the list stays.
+    if (static_cast<std::size_t>(position) >= m.ListeRubriques.size() ||
+        !NomRubriqueAcceptable(m.ListeRubriques[static_cast<std::size_t>(position)])) {
+        MsgBox(T(kSansNom), ui::vbExclamation);
+        return;
+    }
     if (!EcrireFichier(m.Fichier(kLire), {LigneFichier::Nombre(position)})) {
         MsgBox(T(kFichier), ui::vbExclamation);
         return;
@@ -212,6 +220,11 @@ void EnregisPrelev::Command18_Click() {
     }
     LignePaiement ligne;
     ligne.Rubriques = m.ListeRubriques[static_cast<std::size_t>(position)];
+    if (!NomRubriqueAcceptable(ligne.Rubriques)) {
+        MsgBox(T(kSansNom), ui::vbExclamation);
+        Travail_Load();
+        return;
+    }
     ligne.Libelle = Majuscules(S(Text1->text()));
     ligne.NumCheque = "PRELEVEMENT";
     ligne.Prix = echeance->Prix();

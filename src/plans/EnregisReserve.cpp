@@ -37,16 +37,11 @@ const Texte kErreurBase{"La réserve n'a pas pu être enregistrée : rien n'a é
 const char* const kMotif = "### ### ### ##0.00";
 
 
-// An amount rounded to cents whose written form fits one half of a pair.
-bool TientArrondi(double montant) {
-    return std::isfinite(montant) && TientDansMoitie(EcritMontant(ArrondiCentimes(montant)));
-}
-
 // The total to set aside: the monthly amount times the months, rounded to
-// cents; nothing when it is no finite number or does not fit its half.
+// cents; nothing past the limit of an amount.
 std::optional<double> TotalReserve(double montant, double mois) {
     const double total = ArrondiCentimes(montant * mois);
-    if (!std::isfinite(total) || !TientDansMoitie(EcritMontant(total))) return std::nullopt;
+    if (!MontantDansLimite(total)) return std::nullopt;
     return total;
 }
 
@@ -160,7 +155,7 @@ void EnregisReserve::Travail_Load() {
 // Step 1: the monthly amount.
 void EnregisReserve::Text1_KeyPress() {
     const double montant = LitMontant(S(Text1->text()));
-    if (!TientArrondi(montant)) {
+    if (!MontantDansLimite(montant)) {
         MsgBox(T(kMontantTrop), ui::vbOKOnly | ui::vbExclamation);
         Text1->setFocus();
         return;
@@ -234,7 +229,7 @@ void EnregisReserve::Command18_Click() {
             MsgBox(T(kCumulTrop), ui::vbOKOnly | ui::vbExclamation);
             return;
         }
-        paireReserve = FaitPaire(gauche, EcritMontant(*total), 17);
+        paireReserve = FaitPaire(gauche, MoitieMontant(*total), 17);
         EcritEnregistrement(table, 1, {{"Reserve", montantReserve}});
         EcritEnregistrement(table, 2, {{"Reserve", paireReserve}});
         EcritEnregistrement(table, 3, {{"Reserve", dateReserve}});

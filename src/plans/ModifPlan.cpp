@@ -13,7 +13,8 @@ namespace {
 const char* const kModif = "Modif.ruv";
 
 // A typed amount: blanks allowed between the digits, "," or "." as the decimal
-// separator, an optional sign; nothing else.
+// separator, an optional sign, an optional exponent ("E", an optional sign,
+// digits: the form in which a number may be proposed); nothing else.
 bool EstUnNombre(const std::string& texte) {
     std::string t;
     for (char c : texte)
@@ -24,9 +25,17 @@ bool EstUnNombre(const std::string& texte) {
     for (; i < t.size(); ++i) {
         if (t[i] >= '0' && t[i] <= '9') ++chiffres;
         else if (t[i] == '.' && points == 0) ++points;
-        else return false;
+        else break;
     }
-    return chiffres > 0;
+    if (chiffres == 0) return false;
+    if (i == t.size()) return true;
+    if (t[i] != 'E' && t[i] != 'e') return false;
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i == t.size()) return false;
+    for (; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
 }
 
 }  // namespace
@@ -97,10 +106,11 @@ std::vector<ModifPlan::Enreg> ModifPlan::ChargeMois() {
     return mois;
 }
 
-// The row's kind: the first character of its Poste, blanks removed.
+// The row's kind: the first character of its Poste, blanks removed. A free
+// record (category "0") is of no kind, whatever its other columns hold.
 bool ModifPlan::EstDeLaSorte(const LignePaiement& l) const {
     const std::string p = Trim(l.Poste);
-    return !p.empty() && p[0] == poste_;
+    return !p.empty() && p[0] == poste_ && Trim(l.Rubriques) != "0";
 }
 
 void ModifPlan::AfficheCompte() {
@@ -277,8 +287,7 @@ void ModifPlan::Text2_KeyPress() {
 void ModifPlan::text3_KeyPress() {
     double montant = 0;
     if (!LitMontantSaisi(montant)) return;
-    const std::string gauche = TexteMontant(ArrondiCentimes(montant));
-    if (!TientDansMoitie(gauche)) {
+    if (!MontantDansLimite(montant)) {
         MsgBox(T(textes_.tropLong), ui::vbExclamation);
         Montre(Text3);
         return;
@@ -340,19 +349,19 @@ bool ModifPlan::LitMontantSaisi(double& montant) {
 }
 
 // The amount rounded to cents on the left; on the right the amount as written
-// times the number of months, rounded to cents. A half that does not fit its 15
-// characters is refused.
+// times the number of months, rounded to cents. Either past the limit of an
+// amount is refused; within it, each half fits its 15 characters.
 bool ModifPlan::Paire(std::string& gauche, std::string& droite) {
     double montant = 0;
     if (!LitMontantSaisi(montant)) return false;
-    gauche = TexteMontant(ArrondiCentimes(montant));
     const double mois = LitMontant(Trim(S(Text4->text())));
-    const double total = ArrondiCentimes(LitMontant(gauche) * mois);
-    droite = EcritMontant(total);
-    if (!TientDansMoitie(gauche) || !std::isfinite(total) || !TientDansMoitie(droite)) {
+    const double total = ArrondiCentimes(ArrondiCentimes(montant) * mois);
+    if (!MontantDansLimite(montant) || !MontantDansLimite(total)) {
         MsgBox(T(textes_.tropLong), ui::vbExclamation);
         return false;
     }
+    gauche = TexteMontant(ArrondiCentimes(montant));
+    droite = MoitieMontant(total);
     return true;
 }
 

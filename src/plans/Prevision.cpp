@@ -40,6 +40,8 @@ const Texte kEchoReste{"Reste à Regler ", "Remain to Adjust "};
 const Texte kInviteDate{"DATE (JJ/MM/AAAA)", "DATE (MM/DD/YYYY)"};
 const Texte kTropGrand{"Ce montant est trop grand pour être enregistré. Tapez-le à nouveau.",
                        "This amount is too large to be recorded. Type it again."};
+const Texte kSansNom{"Une rubrique vide ou nommée \"0\" ne peut pas être choisie : choisissez une autre rubrique.",
+                    "A category that is empty or named \"0\" cannot be chosen: choose another category."};
 const Texte kFichier{"Un fichier d'échange n'a pas pu être écrit ou lu : rien n'a été enregistré.",
                      "A hand-off file could not be written or read: nothing was recorded."};
 const Texte kErreurBase{"La prévision n'a pas pu être enregistrée, rien n'a été modifié dans le compte : erreur ",
@@ -197,6 +199,12 @@ void Prevision::Char_Load() {
 void Prevision::List1_Click() {
     const int position = List1->ListIndex();
     if (position < 0) return;
+    // A forecast is never stored without a category: the list stays.
+    if (static_cast<std::size_t>(position) >= m.ListeRubriques.size() ||
+        !NomRubriqueAcceptable(m.ListeRubriques[static_cast<std::size_t>(position)])) {
+        MsgBox(T(kSansNom), ui::vbExclamation);
+        return;
+    }
     List1->hide();
     if (!EcrireChoixRubrique(m.Fichier(kLire), {S(List1->List(position)), static_cast<double>(position)})) {
         EchecEcriture(T(kFichier), ui::vbExclamation, [this] { Lire(); });
@@ -301,6 +309,11 @@ void Prevision::Travail_Load() {
     }
     LignePaiement ligne;
     ligne.Rubriques = m.ListeRubriques[static_cast<std::size_t>(k)];
+    if (!NomRubriqueAcceptable(ligne.Rubriques)) {
+        MsgBox(T(kSansNom), ui::vbExclamation);
+        Lire();
+        return;
+    }
     ligne.Libelle = Majuscules(Trim(S(Text1->text())));
     ligne.NumCheque = "PREVISION";
     ligne.Prix = echeance->Prix();

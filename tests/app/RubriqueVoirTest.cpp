@@ -153,3 +153,45 @@ TEST(RubriqueVoir, AnyOtherLetterShowsNothingAndTheToolbarLeadsToTheMenu) {
 }
 
 }  // namespace
+
+// No category bears an empty name, nor "0", the mark of a free record in the
+// month tables: the rename and the addition give the message and ask again.
+TEST(RubriqueVoir, EmptyNameOrZeroIsRefused) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        Rubriques t(langue);
+        const QString message = t.francais
+                                    ? QString::fromUtf8("Le nom d'une rubrique ne peut être ni vide ni \"0\" : tapez un autre nom.")
+                                    : QString("The name of a category can be neither empty nor \"0\": type another name.");
+        t.h.typeEnter("M", "Text2");
+        t.h.clickList(2);
+        std::size_t messages = 0;
+        for (const char* nom : {"", "   ", "0", " 0 "}) {
+            SCOPED_TRACE(std::string("rename to \"") + nom + "\"");
+            t.h.typeEnter(nom, "Text1");
+            ASSERT_EQ(t.h.dialogs.shown.size(), ++messages);
+            EXPECT_EQ(t.h.lastMessage(), message);
+            EXPECT_TRUE(t.h.visible("Text1"));
+            EXPECT_EQ(t.h.label("Label2"), QString::fromStdString(t.avant[2]));
+            EXPECT_EQ(noms(t.fichier, t.table), t.avant);
+        }
+        t.h.typeEnter("JARDIN", "Text1");
+        auto attendu = t.avant;
+        attendu[2] = "JARDIN";
+        EXPECT_EQ(noms(t.fichier, t.table), attendu);
+
+        t.h.typeEnter("A", "Text2");
+        for (const char* nom : {"", "  ", "0", "  0"}) {
+            SCOPED_TRACE(std::string("add \"") + nom + "\"");
+            t.h.typeEnter(nom, "Text3");
+            ASSERT_EQ(t.h.dialogs.shown.size(), ++messages);
+            EXPECT_EQ(t.h.lastMessage(), message);
+            EXPECT_TRUE(t.h.visible("Text3"));
+            EXPECT_EQ(noms(t.fichier, t.table), attendu);
+        }
+        t.h.typeEnter("MAISON 2", "Text3");
+        attendu.push_back("MAISON 2");
+        EXPECT_EQ(noms(t.fichier, t.table), attendu);
+        EXPECT_EQ(noms(t.fichier, t.autre), t.autreAvant);
+    }
+}

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "core/HandOff.h"
@@ -36,9 +37,18 @@ void writeSettings(harness::Harness& h, const std::string& backup, const std::st
                            quenza::LigneFichier::Texte(date)});
 }
 
-// A sound account file at path (a copy of the template).
+// A sound account file at path: the template with its user row and its month
+// in progress.
 void writeAccount(harness::Harness& h, const std::string& path) {
     fs::copy_file(h.folder.file("Base.ruv"), path, fs::copy_options::overwrite_existing);
+    harness::setColumn(path, "Usager", 1, "NumCompte", "ABC");
+    harness::setColumn(path, "Mois", 1, "Encour", "1");
+}
+
+// A sound account file that also holds the table t of `rows` rows (CrashedFile.h).
+void writeAccountRows(harness::Harness& h, const std::string& path, int rows) {
+    writeAccount(h, path);
+    crashed::makeDatabase(path, rows);
 }
 
 std::vector<std::string> settings(harness::Harness& h) { return quenza::LireLignes(h.folder.file("Sauve.ruv")); }
@@ -95,7 +105,7 @@ TEST(Sauvegarde, BackupWritesTheSetUnderUpperCaseNames) {
         writeAccount(h, data + "Abc2009.kad");
         writeBytes(data + "Encour", "ENCOUR\r\n");
         fs::create_directories(data + "Archives");
-        crashed::makeDatabase(data + "Archives/Abc2008.kad", 3);
+        writeAccountRows(h, data + "Archives/Abc2008.kad", 3);
         // What the target held before: files of the set's names (written over,
         // in the spelling they have there) and a person's own files.
         writeBytes(save + "LIRE.RUV", "old lire");
@@ -357,7 +367,7 @@ TEST(Sauvegarde, DamagedAccountFilesKeepTheirPreviousCopy) {
         // Damage: a file cut short, an archive that is no database at all.
         fs::resize_file(data + "Abc2009.kad", fs::file_size(data + "Abc2009.kad") / 2);
         writeBytes(data + "Archives/Abc2008.kad", "account 2008");
-        crashed::makeDatabase(data + "Abc2010.kad", 4);  // a sound change
+        writeAccountRows(h, data + "Abc2010.kad", 4);  // a sound change
         h.typeEnter(QString::fromStdString(save));
 
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
@@ -388,7 +398,7 @@ TEST(Sauvegarde, BackupRollsBackAJournalLeftByACrash) {
     const std::string save = tempPath(target) + "/";
     const std::string data = h.folder.path();
     const std::string sound = tempPath(scratch) + "/sound.kad";
-    crashed::makeDatabase(sound, 500);
+    writeAccountRows(h, sound, 500);
     crashed::writeCrashedCopy(sound, data + "Abc2009.kad");
     ASSERT_NE(crashed::rowsWithoutJournal(data + "Abc2009.kad"), 500) << "the file holds uncommitted pages";
     writeSettings(h, save);
@@ -613,4 +623,137 @@ TEST(Sauvegarde, NothingStartsWhileABackupRuns) {
     EXPECT_EQ(h.screenName(), "Sauvegarde");
     EXPECT_FALSE(h.visible("Command2"));
     EXPECT_TRUE(sys::Existe(save + "LANGUE.DAT"));
+}
+
+// The check before a copy takes the place of an earlier one asks for an account
+// file: a sound database is not enough. The same message as for a damaged
+// file, and the earlier copy stays.
+TEST(Sauvegarde, FileThatIsNoAccountFileKeepsItsPreviousCopy) {
+    const struct {
+        const char* cas;
+        std::function<void(harness::Harness&, const std::string&)> abime;
+    } cas[] = {
+        {"empty file", [](harness::Harness&, const std::string& f) { writeBytes(f, ""); }},
+        {"the template", [](harness::Harness& h, const std::string& f) {
+             fs::copy_file(h.folder.file("Base.ruv"), f, fs::copy_options::overwrite_existing);
+         }},
+        {"no user row", [](harness::Harness&, const std::string& f) {
+             db::Database::open(f)->exec("DELETE FROM Usager");
+         }},
+        {"no month in progress", [](harness::Harness&, const std::string& f) {
+             db::Database::open(f)->exec("DELETE FROM Mois");
+         }},
+        {"a month table gone", [](harness::Harness&, const std::string& f) {
+             auto base = db::Database::open(f);
+             base->exec("DROP TABLE Mai");
+             base->exec("DROP TABLE May");
+         }},
+        {"another database", [](harness::Harness&, const std::string& f) {
+             fs::remove(f);
+             crashed::makeDatabase(f, 3);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        harness::Harness h;
+        QTemporaryDir target;
+        const std::string save = tempPath(target) + "/";
+        const std::string data = h.folder.path();
+        writeAccount(h, data + "Abc2009.kad");
+        fs::create_directories(data + "Archives");
+        writeAccount(h, data + "Archives/Abc2008.kad");
+        writeSettings(h, save);
+        ASSERT_TRUE(h.open("Sauvegarde"));
+        h.typeEnter(QString::fromStdString(save));
+        ASSERT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+        const std::string good2009 = readBytes(save + "ABC2009.KAD"), good2008 = readBytes(save + "Archives/ABC2008.KAD");
+
+        c.abime(h, data + "Abc2009.kad");
+        c.abime(h, data + "Archives/Abc2008.kad");
+        writeBytes(data + "New2010.kad", "");  // no earlier copy: none made either
+        h.typeEnter(QString::fromStdString(save));
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Ces fichiers de compte sont endommagés : leur copie précédente est gardée.") +
+                                       "\n" + QString::fromStdString(data + "Abc2009.kad") + "\n" +
+                                       QString::fromStdString(data + "New2010.kad") + "\n" +
+                                       QString::fromStdString(data + "Archives/Abc2008.kad"));
+        EXPECT_EQ(readBytes(save + "ABC2009.KAD"), good2009);
+        EXPECT_EQ(readBytes(save + "Archives/ABC2008.KAD"), good2008);
+        EXPECT_FALSE(sys::Existe(save + "NEW2010.KAD"));
+    }
+}
+
+// The writes of "Sauve.ruv" and of the backup's list of its own files are
+// checked: a failure is told. A list that cannot be written stops the backup
+// before any copy.
+TEST(Sauvegarde, WritesThatFailAreTold) {
+    // "Sauve.ruv" at the first opening, after a backup and after a restore: its
+    // temporary name is taken by a folder that cannot be removed.
+    {
+        harness::Harness h("English");
+        QTemporaryDir home, target;
+        h.app.homeFolder = tempPath(home);
+        const std::string save = tempPath(target) + "/";
+        fs::create_directories(h.folder.file("Sauve.ruv.tmp/x"));
+        ASSERT_TRUE(h.open("Sauvegarde"));
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.lastMessage(), "The file could not be written: Sauve.ruv");
+
+        // The attempt's date, then the first opening's settings again when the
+        // screen comes back to its idle state: each failure is told.
+        h.dialogs.shown.clear();
+        h.clickToolbar(1);
+        h.typeEnter(QString::fromStdString(save));
+        ASSERT_EQ(h.dialogs.shown.size(), 2u) << h.lastMessage().toStdString();
+        for (const auto& d : h.dialogs.shown) EXPECT_EQ(d.text, "The file could not be written: Sauve.ruv");
+        EXPECT_EQ(readBytes(save + "LANGUE.DAT"), readBytes(h.folder.file("Langue.dat")));
+
+        h.dialogs.shown.clear();
+        h.clickToolbar(3);
+        h.find<ui::EntryBox>("Text1")->setText(QString::fromStdString(save));  // no settings to propose it
+        h.clickButton("Command2");
+        ASSERT_EQ(h.dialogs.shown.size(), 1u) << h.dialogs.shown.front().text.toStdString();
+        EXPECT_EQ(h.lastMessage(), "The file could not be written: Sauve.ruv");
+    }
+    // The backup's list.
+    {
+        harness::Harness h;
+        QTemporaryDir target;
+        const std::string save = tempPath(target) + "/";
+        writeSettings(h, save);
+        fs::create_directories(save + "SAUVEGARDE.LST.partial/x");
+        ASSERT_TRUE(h.open("Sauvegarde"));
+        h.typeEnter(QString::fromStdString(save));
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Le fichier n'a pas pu être écrit : ") +
+                                       QString::fromStdString(save + "SAUVEGARDE.LST"));
+        EXPECT_TRUE(filesOf(save).empty()) << "no copy";
+        EXPECT_EQ(quenza::LigneTexte(settings(h), 2), "01/02/2026") << "nothing was saved";
+        EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->buttonEnabled(3));
+    }
+}
+
+// A backup that copied no file leaves the date of the last one: the reminder
+// goes on.
+TEST(Sauvegarde, BackupThatCopiedNothingKeepsTheLastDate) {
+    harness::Harness h;
+    QTemporaryDir target;
+    const std::string save = tempPath(target) + "/";
+    writeSettings(h, save);
+    // Every file of the data folder lands on a name taken by a folder.
+    const auto noms = filesOf(h.folder.path());
+    ASSERT_EQ(noms, (std::vector<std::string>{"Base.ruv", "Langue.dat", "Sauve.ruv"}));
+    for (const char* nom : {"BASE.RUV", "LANGUE.DAT", "SAUVE.RUV"}) fs::create_directories(save + nom);
+    ASSERT_TRUE(h.open("Sauvegarde"));
+    h.typeEnter(QString::fromStdString(save));
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(h.lastMessage().startsWith(QString::fromUtf8("Ces fichiers n'ont pas pu être copiés :")));
+    EXPECT_EQ(settings(h), (std::vector<std::string>{save, h.folder.path(), "01/02/2026"}));
+    EXPECT_EQ(h.label("Text2"), "DERNIERE SAUVEGARDE 01/02/2026\n\n Chemin  " + QString::fromStdString(save));
+
+    // One file copied: the date is today's.
+    fs::remove(save + "LANGUE.DAT");
+    h.dialogs.shown.clear();
+    h.typeEnter(QString::fromStdString(save));
+    EXPECT_EQ(quenza::LigneTexte(settings(h), 2), "14/12/2026");
 }

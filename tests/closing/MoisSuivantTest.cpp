@@ -297,3 +297,44 @@ TEST(MoisSuivant, EmptySummaryAndPrinterFailure) {
     EXPECT_EQ(e.h.screenName(), "MoisSuivant");
     EXPECT_TRUE(e.toolbar()->isEnabled());
 }
+
+// An amount of the closing month that is no finite number, wherever the
+// roll-over or the year end reads one: refused with the screen's message, the
+// file byte for byte as it was, no new year's file.
+TEST(MoisSuivant, AmountsThatAreNotFiniteAreRefused) {
+    const struct {
+        const char* cas;
+        int ligne;             // the record of the closing month changed
+        const char* colonne;
+        std::string valeur;
+    } cas[] = {
+        {"balance 1e999", 0, "Reste", "1e999"},
+        {"balance inf", 0, "Reste", "inf"},
+        {"direct debit nan", 1, "Prix", "nan" + k20 + "455"},
+        {"remaining total -Infinity", 1, "Prix", "45.5" + k20 + "-Infinity"},
+        {"forecast 1E400", 3, "Prix", "1E400" + k20 + "1202.5"},
+        {"reserve amount inf", 0, "Reserve", "INF"},
+        {"reserve pair NaN", 1, "Reserve", " 0" + k20 + " NaN"},
+    };
+    for (double mois : {3.0, 12.0}) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(c.cas) + (mois == 12 ? " at the year end" : " at the roll-over"));
+            Ecran e("Français", mois);
+            auto lignes = moisAvecArticles(true);
+            lignes[static_cast<std::size_t>(c.ligne)][c.colonne] = c.valeur;
+            fillTable(e.fichier, e.table(mois), lignes);
+            const std::string avant = harness::readBytes(e.fichier);
+            ASSERT_TRUE(e.h.open("MoisSuivant"));
+            ASSERT_EQ(e.h.dialogs.shown.size(), 1u);
+            const QString debut = mois == 12 ? QString::fromUtf8("La fin d'année n'a pas pu se faire")
+                                             : QString::fromUtf8("Le passage au mois suivant n'a pas pu se faire");
+            EXPECT_TRUE(e.h.lastMessage().startsWith(debut)) << e.h.lastMessage().toStdString();
+            EXPECT_TRUE(e.h.lastMessage().contains(QString::fromUtf8("n'est pas un nombre fini")))
+                << e.h.lastMessage().toStdString();
+            EXPECT_EQ(harness::readBytes(e.fichier), avant);
+            EXPECT_FALSE(fs::exists(e.h.folder.file("FAMILLE2027.kad")));
+            EXPECT_EQ(e.encour(), quenza::TexteNombreTrim(mois));
+            EXPECT_FALSE(e.h.visible("MSFlexGrid1"));
+        }
+    }
+}

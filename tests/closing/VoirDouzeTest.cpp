@@ -373,3 +373,26 @@ TEST(VoirDouze, CategoryViewOfAnArchivedYear) {
     t.h.clickToolbar(1);
     EXPECT_EQ(t.h.m.BaseCompte->path(), t.path);
 }
+
+// An amount that is no finite number shows no figure in the year view: its cell
+// is empty, and so is every total it enters; the other figures stand.
+TEST(VoirDouze, AmountsThatAreNotFiniteShowNoFigure) {
+    for (const char* valeur : {"1e999", "inf", "NaN"}) {
+        SCOPED_TRACE(valeur);
+        Year t("Français");
+        harness::setColumn(t.path, "Janvier", 1, "Prix", valeur);       // AXA
+        harness::setColumn(t.path, "Fevrier", 1, "Montant", valeur);    // the income
+        t.open();
+        t.h.typeEnter("E", "Text1");
+        t.h.clickToolbar(2);
+        std::map<std::string, std::vector<QString>> montants;
+        for (int r = 0; r < t.h.gridRows(); ++r) montants[t.h.cell(r, 0).toStdString()].push_back(t.h.cell(r, 3));
+        EXPECT_EQ(montants.at("      AXA"), std::vector<QString>{""});
+        EXPECT_EQ(montants.at("      MAAF"), std::vector<QString>{QString::fromStdString(M(10))});
+        EXPECT_EQ(montants.at("Total Dépense de la Rubrique").front(), "") << "the category total of January";
+        EXPECT_EQ(montants.at("Total Des Dépenses").front(), "") << "January's total";
+        EXPECT_EQ(montants.at("Total Des Dépenses").at(1), QString::fromStdString(M(30))) << "March's total";
+        for (const char* total : {"Total Des Dépenses Generales", "Total Des Revenus de L'année", "Reste sur le Compte"})
+            EXPECT_EQ(montants.at(total), std::vector<QString>{""}) << total;
+    }
+}

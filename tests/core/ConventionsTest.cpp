@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -376,4 +377,59 @@ TEST(Conventions, MajusculesEtTrim) {
     for (const auto& [entree, sortie] : trim) {
         EXPECT_EQ(Trim(entree), sortie) << "\"" << entree << "\"";
     }
+}
+
+// One limit for every typed amount: rounded to cents, finite, and its plain
+// form with two decimals (a "-" before a negative amount) in 15 characters.
+TEST(Conventions, MontantDansLimite) {
+    struct Cas {
+        double montant;
+        bool admis;
+    };
+    const double infini = std::numeric_limits<double>::infinity();
+    const std::vector<Cas> cas = {
+        {0, true},
+        {12.5, true},
+        {0.004, true},                // rounds to 0.00
+        {999999999999.99, true},      // "999999999999.99": 15 characters
+        {999999999999.994, true},     // rounds down to the largest
+        {999999999999.995, false},    // rounds up to 1000000000000.00
+        {1000000000000, false},
+        {12345678901234, false},      // "12345678901234.00": 17 characters
+        {1e15, false},                // never stored as "1E+15"
+        {-99999999999.99, true},      // "-99999999999.99": 15 characters
+        {-999999999999.99, false},
+        {DBL_MAX, false},             // what "1e999" reads as
+        {infini, false},
+        {-infini, false},
+        {std::nan(""), false},
+    };
+    for (char sep : {',', '.'}) {
+        SeparateurFixe fixe(sep);
+        for (const auto& c : cas) EXPECT_EQ(MontantDansLimite(c.montant), c.admis) << c.montant << " sep " << sep;
+    }
+}
+
+// Stored amount texts that are no finite amount, and how a view reads them.
+TEST(Conventions, MontantNonFini) {
+    struct Cas {
+        std::string texte;
+        bool nonFini;
+    };
+    const std::vector<Cas> cas = {
+        {"1e999", true},  {"-1E999", true}, {" 1D400", true}, {"inf", true},     {"-Inf", true},
+        {" INFINITY", true}, {"nan", true},  {"+NaN", true},   {"1.7976931348623157e308", true},
+        {"12.5", false},  {"12,5", false},  {"0", false},     {"", false},       {"abc", false},
+        {"1e300", false}, {" 1E+15", false}, {"-3", false},    {"in", false},     {"12 inf", false},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(MontantNonFini(c.texte), c.nonFini) << c.texte;
+        if (c.nonFini) EXPECT_TRUE(std::isnan(LitMontantVue(c.texte))) << c.texte;
+        else EXPECT_EQ(LitMontantVue(c.texte), LitMontant(c.texte)) << c.texte;
+    }
+    // A view shows no figure for such an amount, nor for a total it enters.
+    SeparateurFixe virgule(',');
+    EXPECT_EQ(FormatMontant(LitMontantVue("1e999")), "");
+    EXPECT_EQ(FormatPattern(12 + LitMontantVue("inf"), "### ### ### ##0.00 €"), "");
+    EXPECT_EQ(FormatMontant(std::numeric_limits<double>::infinity(), ""), "");
 }

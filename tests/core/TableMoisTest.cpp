@@ -218,3 +218,31 @@ TEST(FichiersAnnee, OpenAYearAndComeBack) {
     EXPECT_FALSE(quenza::RouvreAnneeCourante(m));
     EXPECT_EQ(m.BaseCompte->path(), d.path() + "Archives/famille2024.kad");
 }
+
+// A half of a pair for an amount within the limit fits the 15 characters its
+// readers take, whole.
+TEST(TableMois, HalfOfAPairWithinTheLimit) {
+    struct Case {
+        double montant;
+        std::string moitie;
+    } cases[] = {{12.5, " 12.5"}, {0.5, " .5"}, {-3, "-3"}, {999999999999.99, "999999999999.99"},
+                 {-99999999999.99, "-99999999999.99"}, {99999999999.99, " 99999999999.99"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(quenza::MoitieMontant(c.montant), c.moitie) << c.montant;
+        EXPECT_TRUE(quenza::TientDansMoitie(c.moitie));
+        const std::string paire = quenza::FaitPaire(c.moitie, c.moitie, 20);
+        EXPECT_EQ(quenza::PremierMontant(paire), c.montant);
+        EXPECT_EQ(quenza::SecondMontant(paire), c.montant);
+    }
+}
+
+// The month tables mark a free record with the category "0": no category bears
+// that name, nor an empty one.
+TEST(TableMois, CategoryNames) {
+    struct Case {
+        std::string nom;
+        bool admis;
+    } cases[] = {{"LOYER", true}, {"0", false}, {" 0 ", false}, {"", false}, {"   ", false},
+                 {"00", true},    {"0 A", true}, {"É", true}};
+    for (const auto& c : cases) EXPECT_EQ(quenza::NomRubriqueAcceptable(c.nom), c.admis) << '"' << c.nom << '"';
+}

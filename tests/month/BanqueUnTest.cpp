@@ -168,3 +168,29 @@ TEST(BanqueUn, RefusedWriteStoresNothing) {
               QString::fromUtf8("L'entrée n'a pas pu être enregistrée : rien n'a été modifié dans le compte."));
     EXPECT_EQ(h.m.ResteCompte, "100");
 }
+
+// One limit for every typed amount: at most 999 999 999 999.99 once rounded to
+// cents. Past it, the message and the amount step again; nothing is stored.
+TEST(BanqueUn, AmountPastTheLimitIsTypedAgain) {
+    harness::Harness h("Français");
+    const std::string path = december(h);
+    const auto before = harness::rows(path, "Decembre");
+    ASSERT_TRUE(h.open("BanqueUn"));
+    h.typeEnter("PRIME");
+    std::size_t messages = 0;
+    for (const char* montant : {"1000000000000", "12345678901234", "1E15", "1e999"}) {
+        SCOPED_TRACE(montant);
+        h.typeEnter(montant);
+        ASSERT_EQ(h.dialogs.shown.size(), ++messages);
+        EXPECT_EQ(h.lastMessage(),
+                  QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant."));
+        EXPECT_TRUE(h.visible("Text2"));
+        EXPECT_EQ(h.label("Label6"), "MONTANT");
+        EXPECT_FALSE(h.find<ui::Toolbar>("Toolbar1")->buttonEnabled(1));
+    }
+    EXPECT_EQ(harness::rows(path, "Decembre"), before);
+    h.typeEnter("999999999999.99");
+    h.clickToolbar(1);
+    EXPECT_EQ(h.dialogs.shown.size(), messages);
+    EXPECT_EQ(harness::rows(path, "Decembre").at(0).at("Montant"), "999999999999.99");
+}

@@ -217,3 +217,43 @@ TEST(CompteEncours, QuitGoesBackWhereEncourSays) {
         EXPECT_EQ(h.screenName(), ui::screenExists(target) ? target : "CompteEncours");
     }
 }
+
+// An amount of the month that is no finite number is shown as no figure: its
+// cell is empty, and so is every total it enters; the other figures stand.
+TEST(CompteEncours, AmountsThatAreNotFiniteShowNoFigure) {
+    const struct {
+        const char* cas;
+        std::size_t enregistrement;
+        const char* colonne;
+        std::string valeur;
+        std::vector<std::string> vides;    // the first column of the rows whose amount is empty
+        std::vector<std::string> montres;  // rows whose amount is still shown
+    } cas[] = {
+        {"payment 1e999", 0, "Prix", "1e999",
+         {"      AXA", "Total Dépense de la Rubrique", "Total Des Dépenses Generales", "Reste sur le Compte"},
+         {"      MAAF", "Revenu du mois", "Reste du Mois Precedent", "Rubrique Reserve"}},
+        {"income inf", 1, "Montant", "inf", {"Revenu du mois", "Reste sur le Compte"},
+         {"      AXA", "Total Des Dépenses Generales", "Reste du Mois Precedent"}},
+        {"reserve NaN", 0, "Reserve", "NaN", {"Rubrique Reserve", "Total Des Dépenses Generales", "Reste sur le Compte"},
+         {"      AXA", "Revenu du mois"}},
+        {"previous balance -1E400", 0, "MontPrecedent", "-1E400", {"Reste du Mois Precedent", "Reste sur le Compte"},
+         {"Total Des Dépenses Generales", "Revenu du mois"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        harness::Harness h("Français");
+        Separator point('.');
+        const std::string path = december(h);
+        auto mois = sampleMonth();
+        mois[c.enregistrement][c.colonne] = c.valeur;
+        fillTable(path, "Decembre", mois);
+        ASSERT_TRUE(h.open("MoisEnCours"));
+        h.clickToolbar(1);
+        ASSERT_EQ(h.screenName(), "CompteEncours");
+        std::map<std::string, QString> montants;
+        // The first row of each label: ASSURANCES' total comes before ENERGIE's.
+        for (int r = 0; r < h.gridRows(); ++r) montants.emplace(h.cell(r, 0).toStdString(), h.cell(r, 3));
+        for (const auto& l : c.vides) EXPECT_EQ(montants.at(l), "") << l;
+        for (const auto& l : c.montres) EXPECT_TRUE(montants.at(l).endsWith(" €")) << l;
+    }
+}

@@ -298,3 +298,38 @@ TEST(EnregisUn, CategoryOutOfTheListStoresNothing) {
         EXPECT_EQ(h.m.ResteCompte, "50");
     }
 }
+
+// One limit for every typed amount: at most 999 999 999 999.99 once rounded to
+// cents. Past it, the message and the amount step again; nothing is stored.
+TEST(EnregisUn, AmountPastTheLimitIsTypedAgain) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        harness::Harness h(langue);
+        const std::string path = december(h);
+        const std::string table = h.m.Francais() ? "Decembre" : "December";
+        fillTable(path, table, {{{"Reste", "100"}}, {}});
+        const auto before = harness::rows(path, table);
+        ASSERT_TRUE(h.open("EnregisUn"));
+        h.clickList(0);
+        h.typeEnter("LOYER");
+        h.typeEnter("12");
+        std::size_t messages = 0;
+        for (const char* montant : {"1000000000000", "999999999999,995", "12345678901234", "1E15", "1e999"}) {
+            SCOPED_TRACE(montant);
+            h.typeEnter(montant);
+            ASSERT_EQ(h.dialogs.shown.size(), ++messages);
+            EXPECT_EQ(h.lastMessage(), h.m.Francais()
+                                           ? QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant.")
+                                           : QString("This amount is too large to be recorded: type another amount."));
+            EXPECT_TRUE(h.visible("Text3"));
+            EXPECT_FALSE(h.visible("Text4"));
+        }
+        EXPECT_EQ(harness::rows(path, table), before);
+        h.typeEnter("999999999999,99");
+        ASSERT_TRUE(h.visible("Text4"));
+        h.typeEnter("14/12/2026");
+        h.clickToolbar(1);
+        EXPECT_EQ(h.dialogs.shown.size(), messages);
+        EXPECT_EQ(harness::rows(path, table).at(0).at("Prix"), "999999999999.99");
+    }
+}

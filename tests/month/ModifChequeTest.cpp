@@ -339,3 +339,32 @@ TEST_F(ModifCheque, CategoryNotInTheListStoresNothing) {
 }
 
 }  // namespace
+
+// One limit for every typed amount, 999 999 999 999.99 once rounded to cents:
+// an amount stored past it by an older file is proposed, refused, and must be
+// changed; the amount step comes again with the message.
+TEST_F(ModifCheque, AmountPastTheLimitIsTypedAgain) {
+    Prepare(MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "12345678901234", "01/01/2026"));
+    const auto avant = Janvier();
+    Choisit(1, "M");
+    h.typeEnter("PLEIN", "Text2");
+    EXPECT_EQ(h.find<QLineEdit>("Text3")->text(), "12345678901234");
+    std::size_t messages = 0;
+    for (const char* montant : {"12345678901234", "1000000000000", "1E15", "1e999"}) {
+        SCOPED_TRACE(montant);
+        h.typeEnter(montant, "Text3");
+        ASSERT_EQ(h.dialogs.shown.size(), ++messages);
+        EXPECT_EQ(h.lastMessage(),
+                  QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant."));
+        EXPECT_TRUE(h.visible("Text3"));
+        EXPECT_FALSE(h.visible("Text4"));
+    }
+    EXPECT_EQ(Janvier(), avant);
+    h.typeEnter("999999999999,99", "Text3");
+    ASSERT_TRUE(h.visible("Text4"));
+    h.typeEnter("123", "Text4");
+    h.typeEnter("01/01/2026", "Text5");
+    h.clickToolbar(1);
+    EXPECT_EQ(h.dialogs.shown.size(), messages);
+    EXPECT_EQ(Janvier()[0].at("Prix"), "999999999999.99");
+}

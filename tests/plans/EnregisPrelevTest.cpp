@@ -169,6 +169,8 @@ TEST(EnregisPrelev, FinWithBlanksAndEmptyBoxesAreStored) {
 }
 
 // An amount that would not fit its 15 characters is refused and typed again.
+// The limit of every typed amount: at most 999 999 999 999.99 once rounded to
+// cents, for the monthly amount and for the total it makes.
 TEST(EnregisPrelev, RefusesAnAmountThatDoesNotFit) {
     harness::Harness h("English");
     const std::string path = december(h);
@@ -177,22 +179,57 @@ TEST(EnregisPrelev, RefusesAnAmountThatDoesNotFit) {
     ASSERT_TRUE(h.open("EnregisPrelev"));
     h.clickList(0);
     h.typeEnter("BIG");
-    h.typeEnter("1234567890123,45");  // 16 characters once written
-    EXPECT_EQ(h.lastMessage(), "This amount is too large to be recorded. Type it again.");
-    EXPECT_TRUE(h.visible("Text2"));
-    EXPECT_FALSE(h.visible("Text3"));
-    h.typeEnter("12345678901234");  // fits, but not ten times that
+    std::size_t messages = 0;
+    for (const char* montant : {"1234567890123,45", "12345678901234", "1e15", "1E999", "999999999999.995"}) {
+        SCOPED_TRACE(montant);
+        h.typeEnter(montant);
+        ASSERT_EQ(h.dialogs.shown.size(), ++messages);
+        EXPECT_EQ(h.lastMessage(), "This amount is too large to be recorded. Type it again.");
+        EXPECT_TRUE(h.visible("Text2"));
+        EXPECT_FALSE(h.visible("Text3"));
+    }
+    h.typeEnter("999999999999,99");  // the largest amount
     EXPECT_TRUE(h.visible("Text3"));
-    h.typeEnter("10");
-    EXPECT_EQ(h.dialogs.shown.size(), 2u);
+    h.typeEnter("2");  // but not twice that
+    EXPECT_EQ(h.dialogs.shown.size(), ++messages);
     EXPECT_TRUE(h.visible("Text3"));
+    EXPECT_EQ(harness::rows(path, "December"), avant);
     h.typeEnter("1");
     EXPECT_TRUE(h.visible("Text4"));
     h.typeEnter("01/01/2027");
     h.clickToolbar(1);
     const auto rows = harness::rows(path, "December");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].at("Prix"), "12345678901234" + blancs(31) + "12345678901234");
+    // Each half whole in the 15 characters its readers take.
+    EXPECT_EQ(rows[1].at("Prix"), "999999999999.99" + blancs(30) + "999999999999.99");
+}
+
+// A category without a name, or named "0" (the mark of a free record), is never
+// given to a direct debit: the list stays.
+TEST(EnregisPrelev, CategoryWithoutANameIsRefused) {
+    harness::Harness h("Français");
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {kPremier});
+    harness::setColumn(path, "Rubriques", 1, "Rubrique", "0");
+    harness::setColumn(path, "Rubriques", 2, "Rubrique", "  ");
+    const auto avant = harness::rows(path, "Decembre");
+    ASSERT_TRUE(h.open("EnregisPrelev"));
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        h.dialogs.shown.clear();
+        h.clickList(k);
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.lastMessage(),
+                  QString::fromUtf8("Une rubrique vide ou nommée \"0\" ne peut pas être choisie : choisissez une autre rubrique."));
+        EXPECT_TRUE(h.visible("List1"));
+        EXPECT_FALSE(h.visible("Text1"));
+    }
+    EXPECT_EQ(harness::rows(path, "Decembre"), avant);
+    h.dialogs.shown.clear();
+    saisit(h, 2, "EAU", "10", "3");
+    h.clickToolbar(1);
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(harness::rows(path, "Decembre").at(1).at("Rubriques"), harness::rows(path, "Rubriques").at(2).at("Rubrique"));
 }
 
 TEST(EnregisPrelev, RestartKeepsTheBoxesAndTheDateComesBack) {

@@ -343,7 +343,7 @@ TEST(EnregisReserve, AmountsThatDoNotFit) {
     const auto before = harness::rows(path, "Decembre");
     openWizard(h);
 
-    h.typeEnter("1234567890123456", "Text1");  // written " 1.23456789012346E+15"
+    h.typeEnter("1000000000000", "Text1");  // 13 digits: past the limit of an amount
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.lastMessage(),
               QString::fromUtf8("Ce montant est trop grand pour la réserve : tapez un autre montant."));
@@ -367,11 +367,14 @@ TEST(EnregisReserve, AmountsThatDoNotFit) {
     EXPECT_TRUE(h.visible("Text2"));
     EXPECT_EQ(harness::rows(path, "Decembre"), before);
 
-    h.typeEnter("12", "Text2");
+    h.typeEnter("10", "Text2");  // 1 000 000 000 000: past the limit of an amount
+    EXPECT_EQ(h.dialogs.shown.size(), 5u);
+    EXPECT_TRUE(h.visible("Text2"));
+    h.typeEnter("9", "Text2");
     h.typeEnter("01/01/2027", "Text3");
     h.clickToolbar(1);
-    EXPECT_EQ(h.dialogs.shown.size(), 4u);
-    EXPECT_EQ(harness::rows(path, "Decembre")[1].at("Reserve"), Pair("0", " 1200000000000"));
+    EXPECT_EQ(h.dialogs.shown.size(), 5u);
+    EXPECT_EQ(harness::rows(path, "Decembre")[1].at("Reserve"), Pair("0", " 900000000000"));
 }
 
 // A month table that cannot be read: the start shows an empty reserve, never

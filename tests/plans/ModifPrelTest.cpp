@@ -326,18 +326,82 @@ TEST_F(ModifPrelTest, AmountThatIsNoNumberOrTooLongAsksAgain) {
         EXPECT_FALSE(h.visible("Text4"));
         EXPECT_EQ(h.label("Label22"), "MONTANT DU REGLEMENT");
     }
-    // The largest amount that fits, then a total that does not: the months step again.
+    // A large amount that fits, then a total past the limit: the months step again.
     h.typeEnter("123456789012", "Text3");
     EXPECT_TRUE(h.visible("Text4"));
-    h.typeEnter("1000", "Text4");
-    EXPECT_EQ(h.lastMessage(), "Montant trop grand : chaque montant doit tenir en 15 caractères.");
-    EXPECT_TRUE(h.visible("Text4"));
-    EXPECT_FALSE(h.visible("Text5"));
-    h.typeEnter("100", "Text4");  // 12345678901200, 14 digits and the sign place
+    for (const char* mois : {"1000", "100"}) {  // 12345678901200: 14 digits
+        const std::size_t avant = h.dialogs.shown.size();
+        h.typeEnter(mois, "Text4");
+        ASSERT_EQ(h.dialogs.shown.size(), avant + 1) << mois;
+        EXPECT_EQ(h.lastMessage(), "Montant trop grand : chaque montant doit tenir en 15 caractères.");
+        EXPECT_TRUE(h.visible("Text4"));
+        EXPECT_FALSE(h.visible("Text5"));
+    }
+    h.typeEnter("8", "Text4");
     EXPECT_TRUE(h.visible("Text5"));
     h.typeEnter("01/02/2026", "Text5");
     h.clickToolbar(1);
-    EXPECT_EQ(Janvier()[0].at("Prix"), "123456789012.00" + Blancs(21) + "12345678901200");
+    EXPECT_EQ(Janvier()[0].at("Prix"), "123456789012.00" + Blancs(20) + " 987654312096");
+}
+
+// One limit for every typed amount, 999 999 999 999.99 once rounded to cents:
+// the modification accepts every amount it proposes, and an amount stored past
+// the limit by an older file is shown and must be changed.
+TEST_F(ModifPrelTest, TheLimitOfAnAmount) {
+    Prepare({Prelevement("GRAND", Prix("999999999999.99", "999999999999.99")),
+             Prelevement("EXPOSANT", Prix("1E+15", " 1E+15")),
+             Prelevement("LONG", Prix("12345678901234", " 12345678901234"))});
+    ASSERT_EQ(h.gridRows(), 4);
+
+    // The largest amount, every proposal kept.
+    h.clickGrid(1);
+    h.typeEnter("M", "Text1");
+    Garde("Text2");
+    Garde("Text3");
+    ASSERT_TRUE(h.visible("Text4")) << h.lastMessage().toStdString();
+    Garde("Text4");
+    ASSERT_TRUE(h.visible("Text5")) << h.lastMessage().toStdString();
+    Garde("Text5");
+    h.clickToolbar(1);
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(Janvier()[0].at("Prix"), "999999999999.99" + Blancs(20) + "999999999999.99");
+
+    // Amounts stored past the limit: shown, refused as too large, then changed.
+    // A negative amount is no longer listed: the next one comes up to row 2.
+    for (std::size_t enregistrement : {1u, 2u}) {
+        SCOPED_TRACE(enregistrement);
+        h.dialogs.shown.clear();
+        h.clickGrid(2);
+        h.typeEnter("M", "Text1");
+        Garde("Text2");
+        Garde("Text3");
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.lastMessage(), "Montant trop grand : chaque montant doit tenir en 15 caractères.");
+        EXPECT_TRUE(h.visible("Text3"));
+        for (const char* montant : {"999999999999,995", "1e15", "-100000000000"}) {
+            h.typeEnter(montant, "Text3");
+            EXPECT_EQ(h.lastMessage(), "Montant trop grand : chaque montant doit tenir en 15 caractères.") << montant;
+            EXPECT_TRUE(h.visible("Text3")) << montant;
+        }
+        h.typeEnter("-99999999999,99", "Text3");
+        h.typeEnter("1", "Text4");
+        h.typeEnter("01/02/2026", "Text5");
+        h.clickToolbar(1);
+        EXPECT_EQ(h.dialogs.shown.size(), 4u) << h.lastMessage().toStdString();
+        EXPECT_EQ(Janvier()[enregistrement].at("Prix"),
+                  "-99999999999.99" + Blancs(20) + "-99999999999.99");
+    }
+}
+
+// A free record (category "0") is no direct debit, whatever its other columns
+// hold: the list leaves it out, as the list of the direct debits does.
+TEST_F(ModifPrelTest, FreeRecordsAreNotListed) {
+    Prepare({{"0", "VIEUX", "PRELEVEMENT", Prix(" 20", " 200"), "05/01/2026", "P"},
+             Prelevement("EDF", Prix(" 45", " 540")),
+             {" 0 ", "ANCIEN", "PRELEVEMENT", Prix(" 5", " 50"), "05/01/2026", "P"}});
+    ASSERT_EQ(h.gridRows(), 2);
+    EXPECT_EQ(h.cell(1, 0), "2");
+    EXPECT_EQ(h.cell(1, 1), "EDF");
 }
 
 TEST_F(ModifPrelTest, RestartProposesTheStoredValuesAgain) {

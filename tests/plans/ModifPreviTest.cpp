@@ -198,3 +198,14 @@ TEST_F(ModifPreviTest, ManyForecastsFillTheCappedHeight) {
 }
 
 }  // namespace
+
+// A free record (category "0") is no forecast, whatever its other columns hold:
+// the list leaves it out, as the forecasts' own list does.
+TEST_F(ModifPreviTest, FreeRecordsAreNotListed) {
+    Prepare({{"0", "VIEUX", "PREVISION", " 20" + Blancs(30) + " 200", "05/01/2026", "R"},
+             Prevision("VOYAGE", " 100", " 300")},
+            h);
+    ASSERT_EQ(h.gridRows(), 2);
+    EXPECT_EQ(h.cell(1, 0), "2");
+    EXPECT_EQ(h.cell(1, 1), "VOYAGE");
+}

@@ -219,6 +219,8 @@ TEST(Prevision, CategoryStoredAsLoaded) {
     EXPECT_EQ(rows[1].at("Libelle"), "TENNIS");
 }
 
+// The limit of every typed amount: at most 999 999 999 999.99 once rounded to
+// cents, for the monthly amount and for the total it makes.
 TEST(Prevision, RefusesAnAmountThatDoesNotFit) {
     harness::Harness h("Français");
     const std::string path = december(h);
@@ -228,18 +230,55 @@ TEST(Prevision, RefusesAnAmountThatDoesNotFit) {
     creer(h);
     h.clickList(0);
     h.typeEnter("GROS");
-    // The sign position counts: 15 digits make 16 characters.
-    h.typeEnter("123456789012345");
-    EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Ce montant est trop grand pour être enregistré. Tapez-le à nouveau."));
-    EXPECT_TRUE(h.visible("Text2"));
-    h.typeEnter("12345678901234");
+    std::size_t messages = 0;
+    for (const char* montant : {"123456789012345", "12345678901234", "1E15", "1e999", "-100000000000"}) {
+        SCOPED_TRACE(montant);
+        h.typeEnter(montant);
+        ASSERT_EQ(h.dialogs.shown.size(), ++messages);
+        EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Ce montant est trop grand pour être enregistré. Tapez-le à nouveau."));
+        EXPECT_TRUE(h.visible("Text2"));
+    }
+    h.typeEnter("999999999999,99");
     EXPECT_TRUE(h.visible("Text3"));
     h.typeEnter("10");
-    EXPECT_EQ(h.dialogs.shown.size(), 2u);
+    EXPECT_EQ(h.dialogs.shown.size(), ++messages);
     EXPECT_TRUE(h.visible("Text3"));
     EXPECT_EQ(harness::rows(path, "Decembre"), avant);
-    h.typeEnter("");
+    h.typeEnter("1");
+    h.typeEnter("01/01/2027");
+    EXPECT_EQ(h.dialogs.shown.size(), messages);
+    const auto rows = harness::rows(path, "Decembre");
+    ASSERT_EQ(rows.size(), 2u);
+    // The sign place gives way where it alone would not fit: each half whole.
+    EXPECT_EQ(rows[1].at("Prix"), "999999999999.99" + blancs(30) + "999999999999.99");
+}
+
+// A category without a name, or named "0" (the mark of a free record), is never
+// given to a forecast: the list stays.
+TEST(Prevision, CategoryWithoutANameIsRefused) {
+    harness::Harness h("Français");
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {kPremier});
+    harness::setColumn(path, "Rubriques", 1, "Rubrique", "0");
+    harness::setColumn(path, "Rubriques", 2, "Rubrique", "");
+    const auto avant = harness::rows(path, "Decembre");
+    ASSERT_TRUE(h.open("Prevision"));
+    creer(h);
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        h.dialogs.shown.clear();
+        h.clickList(k);
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.lastMessage(),
+                  QString::fromUtf8("Une rubrique vide ou nommée \"0\" ne peut pas être choisie : choisissez une autre rubrique."));
+        EXPECT_TRUE(h.visible("List1"));
+        EXPECT_FALSE(h.visible("Text1"));
+    }
     EXPECT_EQ(harness::rows(path, "Decembre"), avant);
+    h.dialogs.shown.clear();
+    saisit(h, 2, "EAU", "10", "3", "01/01/2027");
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(harness::rows(path, "Decembre").at(1).at("Rubriques"), harness::rows(path, "Rubriques").at(2).at("Rubrique"));
 }
 
 TEST(Prevision, ToolbarStatesAndTheModeWord) {
