@@ -2,13 +2,17 @@
 
 #include "app/Copyright.h"
 #include "core/Compte.h"
+#include "core/Reprise.h"
 #include "platform/ui/Frame.h"
 
 namespace quenza {
 
 void Demarre(ui::App& app) {
-    // What an account creation cut short by a crash left behind.
+    // What a crash cut short, before the login lists the accounts: an account
+    // creation, a year end, the writes of the program's own files.
     NettoieCreations(app.programFolder);
+    ReprendFinsAnnee(app.programFolder);
+    NettoieEcrituresInterrompues(app.programFolder);
     if (!app.frame) {
         auto* frame = new ui::Frame(app);
         frame->setAttribute(Qt::WA_DeleteOnClose);

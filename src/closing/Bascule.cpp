@@ -244,10 +244,11 @@ ResumeBascule FinAnnee::Construit() {
     if (!m_.BaseCompte) throw db::Error(-1, "no account database is open");
 
     // The new file carries a name the login does not list until it is complete.
-    temporaire_ = sys::AvecSeparateur(m_.DossierDonnees) + nouveau_ + ".temp";
+    temporaire_ = sys::AvecSeparateur(m_.DossierDonnees) + NomEnConstruction(nouveau_);
     sys::Supprime(temporaire_);
-    if (!sys::Existe(modele_) || !sys::CopieSure(modele_, temporaire_))
+    if (!sys::Existe(modele_) || !sys::CopieSure(modele_, temporaire_, [this] { Etape("modele.partial"); }))
         throw ErreurCloture(ErreurCloture::Modele, modele_);
+    Etape("modele");
     try {
         db::Database& ancienne = *m_.BaseCompte;
         const bool francais = m_.Francais();
@@ -276,13 +277,19 @@ ResumeBascule FinAnnee::Construit() {
         }
         EcritMoisEnCours(*nouvelle, 1);
         EcritMoisOuvert(*nouvelle, NomTableMois(1, francais), bascule_.suivant);
+        Etape("transaction");
         transaction.commit();
     } catch (...) {
         sys::Supprime(temporaire_);
         throw;
     }
     construit_ = true;
+    Etape("construit");
     return bascule_.resume;
+}
+
+void FinAnnee::Etape(const char* nom) {
+    if (m_.seams.etapeFinAnnee) m_.seams.etapeFinAnnee(nom);
 }
 
 // Back to the state before the year end: no new file, the old one open.
@@ -302,26 +309,32 @@ void FinAnnee::Installe() {
     m_.FermeTable();
     m_.BaseCompte.reset();
 
-    if (!sys::CreeDossier(m_.DossierArchives) || !sys::CopieSure(cheminAncien, archive)) {
+    const bool dossier = sys::CreeDossier(m_.DossierArchives);
+    if (dossier) Etape("archives");
+    if (!dossier || !sys::CopieSure(cheminAncien, archive, [this] { Etape("archive.partial"); })) {
         Abandonne();
         throw ErreurCloture(ErreurCloture::Archive, archive);
     }
+    Etape("archive");
     // The new file never takes the place of an existing one.
     std::error_code ec;
     if (sys::Existe(cheminNouveau) || (fs::rename(temporaire_, cheminNouveau, ec), ec)) {
         Abandonne();
         throw ErreurCloture(ErreurCloture::Installation, cheminNouveau);
     }
+    Etape("installe");
     if (!sys::Supprime(cheminAncien)) {
         // Both years would be listed: the new one goes, the old one stays.
         sys::Supprime(cheminNouveau);
         Abandonne();
         throw ErreurCloture(ErreurCloture::Installation, cheminAncien);
     }
+    Etape("ancien");
     construit_ = false;
     m_.NomFichierArchive = ancien_;
     m_.NomFichierCompte = nouveau_;
     if (!RouvreAnneeCourante(m_)) throw ErreurCloture(ErreurCloture::Ouverture, cheminNouveau);
+    Etape("ouvert");
     m_.NumMois = 1;
     m_.NomMois(1);
     m_.ResteCompte = bascule_.suivant.Reste;
@@ -338,6 +351,7 @@ void FinAnnee::Nettoie() {
         const int annee = AnneeArchive(nom);
         if (annee == 0 || annee >= seuil) continue;
         if (!sys::Supprime(archives + nom)) refuses += (refuses.empty() ? "" : ", ") + nom;
+        else Etape("nettoie");
     }
     if (!refuses.empty()) throw ErreurCloture(ErreurCloture::Nettoyage, refuses);
 }

@@ -106,7 +106,9 @@ ResumeBascule BasculeMois(Module1& m, int mois);
 // Construit builds the next year's file completely under a temporary name,
 // Installe puts it in place and moves the closed year into the archives,
 // Nettoie deletes the archives older than five years. A step that fails throws
-// and leaves either the state before the year end or the complete new one.
+// and leaves either the state before the year end or the complete new one; a
+// year end cut short by a crash is finished or undone at the next start
+// (ReprendFinsAnnee, core/Reprise.h).
 class FinAnnee {
 public:
     // modele: the path of the template "Base.ruv".
@@ -132,6 +134,13 @@ public:
 
 private:
     void Abandonne();
+    // Tells the seam etapeFinAnnee that a file operation is done: "modele.partial"
+    // (the template copied beside the temporary file), "modele" (the temporary
+    // file in place), "transaction" (its contents written, not yet committed),
+    // "construit", "archives" (the folder made), "archive.partial", "archive",
+    // "installe" (the new file renamed into place), "ancien" (the old file
+    // removed), "ouvert", and "nettoie" after each old archive deleted.
+    void Etape(const char* nom);
 
     Module1& m_;
     std::string modele_;

@@ -16,6 +16,7 @@ using ui::Texte;
 const Texte kLegende{"Mois Consulté", "Consulted month"};
 const Texte kTitre{" QUENZA FAMILIAL ", " DOMESTIC QUENZA "};
 const Texte kMoisConsulte{"Mois Consulter  ", "Month to Consult  "};
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kAnneeAbsente{"Le fichier de l'année archivée %1 ne peut pas être ouvert.",
                           "The file of the archived year %1 cannot be opened."};
 
@@ -89,13 +90,22 @@ void MoisConsulter::Form_Load() {
         }
         m.LireMois(m.NomDuMois);
         MontreSolde();
-        EcrireContexteMois(m.Fichier("Lire.ruv"), {"ARCHIVE", m.NumMois, annee});
+        EcritContexte({"ARCHIVE", m.NumMois, annee});
         return;
     }
 
     m.LireMois(m.NomDuMois);
     MontreSolde();
-    EcrireContexteMois(m.Fichier("Lire.ruv"), {"ENCOUR", m.NumMois, AnneeDuNom(m.NomFichierCompte)});
+    EcritContexte({"ENCOUR", m.NumMois, AnneeDuNom(m.NomFichierCompte)});
+}
+
+// The month context the statement reads. When it cannot be written, the
+// statement is not offered: it would show whatever month and year the old
+// context names.
+void MoisConsulter::EcritContexte(const ContexteMois& contexte) {
+    if (EcrireContexteMois(m.Fichier("Lire.ruv"), contexte)) return;
+    Toolbar1->setButtonVisible(1, false);
+    MsgBox(T(kNonEcrit) + "Lire.ruv", ui::vbOKOnly | ui::vbExclamation);
 }
 
 void MoisConsulter::MontreSolde() {
@@ -113,6 +123,9 @@ void MoisConsulter::Toolbar1_ButtonClick(int index) {
 
 // Back to the main menu with the month in progress, on the current year's file.
 void MoisConsulter::Command1_Click() {
+    // Whatever year the hub or a view opened since, the main menu finds the
+    // current year's file open, or none when it cannot be opened again.
+    RetourAnneeCourante(m);
     const EtatEncour etat = LireEncour(m.Fichier("Encour"));
     if (etat.mot != "ARCHIVE") {
         // The month in progress as the main menu wrote it; read from the file
@@ -123,12 +136,6 @@ void MoisConsulter::Command1_Click() {
             OuvreEcran("MenuQuenza");
             return;
         }
-    } else if (!RouvreAnneeCourante(m)) {
-        // The archived file is closed whatever happened since it was opened.
-        // When the current year's file cannot be opened again, no file stays
-        // open: no screen after this one may write into an archived year.
-        m.FermeTable();
-        m.BaseCompte.reset();
     }
     try {
         auto& table = m.OuvreTable(db::Selection{"Mois", {}});

@@ -4,6 +4,7 @@
 // to it; leaving restores the month in progress and the current year's file.
 #pragma once
 
+#include "core/HandOff.h"
 #include "platform/ui/Screen.h"
 
 class MoisConsulter : public ui::Screen {
@@ -17,6 +18,7 @@ private:
     void Command1_Click();  // QUITTER
     // The consulted month's balance on Label8, from the month table just loaded.
     void MontreSolde();
+    void EcritContexte(const quenza::ContexteMois& contexte);
 
     ui::Toolbar* Toolbar1;
     QLabel* Label1;

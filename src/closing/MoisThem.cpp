@@ -296,12 +296,7 @@ void MoisThem::Suite_Click() { Lire(); }
 // Back to the main menu, on the current year's file.
 void MoisThem::Command5_Click() {
     if (archiveOuverte_) {
-        // When the current year's file cannot be opened again, no file stays
-        // open: no screen after this one may write into an archived year.
-        if (!RouvreAnneeCourante(m)) {
-            m.FermeTable();
-            m.BaseCompte.reset();
-        }
+        RetourAnneeCourante(m);
         archiveOuverte_ = false;
     }
     OuvreEcran("MenuQuenza");

@@ -386,9 +386,10 @@ void VoirDouze::TotalEcrire(const quenza::MoisDouze& mois) {
     }
 }
 
-// Button 1: back to the main menu on the current year's file.
+// Button 1: back to the main menu on the current year's file, or on none when
+// it cannot be opened again.
 void VoirDouze::Retour() {
-    if (!quenza::RouvreAnneeCourante(m))
+    if (!quenza::RetourAnneeCourante(m))
         MsgBox(T(kFichierAbsent) + Q(m.DossierDonnees + m.NomFichierCompte), ui::vbOKOnly | ui::vbExclamation);
     OuvreEcran("MenuQuenza");
 }

@@ -15,6 +15,8 @@ std::string AnneeDuNom(const std::string& nomFichier) {
     return fin == ".kad" && AnneeValide(annee) ? annee : std::string();
 }
 
+std::string NomEnConstruction(const std::string& fichier) { return fichier + ".temp"; }
+
 namespace {
 
 // Opens dossier + nom (found whatever its letter case) in place of BaseCompte;
@@ -48,6 +50,13 @@ bool OuvreAnnee(Module1& m, bool archive, const std::string& annee) {
 bool RouvreAnneeCourante(Module1& m) {
     if (m.NomFichierCompte.empty()) return false;
     return !Ouvre(m, m.DossierDonnees, m.NomFichierCompte).empty();
+}
+
+bool RetourAnneeCourante(Module1& m) {
+    if (RouvreAnneeCourante(m)) return true;
+    m.FermeTable();
+    m.BaseCompte.reset();
+    return false;
 }
 
 }  // namespace quenza

@@ -14,6 +14,10 @@ namespace quenza {
 // path; "" when it has none.
 std::string AnneeDuNom(const std::string& nomFichier);
 
+// The name a new year's file bears while the year end builds it: the login
+// lists only "*.kad" files, so a half-built year is never offered.
+std::string NomEnConstruction(const std::string& fichier);
+
 // Opens the account's file of the given year, found whatever the letter case of
 // its name, from DossierArchives (archive) or DossierDonnees, in place of
 // BaseCompte, and records its name in NomFichierArchive or NomFichierCompte.
@@ -24,5 +28,11 @@ bool OuvreAnnee(Module1& m, bool archive, const std::string& annee);
 // Puts BaseCompte back on the current year's file (DossierDonnees +
 // NomFichierCompte). False, with BaseCompte as it was, when it cannot be opened.
 bool RouvreAnneeCourante(Module1& m);
+
+// The way back to the main menu from a screen that may have opened another
+// year's file: BaseCompte opened again on the current year's file, or, when
+// that cannot be opened, closed (false): no screen after may read or write
+// another year's file in its place.
+bool RetourAnneeCourante(Module1& m);
 
 }  // namespace quenza

@@ -35,7 +35,7 @@ bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lig
         contenu += Utf8VersCp1252(l.texte);
         contenu += "\r\n";
     }
-    const std::string temporaire = path + ".tmp";
+    const std::string temporaire = path + kSuffixeTemporaire;
     const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ecrit = true;

@@ -17,9 +17,13 @@ struct LigneFichier {
     static LigneFichier Nombre(double v);
 };
 
+// What a hand-off file being rewritten bears at the end of its name until it
+// is renamed over the file.
+inline constexpr const char* kSuffixeTemporaire = ".tmp";
+
 // Rewrites path whole with the given lines (each ended by CR LF), through
-// path + ".tmp" renamed over it. Returns false when the file cannot be written;
-// it then keeps its old content.
+// path + kSuffixeTemporaire renamed over it. Returns false when the file cannot
+// be written; it then keeps its old content.
 bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lignes);
 // The lines of path without their line ends, converted to UTF-8; an empty list
 // when the file is missing or unreadable.

@@ -30,6 +30,10 @@ struct Seams {
     // The cost of the password hashes the program stores. Test programs lower
     // it; the program keeps the interactive cost.
     CoutHachage coutMotPasse = CoutInteractif();
+    // Called by the year end after each of its file operations with the
+    // operation's name (FinAnnee lists them); empty in the program. Tests stop
+    // the program there.
+    std::function<void(const std::string& etape)> etapeFinAnnee;
 };
 
 class Module1 {

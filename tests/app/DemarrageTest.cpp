@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/Copyright.h"
 #include "app/Demarrage.h"
 #include "app/EcransEssai.h"
 #include "harness/Harness.h"
+#include "platform/system/Files.h"
 
 namespace {
 
@@ -145,6 +147,120 @@ TEST(Language, FromTheLoginBringsTheLoginBackInTheNewLanguageWithTheCountReset) 
     h.typeEnter("secret");
     EXPECT_EQ(h.screenName(), "MenuQuenza");
     EXPECT_EQ(h.m.NomDuMois, "January");
+}
+
+}  // namespace
+
+namespace {
+
+// Every file of a program folder and of its archives, "Archives/" before the
+// names of the latter, the template and "Langue.dat" aside.
+std::vector<std::string> FichiersDossier(const std::string& dossier) {
+    std::vector<std::string> noms;
+    for (const auto& n : sys::ListeFichiers(dossier, "*"))
+        if (n != "Base.ruv" && n != "Langue.dat") noms.push_back(n);
+    for (const auto& n : sys::ListeFichiers(dossier + "Archives", "*")) noms.push_back("Archives/" + n);
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+// A year end cut short at any point of its file work, and files that only look
+// like it: the start finishes the year end when the new year's file is a whole
+// account file of the same user and the archive is the old year's file byte for
+// byte, undoes it while the new file is still under its making name and the
+// old year is in place, and otherwise leaves every file as it is.
+TEST_F(Demarrage, TheStartSettlesAYearEndCutShort) {
+    std::string ancien, nouveau, autre;
+    {
+        harness::ProgramFolder modeles;
+        const std::string fichier = modeles.createAccount("FAMILLE", "SECRET", 2026);
+        ancien = harness::readBytes(fichier);
+        // The year end copies the user row as it stands.
+        const std::string suite = modeles.createAccount("FAMILLE", "SECRET", 2027);
+        harness::setColumn(suite, "Usager", 1, "Passe", harness::rows(fichier, "Usager").at(0).at("Passe"));
+        nouveau = harness::readBytes(suite);
+        autre = harness::readBytes(modeles.createAccount("AUTRE", "SECRET", 2026));
+    }
+    using Fichiers = std::vector<std::pair<std::string, std::string>>;
+    struct Cas {
+        const char* cas;
+        Fichiers avant;
+        std::vector<std::string> apres;  // sorted; empty: as before
+    };
+    const Cas cas[] = {
+        {"installed, the old file not yet removed",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", nouveau}, {"Archives/FAMILLE2026.kad", ancien},
+          {"AUTRE2026.kad", autre}},
+         {"AUTRE2026.kad", "Archives/FAMILLE2026.kad", "FAMILLE2027.kad"}},
+        {"installed, names in other letter cases",
+         {{"famille2026.KAD", ancien}, {"FAMILLE2027.kad", nouveau}, {"Archives/famille2026.KAD", ancien}},
+         {"Archives/famille2026.KAD", "FAMILLE2027.kad"}},
+        {"both years, the archive another file",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", nouveau}, {"Archives/FAMILLE2026.kad", autre}}, {}},
+        {"both years, no archive", {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", nouveau}}, {}},
+        {"both years, the new one not an account file",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", "x"}, {"Archives/FAMILLE2026.kad", ancien}}, {}},
+        {"both years, the new one empty",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", ""}, {"Archives/FAMILLE2026.kad", ancien}}, {}},
+        {"both years, the new one of another user",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", autre}, {"Archives/FAMILLE2026.kad", ancien}}, {}},
+        {"both years, a journal beside the old one",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2026.kad-journal", "x"}, {"FAMILLE2027.kad", nouveau},
+          {"Archives/FAMILLE2026.kad", ancien}},
+         {}},
+        {"built and archived, not installed",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad.temp", nouveau}, {"Archives/FAMILLE2026.kad", ancien}},
+         {"FAMILLE2026.kad"}},
+        {"built while being written, the archive half copied",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad.temp", "x"}, {"FAMILLE2027.kad.temp-journal", "x"},
+          {"Archives/FAMILLE2026.kad.partial", "x"}},
+         {"FAMILLE2026.kad"}},
+        {"the template half copied", {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad.temp.partial", "x"}},
+         {"FAMILLE2026.kad"}},
+        {"built, an archive of that year that is another file",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad.temp", nouveau}, {"Archives/FAMILLE2026.kad", autre}},
+         {"Archives/FAMILLE2026.kad", "FAMILLE2026.kad"}},
+        {"a new year's file under its making name, the old year gone", {{"FAMILLE2027.kad.temp", nouveau}}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        harness::Harness h;
+        const std::string d = h.folder.path();
+        std::filesystem::create_directories(d + "Archives");
+        std::vector<std::string> avant;
+        for (const auto& [nom, octets] : c.avant) {
+            harness::writeBytes(d + nom, octets);
+            avant.push_back(nom);
+        }
+        std::sort(avant.begin(), avant.end());
+        quenza::Demarre(h.app);
+        essai::FermeDemarrage();
+        EXPECT_EQ(FichiersDossier(d), c.apres.empty() ? avant : c.apres);
+        // What stays is unchanged.
+        for (const auto& [nom, octets] : c.avant) {
+            if (!std::filesystem::exists(d + nom)) continue;
+            EXPECT_EQ(harness::readBytes(d + nom), octets) << nom;
+        }
+    }
+}
+
+// What writes cut short left of the program's own files goes at the start:
+// the hand-off files' temporary files, the copies of the restore and of the
+// year end under their ".partial" name; other files of those names stay.
+TEST_F(Demarrage, TheStartRemovesWhatCutShortWritesLeft) {
+    harness::Harness h;
+    const std::string d = h.folder.path();
+    std::filesystem::create_directories(d + "Archives");
+    const std::string compte = h.folder.createAccount("FAMILLE", "SECRET");
+    for (const char* reste : {"Langue.dat.partial", "Sauve.ruv.tmp", "Lire.ruv.tmp", "Ecrire.ruv.tmp", "Modif.ruv.tmp",
+                              "Encour.tmp", "Langue.dat.tmp", "Base.ruv.partial", "Sauve.ruv.partial",
+                              "AUTRE2026.kad.partial", "Archives/FAMILLE2025.kad.partial", "notes.partial",
+                              "photo.tmp", "Archives/notes.partial", "FAMILLE2026.kad.temp.txt"})
+        harness::writeBytes(d + reste, "x");
+    quenza::Demarre(h.app);
+    essai::FermeDemarrage();
+    EXPECT_EQ(FichiersDossier(d), (std::vector<std::string>{"Archives/notes.partial", "FAMILLE2026.kad",
+                                                            "FAMILLE2026.kad.temp.txt", "notes.partial", "photo.tmp"}));
 }
 
 }  // namespace

@@ -154,6 +154,36 @@ TEST(MoisConsulter, EachViewOpensOnTheConsultedMonthAndComesBack) {
     }
 }
 
+// "Lire.ruv" that cannot be written: the message of the other screens, and the
+// statement, which reads the month from it, is not offered; the stale context
+// (here another year) stays as it was. The two other views take their month
+// from "Encour" and stay offered.
+TEST(MoisConsulter, MonthContextThatCannotBeWritten) {
+    struct Cas {
+        bool archive;
+        const char* ancien;  // the context a former screen left
+    };
+    for (const Cas& c : {Cas{false, "ARCHIVE\r\n 3 \r\n2024\r\n"}, Cas{true, "ENCOUR\r\n 4 \r\n2026\r\n"}}) {
+        SCOPED_TRACE(c.archive ? "archive" : "consult");
+        Consultation t("Français");
+        harness::writeBytes(t.h.folder.file("Lire.ruv"), c.ancien);
+        std::filesystem::create_directory(t.h.folder.file("Lire.ruv.tmp"));  // no file can be written under that name
+        if (c.archive) quenza::EcrireEncourArchive(t.h.m.Fichier("Encour"), 4, "2024");
+        else quenza::EcrireEncourConsult(t.h.m.Fichier("Encour"), 3, 12);
+        t.consulte();
+        ASSERT_EQ(t.h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(t.h.lastMessage(), QString::fromUtf8("Le fichier n'a pas pu être écrit : Lire.ruv"));
+        EXPECT_FALSE(t.toolbar()->buttonVisible(1));
+        for (int k = 2; k <= 4; ++k) EXPECT_TRUE(t.toolbar()->buttonVisible(k));
+        EXPECT_EQ(t.h.label("Label7"), c.archive ? "Mois Consulter  Avril" : "Mois Consulter  Mars");
+        EXPECT_EQ(t.ouvert(), c.archive ? t.comptes.archive : t.comptes.courant);
+        EXPECT_EQ(harness::readBytes(t.h.folder.file("Lire.ruv")), c.ancien);
+        t.h.clickToolbar(4);
+        EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+        EXPECT_EQ(t.ouvert(), t.comptes.courant);
+    }
+}
+
 // The whole road from the main menu and back: the menu shows the month in
 // progress and the current year's balance again, and the month hub opened next
 // works on the current year's file.

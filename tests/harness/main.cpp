@@ -7,8 +7,10 @@
 #include <clocale>
 #include <cstring>
 
-// The child of the account-creation kill test (tests/app/CreerTest.cpp).
+// The children of the kill tests of the account creation
+// (tests/app/CreerTest.cpp) and of the year end (tests/closing/FinAnneeTueeTest.cpp).
 int CreationEnfant(int argc, char** argv);
+int FinAnneeEnfant(int argc, char** argv);
 
 int main(int argc, char** argv) {
     // Also when CTest lists the tests, which runs the program without the
@@ -18,6 +20,11 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
         return CreationEnfant(argc, argv);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--year-end-child") == 0) {
+        QApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        return FinAnneeEnfant(argc, argv);
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

@@ -105,8 +105,8 @@ bool Existe(const std::string& chemin) {
     return fs::exists(chemin, ec);
 }
 
-bool CopieSure(const std::string& source, const std::string& destination) {
-    const std::string temporaire = destination + ".partial";
+bool CopieSure(const std::string& source, const std::string& destination, const std::function<void()>& copiee) {
+    const std::string temporaire = destination + kSuffixePartiel;
     std::error_code ec;
     fs::remove(temporaire, ec);
     fs::copy_file(source, temporaire, fs::copy_options::overwrite_existing, ec);
@@ -115,6 +115,7 @@ bool CopieSure(const std::string& source, const std::string& destination) {
         fs::remove(temporaire, ec2);
         return false;
     }
+    if (copiee) copiee();
     fs::rename(temporaire, destination, ec);
     if (ec) {
         std::error_code ec2;
@@ -127,6 +128,21 @@ bool CopieSure(const std::string& source, const std::string& destination) {
 bool Supprime(const std::string& chemin) {
     std::error_code ec;
     return fs::remove(chemin, ec) && !ec;
+}
+
+bool MemeContenu(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (!fs::is_regular_file(a, ec) || !fs::is_regular_file(b, ec)) return false;
+    const auto taille = fs::file_size(a, ec);
+    if (ec || fs::file_size(b, ec) != taille || ec) return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    std::vector<char> ta(1 << 16), tb(1 << 16);
+    while (fa && fb) {
+        fa.read(ta.data(), static_cast<std::streamsize>(ta.size()));
+        fb.read(tb.data(), static_cast<std::streamsize>(tb.size()));
+        if (fa.gcount() != fb.gcount() || !std::equal(ta.begin(), ta.begin() + fa.gcount(), tb.begin())) return false;
+    }
+    return !fa.bad() && !fb.bad() && fa.eof() && fb.eof();
 }
 
 bool MemeNomFichier(const std::string& a, const std::string& b) { return enMinuscules(a) == enMinuscules(b); }
@@ -149,7 +165,7 @@ std::vector<std::string> LitListeNoms(const std::string& chemin) {
 }
 
 bool EcritListeNoms(const std::string& chemin, const std::vector<std::string>& noms) {
-    const std::string temporaire = chemin + ".partial";
+    const std::string temporaire = chemin + kSuffixePartiel;
     {
         std::ofstream out(temporaire, std::ios::binary | std::ios::trunc);
         for (const auto& nom : noms)

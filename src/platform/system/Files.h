@@ -3,6 +3,7 @@
 // half file under a real name, folders written with "/" at the end.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,18 @@ std::string TrouveFichier(const std::string& dossier, const std::string& nom);
 // dossier with "/" at its end.
 std::string AvecSeparateur(const std::string& dossier);
 bool Existe(const std::string& chemin);
-// Copies source to destination through a temporary file beside it, then
-// renames it over the destination. False when anything failed (the
-// destination is then as it was).
-bool CopieSure(const std::string& source, const std::string& destination);
+// What a file written through a temporary file beside it (CopieSure,
+// EcritListeNoms) bears at the end of its name until it is complete.
+inline constexpr const char* kSuffixePartiel = ".partial";
+
+// Copies source to destination through a temporary file beside it
+// (destination + kSuffixePartiel), then renames it over the destination. False when
+// anything failed (the destination is then as it was). copiee, when given, runs
+// once the temporary file is complete, before the rename.
+bool CopieSure(const std::string& source, const std::string& destination, const std::function<void()>& copiee = {});
 bool Supprime(const std::string& chemin);
+// Two regular files that hold the same bytes (false when one cannot be read).
+bool MemeContenu(const std::string& a, const std::string& b);
 
 // Two file names that are the same without regard to letter case.
 bool MemeNomFichier(const std::string& a, const std::string& b);

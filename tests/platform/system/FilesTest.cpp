@@ -56,6 +56,34 @@ TEST(Files, ListsAndFindsFilesWhateverTheLetterCase) {
     EXPECT_EQ(sys::TrouveFichier(dir, "Alpha2026.kad"), "Alpha2026.kad");
 }
 
+// Same bytes, read past the first block; a missing file or a folder is never
+// the same as anything.
+TEST(Files, SameContents) {
+    harness::ProgramFolder folder;
+    const std::string dir = folder.path();
+    const std::string gros(200000, 'a');
+    std::string presque = gros;
+    presque.back() = 'b';
+    struct Cas {
+        const char* cas;
+        std::string a, b;
+        bool meme;
+    };
+    const Cas cas[] = {{"empty", "", "", true},           {"same", "abc", "abc", true},
+                       {"one byte apart", "abc", "abd", false}, {"longer", "abc", "abcd", false},
+                       {"large", gros, gros, true},       {"large, the last byte apart", gros, presque, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        writeBytes(dir + "a", c.a);
+        writeBytes(dir + "b", c.b);
+        EXPECT_EQ(sys::MemeContenu(dir + "a", dir + "b"), c.meme);
+    }
+    fs::create_directories(dir + "folder");
+    EXPECT_FALSE(sys::MemeContenu(dir + "a", dir + "missing"));
+    EXPECT_FALSE(sys::MemeContenu(dir + "missing", dir + "missing"));
+    EXPECT_FALSE(sys::MemeContenu(dir + "folder", dir + "folder"));
+}
+
 TEST(Files, SafeCopyReplacesTheDestinationOrLeavesItAsItWas) {
     harness::ProgramFolder folder;
     const std::string dir = folder.path();

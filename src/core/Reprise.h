@@ -1,0 +1,31 @@
+// What the start of the program settles in the data folder before the login
+// lists its files: a year end cut short (a crash, a kill, a power cut) and the
+// temporary files of the program's own writes cut short.
+#pragma once
+
+#include <string>
+
+namespace quenza {
+
+// Finishes or undoes each year end that the data folder `dossier` shows half
+// done, from what is on disk, so that the login lists one year of the account
+// and the year end can run again:
+// - the new year's file in place beside the old one (cut short before the old
+//   file's removal): the old file is removed when its archive copy is the old
+//   file byte for byte and the new file is a whole account file of the same
+//   user (the old file has no journal beside it);
+// - the new year's file still under its making name (NomEnConstruction) while
+//   the old year is in place: the unfinished file and its journal are removed,
+//   and so is an archive copy of the old year that is that file byte for byte.
+// Any other state is left as it is: a file the person may need is never
+// removed on a guess. Returns how many files were removed.
+int ReprendFinsAnnee(const std::string& dossier);
+
+// Removes from the data folder `dossier` and its "Archives" what writes of the
+// program's own files left when cut short: the temporary files of the
+// hand-off files (EcrireFichier), and the ".partial" copies of account files,
+// of the template and of the other files a restore copies (CopieSure). Other
+// files stay. Returns how many files were removed.
+int NettoieEcrituresInterrompues(const std::string& dossier);
+
+}  // namespace quenza
