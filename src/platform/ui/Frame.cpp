@@ -14,11 +14,17 @@ namespace ui {
 
 namespace {
 // Deletes a screen left once its handlers have returned, then gives back to
-// the system the memory it held: the allocator would otherwise keep for the
-// process the tens of megabytes a screen with a long grid leaves free.
+// the system the memory it held when that is much: the allocator would
+// otherwise keep for the process the tens of megabytes a screen with a long
+// grid leaves free. A few megabytes stay for the next screen to use.
 void Retire(QWidget* ecran) {
 #ifdef __GLIBC__
-    QObject::connect(ecran, &QObject::destroyed, [] { QTimer::singleShot(0, [] { malloc_trim(0); }); });
+    QObject::connect(ecran, &QObject::destroyed, [] {
+        QTimer::singleShot(0, [] {
+            constexpr std::size_t kGarde = 8u << 20;
+            if (mallinfo2().fordblks > kGarde) malloc_trim(kGarde);
+        });
+    });
 #endif
     ecran->deleteLater();
 }
