@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "platform/ui/Controls.h"
 
@@ -139,9 +140,16 @@ TEST_F(FlexGrid, AFillIsToldOnceAndShownWhenPainted) {
     EXPECT_EQ(clics.size(), 1);
     EXPECT_EQ(g.Row(), 3);
     EXPECT_EQ(g.Col(), 2);
+    g.setTextMatrix(1000, 1, "FIN");
+    g.scrollTo(g.model()->index(1000, 1));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1000, 1)).center());
+    EXPECT_EQ(clics.size(), 2);
+    EXPECT_EQ(g.Row(), 1000);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.selectionModel()->selectedIndexes(), QModelIndexList{g.model()->index(1000, 1)});
     QCoreApplication::processEvents();
     EXPECT_EQ(resets.size(), 1);
-    EXPECT_EQ(changes.size(), 0);
+    EXPECT_EQ(changes.size(), 1);  // "FIN", written into a row the view knew
     EXPECT_EQ(inserts.size(), 0);
     EXPECT_EQ(g.verticalHeader()->count(), 1001);
 
@@ -149,7 +157,8 @@ TEST_F(FlexGrid, AFillIsToldOnceAndShownWhenPainted) {
     for (int r = 1; r <= 1000; ++r) g.setTextMatrix(r, 1, "M", ui::FlexGrid::Centre);
     QCoreApplication::processEvents();
     EXPECT_EQ(resets.size(), 1);
-    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.size(), 2);
+    g.scrollToTop();
     g.setTextMatrix(2, 2, "XXXXXXXXXXXX", ui::FlexGrid::Left);
     const QImage image = g.viewport()->grab().toImage();
     const QRect rouge = g.visualRect(g.model()->index(2, 2));
