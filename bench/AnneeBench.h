@@ -1,6 +1,6 @@
 // What the year-wide benchmarks share: an account FAMILLE of 2026 in a
-// temporary program folder whose twelve month tables hold 2,000 rows each (the
-// rows given by the benchmark), logged in on December, with one screen opened
+// temporary program folder whose twelve month tables hold 2,000 rows each, or
+// QUENZA_BENCH_LIGNES (the rows given by the benchmark), logged in on December, with one screen opened
 // in an offscreen frame.
 #pragma once
 
@@ -16,6 +16,8 @@
 #include "core/MotPasse.h"
 #include "core/TableMois.h"
 #include "platform/ui/Frame.h"
+
+#include "Attente.h"
 
 namespace bench {
 
@@ -46,7 +48,7 @@ struct AnneeOuverte {
                 const std::string table = quenza::NomTableMois(mois, true);
                 base->exec("DELETE FROM " + table);
                 db::Recordset rs(*base, {table, {}});
-                for (int i = 0; i < 2000; ++i)
+                for (int i = 0, n = LignesParMois(); i < n; ++i)
                     quenza::AjouteEnregistrement(rs, ligne(mois, i, rubriques[static_cast<std::size_t>(i % 10)]));
             }
             t.commit();

@@ -1,5 +1,6 @@
 // Loading a month of 2,000 rows with LireMois, against a plain SQLite read of the
-// same rows into strings. Prints the ratio of the two.
+// same rows into strings, and the formatting of 2,000 amounts as the grids show
+// them. Prints the ratios to the plain read.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Conventions.h"
 #include "core/Module1.h"
 #include "core/TableMois.h"
 
@@ -69,8 +71,20 @@ void BM_PlainRead(benchmark::State& state) {
     sqlite3_close(db);
 }
 
+// 2,000 amounts of the month's kind (cents, a few thousands, some negative).
+void BM_FormatMontant(benchmark::State& state) {
+    std::vector<double> montants;
+    for (int i = 0; i < 2000; ++i) montants.push_back((i % 7 == 0 ? -1 : 1) * (i * 13.37 + 0.25));
+    for (auto _ : state)
+        for (double v : montants) {
+            auto texte = quenza::FormatMontant(v);
+            benchmark::DoNotOptimize(texte.data());
+        }
+}
+
 BENCHMARK(BM_LireMois)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FormatMontant)->Unit(benchmark::kMicrosecond);
 
 // Keeps the mean time of each benchmark to print their ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -83,6 +97,7 @@ public:
         ConsoleReporter::Finalize();
         const double lire = times_["BM_LireMois"], plain = times_["BM_PlainRead"];
         if (plain > 0) std::cout << "LireMois / plain read: " << lire / plain << " (aim: at most 1.5)\n";
+        if (plain > 0) std::cout << "FormatMontant x 2,000 / plain read: " << times_["BM_FormatMontant"] / plain << "\n";
     }
 
 private:

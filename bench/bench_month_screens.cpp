@@ -1,10 +1,13 @@
 // Opening the month hub and the month statement on a month of 2,000 rows and
 // ten categories: the whole screen change, from OuvreEcran to the screen shown
-// with its grid filled, offscreen.
+// with its grid filled and painted and the screen left deleted, offscreen.
+// Printed first: the same openings as the first use in a fresh process.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <memory>
+
+#include "Attente.h"
 
 #include "core/Compte.h"
 #include "harness/Harness.h"
@@ -17,7 +20,7 @@ namespace {
 struct Setting {
     harness::Harness h;
 
-    Setting() {
+    explicit Setting(bool hub = true) {
         const std::string path = h.folder.createAccount("FAMILLE", "SECRET");
         harness::MonthTable decembre;
         decembre.balance("5000");
@@ -28,8 +31,9 @@ struct Setting {
         decembre.write(path, "Decembre");
         h.login("FAMILLE", 2026, 12);
         h.frame->resize(820, 640);
+        h.open("MenuQuenza");
         // The hub writes the month context the statement reads.
-        h.open("MoisEnCours");
+        if (hub) h.open("MoisEnCours");
     }
 };
 
@@ -41,15 +45,34 @@ Setting& setting() {
     return *made;
 }
 
+// Counts the paintings of the grids' cells, whichever screen holds them.
+struct PeinturesGrilles : QObject {
+    int nombre = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->parent() && qobject_cast<ui::FlexGrid*>(o->parent())) ++nombre;
+        return false;
+    }
+};
+
 void OpenScreen(benchmark::State& state, const char* name) {
     auto& s = setting();
+    PeinturesGrilles peintures;
+    qApp->installEventFilter(&peintures);
     for (auto _ : state) {
         if (!s.h.frame->OuvreEcran(name)) state.SkipWithError("screen missing");
-        QCoreApplication::processEvents();  // shown and painted
-        state.PauseTiming();
-        harness::Harness::settle();
-        state.ResumeTiming();
+        bench::Acheve();  // shown and painted, the screen left deleted
     }
+    qApp->removeEventFilter(&peintures);
+    state.counters["grid_paints"] = benchmark::Counter(peintures.nombre, benchmark::Counter::kAvgIterations);
+}
+
+// The first opening of a screen in a fresh process, from the menu or the hub.
+std::vector<double> PremiereOuverture(bool hub, const char* name) {
+    Setting s(hub);
+    return {bench::Duree([&] {
+        s.h.frame->OuvreEcran(name);
+        bench::Acheve();
+    })};
 }
 
 void BM_OpenMonthHub(benchmark::State& state) { OpenScreen(state, "MoisEnCours"); }
@@ -62,6 +85,10 @@ BENCHMARK(BM_OpenMonthStatement)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::Affiche("month hub, first use in a fresh process",
+                   bench::EnProcessusNeuf([] { return PremiereOuverture(false, "MoisEnCours"); }), 0, "ms");
+    bench::Affiche("month statement, first use in a fresh process",
+                   bench::EnProcessusNeuf([] { return PremiereOuverture(true, "CompteEncours"); }), 0, "ms");
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,9 @@
-// The twelve-month view over a year of twelve months of 2,000 rows each and ten
-// categories: the year's arithmetic alone (no display), and the year view and
-// the category view from the toolbar click to the grid filled and painted,
-// offscreen.
+// The twelve-month view over a year of twelve months of 2,000 rows each (or
+// QUENZA_BENCH_LIGNES) and ten categories: the year's arithmetic alone (no
+// display), and the year view and the category view from the click to the grid
+// filled and painted, offscreen. Printed first: the same views as the first
+// use in a fresh process, and the resident memory before the year view, after
+// it and after leaving it for the menu.
 #include <benchmark/benchmark.h>
 
 #include "AnneeBench.h"
@@ -30,6 +32,11 @@ struct Setting : bench::AnneeOuverte {
         emit control<ui::EntryBox>("Text1")->Enter();
         QCoreApplication::processEvents();
     }
+    // The first choice of the year, as the screen opens.
+    void firstYear() {
+        emit control<ui::EntryBox>("Text1")->Enter();
+        bench::Acheve();
+    }
 };
 
 // Made at the first benchmark, removed before the application object goes.
@@ -53,20 +60,25 @@ void BM_YearView(benchmark::State& state) {
     auto& s = setting();
     auto* bar = s.control<ui::Toolbar>("Toolbar1");
     if (!bar) state.SkipWithError("screen missing");
+    bench::Peintures peintures;
+    peintures.surveille(s.control<ui::FlexGrid>("MSFlexGrid1")->viewport());
     for (auto _ : state) {
         state.PauseTiming();
         s.currentYear();
         state.ResumeTiming();
         bar->click(2);
-        QCoreApplication::processEvents();  // shown and painted
+        bench::Acheve();  // shown and painted
     }
     state.counters["rows"] = s.control<ui::FlexGrid>("MSFlexGrid1")->rows();
+    state.counters["grid_paints"] = benchmark::Counter(peintures.nombre, benchmark::Counter::kAvgIterations);
 }
 
 void BM_CategoryView(benchmark::State& state) {
     auto& s = setting();
     auto* bar = s.control<ui::Toolbar>("Toolbar1");
     if (!bar) state.SkipWithError("screen missing");
+    bench::Peintures peintures;
+    peintures.surveille(s.control<ui::FlexGrid>("MSFlexGrid1")->viewport());
     for (auto _ : state) {
         state.PauseTiming();
         s.currentYear();
@@ -74,9 +86,10 @@ void BM_CategoryView(benchmark::State& state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
         s.control<ui::ListBox>("List1")->clickItem(0);
-        QCoreApplication::processEvents();  // shown and painted
+        bench::Acheve();  // shown and painted
     }
     state.counters["rows"] = s.control<ui::FlexGrid>("MSFlexGrid1")->rows();
+    state.counters["grid_paints"] = benchmark::Counter(peintures.nombre, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_YearArithmetic)->Unit(benchmark::kMillisecond);
@@ -87,6 +100,36 @@ BENCHMARK(BM_CategoryView)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto annee = bench::EnProcessusNeuf([] {
+        Setting s;
+        s.firstYear();
+        const double login = bench::RssMo();
+        auto* bar = s.control<ui::Toolbar>("Toolbar1");
+        const double t = bench::Duree([&] {
+            bar->click(2);
+            bench::Acheve();
+        });
+        const double vue = bench::RssMo();
+        bar->click(1);  // back to the menu
+        bench::Acheve();
+        return std::vector<double>{t, login, vue, bench::RssMo()};
+    });
+    const auto rubrique = bench::EnProcessusNeuf([] {
+        Setting s;
+        s.firstYear();
+        s.control<ui::Toolbar>("Toolbar1")->click(3);
+        bench::Acheve();
+        return std::vector<double>{bench::Duree([&] {
+            s.control<ui::ListBox>("List1")->clickItem(0);
+            bench::Acheve();
+        })};
+    });
+    std::printf("%d rows a month\n", bench::LignesParMois());
+    bench::Affiche("year view, first use in a fresh process", annee, 0, "ms");
+    bench::Affiche("category view, first use in a fresh process", rubrique, 0, "ms");
+    bench::Affiche("RSS with the screen open, before the year view", annee, 1, "MB");
+    bench::Affiche("RSS after the year view", annee, 2, "MB");
+    bench::Affiche("RSS after leaving it for the menu", annee, 3, "MB");
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

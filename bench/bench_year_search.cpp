@@ -1,6 +1,8 @@
-// The year-wide search over twelve months of 2,000 rows each (ten categories,
-// payments, card payments, direct debits and forecasts): from Enter in the
-// search box to the grid filled and shown, offscreen.
+// The year-wide search over twelve months of 2,000 rows each, or
+// QUENZA_BENCH_LIGNES (ten categories, payments, card payments, direct debits
+// and forecasts): from Enter in the search box to the grid filled and painted,
+// offscreen. Printed first: the same searches as the first use in a fresh
+// process.
 #include <benchmark/benchmark.h>
 
 #include "AnneeBench.h"
@@ -27,6 +29,21 @@ struct Setting : bench::AnneeOuverte {
                   return v;
               },
               "MoisThem") {}
+
+    // A new search, "E", criterion 3 (the label) and the text typed, Enter not yet pressed.
+    ui::EntryBox* prepare(const QString& texte) {
+        auto* toolbar = control<ui::Toolbar>("Toolbar1");
+        auto* choix = control<ui::EntryBox>("Text5");
+        auto* boite = control<ui::EntryBox>("Text3");
+        if (!toolbar || !choix || !boite) return nullptr;
+        toolbar->click(5);
+        choix->setText("E");
+        emit choix->Enter();
+        toolbar->click(3);
+        boite->setText(texte);
+        QCoreApplication::processEvents();
+        return boite;
+    }
 };
 
 // Made at the first benchmark, removed before the application object goes.
@@ -42,30 +59,25 @@ Setting& setting() {
 void Search(benchmark::State& state, const QString& texte) {
     auto& s = setting();
     int lignes = 0;
+    bench::Peintures peintures;
+    if (auto* grid = s.control<ui::FlexGrid>("MSFlexGrid1")) peintures.surveille(grid->viewport());
     for (auto _ : state) {
         state.PauseTiming();
-        auto* toolbar = s.control<ui::Toolbar>("Toolbar1");
-        auto* choix = s.control<ui::EntryBox>("Text5");
-        auto* boite = s.control<ui::EntryBox>("Text3");
-        if (!toolbar || !choix || !boite) {
+        auto* boite = s.prepare(texte);
+        if (!boite) {
             state.SkipWithError("screen missing");
             break;
         }
-        toolbar->click(5);
-        choix->setText("E");
-        emit choix->Enter();
-        toolbar->click(3);
-        boite->setText(texte);
-        QCoreApplication::processEvents();
         state.ResumeTiming();
 
         emit boite->Enter();
-        QCoreApplication::processEvents();  // shown and painted
+        bench::Acheve();  // shown and painted
         state.PauseTiming();
         if (auto* grid = s.control<ui::FlexGrid>("MSFlexGrid1")) lignes = grid->rows();
         state.ResumeTiming();
     }
     state.counters["grid_rows"] = lignes;
+    state.counters["grid_paints"] = benchmark::Counter(peintures.nombre, benchmark::Counter::kAvgIterations);
 }
 
 void BM_YearSearchEveryRow(benchmark::State& state) { Search(state, ""); }
@@ -74,10 +86,26 @@ void BM_YearSearchFewRows(benchmark::State& state) { Search(state, "PAIEMENT 77"
 BENCHMARK(BM_YearSearchEveryRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearSearchFewRows)->Unit(benchmark::kMillisecond);
 
+// The first search of a fresh process.
+std::vector<double> PremiereRecherche(const QString& texte) {
+    Setting s;
+    auto* boite = s.prepare(texte);
+    if (!boite) return {};
+    return {bench::Duree([&] {
+        emit boite->Enter();
+        bench::Acheve();
+    })};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto tout = bench::EnProcessusNeuf([] { return PremiereRecherche(""); });
+    const auto peu = bench::EnProcessusNeuf([] { return PremiereRecherche("PAIEMENT 77"); });
+    std::printf("%d rows a month\n", bench::LignesParMois());
+    bench::Affiche("search of every row, first use in a fresh process", tout, 0, "ms");
+    bench::Affiche("search of few rows, first use in a fresh process", peu, 0, "ms");
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,6 @@
 #include "closing/MoisThem.h"
 
 #include <QLabel>
-#include <QSignalBlocker>
 #include <unordered_map>
 
 #include "core/Conventions.h"
@@ -276,17 +275,11 @@ void MoisThem::Travail_Load() {
     fin.texte[3] = Q(FormatPattern(total, kMotif));
     fin.alignement[3] = ui::FlexGrid::Right;
 
-    // The grid, hidden, receives its rows at once and its cells without a
-    // word to its view (a notice per cell costs more than the whole search);
-    // showing it then paints it whole.
     g->setRows(2 + static_cast<int>(liste.size()));
-    {
-        const QSignalBlocker silence(g->model());
-        for (std::size_t r = 0; r < liste.size(); ++r)
-            for (int c = 0; c < 4; ++c)
-                if (!liste[r].texte[c].isEmpty())
-                    g->setTextMatrix(2 + static_cast<int>(r), c, liste[r].texte[c], liste[r].alignement[c]);
-    }
+    for (std::size_t r = 0; r < liste.size(); ++r)
+        for (int c = 0; c < 4; ++c)
+            if (!liste[r].texte[c].isEmpty())
+                g->setTextMatrix(2 + static_cast<int>(r), c, liste[r].texte[c], liste[r].alignement[c]);
     g->show();
     Toolbar1->setButtonVisible(5, true);
 }

@@ -285,7 +285,6 @@ void VoirDouze::EnTetes() {
     g->setTextMatrix(0, 1, T(kNumero), ui::FlexGrid::Centre);
     g->setTextMatrix(0, 2, T(kDate), ui::FlexGrid::Centre);
     g->setTextMatrix(0, 3, T(kMontant), ui::FlexGrid::Centre);
-    if (g->rows() > 1) g->setCurrentCell(1, 0);
 }
 
 void VoirDouze::LignePaiement(int ligne, const quenza::PaiementDouze& p) {

@@ -37,6 +37,35 @@ Decimal15 Decompose15(double value) {
     Decimal15 d;
     if (!std::isfinite(value) || value == 0.0) return d;
     d.negatif = value < 0;
+    // The usual amounts without writing the number out: with 10^(k-1) <= |value|
+    // < 10^k, |value| x 10^(15-k) lies in [10^14, 10^15) and the product, its
+    // factor 10^(15-k) exact, is rounded once, by at most 1/16: its nearest
+    // integer is the 15 digits unless it lies near a half (then, and for other
+    // magnitudes, the digits are written out).
+    static constexpr double kDix[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                                      1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kEchelle[] = {1e20, 1e19, 1e18, 1e17, 1e16, 1e15, 1e14, 1e13, 1e12, 1e11, 1e10,
+                                          1e9,  1e8,  1e7,  1e6,  1e5,  1e4,  1e3,  1e2,  1e1,  1e0};
+    const double x = std::fabs(value);
+    if (x >= kDix[0] && x < kDix[20]) {
+        std::size_t i = 1;
+        while (x >= kDix[i]) ++i;
+        const double y = x * kEchelle[i];
+        const double entier = std::floor(y);
+        const double reste = y - entier;
+        if (y >= 1e14 && y < 1e15 && std::fabs(reste - 0.5) > 0.125) {
+            auto n = static_cast<long long>(entier) + (reste > 0.5 ? 1 : 0);
+            d.exp10 = static_cast<int>(i) - 5;
+            if (n == 1000000000000000LL) {
+                n = 1;
+                ++d.exp10;
+            }
+            while (n % 10 == 0) n /= 10;
+            char chiffres[24];
+            d.digits.assign(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr);
+            return d;
+        }
+    }
     char buf[64];
     // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded.
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
@@ -411,7 +440,8 @@ std::string FormatPattern(double value, const std::string& pattern) {
 
 std::string FormatMontant(double value, const std::string& suffix) {
     if (!std::isfinite(value)) return {};  // no figure, nor its sign
-    return FormatPattern(value, "### ### ### ##0.00") + suffix;
+    static const std::string kMotif = "### ### ### ##0.00";
+    return FormatPattern(value, kMotif) + suffix;
 }
 
 char SeparateurDecimal() {

@@ -294,6 +294,23 @@ TEST(VoirDouze, SuiteStartsAgainFromTheChoice) {
     t.expectGrid(expectedYear(true));
 }
 
+// The year view and the category view show no cell highlighted: the person
+// picked none.
+TEST(VoirDouze, NoCellHighlightedThatThePersonDidNotPick) {
+    Year t("Français");
+    t.open();
+    t.h.typeEnter("E", "Text1");
+    t.h.clickToolbar(2);
+    ASSERT_TRUE(t.h.visible("MSFlexGrid1"));
+    EXPECT_EQ(t.h.highlighted(), (std::vector<std::pair<int, int>>{}));
+    t.h.clickToolbar(4);
+    t.h.typeEnter("E", "Text1");
+    t.h.clickToolbar(3);
+    t.h.clickList(0);
+    ASSERT_TRUE(t.h.visible("MSFlexGrid1"));
+    EXPECT_EQ(t.h.highlighted(), (std::vector<std::pair<int, int>>{}));
+}
+
 // The category view of the current year: the list holds the categories and
 // nothing else; a month of two rows shows them each followed by a blank row and
 // its total; the year row sums the month totals, a refund included.

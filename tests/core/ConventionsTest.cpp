@@ -131,6 +131,12 @@ TEST(Conventions, TexteNombre) {
         {1e-16, " 1E-16"},
         {1.5e-15, " 1.5E-15"},
         {1.0 / 30, " 3.33333333333333E-02"},         // as the classic Str$
+        {2.675, " 2.675"},                           // just below the half in binary
+        {123456789012344.5, " 123456789012344"},     // a half at the 16th digit: to the even digit
+        {123456789012345.5, " 123456789012346"},
+        {999999999999999.625, " 1E+15"},             // rounded up to a 16th digit
+        {0.00001, " .00001"},
+        {9.99999999999999e-6, " 9.99999999999999E-06"},
         {std::nan(""), " 0"},
     };
     for (const auto& c : cas) {

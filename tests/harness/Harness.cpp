@@ -1,6 +1,9 @@
 #include "harness/Harness.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +118,14 @@ QString Harness::cell(int row, int col, const char* grid) const {
 int Harness::gridRows(const char* grid) const {
     auto* g = find<ui::FlexGrid>(grid);
     return g ? g->rows() : -1;
+}
+
+std::vector<std::pair<int, int>> Harness::highlighted(const char* grid) const {
+    std::vector<std::pair<int, int>> cells;
+    if (auto* g = find<ui::FlexGrid>(grid))
+        for (const QModelIndex& i : g->selectionModel()->selectedIndexes()) cells.emplace_back(i.row(), i.column());
+    std::sort(cells.begin(), cells.end());
+    return cells;
 }
 
 void Harness::login(const std::string& name, int year, double mois) {

@@ -64,6 +64,8 @@ public:
     void clickButton(const char* name);
     QString cell(int row, int col, const char* grid = "MSFlexGrid1") const;
     int gridRows(const char* grid = "MSFlexGrid1") const;
+    // The cells the grid shows highlighted, as (row, column).
+    std::vector<std::pair<int, int>> highlighted(const char* grid = "MSFlexGrid1") const;
     // The text of the last message box ("" when none).
     QString lastMessage() const { return dialogs.lastText(); }
 

@@ -206,6 +206,27 @@ TEST_F(ModifCheque, SaveInATableOfOneRecordAddsRecordTwo) {
     for (const auto& [colonne, valeur] : r[1]) EXPECT_EQ(valeur, "0") << colonne;
 }
 
+// The grid shows highlighted the cell the person clicked, and no other: the
+// category listed again after a change has nothing highlighted.
+TEST_F(ModifCheque, OnlyTheCellClickedIsHighlighted) {
+    using Cellules = std::vector<std::pair<int, int>>;
+    Prepare(MonthTable()
+                .balance("100")
+                .payment("VOITURE", "PLEIN", "123", "40", "01/01/2026")
+                .payment("VOITURE", "PNEUS", "124", "60", "02/01/2026"));
+    h.clickList(kVoiture);
+    EXPECT_EQ(h.highlighted("Grid1"), Cellules{});
+    h.clickGrid(2, 2, "Grid1");
+    EXPECT_EQ(h.highlighted("Grid1"), (Cellules{{2, 2}}));
+    h.typeEnter("M", "Text1");
+    Assistant("PNEUS NEIGE", "70", "124", "02/01/2026");
+    h.clickToolbar(1);
+    h.clickList(kVoiture);
+    ASSERT_TRUE(h.visible("Grid1"));
+    EXPECT_EQ(h.cell(2, 0, "Grid1"), "PNEUS NEIGE");
+    EXPECT_EQ(h.highlighted("Grid1"), Cellules{});
+}
+
 TEST_F(ModifCheque, EraseCreditsTheBalanceOnceAndFreesTheRow) {
     struct Cas {
         std::string reste, prix, attendu;

@@ -172,6 +172,26 @@ TEST_F(ModifPrelTest, SaveAndEraseActOnTheClickedRow) {
     }
 }
 
+// The grid shows highlighted the cell the person clicked, and no other: after a
+// change the rows are listed again with nothing highlighted (the heading of
+// the clicked column was).
+TEST_F(ModifPrelTest, OnlyTheCellClickedIsHighlighted) {
+    using Cellules = std::vector<std::pair<int, int>>;
+    Prepare({Prelevement("EDF", Prix(" 45", " 540")), Prelevement("GAZ", Prix(" 30", " 90"))});
+    EXPECT_EQ(h.highlighted(), Cellules{});
+    h.clickGrid(2, 2);
+    EXPECT_EQ(h.highlighted(), (Cellules{{2, 2}}));
+    h.typeEnter("M", "Text1");
+    h.typeEnter("GAZ", "Text2");
+    h.typeEnter("20", "Text3");
+    h.typeEnter("2", "Text4");
+    h.typeEnter("01/02/2026", "Text5");
+    h.clickToolbar(1);
+    ASSERT_TRUE(h.visible("MSFlexGrid1"));
+    EXPECT_EQ(h.cell(2, 1), "GAZ");
+    EXPECT_EQ(h.highlighted(), Cellules{});
+}
+
 // The pair written by a save: the amount rounded to cents in "########.00",
 // 20 blanks, the total (amount x months, rounded to cents) with its sign place.
 TEST_F(ModifPrelTest, SavedPair) {

@@ -106,11 +106,13 @@ TEST(ScreenFit, GridRowsAndHeadingsFollowTheScaledFont) {
         for (int r = 0; r < grille->rows(); ++r) EXPECT_GE(grille->rowHeight(r), ligne.height()) << "row " << r;
         // The headings are in the grid's scaled font, and wide enough for it.
         for (int c = 0; c < grille->cols(); ++c) {
-            QTableWidgetItem* titre = grille->item(0, c);
-            if (!titre || titre->text().isEmpty()) continue;
-            EXPECT_DOUBLE_EQ(titre->font().pointSizeF(), grille->font().pointSizeF()) << titre->text().toStdString();
-            EXPECT_GE(grille->columnWidth(c), QFontMetrics(titre->font()).horizontalAdvance(titre->text()))
-                << titre->text().toStdString();
+            const QModelIndex titre = grille->model()->index(0, c);
+            const QString texte = titre.data().toString();
+            if (texte.isEmpty()) continue;
+            const QFont police = titre.data(Qt::FontRole).value<QFont>();
+            EXPECT_TRUE(police.bold()) << texte.toStdString();
+            EXPECT_DOUBLE_EQ(police.pointSizeF(), grille->font().pointSizeF()) << texte.toStdString();
+            EXPECT_GE(grille->columnWidth(c), QFontMetrics(police).horizontalAdvance(texte)) << texte.toStdString();
         }
     }
 }

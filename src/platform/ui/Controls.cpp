@@ -1,7 +1,10 @@
 #include "platform/ui/Controls.h"
 
+#include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -38,7 +41,7 @@ int Toolbar::addButton(const QString& caption, const QString& picture) {
     auto* layout = static_cast<QHBoxLayout*>(this->layout());
     layout->insertWidget(layout->count() - 1, b);
     buttons_.push_back(b);
-    ajuste();
+    ajusteBientot();
     return index;
 }
 
@@ -50,7 +53,7 @@ void Toolbar::setCaption(int index, const QString& caption) {
     if (auto* b = button(index)) {
         b->setProperty("legende", caption);
         b->setText(caption);
-        ajuste();
+        ajusteBientot();
     }
 }
 
@@ -61,18 +64,39 @@ QString Toolbar::caption(int index) const {
 void Toolbar::setButtonVisible(int index, bool visible) {
     if (auto* b = button(index)) {
         b->setVisible(visible);
-        ajuste();
+        ajusteBientot();
     }
 }
 
 void Toolbar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) ajuste();
+    if (event->type() == QEvent::FontChange) ajusteBientot();
 }
 
 void Toolbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ajuste();
+    ajusteBientot();
+}
+
+namespace {
+// Posted to a toolbar whose captions are to be fitted.
+const QEvent::Type kAjuste = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
+void Toolbar::ajusteBientot() {
+    if (ajusteDemande_) return;
+    ajusteDemande_ = true;
+    // Before the layout the buttons' new sizes ask for, and before painting.
+    QCoreApplication::postEvent(this, new QEvent(kAjuste), Qt::HighEventPriority);
+}
+
+bool Toolbar::event(QEvent* event) {
+    if (event->type() == kAjuste) {
+        if (ajusteDemande_) ajuste();
+        return true;
+    }
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && ajusteDemande_) ajuste();
+    return QWidget::event(event);
 }
 
 namespace {
@@ -89,6 +113,7 @@ QString DeuxLignes(const QString& texte) {
 }  // namespace
 
 void Toolbar::ajuste() {
+    ajusteDemande_ = false;
     auto* rangee = qobject_cast<QBoxLayout*>(layout());
     if (ajustement_ || !rangee) return;
     if (rangee->direction() != QBoxLayout::LeftToRight) {
@@ -150,47 +175,6 @@ void Toolbar::click(int index) {
     b->click();
 }
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(hauteurLigne());
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setWordWrap(false);
-    setStyleSheet("QTableWidget { gridline-color: #808080; background: white; }");
-    connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
-        row_ = r;
-        col_ = c;
-        emit Click();
-    });
-}
-
-int FlexGrid::hauteurLigne() const {
-    // 18 pixels at the design font; the rows grow with a scaled font.
-    return std::max(18, QFontMetrics(font()).height() + 5);
-}
-
-void FlexGrid::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        // The rows and the headings follow the grid's font.
-        verticalHeader()->setDefaultSectionSize(hauteurLigne());
-        for (int r = 0; r < rowCount(); ++r) verticalHeader()->resizeSection(r, hauteurLigne());
-        QFont gras = font();
-        gras.setBold(true);
-        for (int c = 0; c < columnCount(); ++c)
-            if (auto* cell = item(0, c)) {
-                cell->setFont(gras);
-                titreLisible(c);
-            }
-    }
-    QTableWidget::changeEvent(event);
-}
-
-void FlexGrid::setRows(int rows) { setRowCount(std::max(rows, 0)); }
-void FlexGrid::setCols(int cols) { setColumnCount(std::max(cols, 0)); }
-
 namespace {
 Qt::Alignment toQt(int alignment) {
     switch (alignment) {
@@ -201,65 +185,244 @@ Qt::Alignment toQt(int alignment) {
 }
 }  // namespace
 
-void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignment) {
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
-    auto* cell = item(row, col);
-    if (!cell) {
-        // A new cell is made whole before the grid receives it.
-        cell = new QTableWidgetItem(text);
-        cell->setData(Qt::UserRole, alignment);
-        cell->setTextAlignment(toQt(alignment));
-        if (row == 0) {
-            cell->setBackground(QColor(0xd4, 0xd0, 0xc8));
-            QFont f = font();
-            f.setBold(true);
-            cell->setFont(f);
-        }
-        setItem(row, col, cell);
-        if (row == 0) titreLisible(col);
-        return;
+// The grid's cells: per row, the cells set in it, in column order; a row where
+// nothing was set holds nothing. The view hears of the changes at once per
+// fill: a new shape (rows, columns, cells emptied) as a reset, texts written
+// into the shape it knows as one change of the rows written.
+class FlexGrid::Cellules : public QAbstractTableModel {
+public:
+    struct Cellule {
+        QString texte;
+        int colonne = 0;
+        int couleur = 0;  // 0x00BBGGRR
+        int alignement = FlexGrid::Left;
+        bool colore = false;
+    };
+
+    explicit Cellules(FlexGrid* grille) : QAbstractTableModel(grille) {}
+
+    int lignes() const { return static_cast<int>(lignes_.size()); }
+    int colonnes() const { return colonnes_; }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : lignes(); }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : colonnes_;
     }
-    cell->setText(text);
-    cell->setData(Qt::UserRole, alignment);
-    cell->setTextAlignment(toQt(alignment));
+
+    const Cellule* trouve(int r, int c) const {
+        if (r < 0 || c < 0 || r >= lignes() || c >= colonnes_) return nullptr;
+        for (const Cellule& x : lignes_[static_cast<std::size_t>(r)])
+            if (x.colonne == c) return &x;
+        return nullptr;
+    }
+    // The cell (r, c), made empty when it was never set; (r, c) lies in the grid.
+    Cellule& cellule(int r, int c) {
+        auto& ligne = lignes_[static_cast<std::size_t>(r)];
+        if (ligne.capacity() == 0) ligne.reserve(static_cast<std::size_t>(colonnes_));
+        auto place = ligne.begin();
+        while (place != ligne.end() && place->colonne < c) ++place;
+        if (place != ligne.end() && place->colonne == c) return *place;
+        Cellule nouvelle;
+        nouvelle.colonne = c;
+        return *ligne.insert(place, std::move(nouvelle));
+    }
+    void ecrite(int r) {
+        premiere_ = std::min(premiere_, r);
+        derniere_ = std::max(derniere_, r);
+        previent();
+    }
+
+    void setLignes(int n) {
+        if (n == lignes()) return;
+        lignes_.resize(static_cast<std::size_t>(n));
+        forme_ = true;
+        previent();
+    }
+    void setColonnes(int n) {
+        if (n == colonnes_) return;
+        colonnes_ = n;
+        for (auto& ligne : lignes_)
+            ligne.erase(std::remove_if(ligne.begin(), ligne.end(), [n](const Cellule& x) { return x.colonne >= n; }),
+                        ligne.end());
+        forme_ = true;
+        // Told at once: the column widths are set on the columns the view knows.
+        signale();
+    }
+    void videTextes() {
+        for (auto& ligne : lignes_)
+            for (Cellule& x : ligne) x.texte.clear();
+        forme_ = true;
+        previent();
+    }
+    void setGras(const QFont& police) {
+        gras_ = police;
+        gras_.setBold(true);
+    }
+    const QFont& gras() const { return gras_; }
+
+    bool enAttente() const { return forme_ || derniere_ >= 0; }
+    // Tells the view what changed since it last heard.
+    void signale() {
+        if (forme_) {
+            forme_ = false;
+            premiere_ = INT_MAX;
+            derniere_ = -1;
+            beginResetModel();
+            endResetModel();
+        } else if (derniere_ >= 0) {
+            const int premiere = premiere_, derniere = std::min(derniere_, lignes() - 1);
+            premiere_ = INT_MAX;
+            derniere_ = -1;
+            if (premiere <= derniere && colonnes_ > 0)
+                emit dataChanged(index(premiere, 0), index(derniere, colonnes_ - 1));
+        }
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const Cellule* x = trouve(index.row(), index.column());
+        if (!x) return QVariant();
+        switch (role) {
+            case Qt::DisplayRole: return x->texte;
+            case Qt::TextAlignmentRole: return static_cast<int>(toQt(x->alignement));
+            case Qt::ForegroundRole:
+                // The value is 0x00BBGGRR: 255 is pure red.
+                return x->colore ? QVariant(QColor(x->couleur & 0xff, (x->couleur >> 8) & 0xff,
+                                                   (x->couleur >> 16) & 0xff))
+                                 : QVariant();
+            case Qt::BackgroundRole: return index.row() == 0 ? QVariant(QColor(0xd4, 0xd0, 0xc8)) : QVariant();
+            case Qt::FontRole: return index.row() == 0 ? QVariant(gras_) : QVariant();
+            default: return QVariant();
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+private:
+    // The view hears of the changes at the next turn of the event loop, once.
+    void previent() {
+        if (annonce_) return;
+        annonce_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                annonce_ = false;
+                signale();
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::vector<std::vector<Cellule>> lignes_;
+    int colonnes_ = 0;
+    QFont gras_;
+    bool forme_ = false;
+    int premiere_ = INT_MAX;
+    int derniere_ = -1;
+    bool annonce_ = false;
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
+    cellules_ = new Cellules(this);
+    cellules_->setGras(font());
+    setModel(cellules_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(hauteurLigne());
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    setStyleSheet("QTableView { gridline-color: #808080; background: white; }");
+    connect(this, &QAbstractItemView::clicked, this, &FlexGrid::cliquee);
+}
+
+int FlexGrid::hauteurLigne() const {
+    // 18 pixels at the design font; the rows grow with a scaled font.
+    return std::max(18, QFontMetrics(font()).height() + 5);
+}
+
+bool FlexGrid::event(QEvent* event) {
+    // Whatever the grid does next, its view knows the cells first.
+    if (cellules_ && cellules_->enAttente()) cellules_->signale();
+    return QTableView::event(event);
+}
+
+bool FlexGrid::viewportEvent(QEvent* event) {
+    if (cellules_ && cellules_->enAttente()) cellules_->signale();
+    return QTableView::viewportEvent(event);
+}
+
+QRect FlexGrid::visualRect(const QModelIndex& index) const {
+    if (cellules_->enAttente()) cellules_->signale();
+    return QTableView::visualRect(index);
+}
+
+QModelIndex FlexGrid::indexAt(const QPoint& point) const {
+    if (cellules_->enAttente()) cellules_->signale();
+    return QTableView::indexAt(point);
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (cellules_->enAttente()) cellules_->signale();
+    QTableView::scrollTo(index, hint);
+}
+
+void FlexGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        // The rows and the headings follow the grid's font (the rows all share one height).
+        verticalHeader()->setDefaultSectionSize(hauteurLigne());
+        cellules_->setGras(font());
+        for (int c = 0; c < cols(); ++c) titreLisible(c);
+    }
+    QTableView::changeEvent(event);
+}
+
+int FlexGrid::rows() const { return cellules_->lignes(); }
+int FlexGrid::cols() const { return cellules_->colonnes(); }
+void FlexGrid::setRows(int rows) { cellules_->setLignes(std::max(rows, 0)); }
+void FlexGrid::setCols(int cols) { cellules_->setColonnes(std::max(cols, 0)); }
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignment) {
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    auto& cell = cellules_->cellule(row, col);
+    cell.texte = text;
+    cell.alignement = alignment;
+    cellules_->ecrite(row);
     if (row == 0) titreLisible(col);
 }
 
 QString FlexGrid::textMatrix(int row, int col) const {
-    auto* cell = item(row, col);
-    return cell ? cell->text() : QString();
+    const auto* cell = cellules_->trouve(row, col);
+    return cell ? cell->texte : QString();
 }
 
 void FlexGrid::setCellAlignment(int row, int col, int alignment) {
-    if (auto* cell = item(row, col)) {
-        cell->setData(Qt::UserRole, alignment);
-        cell->setTextAlignment(toQt(alignment));
-    } else {
-        setTextMatrix(row, col, QString(), alignment);
-    }
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    cellules_->cellule(row, col).alignement = alignment;
+    cellules_->ecrite(row);
 }
 
 int FlexGrid::cellAlignment(int row, int col) const {
-    auto* cell = item(row, col);
-    return cell ? cell->data(Qt::UserRole).toInt() : Left;
+    const auto* cell = cellules_->trouve(row, col);
+    return cell ? cell->alignement : Left;
 }
 
 void FlexGrid::setCellForeColor(int row, int col, int rgbValue) {
-    if (!item(row, col)) setTextMatrix(row, col, QString());
-    if (auto* cell = item(row, col)) {
-        // The value is 0x00BBGGRR: 255 is pure red.
-        cell->setForeground(QColor(rgbValue & 0xff, (rgbValue >> 8) & 0xff, (rgbValue >> 16) & 0xff));
-        cell->setData(Qt::UserRole + 1, rgbValue);
-    }
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    auto& cell = cellules_->cellule(row, col);
+    cell.couleur = rgbValue;
+    cell.colore = true;
+    cellules_->ecrite(row);
 }
 
 int FlexGrid::cellForeColor(int row, int col) const {
-    auto* cell = item(row, col);
-    return cell && cell->data(Qt::UserRole + 1).isValid() ? cell->data(Qt::UserRole + 1).toInt() : 0;
+    const auto* cell = cellules_->trouve(row, col);
+    return cell && cell->colore ? cell->couleur : 0;
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
-    if (col >= columnCount()) setColumnCount(col + 1);
+    if (col < 0) return;
+    if (col >= cols()) setCols(col + 1);
     setColumnWidth(col, std::max(0, twips / 15));
     setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
     titreLisible(col);
@@ -267,9 +430,9 @@ void FlexGrid::setColWidth(int col, int twips) {
 
 void FlexGrid::titreLisible(int col) {
     // A shown column is never narrower than its heading; a column of no width stays hidden.
-    auto* titre = item(0, col);
-    if (!titre || titre->text().isEmpty() || columnWidth(col) <= 0) return;
-    const int largeur = QFontMetrics(titre->font()).horizontalAdvance(titre->text()) + 8;
+    const auto* titre = cellules_->trouve(0, col);
+    if (!titre || titre->texte.isEmpty() || columnWidth(col) <= 0) return;
+    const int largeur = QFontMetrics(cellules_->gras()).horizontalAdvance(titre->texte) + 8;
     if (columnWidth(col) < largeur) setColumnWidth(col, largeur);
 }
 
@@ -278,16 +441,22 @@ int FlexGrid::colWidth(int col) const {
     return v.isValid() ? v.toInt() : columnWidth(col) * 15;
 }
 
-void FlexGrid::clearCells() {
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (auto* cell = item(r, c)) cell->setText(QString());
-}
+void FlexGrid::clearCells() { cellules_->videTextes(); }
 
 void FlexGrid::clickCell(int row, int col) {
-    if (isHidden() || !isEnabled() || row < 0 || row >= rowCount()) return;
-    setCurrentCell(row, col);
-    emit cellClicked(row, col);
+    if (isHidden() || !isEnabled() || row < 0 || row >= rows()) return;
+    if (cellules_->enAttente()) cellules_->signale();
+    const QModelIndex index = model()->index(row, col);
+    if (index.isValid()) setCurrentIndex(index);
+    row_ = row;
+    col_ = col;
+    emit Click();
+}
+
+void FlexGrid::cliquee(const QModelIndex& index) {
+    row_ = index.row();
+    col_ = index.column();
+    emit Click();
 }
 
 namespace {

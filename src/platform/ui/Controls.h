@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QWidget>
 #include <vector>
@@ -36,6 +36,7 @@ signals:
     void ButtonClick(int index);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -45,13 +46,20 @@ private:
     // kPlusPetitePolice points) until every visible button fits; the pictures
     // take the height the captions leave.
     void ajuste();
+    // The captions, the buttons shown, the size or the font changed: they are
+    // fitted once, at the bar's next layout.
+    void ajusteBientot();
     static constexpr double kPlusPetitePolice = 7.0;
     std::vector<QToolButton*> buttons_;
     bool ajustement_ = false;
+    bool ajusteDemande_ = false;
 };
 
-// Grid with a header row 0, cells addressed by row and column.
-class FlexGrid : public QTableWidget {
+// Grid with a header row 0, cells addressed by row and column. The cells are
+// kept by the grid where they are set; the view hears of a fill once, at the
+// next turn of the event loop (or before the grid handles any event, or when
+// asked where a cell stands), and lays out and paints only the rows it shows.
+class FlexGrid : public QTableView {
     Q_OBJECT
 public:
     // Alignments of the cells: 1 left, 4 centre, 7 right.
@@ -59,9 +67,9 @@ public:
 
     explicit FlexGrid(QWidget* parent = nullptr);
     void setRows(int rows);
-    int rows() const { return rowCount(); }
+    int rows() const;
     void setCols(int cols);
-    int cols() const { return columnCount(); }
+    int cols() const;
     void setTextMatrix(int row, int col, const QString& text, int alignment = Left);
     QString textMatrix(int row, int col) const;
     void setCellAlignment(int row, int col, int alignment);
@@ -83,14 +91,24 @@ public:
     // The height of a row for the grid's font: its line and a margin above and below.
     int hauteurLigne() const;
 
+    // Where a cell stands and which cell stands at a point, the last fill told first.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void Click();
 
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    class Cellules;
     void titreLisible(int col);
+    void cliquee(const QModelIndex& index);
+    Cellules* cellules_ = nullptr;
     int row_ = 0;
     int col_ = 0;
 };

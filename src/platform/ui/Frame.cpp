@@ -3,10 +3,32 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QMdiSubWindow>
+#include <QTimer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/ui/Screen.h"
 
 namespace ui {
+
+namespace {
+// Deletes a screen left once its handlers have returned, then gives back to
+// the system the memory it held when that is much: the allocator would
+// otherwise keep for the process the tens of megabytes a screen with a long
+// grid leaves free. A few megabytes stay for the next screen to use.
+void Retire(QWidget* ecran) {
+#ifdef __GLIBC__
+    QObject::connect(ecran, &QObject::destroyed, [] {
+        QTimer::singleShot(0, [] {
+            constexpr std::size_t kGarde = 8u << 20;
+            if (mallinfo2().fordblks > kGarde) malloc_trim(kGarde);
+        });
+    });
+#endif
+    ecran->deleteLater();
+}
+}  // namespace
 
 Frame::Frame(App& app) : app_(app), area_(new QMdiArea(this)) {
     setObjectName("Menu");
@@ -58,7 +80,7 @@ bool Frame::OuvreEcran(const std::string& target) {
         if (!old) old = previous;
         old->hide();
         if (pauses_ > 0) retires_.emplace_back(old);
-        else old->deleteLater();
+        else Retire(old);
     }
     return true;
 }
@@ -87,7 +109,7 @@ void Frame::FinPause() {
     if (pauses_ > 0) --pauses_;
     if (pauses_ > 0) return;
     for (const auto& old : retires_)
-        if (old) old->deleteLater();
+        if (old) Retire(old);
     retires_.clear();
 }
 
