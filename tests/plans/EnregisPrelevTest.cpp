@@ -155,9 +155,10 @@ TEST(EnregisPrelev, FinWithBlanksAndEmptyBoxesAreStored) {
     h.clickList(2);
     h.typeEnter(" FIN");
     EXPECT_EQ(h.screenName(), "EnregisPrelev");
-    h.typeEnter("");
-    h.typeEnter("");
-    h.typeEnter("");
+    for (int boite = 2; boite <= 4; ++boite) {
+        h.erase();  // what a box proposes (the date) erased
+        h.typeEnter("");
+    }
     EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->buttonVisible(1));
     h.clickToolbar(1);
     const auto rows = harness::rows(path, "Decembre");
@@ -299,4 +300,29 @@ TEST(EnregisPrelev, StoredAmountsIgnoreTheSystemSeparator) {
     const auto rows = harness::rows(path, "Decembre");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].at("Prix"), ".13" + blancs(31) + ".59");
+}
+
+// Every category is picked by a click on its name, the step captions beside
+// the list standing empty while it waits.
+TEST(EnregisPrelev, EveryCategoryIsPickedByAClickOnItsName) {
+    for (int ratio : {100, 123}) {
+        SCOPED_TRACE(ratio);
+        harness::Harness h("Français");
+        h.m.RatioV = ratio;
+        h.frame->resize(ui::Screen::px(120.0 * ratio), ui::Screen::px(90.0 * ratio));
+        const std::string path = december(h);
+        fillTable(path, "Decembre", {kPremier});
+        ASSERT_TRUE(h.open("EnregisPrelev"));
+        auto* liste = h.find<ui::ListBox>("List1");
+        ASSERT_EQ(liste->count(), 10);
+        for (int i = 0; i < liste->count(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(h.obstacleList(i), "");
+            h.clickList(i);
+            EXPECT_EQ(h.label("Label10"), "La Rubrique Choisi est " + liste->List(i));
+            h.clickToolbar(3);  // Quitter
+            ASSERT_TRUE(h.open("EnregisPrelev"));
+            liste = h.find<ui::ListBox>("List1");
+        }
+    }
 }

@@ -430,4 +430,17 @@ TEST_F(ModifPrelTest, AfterTheLastEraseTheListIsHiddenAndThePromptStays) {
     EXPECT_EQ(h2.label("Label22"), "Effacer / Modifier / Fin (E / M / F)");
 }
 
+// A person picks the only direct debit with the mouse, and after an erase
+// the new first row: the prompt placed after the list never takes the click.
+TEST_F(ModifPrelTest, TheFirstRowIsPickedByHand) {
+    Prepare({Prelevement("EDF", Prix(" 45", " 540")), Prelevement("GAZ", Prix(" 5", " 5"))});
+    h.clickGrid(1);
+    EXPECT_EQ(h.label("Label3_2").trimmed(), "45.00");
+    h.typeEnter("E");
+    ASSERT_EQ(h.gridRows(), 2);
+    h.clickGrid(1);
+    EXPECT_EQ(h.label("Label3_2").trimmed(), "5.00");
+    EXPECT_EQ(h.unreachable(), "");
+}
+
 }  // namespace

@@ -197,4 +197,18 @@ TEST_F(ModifPreviTest, ManyForecastsFillTheCappedHeight) {
     EXPECT_EQ(Janvier()[17].at("Poste"), "0");
 }
 
+// A person picks the first row with the mouse: the prompt placed after the
+// list never takes that click, with one forecast or after an erase.
+TEST_F(ModifPreviTest, TheFirstRowIsPickedByHand) {
+    Prepare({Prevision("VACANCES", " 100", " 300"), Prevision("CADEAUX", " 20", " 20")}, h);
+    h.clickGrid(1);
+    EXPECT_EQ(h.label("Label3_2").trimmed(), "100.00");
+    h.typeEnter("E");
+    ASSERT_EQ(h.gridRows(), 2);
+    EXPECT_EQ(h.cell(1, 1), "CADEAUX");
+    h.clickGrid(1);
+    EXPECT_EQ(h.label("Label3_2").trimmed(), "20.00");
+    EXPECT_EQ(h.unreachable(), "");
+}
+
 }  // namespace
