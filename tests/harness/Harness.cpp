@@ -210,6 +210,15 @@ void Harness::typeEnter(const QString& text, const char* box) {
     settle();
 }
 
+void Harness::enter(const char* box) {
+    ui::EntryBox* b = focusedBox();
+    if (b->objectName() != box)
+        throw std::runtime_error(std::string("cannot press Enter in ") + box + " on " + screenName() +
+                                 ": the keyboard focus is on " + describe(b));
+    QTest::keyClick(b, Qt::Key_Return);
+    settle();
+}
+
 void Harness::erase() {
     ui::EntryBox* box = focusedBox();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);

@@ -69,6 +69,9 @@ public:
     // select is typed after. A named box must be within reach: it takes the
     // focus and is emptied first, as a person clicking into it and clearing it.
     void typeEnter(const QString& text, const char* box = nullptr);
+    // Enter in the named box, its text as it stands: the box must have the
+    // keyboard focus and be within reach.
+    void enter(const char* box);
     // Empties the box that has the focus as a person does (Ctrl+A, Delete).
     void erase();
     void clickGrid(int row, int col = 1, const char* grid = "MSFlexGrid1");

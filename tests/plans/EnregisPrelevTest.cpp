@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "core/TableMois.h"
 #include "month/MonthTools.h"
 
@@ -208,12 +206,7 @@ TEST(EnregisPrelev, RestartKeepsTheBoxesAndTheDateComesBack) {
     EXPECT_FALSE(h.visible("Label5"));
     h.clickList(1);
     // Enter takes the earlier texts as they stand.
-    for (const char* boite : {"Text1", "Text2", "Text3"}) {
-        auto* b = h.find<ui::EntryBox>(boite);
-        ASSERT_TRUE(b && !b->isHidden()) << boite;
-        QTest::keyClick(b, Qt::Key_Return);
-        harness::Harness::settle();
-    }
+    for (const char* boite : {"Text1", "Text2", "Text3"}) h.enter(boite);
     EXPECT_EQ(h.find<ui::EntryBox>("Text4")->text(), "14/12/2026");
     h.typeEnter("06/06/2027");
     h.clickToolbar(1);

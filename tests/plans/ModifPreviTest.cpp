@@ -1,8 +1,6 @@
 // Modify or erase a forecast, driven through the screen.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "core/HandOff.h"
 #include "month/MoisEssai.h"
 #include "month/MonthTools.h"
@@ -30,10 +28,7 @@ struct ModifPreviTest : ::testing::Test {
     }
     std::vector<std::map<std::string, std::string>> Janvier() const { return harness::rows(chemin, "Janvier"); }
     QString Boite(const char* nom) const { return h.find<QLineEdit>(nom)->text(); }
-    void Garde(const char* nom) {
-        QTest::keyClick(h.find<QLineEdit>(nom), Qt::Key_Return);
-        harness::Harness::settle();
-    }
+    void Garde(const char* nom) { h.enter(nom); }
     void Modifie(harness::Harness& hh, int ligne, const QString& libelle, const QString& montant,
                  const QString& mois, const QString& date) {
         hh.clickGrid(ligne);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "month/MonthTools.h"
@@ -178,15 +176,9 @@ TEST(Prevision, ASecondCreationShowsTheEarlierTexts) {
     creer(h);
     EXPECT_EQ(h.find<ui::ListBox>("List1")->count(), 10);
     h.clickList(1);
-    for (const char* boite : {"Text1", "Text2", "Text3"}) {
-        auto* b = h.find<ui::EntryBox>(boite);
-        ASSERT_TRUE(b && !b->isHidden()) << boite;
-        QTest::keyClick(b, Qt::Key_Return);
-        harness::Harness::settle();
-    }
+    for (const char* boite : {"Text1", "Text2", "Text3"}) h.enter(boite);
     EXPECT_EQ(h.find<ui::EntryBox>("Text4")->text(), "14/12/2026");
-    QTest::keyClick(h.find<ui::EntryBox>("Text4"), Qt::Key_Return);
-    harness::Harness::settle();
+    h.enter("Text4");
     const auto rows = harness::rows(path, "Decembre");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].at("Rubriques"), "ASSURANCES");

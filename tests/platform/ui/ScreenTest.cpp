@@ -155,10 +155,7 @@ TEST(Screen, EveryScreenCanBeReached) {
             gestes.bouton = [&h](int k) { h.clickToolbar(k); };
             gestes.liste = [&h](int i) { h.clickList(i); };
             gestes.tape = [&h](const char* boite, const QString& texte) { h.typeEnter(texte, boite); };
-            gestes.entre = [&h](const char* boite) {
-                ASSERT_EQ(h.frame->focusWidget(), h.find<QWidget>(boite));
-                h.typeEnter("");
-            };
+            gestes.entre = [&h](const char* boite) { h.enter(boite); };
             for (const auto& etat : vitrine::Etats()) {
                 SCOPED_TRACE(etat.fichier);
                 vitrine::Connecte(h.m);
