@@ -17,9 +17,15 @@ Fond::Fond(ui::App& app) : QWidget(nullptr, Qt::FramelessWindowHint), app_(app),
 }
 
 void Fond::Form_Load() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    Form_Load(screen ? screen->geometry() : QRect(0, 0, 800, 600));
+}
+
+// The ratios come from the screen's size; the picture covers the whole screen.
+void Fond::Form_Load(QRect ecran) {
     resize(ui::Screen::px(12000), ui::Screen::px(9000));
-    RetailleForme(*this, app_.m);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().topLeft());
+    RetailleForme(*this, app_.m, ecran.size());
+    setGeometry(ecran);
     show();
     Image1->setGeometry(rect());
     Image1->setPixmap(ui::Pictures::background(width(), height()));

@@ -13,7 +13,10 @@ class Fond : public QWidget {
     Q_OBJECT
 public:
     explicit Fond(ui::App& app);
+    // Computes the ratios from the primary screen and covers it.
     void Form_Load();
+    // The same on a screen of the given geometry (pixels).
+    void Form_Load(QRect ecran);
 
 private:
     ui::App& app_;

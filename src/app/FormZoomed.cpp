@@ -34,21 +34,20 @@ void AjusteCadre(QWidget& cadre, Module1& m, QSize disponible, QSize decoration)
     cadre.resize(ui::Screen::px(Echelle(12000, m.RatioV)), ui::Screen::px(Echelle(9000, m.RatioV)));
 }
 
+QPoint PositionCentree(QSize fenetre, QRect disponible) {
+    // Centred; a window larger than the room starts at its top-left corner, its title bar within reach.
+    return {disponible.left() + std::max(0, (disponible.width() - fenetre.width()) / 2),
+            disponible.top() + std::max(0, (disponible.height() - fenetre.height()) / 2)};
+}
+
 void AjusteCadre(QWidget& cadre, Module1& m) {
     QScreen* screen = cadre.screen() ? cadre.screen() : QGuiApplication::primaryScreen();
     const QSize disponible = screen ? screen->availableGeometry().size() : QSize(800, 600);
     QSize decoration = cadre.frameGeometry().size() - cadre.geometry().size();
     if (!cadre.isVisible() || decoration.isEmpty()) decoration = kDecorationParDefaut;
     AjusteCadre(cadre, m, disponible, decoration);
-    if (screen) {
-        // Whole on the desktop, its title bar within the available room.
-        const QRect dispo = screen->availableGeometry();
-        const int x = std::clamp(cadre.x(), dispo.left(),
-                                 std::max(dispo.left(), dispo.left() + dispo.width() - cadre.width() - decoration.width()));
-        const int y = std::clamp(cadre.y(), dispo.top(),
-                                 std::max(dispo.top(), dispo.top() + dispo.height() - cadre.height() - decoration.height()));
-        cadre.move(x, y);
-    }
+    // Centred on the desktop's room, over the background.
+    if (screen) cadre.move(PositionCentree(cadre.size() + decoration, screen->availableGeometry()));
 }
 
 }  // namespace quenza

@@ -29,6 +29,10 @@ inline constexpr QSize kDecorationParDefaut{10, 40};
 // the whole screen with no scroll bar and never outgrows the desktop.
 void AjusteCadre(QWidget& cadre, Module1& m, QSize disponible, QSize decoration);
 
+// Where a window of the given size (title bar and borders included) stands in
+// the desktop's available room.
+QPoint PositionCentree(QSize fenetre, QRect disponible);
+
 // The same from the available room of the frame's screen and the frame's own
 // decoration (kDecorationParDefaut while it is not known).
 void AjusteCadre(QWidget& cadre, Module1& m);

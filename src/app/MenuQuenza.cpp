@@ -63,11 +63,12 @@ MenuQuenza::MenuQuenza(ui::App& app) : ui::Screen(app, "MenuQuenza") {
     Image1->setAlignment(Qt::AlignCenter);
     Label2 = addLabel("Label2", 2900, 4700, 9000, 500, 12, true);
     Label2->setAlignment(Qt::AlignCenter);
-    // A second prompt opened over the first shows its box beside the first one.
-    Text1 = place(new ui::EntryBox, "Text1", 4700, 5400, 1200, 420, 12);
-    Text2 = place(new ui::EntryBox, "Text2", 6100, 5400, 1200, 420, 12);
-    Text3 = place(new ui::EntryBox, "Text3", 7500, 5400, 1200, 420, 12);
-    Text4 = place(new ui::EntryBox, "Text4", 8900, 5400, 1200, 420, 12);
+    // Each answer box stands under the prompt that asks it (its text centred);
+    // one prompt shows at a time.
+    Text1 = place(new ui::EntryBox, "Text1", 6800, 5400, 1200, 420, 12);
+    Text2 = place(new ui::EntryBox, "Text2", 6800, 5400, 1200, 420, 12);
+    Text3 = place(new ui::EntryBox, "Text3", 6800, 5400, 1200, 420, 12);
+    Text4 = place(new ui::EntryBox, "Text4", 6800, 5400, 1200, 420, 12);
     Label3 = addLabel("Label3", 2900, 6600, 9000, 500, 14, true);
     Label3->setAlignment(Qt::AlignCenter);
     Label4 = addLabel("Label4", 2900, 7300, 9000, 500, 14, true);
@@ -180,6 +181,7 @@ void MenuQuenza::Command2() { OuvreEcran("MoisSuivant"); }
 
 void MenuQuenza::Command3() {
     Image1->hide();
+    for (auto* box : {Text2, Text3, Text4}) box->hide();  // the consult prompt gives way
     Label2->setText(T(kReprendre));
     Text1->setText("1");
     Text1->show();
@@ -222,6 +224,7 @@ void MenuQuenza::text1_KeyPress() {
 
 void MenuQuenza::Command4() {
     Image1->hide();
+    for (auto* box : {Text1, Text3, Text4}) box->hide();  // the take-back prompt gives way
     Label2->setText(T(kConsulter));
     Text2->setText("1");
     Text2->show();

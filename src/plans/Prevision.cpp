@@ -44,6 +44,8 @@ const Texte kSansNom{"Une rubrique vide ou nommée \"0\" ne peut pas être chois
                     "A category that is empty or named \"0\" cannot be chosen: choose another category."};
 const Texte kFichier{"Un fichier d'échange n'a pas pu être écrit ou lu : rien n'a été enregistré.",
                      "A hand-off file could not be written or read: nothing was recorded."};
+const Texte kSansRubrique{"Aucune rubrique n'existe : créez d'abord une rubrique depuis le menu (Changer Rubrique).",
+                          "No category exists: first create one from the menu (To change Category)."};
 const Texte kErreurBase{"La prévision n'a pas pu être enregistrée, rien n'a été modifié dans le compte : erreur ",
                         "The forecasting could not be recorded, nothing was changed in the account: error "};
 
@@ -142,9 +144,15 @@ void Prevision::Compte1_Load() {
         Char_Load();
         return;
     }
-    // The create mode: the category list, no toolbar.
+    // The create mode: the category list, no toolbar. With no category to
+    // choose, a message and the main state.
     Toolbar1->hide();
     RemplitRubriques(List1, Casse::Majuscules);
+    if (List1->count() == 0) {
+        MsgBox(T(kSansRubrique), ui::vbExclamation);
+        Lire();
+        return;
+    }
     List1->show();
 }
 

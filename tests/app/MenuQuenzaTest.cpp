@@ -196,6 +196,31 @@ TEST(MenuQuenza, ConsultPromptsWriteEncour) {
     }
 }
 
+// Each answer box of the take-back and consult prompts stands under its
+// prompt (the prompt's text is centred on the screen), at every step.
+TEST(MenuQuenza, EachAnswerBoxStandsUnderItsPrompt) {
+    Menu t("Français", 5);
+    t.ouvre();
+    auto sousLInvite = [&](const char* nom) {
+        SCOPED_TRACE(nom);
+        auto* boite = t.h.find<ui::EntryBox>(nom);
+        const QRect invite = t.h.find<QLabel>("Label2")->geometry();
+        ASSERT_TRUE(boite->isVisible());
+        EXPECT_LE(std::abs(boite->geometry().center().x() - invite.center().x()), 1);
+        EXPECT_GE(boite->y(), invite.bottom());
+        EXPECT_LE(boite->y() - invite.bottom(), boite->height());
+        EXPECT_EQ(t.h.obstacle(boite), "");
+    };
+    t.h.clickToolbar(3);
+    sousLInvite("Text1");
+    t.h.clickToolbar(4);
+    sousLInvite("Text2");
+    t.h.typeEnter("3");
+    sousLInvite("Text3");
+    t.h.typeEnter("A");
+    sousLInvite("Text4");
+}
+
 TEST(MenuQuenza, TheProposedArchiveYearIsTheOpenFilesYearMinusOne) {
     Menu t("English", 2, 2024);
     t.ouvre();

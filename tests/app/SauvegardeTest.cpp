@@ -213,6 +213,7 @@ TEST(Sauvegarde, RefusesTargetsThatWouldLoseFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE("typed: '" + c.typed + "'");
         h.dialogs.shown.clear();
+        h.erase();  // the folder proposed again
         h.typeEnter(QString::fromStdString(c.typed));
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         EXPECT_TRUE(h.lastMessage().startsWith(c.message)) << h.lastMessage().toStdString();
@@ -250,6 +251,7 @@ TEST(Sauvegarde, BackupDeletesOnlyTheFilesItWrote) {
     fs::remove(data + "Abc2009.kad");
     writeBytes(data + "Lire.ruv", "lire 2");
     fs::rename(save + "LIRE.RUV", save + "Lire.ruv");
+    h.erase();  // the folder typed again
     h.typeEnter(QString::fromStdString(save));
     ASSERT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
     EXPECT_EQ(filesOf(save), (std::vector<std::string>{"ABC2010.KAD", "BASE.RUV", "budget.dat", "config.ruv",
@@ -368,6 +370,7 @@ TEST(Sauvegarde, DamagedAccountFilesKeepTheirPreviousCopy) {
         fs::resize_file(data + "Abc2009.kad", fs::file_size(data + "Abc2009.kad") / 2);
         writeBytes(data + "Archives/Abc2008.kad", "account 2008");
         writeAccountRows(h, data + "Abc2010.kad", 4);  // a sound change
+        h.erase();  // the folder typed again
         h.typeEnter(QString::fromStdString(save));
 
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
@@ -485,6 +488,7 @@ TEST(Sauvegarde, RestoreReplacesInAnyCaseAndKeepsOtherFiles) {
     EXPECT_EQ(h.find<ui::EntryBox>("Text1")->text().toStdString(), save);
 
     // Enter while the restore is prepared starts no backup over the folder.
+    h.erase();
     h.typeEnter(QString::fromStdString(save));
     EXPECT_FALSE(sys::Existe(save + "LANGUE.DAT"));
     EXPECT_EQ(readBytes(data + "abc2009.kad"), "newer, not backed up");

@@ -49,6 +49,7 @@ struct Recherche {
         h.typeEnter(annee ? "A" : "E", "Text5");
         if (annee) h.typeEnter(annee, "Text6");
         h.clickToolbar(bouton);
+        if (texte.isEmpty()) h.erase();  // the last search's text, shown again
         h.typeEnter(texte);
     }
     // The rows listed, as "MONTH/CATEGORY/label/number/date/amount", read from

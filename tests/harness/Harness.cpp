@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QListWidgetItem>
+#include <QToolButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace harness {
 
@@ -36,6 +41,10 @@ Harness::Harness(const std::string& langue) : app{m, dialogs} {
     frame = std::make_unique<ui::Frame>(app);
     frame->resize(800, 600);
     frame->show();  // as in the program: screens take their size once shown
+    // The frame is the active window, as on a desktop: the box the program
+    // gives the focus receives it, and the keys.
+    frame->activateWindow();
+    settle();
 }
 
 Harness::~Harness() {
@@ -62,52 +71,198 @@ bool Harness::visible(const char* name) const {
     return w && !w->isHidden();
 }
 
-void Harness::clickToolbar(int k, const char* toolbar) {
-    auto* bar = find<ui::Toolbar>(toolbar);
-    if (!bar) throw std::runtime_error(std::string("no toolbar ") + toolbar + " on " + screenName());
-    bar->click(k);
+std::string Harness::describe(const QWidget* w) {
+    if (!w) return "nothing";
+    std::string d = w->metaObject()->className();
+    const QWidget* nomme = w;
+    while (nomme && nomme->objectName().isEmpty()) nomme = nomme->parentWidget();
+    if (nomme == w) d += " \"" + w->objectName().toStdString() + "\"";
+    else if (nomme) d += " in " + std::string(nomme->metaObject()->className()) + " \"" + nomme->objectName().toStdString() + "\"";
+    if (auto* l = qobject_cast<const QLabel*>(w)) d += " (text \"" + l->text().toStdString() + "\")";
+    return d;
+}
+
+QWidget* Harness::require(QWidget* w, const char* kind, const char* name) const {
+    if (!w) throw std::runtime_error(std::string("no ") + kind + " " + name + " on " + screenName());
+    return w;
+}
+
+std::string Harness::obstacle(QWidget* target, QPoint pos) const {
+    if (!target) return "it does not exist";
+    if (pos.isNull()) pos = target->rect().center();
+    if (!target->isVisible()) return describe(target) + " is hidden";
+    if (!target->isEnabled()) return describe(target) + " is disabled";
+    if (!target->rect().contains(pos)) return describe(target) + " has no room there";
+    const QPoint dansCadre = target->mapTo(frame.get(), pos);
+    if (!frame->rect().contains(dansCadre)) return describe(target) + " lies outside the visible part of the frame";
+    QWidget* dessus = frame->childAt(dansCadre);
+    if (dessus != target && !target->isAncestorOf(dessus)) return describe(target) + " is covered by " + describe(dessus);
+    return {};
+}
+
+void Harness::clickAt(QWidget* target, QPoint pos, const std::string& what) {
+    if (pos.isNull()) pos = target->rect().center();
+    const std::string gene = obstacle(target, pos);
+    if (!gene.empty()) throw std::runtime_error("cannot click " + what + " on " + screenName() + ": " + gene);
+    const QPoint dansCadre = target->mapTo(frame.get(), pos);
+    QWidget* dessus = frame->childAt(dansCadre);
+    QTest::mouseClick(dessus, Qt::LeftButton, Qt::NoModifier, dessus->mapFrom(frame.get(), dansCadre));
     settle();
+}
+
+std::vector<QPoint> Harness::rowPoints(ui::ListBox* l, int index) {
+    QListWidgetItem* item = l->item(index);
+    if (!item) return {};
+    l->scrollToItem(item);
+    const QRect r = l->visualItemRect(item);
+    if (r.isEmpty()) return {};
+    // A person aims at the name, which stands at the row's left; the row's
+    // centre must answer as well.
+    const int nom = std::min(QFontMetrics(l->font()).horizontalAdvance(item->text().trimmed()), r.width() - 8);
+    const QPoint surLeNom(r.left() + 4 + std::max(nom, 0) / 2, r.center().y());
+    return {l->viewport()->mapTo(l, surLeNom), l->viewport()->mapTo(l, r.center())};
+}
+
+QPoint Harness::cellCentre(ui::FlexGrid* g, int row, int col) {
+    const QModelIndex index = g->model()->index(row, col);
+    if (!index.isValid()) return {};
+    g->scrollTo(index);
+    const QRect r = g->visualRect(index);
+    return r.isEmpty() ? QPoint() : g->viewport()->mapTo(g, r.center());
+}
+
+void Harness::clickToolbar(int k, const char* toolbar) {
+    auto* bar = static_cast<ui::Toolbar*>(require(find<ui::Toolbar>(toolbar), "toolbar", toolbar));
+    QToolButton* b = bar->button(k);
+    if (!b) throw std::runtime_error(std::string("no button ") + std::to_string(k) + " on " + toolbar + " of " + screenName());
+    clickAt(b, QPoint(), std::string(toolbar) + " button " + std::to_string(k));
+}
+
+std::string Harness::obstacleToolbar(int k, const char* toolbar) {
+    auto* bar = find<ui::Toolbar>(toolbar);
+    return bar && bar->button(k) ? obstacle(bar->button(k)) : "no such button";
+}
+
+void Harness::clickGrid(int row, int col, const char* grid) {
+    auto* g = static_cast<ui::FlexGrid*>(require(find<ui::FlexGrid>(grid), "grid", grid));
+    const std::string what = std::string(grid) + " cell (" + std::to_string(row) + ", " + std::to_string(col) + ")";
+    if (row < 0 || col < 0 || row >= g->rows() || col >= g->cols())
+        throw std::runtime_error("cannot click " + what + " on " + screenName() + ": the grid has " +
+                                 std::to_string(g->rows()) + " rows and " + std::to_string(g->cols()) + " columns");
+    const QPoint centre = cellCentre(g, row, col);
+    if (centre.isNull()) throw std::runtime_error("cannot click " + what + " on " + screenName() + ": the cell has no room");
+    clickAt(g, centre, what);
+}
+
+std::string Harness::obstacleGrid(int row, int col, const char* grid) {
+    auto* g = find<ui::FlexGrid>(grid);
+    if (!g) return "no such grid";
+    const QPoint centre = cellCentre(g, row, col);
+    return centre.isNull() ? "the cell has no room" : obstacle(g, centre);
+}
+
+void Harness::clickList(int index, const char* list) {
+    auto* l = static_cast<ui::ListBox*>(require(find<ui::ListBox>(list), "list", list));
+    const std::string what = std::string(list) + " row " + std::to_string(index);
+    if (index < 0 || index >= l->count())
+        throw std::runtime_error("cannot click " + what + " on " + screenName() + ": the list has " +
+                                 std::to_string(l->count()) + " rows");
+    clickAt(l, rowPoints(l, index).front(), what);
+}
+
+std::string Harness::obstacleList(int index, const char* list) {
+    auto* l = find<ui::ListBox>(list);
+    if (!l) return "no such list";
+    const std::vector<QPoint> points = rowPoints(l, index);
+    if (points.empty()) return "the row has no room";
+    for (const QPoint& p : points)
+        if (std::string gene = obstacle(l, p); !gene.empty()) return gene;
+    return {};
+}
+
+void Harness::clickButton(const char* name) {
+    clickAt(require(find<QAbstractButton>(name), "button", name), QPoint(), std::string("button ") + name);
+}
+
+ui::EntryBox* Harness::focusedBox() const {
+    QWidget* focus = frame->focusWidget();
+    auto* box = qobject_cast<ui::EntryBox*>(focus);
+    if (!box || !box->isVisible())
+        throw std::runtime_error("cannot type on " + screenName() + ": the keyboard focus is on " +
+                                 (focus ? describe(focus) + (focus->isVisible() ? "" : ", hidden,") : "nothing") +
+                                 " not on a visible entry box");
+    const std::string gene = obstacle(box);
+    if (!gene.empty()) throw std::runtime_error("cannot type into " + describe(box) + " on " + screenName() + ": " + gene);
+    return box;
 }
 
 void Harness::typeEnter(const QString& text, const char* box) {
     ui::EntryBox* target = nullptr;
     if (box) {
-        target = find<ui::EntryBox>(box);
-    } else if (screen()) {
-        for (auto* candidate : screen()->findChildren<ui::EntryBox*>())
-            if (!candidate->isHidden()) {
-                target = candidate;
-                break;
-            }
+        target = static_cast<ui::EntryBox*>(require(find<ui::EntryBox>(box), "entry box", box));
+        const std::string gene = obstacle(target);
+        if (!gene.empty()) throw std::runtime_error("cannot type into " + describe(target) + " on " + screenName() + ": " + gene);
+        target->setFocus();
+        target->selectAll();
+        target->del();
+    } else {
+        target = focusedBox();
     }
-    if (!target) throw std::runtime_error("no visible entry box on " + screenName());
-    target->setFocus();
-    target->selectAll();
-    target->del();
     QTest::keyClicks(target, text);
     QTest::keyClick(target, Qt::Key_Return);
     settle();
 }
 
-void Harness::clickGrid(int row, int col, const char* grid) {
-    auto* g = find<ui::FlexGrid>(grid);
-    if (!g) throw std::runtime_error(std::string("no grid ") + grid + " on " + screenName());
-    g->clickCell(row, col);
+void Harness::enter(const char* box) {
+    ui::EntryBox* b = focusedBox();
+    if (b->objectName() != box)
+        throw std::runtime_error(std::string("cannot press Enter in ") + box + " on " + screenName() +
+                                 ": the keyboard focus is on " + describe(b));
+    QTest::keyClick(b, Qt::Key_Return);
     settle();
 }
 
-void Harness::clickList(int index, const char* list) {
-    auto* l = find<ui::ListBox>(list);
-    if (!l) throw std::runtime_error(std::string("no list ") + list + " on " + screenName());
-    l->clickItem(index);
-    settle();
+void Harness::erase() {
+    ui::EntryBox* box = focusedBox();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
 }
 
-void Harness::clickButton(const char* name) {
-    auto* b = find<QAbstractButton>(name);
-    if (!b) throw std::runtime_error(std::string("no button ") + name + " on " + screenName());
-    if (!b->isHidden() && b->isEnabled()) b->click();
-    settle();
+std::string Harness::unreachable() {
+    ui::Screen* s = screen();
+    if (!s) return "no screen\n";
+    std::string rapport;
+    auto note = [&](const std::string& what, const std::string& gene) {
+        if (!gene.empty()) rapport += what + ": " + gene + "\n";
+    };
+    for (auto* bar : s->findChildren<ui::Toolbar*>()) {
+        if (!bar->isVisible()) continue;
+        for (int k = 1; k <= bar->count(); ++k)
+            if (bar->button(k)->isVisible() && bar->button(k)->isEnabled())
+                note(bar->objectName().toStdString() + " button " + std::to_string(k), obstacle(bar->button(k)));
+    }
+    for (auto* b : s->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && !qobject_cast<ui::Toolbar*>(b->parentWidget()) &&
+            !b->objectName().isEmpty())
+            note("button " + b->objectName().toStdString(), obstacle(b));
+    for (auto* box : s->findChildren<ui::EntryBox*>())
+        if (box->isVisible() && box->isEnabled()) note(describe(box), obstacle(box));
+    for (auto* l : s->findChildren<ui::ListBox*>()) {
+        if (!l->isVisible() || !l->isEnabled()) continue;
+        const std::string nom = l->objectName().toStdString();
+        for (int i = 0; i < l->count(); ++i) note(nom + " row " + std::to_string(i), obstacleList(i, nom.c_str()));
+    }
+    for (auto* g : s->findChildren<ui::FlexGrid*>()) {
+        if (!g->isVisible() || !g->isEnabled()) continue;
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) {
+                if (g->columnWidth(c) <= 0 || g->rowHeight(r) <= 0) continue;  // a column or row hidden on purpose
+                const QPoint centre = cellCentre(g, r, c);
+                note(g->objectName().toStdString() + " cell (" + std::to_string(r) + ", " + std::to_string(c) + ")",
+                     centre.isNull() ? "the cell has no room" : obstacle(g, centre));
+            }
+    }
+    return rapport;
 }
 
 QString Harness::cell(int row, int col, const char* grid) const {

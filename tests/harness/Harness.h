@@ -55,13 +55,40 @@ public:
     QString label(const char* name) const;
     bool visible(const char* name) const;  // the control exists and is not hidden
 
-    // A click on toolbar button k of "Toolbar1" (or the named toolbar).
+    // Gestures made where a person makes them. A click finds the widget at the
+    // centre of the toolbar button, grid cell or button, or on the name in a
+    // list row, through the frame's own widget tree (a list row or grid cell
+    // out of view is first scrolled into view, as a person does), then
+    // presses and releases the mouse there. It throws, naming what is in the way, when the control is
+    // missing, hidden, disabled, outside the visible part of the frame or
+    // covered by another widget.
     void clickToolbar(int k, const char* toolbar = "Toolbar1");
-    // Types text into the named box (or the one visible entry box) and presses Enter.
+    // Types text and presses Enter. With no box named, the keys go to the
+    // widget that has the keyboard focus, which must be a visible entry box
+    // within reach; what the box holds stays, so a text the screen did not
+    // select is typed after. A named box must be within reach: it takes the
+    // focus and is emptied first, as a person clicking into it and clearing it.
     void typeEnter(const QString& text, const char* box = nullptr);
+    // Enter in the named box, its text as it stands: the box must have the
+    // keyboard focus and be within reach.
+    void enter(const char* box);
+    // Empties the box that has the focus as a person does (Ctrl+A, Delete).
+    void erase();
     void clickGrid(int row, int col = 1, const char* grid = "MSFlexGrid1");
     void clickList(int index, const char* list = "List1");
     void clickButton(const char* name);
+
+    // Why a person cannot click `target` at `pos` (its own coordinates; its
+    // centre when null), or "" when the click reaches it.
+    std::string obstacle(QWidget* target, QPoint pos = QPoint()) const;
+    // The same for a toolbar button, a list row or a grid cell (scrolled into view first).
+    std::string obstacleToolbar(int k, const char* toolbar = "Toolbar1");
+    std::string obstacleList(int index, const char* list = "List1");
+    std::string obstacleGrid(int row, int col, const char* grid = "MSFlexGrid1");
+    // What can be reached on the current screen: every toolbar button, named
+    // button, list row, grid cell of some width and entry box that is shown
+    // and enabled. Returns one line for each that cannot ("" when all can).
+    std::string unreachable();
     QString cell(int row, int col, const char* grid = "MSFlexGrid1") const;
     int gridRows(const char* grid = "MSFlexGrid1") const;
     // The cells the grid shows highlighted, as (row, column).
@@ -75,17 +102,31 @@ public:
 
     // Lets deferred deletions and events run.
     static void settle();
+    // A short name of a widget for messages: its class, its name or that of
+    // its nearest named parent, a label's text.
+    static std::string describe(const QWidget* w);
 
     // Makes every pause real and short (`duree`): window events are processed
     // during it as in the program. At the first pause, `pendant` runs from the
-    // event queue, as a person's click made meanwhile does; it must click
-    // directly (no settle()). The record says how the pauses went.
+    // event queue, as a person's click made meanwhile does. The record says how
+    // the pauses went.
     struct PausesReelles {
         int pauses = 0;
         bool ecranVivantALaFin = true;  // every paused screen still existed when its pause ended
     };
     std::shared_ptr<PausesReelles> pausesReelles(std::function<void()> pendant,
                                                  std::chrono::milliseconds duree = std::chrono::milliseconds(60));
+
+private:
+    QWidget* require(QWidget* w, const char* kind, const char* name) const;
+    // The visible entry box within reach that has the keyboard focus; throws when none.
+    ui::EntryBox* focusedBox() const;
+    // A person's click on `target` at `pos`; throws `what` and the obstacle.
+    void clickAt(QWidget* target, QPoint pos, const std::string& what);
+    // Where a person clicks a list row (its name, then its centre) or a grid
+    // cell (its centre), scrolled into view, in the control's coordinates.
+    static std::vector<QPoint> rowPoints(ui::ListBox* l, int index);
+    static QPoint cellCentre(ui::FlexGrid* g, int row, int col);
 };
 
 // Registers under `name` a screen that only shows that it was opened, when no

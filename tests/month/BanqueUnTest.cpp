@@ -7,7 +7,9 @@ using namespace monthtest;
 namespace {
 
 // One entry on the income screen: the label step, the amount step, "Enregistrez".
+// An empty label: the proposal erased.
 void enter(harness::Harness& h, const QString& label, const QString& amount) {
+    if (label.isEmpty()) h.erase();
     h.typeEnter(label);
     h.typeEnter(amount);
     h.clickToolbar(1);
@@ -104,7 +106,8 @@ TEST(BanqueUn, ShowsTheEntryBeforeSaving) {
     auto* bar = h.find<ui::Toolbar>("Toolbar1");
     EXPECT_TRUE(bar->buttonEnabled(1));
     EXPECT_FALSE(bar->buttonEnabled(3));
-    h.clickToolbar(3);  // disabled: the entry is saved or redone first
+    // Disabled: the entry is saved or redone first.
+    EXPECT_EQ(h.obstacleToolbar(3), "QToolButton \"Button3\" is disabled");
     EXPECT_EQ(h.screenName(), "BanqueUn");
     h.clickToolbar(2);  // "Refaire": nothing saved
     EXPECT_EQ(h.label("Label3"), QString::fromUtf8("   100.50 €"));

@@ -170,6 +170,7 @@ TEST(EnregisUn, EmptyEnterAtAnyStepGoesBackToTheHub) {
         h.clickList(0);
         const QString typed[] = {"LOYER", "12", "30"};
         for (int i = 0; i < step; ++i) h.typeEnter(typed[i]);
+        h.erase();  // the box holds a blank
         h.typeEnter("");
         EXPECT_EQ(h.screenName(), "MoisEnCours");
         EXPECT_EQ(harness::rows(path, "Decembre"), before);

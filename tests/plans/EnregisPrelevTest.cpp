@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "core/TableMois.h"
 #include "month/MonthTools.h"
 
@@ -155,9 +153,10 @@ TEST(EnregisPrelev, FinWithBlanksAndEmptyBoxesAreStored) {
     h.clickList(2);
     h.typeEnter(" FIN");
     EXPECT_EQ(h.screenName(), "EnregisPrelev");
-    h.typeEnter("");
-    h.typeEnter("");
-    h.typeEnter("");
+    for (int boite = 2; boite <= 4; ++boite) {
+        h.erase();  // what a box proposes (the date) erased
+        h.typeEnter("");
+    }
     EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->buttonVisible(1));
     h.clickToolbar(1);
     const auto rows = harness::rows(path, "Decembre");
@@ -244,12 +243,7 @@ TEST(EnregisPrelev, RestartKeepsTheBoxesAndTheDateComesBack) {
     EXPECT_FALSE(h.visible("Label5"));
     h.clickList(1);
     // Enter takes the earlier texts as they stand.
-    for (const char* boite : {"Text1", "Text2", "Text3"}) {
-        auto* b = h.find<ui::EntryBox>(boite);
-        ASSERT_TRUE(b && !b->isHidden()) << boite;
-        QTest::keyClick(b, Qt::Key_Return);
-        harness::Harness::settle();
-    }
+    for (const char* boite : {"Text1", "Text2", "Text3"}) h.enter(boite);
     EXPECT_EQ(h.find<ui::EntryBox>("Text4")->text(), "14/12/2026");
     h.typeEnter("06/06/2027");
     h.clickToolbar(1);
@@ -336,4 +330,29 @@ TEST(EnregisPrelev, StoredAmountsIgnoreTheSystemSeparator) {
     const auto rows = harness::rows(path, "Decembre");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].at("Prix"), ".13" + blancs(31) + ".59");
+}
+
+// Every category is picked by a click on its name, the step captions beside
+// the list standing empty while it waits.
+TEST(EnregisPrelev, EveryCategoryIsPickedByAClickOnItsName) {
+    for (int ratio : {100, 123}) {
+        SCOPED_TRACE(ratio);
+        harness::Harness h("Français");
+        h.m.RatioV = ratio;
+        h.frame->resize(ui::Screen::px(120.0 * ratio), ui::Screen::px(90.0 * ratio));
+        const std::string path = december(h);
+        fillTable(path, "Decembre", {kPremier});
+        ASSERT_TRUE(h.open("EnregisPrelev"));
+        auto* liste = h.find<ui::ListBox>("List1");
+        ASSERT_EQ(liste->count(), 10);
+        for (int i = 0; i < liste->count(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(h.obstacleList(i), "");
+            h.clickList(i);
+            EXPECT_EQ(h.label("Label10"), "La Rubrique Choisi est " + liste->List(i));
+            h.clickToolbar(3);  // Quitter
+            ASSERT_TRUE(h.open("EnregisPrelev"));
+            liste = h.find<ui::ListBox>("List1");
+        }
+    }
 }

@@ -1,8 +1,6 @@
 // Modify or erase a direct debit, driven through the screen.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "core/HandOff.h"
 #include "month/MoisEssai.h"
 #include "month/MonthTools.h"
@@ -33,10 +31,7 @@ struct ModifPrelTest : ::testing::Test {
     std::vector<std::map<std::string, std::string>> Janvier() const { return harness::rows(chemin, "Janvier"); }
     QString Boite(const char* nom) const { return h.find<QLineEdit>(nom)->text(); }
     // Enter on a box as it stands (the proposal kept).
-    void Garde(const char* nom) {
-        QTest::keyClick(h.find<QLineEdit>(nom), Qt::Key_Return);
-        harness::Harness::settle();
-    }
+    void Garde(const char* nom) { h.enter(nom); }
     void Modifie(int ligne, const QString& libelle, const QString& montant, const QString& mois,
                  const QString& date) {
         h.clickGrid(ligne);
@@ -512,6 +507,19 @@ TEST_F(ModifPrelTest, AfterTheLastEraseTheListIsHiddenAndThePromptStays) {
     EXPECT_EQ(h2.gridRows(), 2);
     EXPECT_EQ(h2.cell(1, 1), "GAZ");
     EXPECT_EQ(h2.label("Label22"), "Effacer / Modifier / Fin (E / M / F)");
+}
+
+// A person picks the only direct debit with the mouse, and after an erase
+// the new first row: the prompt placed after the list never takes the click.
+TEST_F(ModifPrelTest, TheFirstRowIsPickedByHand) {
+    Prepare({Prelevement("EDF", Prix(" 45", " 540")), Prelevement("GAZ", Prix(" 5", " 5"))});
+    h.clickGrid(1);
+    EXPECT_EQ(h.label("Label3_2").trimmed(), "45.00");
+    h.typeEnter("E");
+    ASSERT_EQ(h.gridRows(), 2);
+    h.clickGrid(1);
+    EXPECT_EQ(h.label("Label3_2").trimmed(), "5.00");
+    EXPECT_EQ(h.unreachable(), "");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Modify or erase a forecast, driven through the screen.
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "core/HandOff.h"
 #include "month/MoisEssai.h"
 #include "month/MonthTools.h"
@@ -30,10 +28,7 @@ struct ModifPreviTest : ::testing::Test {
     }
     std::vector<std::map<std::string, std::string>> Janvier() const { return harness::rows(chemin, "Janvier"); }
     QString Boite(const char* nom) const { return h.find<QLineEdit>(nom)->text(); }
-    void Garde(const char* nom) {
-        QTest::keyClick(h.find<QLineEdit>(nom), Qt::Key_Return);
-        harness::Harness::settle();
-    }
+    void Garde(const char* nom) { h.enter(nom); }
     void Modifie(harness::Harness& hh, int ligne, const QString& libelle, const QString& montant,
                  const QString& mois, const QString& date) {
         hh.clickGrid(ligne);
@@ -195,6 +190,20 @@ TEST_F(ModifPreviTest, ManyForecastsFillTheCappedHeight) {
     EXPECT_EQ(h.gridRows(), 18);
     EXPECT_EQ(h.find<ui::FlexGrid>("MSFlexGrid1")->height(), (19 * 275 + 7) / 15);
     EXPECT_EQ(Janvier()[17].at("Poste"), "0");
+}
+
+// A person picks the first row with the mouse: the prompt placed after the
+// list never takes that click, with one forecast or after an erase.
+TEST_F(ModifPreviTest, TheFirstRowIsPickedByHand) {
+    Prepare({Prevision("VACANCES", " 100", " 300"), Prevision("CADEAUX", " 20", " 20")}, h);
+    h.clickGrid(1);
+    EXPECT_EQ(h.label("Label3_2").trimmed(), "100.00");
+    h.typeEnter("E");
+    ASSERT_EQ(h.gridRows(), 2);
+    EXPECT_EQ(h.cell(1, 1), "CADEAUX");
+    h.clickGrid(1);
+    EXPECT_EQ(h.label("Label3_2").trimmed(), "20.00");
+    EXPECT_EQ(h.unreachable(), "");
 }
 
 }  // namespace

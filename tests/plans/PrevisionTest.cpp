@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "month/MonthTools.h"
@@ -157,6 +155,7 @@ TEST(Prevision, AnEmptyBoxAbandonsTheForecast) {
             h.clickList(0);
             const QString valeurs[4] = {"EDF", "40", "10", "01/01/2027"};
             for (int i = 0; i < etape; ++i) h.typeEnter(valeurs[i]);
+            h.erase();  // what the box proposes (the date) erased
             h.typeEnter(vide);
             EXPECT_EQ(boutonsVisibles(h), (std::vector<int>{1, 2, 6}));
             EXPECT_EQ(h.screen()->windowTitle(), "Prevision / Prelevement");
@@ -177,15 +176,9 @@ TEST(Prevision, ASecondCreationShowsTheEarlierTexts) {
     creer(h);
     EXPECT_EQ(h.find<ui::ListBox>("List1")->count(), 10);
     h.clickList(1);
-    for (const char* boite : {"Text1", "Text2", "Text3"}) {
-        auto* b = h.find<ui::EntryBox>(boite);
-        ASSERT_TRUE(b && !b->isHidden()) << boite;
-        QTest::keyClick(b, Qt::Key_Return);
-        harness::Harness::settle();
-    }
+    for (const char* boite : {"Text1", "Text2", "Text3"}) h.enter(boite);
     EXPECT_EQ(h.find<ui::EntryBox>("Text4")->text(), "14/12/2026");
-    QTest::keyClick(h.find<ui::EntryBox>("Text4"), Qt::Key_Return);
-    harness::Harness::settle();
+    h.enter("Text4");
     const auto rows = harness::rows(path, "Decembre");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].at("Rubriques"), "ASSURANCES");
@@ -490,4 +483,51 @@ TEST(Prevision, TheRoadFromTheMonthHub) {
     EXPECT_EQ(rows[2].at("Poste"), "R");
     EXPECT_EQ(rows[2].at("Rubriques"), "VACANCES");
     EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+// With no category in the table the create mode says so in the screen's
+// language and comes back to the main state, its buttons within reach.
+TEST(Prevision, CreatingWithNoCategorySaysSoAndKeepsAWayOut) {
+    struct Cas {
+        const char* langue;
+        const char* table;
+        const char* message;
+    };
+    const Cas cas[] = {{"Français", "Rubriques", "Aucune rubrique"}, {"English", "Rubriqueseng", "No category"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        harness::Harness h(c.langue);
+        const std::string path = december(h);
+        fillTable(path, h.m.Francais() ? "Decembre" : "December", {kPremier});
+        db::Database::open(path)->exec(std::string("DELETE FROM ") + c.table);
+        ASSERT_TRUE(h.open("Prevision"));
+        creer(h);
+        EXPECT_TRUE(h.lastMessage().startsWith(QString::fromUtf8(c.message))) << h.lastMessage().toStdString();
+        EXPECT_EQ(boutonsVisibles(h), (std::vector<int>{1, 2, 6}));
+        EXPECT_FALSE(h.visible("List1"));
+        EXPECT_EQ(h.unreachable(), "");
+        h.clickToolbar(6);
+        EXPECT_EQ(h.screenName(), "MoisEnCours");
+    }
+}
+
+// The create mode keeps the texts of the last forecast: each shows selected,
+// so that what a person types replaces it.
+TEST(Prevision, TypingOverAKeptTextReplacesIt) {
+    harness::Harness h("Français");
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {kPremier, {}, {}});
+    ASSERT_TRUE(h.open("Prevision"));
+    creer(h);
+    saisit(h, 0, "FIOUL", "40", "10", "05/05/2027");
+    creer(h);
+    h.clickList(1);
+    EXPECT_EQ(h.find<ui::EntryBox>("Text1")->text(), "FIOUL");
+    for (const char* texte : {"TAXE", "12", "2", "06/06/2027"}) h.typeEnter(texte);
+    const auto rows = harness::rows(path, "Decembre");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].at("Libelle"), "FIOUL");
+    EXPECT_EQ(rows[2].at("Libelle"), "TAXE");
+    EXPECT_EQ(rows[2].at("Prix"), " 12" + blancs(31) + "24");
+    EXPECT_EQ(rows[2].at("Date"), "06/06/2027");
 }

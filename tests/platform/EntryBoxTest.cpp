@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTest>
+#include <functional>
 
 #include "platform/ui/Controls.h"
 
@@ -58,6 +59,52 @@ TEST(EntryBox, EnterIsReportedForHeldText) {
     Tape(&box, QString::fromUtf8("é€"));
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(entrees, 1);
+}
+
+// A text the box holds when the program gives it the focus, or puts in it
+// while it has the focus, is replaced by what is typed; a text typed by the
+// person stays as typed, and a click places the cursor.
+TEST(EntryBox, AProposedTextIsReplacedByWhatIsTyped) {
+    struct Cas {
+        const char* nom;
+        std::function<void(ui::EntryBox&)> avant;  // the box holds "FIOUL" and has no focus
+        const char* attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"focus from the program", [](ui::EntryBox& b) { b.setFocus(); }, "TAXE"},
+        {"text set once focused",
+         [](ui::EntryBox& b) {
+             b.setFocus();
+             b.setText("GAZ");
+         },
+         "TAXE"},
+        {"the person's own typing stays",
+         [](ui::EntryBox& b) {
+             b.setFocus();
+             b.clear();
+             Tape(&b, "AB");
+         },
+         "ABTAXE"},
+        {"a click places the cursor",
+         [](ui::EntryBox& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.width() - 3, b.height() / 2)); },
+         "FIOULTAXE"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QWidget fenetre;
+        auto* autre = new QLineEdit(&fenetre);
+        auto* box = new ui::EntryBox(&fenetre);
+        box->setGeometry(0, 30, 200, 24);
+        box->setText("FIOUL");
+        fenetre.show();
+        fenetre.activateWindow();
+        autre->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(autre->hasFocus());
+        c.avant(*box);
+        Tape(box, "TAXE");
+        EXPECT_EQ(box->text(), c.attendu);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QPushButton>
 #include <functional>
 
 #include "harness/Harness.h"
@@ -22,7 +21,7 @@ struct Cas {
     const char* apres;  // the screen shown once the way out is taken
 };
 
-void Retour(harness::Harness& h) { h.find<QPushButton>("Retour")->click(); }
+void Retour(harness::Harness& h) { h.clickButton("Retour"); }
 
 TEST(Pause, AScreenLeftDuringItsPauseOutlivesThePauseAndItsHandlerStops) {
     const std::vector<Cas> cas = {
@@ -54,7 +53,7 @@ TEST(Pause, AScreenLeftDuringItsPauseOutlivesThePauseAndItsHandlerStops) {
              ASSERT_TRUE(h.open("Mouvement"));
          },
          [](harness::Harness& h) { h.clickList(0); },  // a category without payments: "RUBRIQUE VIDE"
-         [](harness::Harness& h) { h.find<ui::Toolbar>("Toolbar1")->click(1); }, "MoisEnCours"},
+         [](harness::Harness& h) { h.clickToolbar(1); }, "MoisEnCours"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ecran);

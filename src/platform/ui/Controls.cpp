@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QValidator>
 
 #include "core/Conventions.h"
@@ -490,6 +492,10 @@ public:
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
     setValidator(new ValideCp1252(this));
     connect(this, &QLineEdit::returnPressed, this, &EntryBox::Enter);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        propose_ = !saisie_;
+        if (propose_ && hasFocus()) selectAll();
+    });
 }
 
 void EntryBox::setMaskCharacter(QChar c) {
@@ -518,6 +524,43 @@ void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     QLineEdit::inputMethodEvent(event);
+}
+
+void EntryBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (propose_ && event->reason() != Qt::MouseFocusReason) selectAll();
+}
+
+bool EntryBox::event(QEvent* event) {
+    bool parLaPersonne = false;
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            // Enter changes no text: what its handler puts in the box is the program's.
+            const int touche = static_cast<QKeyEvent*>(event)->key();
+            parLaPersonne = touche != Qt::Key_Return && touche != Qt::Key_Enter;
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            propose_ = false;  // the person puts the cursor where they want it
+            parLaPersonne = true;
+            break;
+        case QEvent::Hide:
+            propose_ = true;  // shown again, the box proposes what it holds
+            break;
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            parLaPersonne = true;
+            break;
+        default: break;
+    }
+    const QScopedValueRollback<bool> saisie(saisie_, saisie_ || parLaPersonne);
+    const bool traite = QLineEdit::event(event);
+    // Shown again while it kept the focus (no other control could take it).
+    if (event->type() == QEvent::Show && propose_ && hasFocus()) selectAll();
+    return traite;
 }
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {

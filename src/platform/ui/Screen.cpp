@@ -1,5 +1,6 @@
 #include "platform/ui/Screen.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QFont>
 #include <QPointer>
@@ -52,6 +53,24 @@ void Screen::changeEvent(QEvent* event) {
     // The screen sits in a frameless window: its caption shows in the frame's title.
     if (event->type() == QEvent::WindowTitleChange && app_.frame) app_.frame->titreEcran(this);
     QWidget::changeEvent(event);
+}
+
+void Screen::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->type() == QEvent::ChildPolished) EtiquettesDessous(this);
+}
+
+void EtiquettesDessous(QWidget* parent) {
+    std::vector<QWidget*> etiquettes;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (qobject_cast<QLabel*>(w)) etiquettes.push_back(w);
+        else EtiquettesDessous(w);
+    }
+    // children() lists the stacking order from the bottom: lowering the labels
+    // from the last to the first keeps their order.
+    for (auto it = etiquettes.rbegin(); it != etiquettes.rend(); ++it) (*it)->lower();
 }
 
 void Screen::placeControl(QWidget* w, int left, int top, int width, int height, double fontSize) {

@@ -1,6 +1,9 @@
 // A working screen: one QWidget shown as the one child of the main frame,
 // designed at 12000 x 9000 twips with its controls placed in twips, and scaled
-// by RatioV when it loads.
+// by RatioV when it loads. As on the platform the screens were designed for, a
+// label lies beneath every windowed control (list, grid, entry box, button,
+// toolbar), whatever the order they were made in: a label, empty or not, never
+// takes a click meant for a control it overlaps.
 #pragma once
 
 #include <QLabel>
@@ -122,6 +125,9 @@ protected:
 
 private:
     void changeEvent(QEvent* event) override;
+    // Each child polished (the first time it is shown, or on joining the
+    // screen once shown) puts the labels beneath the controls again.
+    void childEvent(QChildEvent* event) override;
     void placeControl(QWidget* w, int left, int top, int width, int height, double fontSize);
 
     struct Mesures {
@@ -140,6 +146,11 @@ bool registerScreen(const std::string& name, ScreenFactory factory);
 Screen* createScreen(const std::string& name, App& app);  // nullptr when unknown
 bool screenExists(const std::string& name);
 std::vector<std::string> screenNames();
+
+// Lowers every label among the children of `parent`, and of the controls
+// within it, beneath its sibling controls; the labels keep their order among
+// themselves, the controls theirs.
+void EtiquettesDessous(QWidget* parent);
 
 }  // namespace ui
 

@@ -1,0 +1,169 @@
+// What a person's mouse and keys reach on the screens: a label lies beneath
+// every control, whatever the order they were made in, and the harness clicks
+// and types only where a person can.
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <memory>
+
+#include "harness/Harness.h"
+#include "harness/Vitrine.h"
+
+namespace {
+
+// A list of ten rows with a label placed after it across its left half, as a
+// screen's prompts are: the label is drawn first, the list over it.
+class EcranAtteinte : public ui::Screen {
+public:
+    explicit EcranAtteinte(ui::App& app) : ui::Screen(app, "EcranAtteinte") {
+        List1 = place(new ui::ListBox, "List1", 3600, 2000, 4800, 4000, 10);
+        for (int i = 0; i < 10; ++i) List1->addItem(QString("RUBRIQUE %1").arg(i));
+        Label1 = addLabel("Label1", 1200, 2000, 4800, 4000, 11, true);
+        connect(List1, &ui::ListBox::Click, this, [this] { ++clics; });
+    }
+    void Form_Load() override {
+        ChargeEcran();
+        show();
+    }
+    ui::ListBox* List1;
+    QLabel* Label1;
+    int clics = 0;
+};
+
+QUENZA_SCREEN(EcranAtteinte)
+
+EcranAtteinte& Ouvre(harness::Harness& h) {
+    EXPECT_TRUE(h.open("EcranAtteinte"));
+    return *static_cast<EcranAtteinte*>(h.screen());
+}
+
+// The message of what a gesture threw ("" when it threw nothing).
+std::string Refus(const std::function<void()>& geste) {
+    try {
+        geste();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(Screen, ALabelNeverTakesAClickMeantForAControlUnderIt) {
+    harness::Harness h;
+    EcranAtteinte& e = Ouvre(h);
+    // Empty or not, placed after the list or made once the screen is shown.
+    for (const QString& texte : {QString(), QString("CHOISISSEZ")}) {
+        SCOPED_TRACE(texte.toStdString());
+        e.Label1->setText(texte);
+        for (int i = 0; i < 10; ++i) {
+            h.clickList(i);
+            EXPECT_EQ(e.List1->ListIndex(), i);
+        }
+    }
+    auto* tardive = new QLabel("PLUS TARD", &e);
+    tardive->setGeometry(e.List1->geometry());
+    tardive->show();
+    h.clickList(3);
+    EXPECT_EQ(e.List1->ListIndex(), 3);
+    EXPECT_EQ(e.clics, 21);
+    EXPECT_EQ(h.unreachable(), "");
+}
+
+TEST(Screen, TheHarnessRefusesWhatAPersonCannotClick) {
+    struct Cas {
+        const char* nom;
+        std::function<void(EcranAtteinte&)> change;
+        const char* raison;  // part of the message
+        bool offert;         // the list is still offered: the screen's survey lists it
+    };
+    const Cas cas[] = {
+        {"hidden", [](EcranAtteinte& e) { e.List1->hide(); }, "ListBox \"List1\" is hidden", false},
+        {"disabled", [](EcranAtteinte& e) { e.List1->setEnabled(false); }, "ListBox \"List1\" is disabled", false},
+        {"covered",
+         [](EcranAtteinte& e) {
+             auto* cache = new QFrame(&e);
+             cache->setObjectName("Cache");
+             cache->setGeometry(e.List1->geometry());
+             cache->show();
+         },
+         "is covered by QFrame \"Cache\"", true},
+        {"outside the frame", [](EcranAtteinte& e) { e.List1->move(e.List1->x(), e.height() - 5); },
+         "outside the visible part of the frame", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        harness::Harness h;
+        EcranAtteinte& e = Ouvre(h);
+        c.change(e);
+        const std::string refus = Refus([&] { h.clickList(4); });
+        EXPECT_NE(refus.find(c.raison), std::string::npos) << refus;
+        EXPECT_EQ(e.clics, 0);
+        EXPECT_EQ(h.unreachable().find("List1 row 4: ") != std::string::npos, c.offert) << h.unreachable();
+    }
+}
+
+TEST(Screen, KeysGoToTheBoxThatHasTheFocus) {
+    harness::Harness h;
+    EcranAtteinte& e = Ouvre(h);
+    // No box has the focus: the keys reach none.
+    e.List1->setFocus();
+    EXPECT_NE(Refus([&] { h.typeEnter("X"); }).find("not on a visible entry box"), std::string::npos);
+    auto* boite = new ui::EntryBox(&e);
+    boite->setObjectName("Text1");
+    boite->setGeometry(10, 10, 100, 24);
+    boite->setText("FIOUL");
+    boite->show();
+    boite->setFocus();
+    QString entre;
+    QObject::connect(boite, &ui::EntryBox::Enter, [&] { entre = boite->text(); });
+    h.typeEnter("TAXE");
+    // The text the screen left there was selected as the box took the focus.
+    EXPECT_EQ(entre, "TAXE");
+    boite->hide();
+    EXPECT_NE(Refus([&] { h.typeEnter("X"); }), "");
+    EXPECT_NE(Refus([&] { h.typeEnter("X", "Text1"); }).find("is hidden"), std::string::npos);
+}
+
+// Every screen the program opens, as it opens and in the working states the
+// screen pictures draw: every toolbar button, button, entry box, list row and
+// grid cell shown can be reached by a person, in both languages and on the
+// smallest display.
+TEST(Screen, EveryScreenCanBeReached) {
+    namespace vitrine = harness::vitrine;
+    for (const char* langue : {"Français", "English"})
+        for (int ratio : {100, 123}) {
+            SCOPED_TRACE(std::string(langue) + " RatioV " + std::to_string(ratio));
+            harness::Harness h(langue);
+            h.now = vitrine::Jour();
+            h.m.RatioV = ratio;
+            h.frame->resize(ui::Screen::px(120.0 * ratio), ui::Screen::px(90.0 * ratio));
+            vitrine::RemplitCompte(h.folder);
+            for (const std::string& nom : ui::screenNames()) {
+                {
+                    // A test's stand-in is not a screen of the program.
+                    std::unique_ptr<ui::Screen> essai(ui::createScreen(nom, h.app));
+                    if (nom != essai->metaObject()->className()) continue;
+                }
+                SCOPED_TRACE(nom);
+                vitrine::Connecte(h.m);
+                const std::string sauve = vitrine::Avant(h.m, nom);
+                ASSERT_TRUE(h.open(nom));
+                EXPECT_EQ(h.unreachable(), "");
+                vitrine::Apres(h.m, sauve);
+            }
+            vitrine::Gestes gestes;
+            gestes.bouton = [&h](int k) { h.clickToolbar(k); };
+            gestes.liste = [&h](int i) { h.clickList(i); };
+            gestes.tape = [&h](const char* boite, const QString& texte) { h.typeEnter(texte, boite); };
+            gestes.entre = [&h](const char* boite) { h.enter(boite); };
+            for (const auto& etat : vitrine::Etats()) {
+                SCOPED_TRACE(etat.fichier);
+                vitrine::Connecte(h.m);
+                ASSERT_TRUE(h.open(etat.ecran));
+                EXPECT_EQ(Refus([&] { etat.gestes(*h.frame, gestes); }), "");
+                EXPECT_EQ(h.unreachable(), "");
+            }
+        }
+}
+
+}  // namespace
