@@ -1,4 +1,4 @@
-#include "closing/Douze.h"
+#include "core/Douze.h"
 
 #include <algorithm>
 

@@ -2,10 +2,11 @@
 // cannot be read.
 #include <gtest/gtest.h>
 
-#include "closing/Douze.h"
-#include "closing/DouzeTools.h"
+#include "core/Douze.h"
+#include "harness/MonthRecords.h"
+#include "harness/ProgramFolder.h"
 
-using namespace monthtest;
+using namespace harness;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "closing/Bascule.h"
+#include "core/Bascule.h"
 
 #include <algorithm>
 #include <cctype>
