@@ -1,7 +1,10 @@
 #include "core/Douze.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "core/Conventions.h"
+#include "core/TableMois.h"
 #include "core/VueMois.h"
 
 namespace quenza {
@@ -50,6 +53,51 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         d.mois.push_back(std::move(mois));
     }
     return d;
+}
+
+std::string ChampRecherche(const Module1& m, int code, std::size_t k) {
+    switch (code) {
+        case 1: return Majuscules(m.TabNumCheque[k]);
+        case 2: return Majuscules(m.TabDate[k]);
+        case 3: return Majuscules(m.TabLibelle[k]);
+        case 4: return Majuscules(Trim(PremierDePaire(m.TabPrix[k])));
+        default: return {};
+    }
+}
+
+RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
+    RechercheDouze r;
+    r.mois.reserve(12);
+    const bool compte = !Trim(m.NumCompteActif).empty();
+    const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
+    std::unordered_map<std::string, std::vector<std::size_t>> parRubrique;
+    for (int n = 1; n <= 12; ++n) {
+        m.NomMois(n);
+        m.LireMois(m.NomDuMois);
+        MoisRecherche& mois = r.mois.emplace_back();
+        mois.nom = m.NomDuMois;
+        if (!compte) continue;
+        // The rows found, by category in table order.
+        parRubrique.clear();
+        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.TabRubriques.size());
+        for (std::size_t k = 0; k < nbEnreg; ++k) {
+            const std::string champ = ChampRecherche(m, code, k);
+            if (!champ.empty() && champ.find(texte) != std::string::npos) parRubrique[m.TabRubriques[k]].push_back(k);
+        }
+        for (std::size_t p = 0; p <= nbRubriques && p < m.ListeRubriques.size(); ++p) {
+            const auto trouves = parRubrique.find(m.ListeRubriques[p]);
+            if (trouves == parRubrique.end()) continue;
+            RubriqueDouze& rubrique = mois.rubriques.emplace_back();
+            rubrique.nom = m.ListeRubriques[p];
+            for (std::size_t k : trouves->second) {
+                const double montant = LitMontantVue(PremierDePaire(m.TabPrix[k]));
+                rubrique.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
+                rubrique.total += montant;
+                r.total += montant;
+            }
+        }
+    }
+    return r;
 }
 
 }  // namespace quenza
