@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "closing/Bascule.h"
+#include "core/Bascule.h"
 #include "core/Compte.h"
 #include "core/Module1.h"
 #include "core/TableMois.h"

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AnneeBench.h"
-#include "closing/Douze.h"
+#include "core/Douze.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "app/Creer.h"
 
 #include <QMdiSubWindow>
-#include <filesystem>
 
 #include "app/GrilleComptes.h"
 #include "core/Compte.h"
@@ -179,13 +178,11 @@ void Creer::Text2_KeyPress() {
     // The account is complete: closed, it takes its account name in one rename
     // (never over a file of that name made meanwhile).
     m.BaseAutre.reset();
-    std::error_code erreur;
     if (!sys::TrouveFichier(m.DossierDonnees, m.NomFichierCompte).empty()) {
         Refuse(T(kExiste) + QString::fromStdString(m.NomFichierCompte));
         return;
     }
-    std::filesystem::rename(fichierEnCours_, m.DossierDonnees + m.NomFichierCompte, erreur);
-    if (erreur) {
+    if (!sys::MetEnPlace(fichierEnCours_, m.DossierDonnees + m.NomFichierCompte)) {
         Refuse(T(kEchec) + QString::fromStdString(m.NomFichierCompte));
         return;
     }

@@ -3,7 +3,7 @@
 // file), shows what was taken and carried, prints it, and leaves to the login.
 #pragma once
 
-#include "closing/Bascule.h"
+#include "core/Bascule.h"
 #include "platform/ui/Screen.h"
 
 class QLabel;

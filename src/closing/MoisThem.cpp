@@ -1,9 +1,9 @@
 #include "closing/MoisThem.h"
 
 #include <QLabel>
-#include <unordered_map>
 
 #include "core/Conventions.h"
+#include "core/Douze.h"
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
@@ -40,18 +40,6 @@ const Texte kFichierIllisible{"LE FICHIER DE L'ANNEE %1 NE PEUT PAS ETRE OUVERT"
                               "THE FILE OF THE YEAR %1 CANNOT BE OPENED"};
 const Texte kErreurFichier{"Erreur de fichier ", "File error "};
 const char* const kMotif = "### ### ### ##0.00 €";
-
-// The form in which criterion code (1 to 4) tests a loaded row; "" for any
-// other code, which matches nothing.
-std::string ChampTeste(const Module1& m, int code, std::size_t i) {
-    switch (code) {
-        case 1: return Majuscules(m.TabNumCheque[i]);
-        case 2: return Majuscules(m.TabDate[i]);
-        case 3: return Majuscules(m.TabLibelle[i]);
-        case 4: return Majuscules(Trim(PremierDePaire(m.TabPrix[i])));
-        default: return {};
-    }
-}
 
 // One row of the result grid, kept until the whole list is known: the grid
 // then receives its rows at once.
@@ -224,55 +212,37 @@ void MoisThem::Travail_Load() {
 
     std::vector<LigneGrille> liste;
     liste.reserve(1024);
-    double total = 0;
     auto ajoute = [&liste]() -> LigneGrille& { return liste.emplace_back(); };
     const bool compte = !Trim(m.NumCompteActif).empty();
-    const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
-    std::unordered_map<std::string, std::vector<std::size_t>> parRubrique;
-    for (int n = 1; n <= 12; ++n) {
-        m.NomMois(n);
-        m.LireMois(m.NomDuMois);
-        Label8->setText(T(kCompte) + Q(m.NumCompteActif));
+    const RechercheDouze recherche = RechercheAnnee(m, code, texte);
+    Label8->setText(T(kCompte) + Q(m.NumCompteActif));
+    if (compte) Label7->setText(Q(m.NumCompteActif));
+    for (const MoisRecherche& mois : recherche.mois) {
         auto& titre = ajoute();
-        titre.texte[1] = T(kMoisDe) + Q(Majuscules(m.NomDuMois));
+        titre.texte[1] = T(kMoisDe) + Q(Majuscules(mois.nom));
         titre.alignement[1] = ui::FlexGrid::Centre;
         if (!compte) continue;
-        Label7->setText(Q(m.NumCompteActif));
-
-        // The rows found, by category in table order; then listed in the
-        // order of the category list (an entry listed as often as it stands
-        // in the list, the empty last entry included).
-        parRubrique.clear();
-        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.TabRubriques.size());
-        for (std::size_t i = 0; i < nbEnreg; ++i) {
-            const std::string champ = ChampTeste(m, code, i);
-            if (!champ.empty() && champ.find(texte) != std::string::npos) parRubrique[m.TabRubriques[i]].push_back(i);
-        }
-        for (std::size_t p = 0; p <= nbRubriques && p < m.ListeRubriques.size(); ++p) {
-            const auto trouves = parRubrique.find(m.ListeRubriques[p]);
-            if (trouves == parRubrique.end()) continue;
+        for (const RubriqueDouze& trouvee : mois.rubriques) {
             ajoute();
             auto& rubrique = ajoute();
-            rubrique.texte[0] = Q(m.ListeRubriques[p]);
+            rubrique.texte[0] = Q(trouvee.nom);
             rubrique.alignement[0] = ui::FlexGrid::Centre;
             ajoute();
-            for (std::size_t i : trouves->second) {
+            for (const PaiementDouze& p : trouvee.paiements) {
                 // An amount that is no finite number: no figure, nor for the total.
-                const double montant = LitMontantVue(PremierDePaire(m.TabPrix[i]));
                 auto& ligne = ajoute();
-                ligne.texte[0] = "  " + Q(m.TabLibelle[i]);
-                ligne.texte[1] = Q(m.TabNumCheque[i]);
-                ligne.texte[2] = Q(m.TabDate[i]);
-                ligne.texte[3] = Q(FormatPattern(montant, kMotif));
+                ligne.texte[0] = "  " + Q(p.Libelle);
+                ligne.texte[1] = Q(p.NumCheque);
+                ligne.texte[2] = Q(p.Date);
+                ligne.texte[3] = Q(FormatPattern(p.montant, kMotif));
                 for (int c = 1; c < 4; ++c) ligne.alignement[c] = ui::FlexGrid::Right;
-                total += montant;
             }
         }
         ajoute();
     }
     auto& fin = ajoute();
     fin.texte[0] = T(kTotal);
-    fin.texte[3] = Q(FormatPattern(total, kMotif));
+    fin.texte[3] = Q(FormatPattern(recherche.total, kMotif));
     fin.alignement[3] = ui::FlexGrid::Right;
 
     g->setRows(2 + static_cast<int>(liste.size()));

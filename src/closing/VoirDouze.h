@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "closing/Douze.h"
+#include "core/Douze.h"
 #include "core/HandOff.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Screen.h"

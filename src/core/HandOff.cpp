@@ -3,16 +3,13 @@
 #include "core/HandOff.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <fstream>
 #include <iterator>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "core/Conventions.h"
+#include "platform/system/Files.h"
 
 namespace quenza {
 
@@ -25,8 +22,8 @@ LigneFichier LigneFichier::Nombre(double v) {
 }
 
 // The new content goes to a temporary file beside the file, flushed to the
-// disk, then renamed over it: a failed write (a full disk, a kill) leaves the
-// file as it was, never empty or half written. Nothing is ever appended. A text
+// disk, then renamed over it (sys::EcritContenu): a failed write (a full disk,
+// a kill) leaves the file as it was, never empty or half written. Nothing is ever appended. A text
 // is written character for character (a text holding a line end of its own
 // would read back as two lines; entry boxes cannot produce one).
 bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lignes) {
@@ -35,24 +32,7 @@ bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lig
         contenu += Utf8VersCp1252(l.texte);
         contenu += "\r\n";
     }
-    const std::string temporaire = path + kSuffixeTemporaire;
-    const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ecrit = true;
-    for (std::size_t fait = 0; ecrit && fait < contenu.size();) {
-        const ssize_t n = ::write(fd, contenu.data() + fait, contenu.size() - fait);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ecrit = false;
-        else fait += static_cast<std::size_t>(n);
-    }
-    if (ecrit && ::fsync(fd) != 0) ecrit = false;
-    if (::close(fd) != 0) ecrit = false;
-    // rename never puts a file in the place of a folder.
-    if (!ecrit || ::rename(temporaire.c_str(), path.c_str()) != 0) {
-        ::unlink(temporaire.c_str());
-        return false;
-    }
-    return true;
+    return sys::EcritContenu(path, contenu, kSuffixeTemporaire);
 }
 
 // A line ends at CR LF, at LF alone or at CR alone (the classic Line Input took

@@ -1,5 +1,6 @@
 #include "core/Reprise.h"
 
+#include "core/Compte.h"
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
 #include "core/Module1.h"
@@ -19,10 +20,11 @@ std::vector<std::pair<std::string, std::string>> Usagers(db::Database& base) {
 }
 
 // The new year's file of a year end is a whole account file of the old year's
-// user: a sound database, the old file's one user row, the month in progress,
-// both category lists and the twenty-four month tables.
+// user: a sound account file (VerifieFichierCompte) holding the old file's one
+// user row, one month in progress, both category lists and the twenty-four
+// month tables.
 bool SuiteComplete(const std::string& nouveau, const std::string& ancien) {
-    if (!db::VerifieFichier(nouveau).empty()) return false;
+    if (!VerifieFichierCompte(nouveau).empty()) return false;
     try {
         auto base = db::Database::open(nouveau);
         auto origine = db::Database::open(ancien);

@@ -5,7 +5,7 @@
 #include "core/Conventions.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
-#include "plans/Echeance.h"
+#include "core/Echeance.h"
 
 using namespace quenza;
 
@@ -163,7 +163,7 @@ void EnregisPrelev::text1_KeyPress() {
 // An amount that does not fit its half of Prix once rounded is typed again.
 void EnregisPrelev::Text2_KeyPress() {
     const double mensuel = LitMontant(S(Text2->text()));
-    if (!plans::TexteMensuel(mensuel, false)) {
+    if (!TexteMensuel(mensuel, false)) {
         MsgBox(T(kTropGrand), ui::vbExclamation);
         Text2->selectAll();
         Text2->setFocus();
@@ -178,7 +178,7 @@ void EnregisPrelev::Text2_KeyPress() {
 }
 
 void EnregisPrelev::text3_KeyPress() {
-    const auto echeance = plans::FaitEcheance(LitMontant(S(Text2->text())), LitMontant(S(Text3->text())), false);
+    const auto echeance = FaitEcheance(LitMontant(S(Text2->text())), LitMontant(S(Text3->text())), false);
     if (!echeance) {
         MsgBox(T(kTropGrand), ui::vbExclamation);
         Text3->selectAll();
@@ -212,7 +212,7 @@ void EnregisPrelev::Command18_Click() {
         Travail_Load();
         return;
     }
-    const auto echeance = plans::FaitEcheance(LitMontant(S(Text2->text())), LitMontant(S(Text3->text())), false);
+    const auto echeance = FaitEcheance(LitMontant(S(Text2->text())), LitMontant(S(Text3->text())), false);
     if (!echeance) {
         MsgBox(T(kTropGrand), ui::vbExclamation);
         Travail_Load();
@@ -232,7 +232,7 @@ void EnregisPrelev::Command18_Click() {
     ligne.Poste = "P";
 
     try {
-        plans::EnregistreEcheance(m, ligne);
+        EnregistreEcheance(m, ligne);
     } catch (const db::Error& e) {
         ErreurBase(e, kErreurBase);
         return;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Conventions.h"
+#include "core/Echeance.h"
 #include "core/TableMois.h"
 
 using namespace quenza;
@@ -36,14 +37,6 @@ const Texte kErreurBase{"La réserve n'a pas pu être enregistrée : rien n'a é
 
 const char* const kMotif = "### ### ### ##0.00";
 
-
-// The total to set aside: the monthly amount times the months, rounded to
-// cents; nothing past the limit of an amount.
-std::optional<double> TotalReserve(double montant, double mois) {
-    const double total = ArrondiCentimes(montant * mois);
-    if (!MontantDansLimite(total)) return std::nullopt;
-    return total;
-}
 
 // The months still to go, reste / mensuel, to 15 significant digits (the form
 // in which the proposal is written, so that 0.3 at 0.1 makes 3 months, not
@@ -179,7 +172,7 @@ void EnregisReserve::Text1_KeyPress() {
 void EnregisReserve::Text2_KeyPress() {
     const double mois = LitMontant(S(Text2->text()));
     const double montant = LitMontant(S(Text1->text()));
-    if (!TotalReserve(montant, mois)) {
+    if (!TotalMensualites(montant, mois)) {
         MsgBox(T(kTotalTrop), ui::vbOKOnly | ui::vbExclamation);
         Text2->setFocus();
         return;
@@ -210,7 +203,7 @@ void EnregisReserve::Command18_Click() {
     std::replace(montantReserve.begin(), montantReserve.end(), ',', '.');
     const double montant = ValeurTexte(montantReserve);
     const double mois = LitMontant(S(Text2->text()));
-    const std::optional<double> total = TotalReserve(montant, mois);
+    const std::optional<double> total = TotalMensualites(montant, mois);
     if (!total) {
         MsgBox(T(kTotalTrop), ui::vbOKOnly | ui::vbExclamation);
         return;

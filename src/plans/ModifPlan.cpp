@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Conventions.h"
+#include "core/Echeance.h"
 #include "core/HandOff.h"
 #include "core/Zoom.h"
 
@@ -355,42 +356,26 @@ bool ModifPlan::Paire(std::string& gauche, std::string& droite) {
     double montant = 0;
     if (!LitMontantSaisi(montant)) return false;
     const double mois = LitMontant(Trim(S(Text4->text())));
-    const double total = ArrondiCentimes(ArrondiCentimes(montant) * mois);
-    if (!MontantDansLimite(montant) || !MontantDansLimite(total)) {
+    const auto total = TotalMensualites(ArrondiCentimes(montant), mois);
+    if (!MontantDansLimite(montant) || !total) {
         MsgBox(T(textes_.tropLong), ui::vbExclamation);
         return false;
     }
     gauche = TexteMontant(ArrondiCentimes(montant));
-    droite = MoitieMontant(total);
+    droite = MoitieMontant(*total);
     return true;
 }
 
-bool ModifPlan::Ecrit(const Voie& voie) {
-    m.NomMois(m.NumMois);
-    bool disparue = false;
+bool ModifPlan::Ecrit(const std::function<bool()>& ecriture) {
+    bool ecrit = false;
     try {
-        if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
-        db::Transaction transaction(*m.BaseCompte);
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        if (idChoisi_ == 0 || !table.Seek(idChoisi_)) {
-            disparue = true;
-        } else {
-            const LignePaiement lue{table.Text("Rubriques"), table.Text("Libelle"), table.Text("NumCheque"),
-                                    table.Text("Prix"),      table.Text("Date"),    table.Text("Poste")};
-            if (lue.voie() != choisi_.voie()) {
-                disparue = true;
-            } else {
-                EcrireVoie(table, voie);
-                transaction.commit();
-            }
-        }
+        ecrit = ecriture();
     } catch (const db::Error& e) {
         ErreurBase(e, textes_.erreurBase);
         Lire();
         return false;
     }
-    m.FermeTable();
-    if (disparue) {
+    if (!ecrit) {
         LigneDisparue();
         return false;
     }
@@ -402,10 +387,10 @@ bool ModifPlan::Ecrit(const Voie& voie) {
 void ModifPlan::Command18_Click() {
     std::string gauche, droite;
     if (!Paire(gauche, droite)) return;
-    if (Ecrit({{"Libelle", Majuscules(Trim(S(Text2->text())))},
-               {"Prix", gauche + std::string(20, ' ') + droite},
-               {"Date", Trim(S(Text5->text()))}}))
-        Lire();
+    const Voie voie = {{"Libelle", Majuscules(Trim(S(Text2->text())))},
+                       {"Prix", gauche + std::string(20, ' ') + droite},
+                       {"Date", Trim(S(Text5->text()))}};
+    if (Ecrit([&] { return ModifieEcheance(m, idChoisi_, choisi_, voie); })) Lire();
 }
 
 // Restart: the same row loaded again, its stored values proposed again.
@@ -419,5 +404,5 @@ void ModifPlan::Command20_Click() { OuvreEcran(retour_); }
 
 // Erase, without confirmation: the chosen record becomes a free row.
 void ModifPlan::Effacer() {
-    if (Ecrit(LignePaiement::Libre().voie())) Lire();
+    if (Ecrit([&] { return EffaceEcheance(m, idChoisi_, choisi_); })) Lire();
 }

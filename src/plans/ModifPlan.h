@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,10 @@ private:
     bool LitMontantSaisi(double& montant);
     // The two halves of the new pair, or false after a message.
     bool Paire(std::string& gauche, std::string& droite);
-    // Runs the change on the chosen record in one transaction; false when the
-    // record is gone or no longer holds what was chosen (a message is shown).
-    bool Ecrit(const quenza::Voie& voie);
+    // Runs the change of the chosen record (ModifieEcheance, EffaceEcheance):
+    // false after a message when it failed or the record is gone or no longer
+    // holds what was chosen.
+    bool Ecrit(const std::function<bool()>& ecriture);
 
     QLabel* Label1;
     QLabel* Label23;

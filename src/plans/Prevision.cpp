@@ -5,7 +5,7 @@
 #include "core/Conventions.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
-#include "plans/Echeance.h"
+#include "core/Echeance.h"
 #include "platform/ui/Pictures.h"
 
 using namespace quenza;
@@ -251,7 +251,7 @@ void Prevision::Text2_KeyPress() {
         return;
     }
     const double mensuel = LitMontant(texte);
-    if (!plans::TexteMensuel(mensuel, true)) {
+    if (!TexteMensuel(mensuel, true)) {
         MsgBox(T(kTropGrand), ui::vbExclamation);
         Text2->selectAll();
         Text2->setFocus();
@@ -271,7 +271,7 @@ void Prevision::text3_KeyPress() {
         Lire();
         return;
     }
-    const auto echeance = plans::FaitEcheance(LitMontant(Trim(S(Text2->text()))), LitMontant(texte), true);
+    const auto echeance = FaitEcheance(LitMontant(Trim(S(Text2->text()))), LitMontant(texte), true);
     if (!echeance) {
         MsgBox(T(kTropGrand), ui::vbExclamation);
         Text3->selectAll();
@@ -304,7 +304,7 @@ void Prevision::Travail_Load() {
     const ChoixRubrique choix = LireChoixRubrique(m.Fichier(kLire));
     const double k = choix.position;
     const auto echeance =
-        plans::FaitEcheance(LitMontant(Trim(S(Text2->text()))), LitMontant(Trim(S(Text3->text()))), true);
+        FaitEcheance(LitMontant(Trim(S(Text2->text()))), LitMontant(Trim(S(Text3->text()))), true);
     if (k < 0 || k >= m.NbRubriques || k != static_cast<int>(k)) {
         MsgBox(T(kFichier), ui::vbExclamation);
         Lire();
@@ -329,7 +329,7 @@ void Prevision::Travail_Load() {
     ligne.Poste = "R";
 
     try {
-        plans::EnregistreEcheance(m, ligne);
+        EnregistreEcheance(m, ligne);
     } catch (const db::Error& e) {
         ErreurBase(e, kErreurBase);
     }

@@ -2,27 +2,7 @@
 
 #include <ctime>
 
-#include "harness/MonthTable.h"
-
 namespace monthtest {
-
-void fillTable(const std::string& dbPath, const std::string& table, const std::vector<Record>& records) {
-    harness::MonthTable month;
-    int n = 1;
-    for (const Record& record : records) month.set(n++, record);
-    month.write(dbPath, table);
-}
-
-Record payment(const std::string& category, const std::string& label, const std::string& number,
-               const std::string& price, const std::string& date, const std::string& kind) {
-    return {{"Rubriques", category}, {"Libelle", label}, {"NumCheque", number},
-            {"Prix", price},         {"Date", date},     {"Poste", kind}};
-}
-
-Record operator+(Record a, const Record& b) {
-    for (const auto& [k, v] : b) a[k] = v;
-    return a;
-}
 
 void setToday(harness::Harness& h, int year, int month, int day) {
     std::tm tm{};

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace sys {
@@ -105,24 +108,68 @@ bool Existe(const std::string& chemin) {
     return fs::exists(chemin, ec);
 }
 
-bool CopieSure(const std::string& source, const std::string& destination, const std::function<void()>& copiee) {
-    const std::string temporaire = destination + kSuffixePartiel;
+namespace {
+
+// The data of a file flushed to the disk.
+bool Synchronise(const std::string& chemin) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synchronise = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synchronise;
+}
+
+// Removes a file left by a write; a folder of that name is none of ours.
+void RetireTemporaire(const std::string& chemin) {
     std::error_code ec;
-    fs::remove(temporaire, ec);
-    fs::copy_file(source, temporaire, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        std::error_code ec2;
-        fs::remove(temporaire, ec2);
+    if (!fs::is_directory(fs::symlink_status(chemin, ec))) fs::remove(chemin, ec);
+}
+
+}  // namespace
+
+bool MetEnPlace(const std::string& temporaire, const std::string& chemin) {
+    if (!Synchronise(temporaire)) return false;
+    std::error_code ec;
+    fs::rename(temporaire, chemin, ec);
+    return !ec;
+}
+
+bool EcritParTemporaire(const std::string& chemin, const std::function<bool(const std::string& temporaire)>& remplit,
+                        const std::string& suffixe, const std::function<void()>& complet) {
+    const std::string temporaire = chemin + suffixe;
+    RetireTemporaire(temporaire);
+    if (!remplit(temporaire)) {
+        RetireTemporaire(temporaire);
         return false;
     }
-    if (copiee) copiee();
-    fs::rename(temporaire, destination, ec);
-    if (ec) {
-        std::error_code ec2;
-        fs::remove(temporaire, ec2);
+    if (complet) complet();
+    if (!MetEnPlace(temporaire, chemin)) {
+        RetireTemporaire(temporaire);
         return false;
     }
     return true;
+}
+
+bool EcritContenu(const std::string& chemin, const std::string& contenu, const std::string& suffixe) {
+    return EcritParTemporaire(
+        chemin,
+        [&contenu](const std::string& temporaire) {
+            std::ofstream out(temporaire, std::ios::binary | std::ios::trunc);
+            out.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+            out.close();
+            return !out.fail();
+        },
+        suffixe);
+}
+
+bool CopieSure(const std::string& source, const std::string& destination, const std::function<void()>& copiee) {
+    return EcritParTemporaire(
+        destination,
+        [&source](const std::string& temporaire) {
+            std::error_code ec;
+            fs::copy_file(source, temporaire, fs::copy_options::overwrite_existing, ec);
+            return !ec;
+        },
+        kSuffixePartiel, copiee);
 }
 
 bool Supprime(const std::string& chemin) {
@@ -165,25 +212,10 @@ std::vector<std::string> LitListeNoms(const std::string& chemin) {
 }
 
 bool EcritListeNoms(const std::string& chemin, const std::vector<std::string>& noms) {
-    const std::string temporaire = chemin + kSuffixePartiel;
-    {
-        std::ofstream out(temporaire, std::ios::binary | std::ios::trunc);
-        for (const auto& nom : noms)
-            if (nom.find_first_of("\r\n") == std::string::npos) out << nom << "\r\n";
-        out.flush();
-        if (!out) {
-            out.close();
-            Supprime(temporaire);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporaire, chemin, ec);
-    if (ec) {
-        Supprime(temporaire);
-        return false;
-    }
-    return true;
+    std::string contenu;
+    for (const auto& nom : noms)
+        if (nom.find_first_of("\r\n") == std::string::npos) contenu += nom + "\r\n";
+    return EcritContenu(chemin, contenu);
 }
 
 bool CreeDossier(const std::string& dossier) {

@@ -27,6 +27,20 @@ bool Existe(const std::string& chemin);
 // EcritListeNoms) bears at the end of its name until it is complete.
 inline constexpr const char* kSuffixePartiel = ".partial";
 
+// Writes the file chemin through a temporary file beside it (chemin + suffixe):
+// `remplit` makes the temporary file (true when it is complete), which is then
+// flushed to the disk and renamed over chemin; `complet`, when given, runs just
+// before the rename. False when anything failed: chemin is then as it was and
+// the temporary file gone (a folder in its way stays). Every file the program
+// writes outside the database engine goes through here.
+bool EcritParTemporaire(const std::string& chemin, const std::function<bool(const std::string& temporaire)>& remplit,
+                        const std::string& suffixe = kSuffixePartiel, const std::function<void()>& complet = {});
+// The bytes of contenu written into chemin that way.
+bool EcritContenu(const std::string& chemin, const std::string& contenu, const std::string& suffixe = kSuffixePartiel);
+// A file made complete under a temporary name put in its place: flushed to the
+// disk, then renamed over chemin. False when either failed.
+bool MetEnPlace(const std::string& temporaire, const std::string& chemin);
+
 // Copies source to destination through a temporary file beside it
 // (destination + kSuffixePartiel), then renames it over the destination. False when
 // anything failed (the destination is then as it was). copiee, when given, runs

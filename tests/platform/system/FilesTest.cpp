@@ -112,3 +112,40 @@ TEST(Files, SafeCopyReplacesTheDestinationOrLeavesItAsItWas) {
     EXPECT_EQ(readBytes(dir + "folder.kad/inside"), "kept");
     EXPECT_FALSE(fs::exists(dir + "folder.kad.partial"));
 }
+
+// A file written through its temporary name: replaced whole, or left as it was
+// with no temporary file behind; what runs before the rename sees the old file.
+TEST(Files, WriteThroughATemporaryName) {
+    harness::ProgramFolder folder;
+    const std::string fichier = folder.file("Liste.dat");
+    writeBytes(fichier, "ancien");
+    std::string vuAvantRenommage;
+    EXPECT_TRUE(sys::EcritParTemporaire(
+        fichier, [](const std::string& t) { writeBytes(t, "nouveau"); return true; }, ".tmp",
+        [&] { vuAvantRenommage = readBytes(fichier) + "/" + readBytes(fichier + ".tmp"); }));
+    EXPECT_EQ(vuAvantRenommage, "ancien/nouveau");
+    EXPECT_EQ(readBytes(fichier), "nouveau");
+    EXPECT_FALSE(fs::exists(fichier + ".tmp"));
+
+    // The temporary file refused as incomplete, then a destination that is a
+    // folder: nothing replaced, nothing left.
+    EXPECT_FALSE(sys::EcritParTemporaire(fichier, [](const std::string& t) { writeBytes(t, "moitie"); return false; }));
+    EXPECT_EQ(readBytes(fichier), "nouveau");
+    const std::string dossier = folder.file("Dossier");
+    fs::create_directories(dossier + "/dedans");
+    EXPECT_FALSE(sys::EcritContenu(dossier, "x"));
+    EXPECT_TRUE(fs::is_directory(dossier + "/dedans"));
+    // A folder in the way of the temporary name stays, and nothing is written.
+    fs::create_directories(fichier + sys::kSuffixePartiel);
+    EXPECT_FALSE(sys::EcritContenu(fichier, "x"));
+    EXPECT_TRUE(fs::is_directory(fichier + sys::kSuffixePartiel));
+    EXPECT_EQ(readBytes(fichier), "nouveau");
+    fs::remove(fichier + sys::kSuffixePartiel);
+
+    EXPECT_TRUE(sys::EcritContenu(fichier, std::string("a\0b", 3)));
+    EXPECT_EQ(readBytes(fichier), std::string("a\0b", 3));
+    EXPECT_EQ(sys::ListeFichiers(folder.path(), "*"), (std::vector<std::string>{"Base.ruv", "Liste.dat"}));
+    // A file put in place needs a temporary file to exist.
+    EXPECT_FALSE(sys::MetEnPlace(folder.file("absent"), fichier));
+    EXPECT_EQ(readBytes(fichier), std::string("a\0b", 3));
+}

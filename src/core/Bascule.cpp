@@ -1,15 +1,12 @@
-#include "closing/Bascule.h"
+#include "core/Bascule.h"
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 #include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
 #include "core/TableMois.h"
 #include "platform/system/Files.h"
-
-namespace fs = std::filesystem;
 
 namespace quenza {
 
@@ -317,8 +314,7 @@ void FinAnnee::Installe() {
     }
     Etape("archive");
     // The new file never takes the place of an existing one.
-    std::error_code ec;
-    if (sys::Existe(cheminNouveau) || (fs::rename(temporaire_, cheminNouveau, ec), ec)) {
+    if (sys::Existe(cheminNouveau) || !sys::MetEnPlace(temporaire_, cheminNouveau)) {
         Abandonne();
         throw ErreurCloture(ErreurCloture::Installation, cheminNouveau);
     }

@@ -1,7 +1,8 @@
 // The arithmetic of the twelve-month view and of its printed reports: the
 // twelve month tables of the open year file read one after the other, their
 // payment rows sorted under the categories asked for, the category, month and
-// year totals and the year's remainder. No Qt here.
+// year totals and the year's remainder; and the year search's selection and
+// grouping. No Qt here.
 #pragma once
 
 #include <string>
@@ -55,5 +56,30 @@ std::vector<std::string> RubriquesChargees(const Module1& m);
 // LireMois) and sorts their rows under the given categories. A month table
 // that is missing or empty counts as a month without rows.
 Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques);
+
+// The year search: the rows of the twelve month tables whose field holds a
+// text, by month and by category.
+struct MoisRecherche {
+    std::string nom;                       // the month table's name in the language in force
+    std::vector<RubriqueDouze> rubriques;  // the categories with rows found, in list order
+};
+struct RechercheDouze {
+    std::vector<MoisRecherche> mois;  // January to December
+    double total = 0;                 // the sum of the amounts found (NaN when one is no finite number)
+};
+
+// The form in which search criterion `code` (1 the payment number, 2 the date,
+// 3 the label, 4 the amount: the first half of Prix, trimmed) reads row k of
+// the month loaded by LireMois, in capitals; "" for any other code, which
+// matches nothing.
+std::string ChampRecherche(const Module1& m, int code, std::size_t k);
+
+// Reads the twelve month tables of BaseCompte one after the other (NomMois,
+// LireMois) and keeps the rows whose field (ChampRecherche) contains texte,
+// listed under the categories in the order of ListeRubriques: its NbRubriques
+// names and the empty entry after them, a category listed twice getting its
+// rows twice. Amounts as the views read them (LitMontantVue). Without an
+// active account (NumCompteActif blank) the months are read but no row kept.
+RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte);
 
 }  // namespace quenza

@@ -3,27 +3,41 @@
 // was, and the year end's files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "closing/Bascule.h"
+#include "core/Bascule.h"
 #include "core/TableMois.h"
-#include "harness/Harness.h"
-#include "month/MonthTools.h"
+#include "harness/MonthRecords.h"
+#include "harness/ProgramFolder.h"
 
-using namespace monthtest;
+using namespace harness;
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string k20(20, ' ');
 
-// An account FAMILLE of 2026 with month `mois` in progress, in French, with a
-// '.' decimal separator.
+// An account FAMILLE of 2026 open with month `mois` in progress, in French,
+// with a '.' decimal separator.
 struct Compte {
-    explicit Compte(double mois = 3, const std::string& langue = "Français") : h(langue) {
-        fichier = h.folder.createAccount("FAMILLE", "SECRET", 2026);
-        h.login("FAMILLE", 2026, mois);
+    explicit Compte(double mois = 3) {
+        folder.setLanguage("Français");
+        m.DossierDonnees = folder.path();
+        m.DossierArchives = folder.path() + "Archives/";
+        m.LireLangue();
+        fichier = folder.createAccount("FAMILLE", "SECRET", 2026);
+        m.NomFichierCompte = "FAMILLE2026.kad";
+        m.BaseCompte = db::Database::open(fichier);
+        m.PrefixeFichier = "FAMILLE";
+        m.NumCompteActif = "FAMILLE";
+        m.NumMois = mois;
+        m.NomMois(mois);
         ecritMois(mois);
+    }
+    ~Compte() {
+        m.FermeTable();
+        m.BaseCompte.reset();
     }
     void ecritMois(double mois) {
         auto base = db::Database::open(fichier);
@@ -33,7 +47,8 @@ struct Compte {
     std::string encour() const { return harness::rows(fichier, "Mois").at(0).at("Encour"); }
 
     Separator point{'.'};
-    harness::Harness h;
+    harness::ProgramFolder folder;
+    quenza::Module1 m;
     std::string fichier;
 };
 
@@ -70,7 +85,7 @@ TEST(Bascule, TakesCarriesAndWritesTheNextMonth) {
     Compte c;
     fillTable(c.fichier, "Mars", mars());
     fillTable(c.fichier, "Avril", {payment("MAISON", "ANCIEN", "1", "5")});
-    const auto resume = quenza::BasculeMois(c.h.m, 3);
+    const auto resume = quenza::BasculeMois(c.m, 3);
 
     EXPECT_EQ(resume.titre, "Avril");
     EXPECT_EQ(resume.ResteFinMois, "1000");
@@ -109,10 +124,10 @@ TEST(Bascule, TakesCarriesAndWritesTheNextMonth) {
     // March is not written.
     EXPECT_EQ(c.table("Mars").at(1).at("Prix"), "45.5" + std::string(30, ' ') + "455");
 
-    EXPECT_EQ(c.h.m.NumMois, 4);
-    EXPECT_EQ(c.h.m.NomDuMois, "Avril");
-    EXPECT_EQ(c.h.m.ResteCompte, "704.25");
-    EXPECT_EQ(c.h.m.Reserve2, " 400" + k20 + " 150");
+    EXPECT_EQ(c.m.NumMois, 4);
+    EXPECT_EQ(c.m.NomDuMois, "Avril");
+    EXPECT_EQ(c.m.ResteCompte, "704.25");
+    EXPECT_EQ(c.m.Reserve2, " 400" + k20 + " 150");
 }
 
 // Nothing carried: three header records; a balance stored with a comma is
@@ -123,7 +138,7 @@ TEST(Bascule, EmptyMonthGetsThreeHeaderRecords) {
         Compte c(5);
         Separator sep(separateur);
         fillTable(c.fichier, "Mai", {zeros({{"Reste", "12,5"}, {"Reserve", "0"}})});
-        const auto resume = quenza::BasculeMois(c.h.m, 5);
+        const auto resume = quenza::BasculeMois(c.m, 5);
         EXPECT_DOUBLE_EQ(resume.Cumul, 0);
         const auto juin = c.table("Juin");
         ASSERT_EQ(juin.size(), 3u);
@@ -179,7 +194,7 @@ TEST(Bascule, ReserveMonthAfterMonthUntilItEnds) {
     };
     int mois = 1;
     for (const auto& e : etapes) {
-        const auto resume = quenza::BasculeMois(c.h.m, mois);
+        const auto resume = quenza::BasculeMois(c.m, mois);
         ++mois;
         const auto t = c.table(quenza::NomTableMois(mois, true));
         SCOPED_TRACE(mois);
@@ -232,11 +247,11 @@ TEST(Bascule, FailureInTheMiddleLeavesTheFileAsItWas) {
         base->exec("CREATE TRIGGER refus BEFORE INSERT ON Avril BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     }
     const std::string avant = harness::readBytes(c.fichier);
-    c.h.m.ResteCompte = "avant";
-    EXPECT_THROW(quenza::BasculeMois(c.h.m, 3), db::Error);
+    c.m.ResteCompte = "avant";
+    EXPECT_THROW(quenza::BasculeMois(c.m, 3), db::Error);
     EXPECT_EQ(harness::readBytes(c.fichier), avant);
-    EXPECT_EQ(c.h.m.NumMois, 3);
-    EXPECT_EQ(c.h.m.ResteCompte, "avant");
+    EXPECT_EQ(c.m.NumMois, 3);
+    EXPECT_EQ(c.m.ResteCompte, "avant");
 
     // A closing month that cannot be read: nothing written either.
     {
@@ -245,7 +260,7 @@ TEST(Bascule, FailureInTheMiddleLeavesTheFileAsItWas) {
         base->exec("ALTER TABLE Mars RENAME TO Perdu");
     }
     const std::string sansMars = harness::readBytes(c.fichier);
-    EXPECT_THROW(quenza::BasculeMois(c.h.m, 3), db::Error);
+    EXPECT_THROW(quenza::BasculeMois(c.m, 3), db::Error);
     EXPECT_EQ(harness::readBytes(c.fichier), sansMars);
 }
 
@@ -268,7 +283,7 @@ TEST(Bascule, NextMonthHoldingPaymentsOrIncome) {
     for (const auto& k : cas) {
         Compte c;
         fillTable(c.fichier, "Avril", k.avril);
-        EXPECT_EQ(quenza::MoisOccupe(*c.h.m.BaseCompte, "Avril"), k.occupe) << k.cas;
+        EXPECT_EQ(quenza::MoisOccupe(*c.m.BaseCompte, "Avril"), k.occupe) << k.cas;
     }
 }
 
@@ -287,11 +302,11 @@ struct Annee : Compte {
                        Record{{"Reserve", "01/06/2026"}}});
         auto base = db::Database::open(fichier);
         base->exec("INSERT INTO Rubriques VALUES ('JARDIN')");
-        h.m.DossierSauvegarde.clear();
+        m.DossierSauvegarde.clear();
     }
-    std::string modele() const { return h.folder.file("Base.ruv"); }
-    std::string nouveau() const { return h.folder.file("FAMILLE2027.kad"); }
-    std::string archives() const { return h.m.DossierArchives; }
+    std::string modele() const { return folder.file("Base.ruv"); }
+    std::string nouveau() const { return folder.file("FAMILLE2027.kad"); }
+    std::string archives() const { return m.DossierArchives; }
 };
 
 std::vector<std::string> fichiers(const std::string& dossier) {
@@ -311,7 +326,7 @@ TEST(FinAnnee, NewYearFileFromTheOldDecember) {
     const auto usager = harness::rows(a.fichier, "Usager");
     const std::string ancien = harness::readBytes(a.fichier);
 
-    quenza::FinAnnee fin(a.h.m, a.modele());
+    quenza::FinAnnee fin(a.m, a.modele());
     const auto resume = fin.Construit();
     EXPECT_EQ(resume.titre, "Janvier");
     EXPECT_DOUBLE_EQ(resume.Cumul, 40 + 30 + 100);
@@ -320,15 +335,15 @@ TEST(FinAnnee, NewYearFileFromTheOldDecember) {
     EXPECT_TRUE(fs::exists(a.nouveau() + ".temp"));
     fin.Installe();
 
-    EXPECT_EQ(a.h.m.NomFichierCompte, "FAMILLE2027.kad");
-    EXPECT_EQ(a.h.m.NomFichierArchive, "FAMILLE2026.kad");
-    ASSERT_TRUE(a.h.m.BaseCompte);
-    EXPECT_EQ(a.h.m.BaseCompte->path(), a.nouveau());
-    EXPECT_EQ(a.h.m.NumMois, 1);
-    EXPECT_EQ(a.h.m.NomDuMois, "Janvier");
-    EXPECT_EQ(a.h.m.ResteCompte, "1330");
+    EXPECT_EQ(a.m.NomFichierCompte, "FAMILLE2027.kad");
+    EXPECT_EQ(a.m.NomFichierArchive, "FAMILLE2026.kad");
+    ASSERT_TRUE(a.m.BaseCompte);
+    EXPECT_EQ(a.m.BaseCompte->path(), a.nouveau());
+    EXPECT_EQ(a.m.NumMois, 1);
+    EXPECT_EQ(a.m.NomDuMois, "Janvier");
+    EXPECT_EQ(a.m.ResteCompte, "1330");
 
-    const auto data = fichiers(a.h.folder.path());
+    const auto data = fichiers(a.folder.path());
     EXPECT_EQ(std::count(data.begin(), data.end(), "FAMILLE2026.kad"), 0);
     EXPECT_EQ(std::count_if(data.begin(), data.end(), [](const std::string& n) { return n.find(".temp") != n.npos; }),
               0);
@@ -355,7 +370,7 @@ TEST(FinAnnee, CleaningDeletesOnlyOldAccountYearFiles) {
     const std::vector<std::string> noms = {"FAMILLE2021.kad", "FAMILLE2022.kad", "AUTRE2020.KAD", "notes.kad",
                                            "2019.kad",        "FAMILLE2020.txt", "FAMILLE20x1.kad"};
     for (const auto& n : noms) harness::writeBytes(a.archives() + n, "x");
-    quenza::FinAnnee fin(a.h.m, a.modele());
+    quenza::FinAnnee fin(a.m, a.modele());
     fin.Construit();
     fin.Installe();
     fin.Nettoie();
@@ -367,16 +382,16 @@ TEST(FinAnnee, CleaningDeletesOnlyOldAccountYearFiles) {
 TEST(FinAnnee, RefusedWhenTheNewYearFileExists) {
     for (const char* nom : {"FAMILLE2027.kad", "famille2027.KAD"}) {
         Annee a;
-        harness::writeBytes(a.h.folder.file(nom), "autre");
+        harness::writeBytes(a.folder.file(nom), "autre");
         const std::string avant = harness::readBytes(a.fichier);
-        quenza::FinAnnee fin(a.h.m, a.modele());
+        quenza::FinAnnee fin(a.m, a.modele());
         try {
             fin.Construit();
             FAIL() << "the year end replaced " << nom;
         } catch (const quenza::ErreurCloture& e) {
             EXPECT_EQ(e.motif(), quenza::ErreurCloture::AnneeExiste);
         }
-        EXPECT_EQ(harness::readBytes(a.h.folder.file(nom)), "autre");
+        EXPECT_EQ(harness::readBytes(a.folder.file(nom)), "autre");
         EXPECT_EQ(harness::readBytes(a.fichier), avant);
         EXPECT_FALSE(fs::exists(a.archives()));
     }
@@ -388,9 +403,9 @@ TEST(FinAnnee, RefusedWhenTheNewYearFileExists) {
 TEST(FinAnnee, FailureLeavesTheOldYearAndNoHalfFile) {
     {
         Annee a;
-        harness::writeBytes(a.h.folder.file("Archives"), "not a folder");
+        harness::writeBytes(a.folder.file("Archives"), "not a folder");
         const std::string avant = harness::readBytes(a.fichier);
-        quenza::FinAnnee fin(a.h.m, a.modele());
+        quenza::FinAnnee fin(a.m, a.modele());
         fin.Construit();
         try {
             fin.Installe();
@@ -398,19 +413,19 @@ TEST(FinAnnee, FailureLeavesTheOldYearAndNoHalfFile) {
         } catch (const quenza::ErreurCloture& e) {
             EXPECT_EQ(e.motif(), quenza::ErreurCloture::Archive);
         }
-        EXPECT_EQ(fichiers(a.h.folder.path()),
+        EXPECT_EQ(fichiers(a.folder.path()),
                   (std::vector<std::string>{"Archives", "Base.ruv", "FAMILLE2026.kad", "Langue.dat"}));
         EXPECT_EQ(harness::readBytes(a.fichier), avant);
-        ASSERT_TRUE(a.h.m.BaseCompte);
-        EXPECT_EQ(a.h.m.BaseCompte->path(), a.fichier);
-        EXPECT_EQ(a.h.m.NomFichierCompte, "FAMILLE2026.kad");
+        ASSERT_TRUE(a.m.BaseCompte);
+        EXPECT_EQ(a.m.BaseCompte->path(), a.fichier);
+        EXPECT_EQ(a.m.NomFichierCompte, "FAMILLE2026.kad");
     }
     {
         Annee a;
         auto base = db::Database::open(a.fichier);
         base->exec("DELETE FROM Usager");
-        quenza::FinAnnee fin(a.h.m, a.modele());
+        quenza::FinAnnee fin(a.m, a.modele());
         EXPECT_THROW(fin.Construit(), db::Error);
-        EXPECT_EQ(fichiers(a.h.folder.path()), (std::vector<std::string>{"Base.ruv", "FAMILLE2026.kad", "Langue.dat"}));
+        EXPECT_EQ(fichiers(a.folder.path()), (std::vector<std::string>{"Base.ruv", "FAMILLE2026.kad", "Langue.dat"}));
     }
 }

@@ -1,0 +1,103 @@
+#include "core/Douze.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/Conventions.h"
+#include "core/TableMois.h"
+#include "core/VueMois.h"
+
+namespace quenza {
+
+bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique) {
+    if (k >= m.TabRubriques.size() || m.TabRubriques[k] != rubrique || m.TabLibelle[k].empty()) return false;
+    const std::string& poste = m.TabPoste[k];
+    return poste.empty() || poste.back() != 'R';
+}
+
+std::vector<std::string> RubriquesChargees(const Module1& m) {
+    const auto n = std::min(static_cast<std::size_t>(m.NbRubriques), m.ListeRubriques.size());
+    return {m.ListeRubriques.begin(), m.ListeRubriques.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
+    Douze d;
+    d.mois.reserve(12);
+    for (int n = 1; n <= 12; ++n) {
+        m.NomMois(n);
+        // LireMois leaves the previous balance as it was when the month has no
+        // record: start from 0 so that an empty January opens the year at 0.
+        m.ValPrecedent = 0;
+        m.LireMois(m.NomDuMois);
+        if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? m.ValPrecedent : 0;
+
+        MoisDouze mois;
+        mois.nom = m.NomDuMois;
+        mois.revenu = m.RevenuMois;
+        mois.rubriques.reserve(rubriques.size());
+        const auto nbEnreg = static_cast<std::size_t>(m.NbEnreg);
+        for (const auto& nom : rubriques) {
+            RubriqueDouze r;
+            r.nom = nom;
+            for (std::size_t k = 0; k < nbEnreg; ++k) {
+                if (!LigneDouze(m, k, nom)) continue;
+                const double montant = MontantLigneVue(m.TabPrix[k]);
+                r.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
+                r.total += montant;
+            }
+            if (TotalMontre(r.total)) mois.depenses += r.total;
+            mois.rubriques.push_back(std::move(r));
+        }
+        d.TotalDepenses += mois.depenses;
+        d.TotalRevenus += mois.revenu;
+        d.mois.push_back(std::move(mois));
+    }
+    return d;
+}
+
+std::string ChampRecherche(const Module1& m, int code, std::size_t k) {
+    switch (code) {
+        case 1: return Majuscules(m.TabNumCheque[k]);
+        case 2: return Majuscules(m.TabDate[k]);
+        case 3: return Majuscules(m.TabLibelle[k]);
+        case 4: return Majuscules(Trim(PremierDePaire(m.TabPrix[k])));
+        default: return {};
+    }
+}
+
+RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
+    RechercheDouze r;
+    r.mois.reserve(12);
+    const bool compte = !Trim(m.NumCompteActif).empty();
+    const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
+    std::unordered_map<std::string, std::vector<std::size_t>> parRubrique;
+    for (int n = 1; n <= 12; ++n) {
+        m.NomMois(n);
+        m.LireMois(m.NomDuMois);
+        MoisRecherche& mois = r.mois.emplace_back();
+        mois.nom = m.NomDuMois;
+        if (!compte) continue;
+        // The rows found, by category in table order.
+        parRubrique.clear();
+        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.TabRubriques.size());
+        for (std::size_t k = 0; k < nbEnreg; ++k) {
+            const std::string champ = ChampRecherche(m, code, k);
+            if (!champ.empty() && champ.find(texte) != std::string::npos) parRubrique[m.TabRubriques[k]].push_back(k);
+        }
+        for (std::size_t p = 0; p <= nbRubriques && p < m.ListeRubriques.size(); ++p) {
+            const auto trouves = parRubrique.find(m.ListeRubriques[p]);
+            if (trouves == parRubrique.end()) continue;
+            RubriqueDouze& rubrique = mois.rubriques.emplace_back();
+            rubrique.nom = m.ListeRubriques[p];
+            for (std::size_t k : trouves->second) {
+                const double montant = LitMontantVue(PremierDePaire(m.TabPrix[k]));
+                rubrique.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
+                rubrique.total += montant;
+                r.total += montant;
+            }
+        }
+    }
+    return r;
+}
+
+}  // namespace quenza

@@ -1,0 +1,69 @@
+#include "core/Echeance.h"
+
+#include "core/Conventions.h"
+
+namespace quenza {
+
+std::optional<double> TotalMensualites(double mensuel, double mois) {
+    const double total = ArrondiCentimes(mensuel * mois);
+    if (!MontantDansLimite(total)) return std::nullopt;
+    return total;
+}
+
+std::string Echeance::Prix() const { return FaitPaire(texteMensuel, texteTotal, 30); }
+
+std::optional<std::string> TexteMensuel(double mensuel, bool positionDuSigne) {
+    if (!MontantDansLimite(mensuel)) return std::nullopt;
+    const double arrondi = ArrondiCentimes(mensuel);
+    return positionDuSigne ? MoitieMontant(arrondi) : Trim(EcritMontant(arrondi));
+}
+
+std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionDuSigne) {
+    const auto texte = TexteMensuel(mensuel, positionDuSigne);
+    if (!texte) return std::nullopt;
+    Echeance e;
+    e.mensuel = ArrondiCentimes(mensuel);
+    e.texteMensuel = *texte;
+    const auto total = TotalMensualites(e.mensuel, mois);
+    if (!total) return std::nullopt;
+    e.total = *total;
+    e.texteTotal = MoitieMontant(e.total);
+    return e;
+}
+
+void EnregistreEcheance(Module1& m, const LignePaiement& ligne) {
+    m.NomMois(m.NumMois);
+    if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
+    db::Transaction transaction(*m.BaseCompte);
+    auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+    EcritPaiement(table, ligne, false);
+    m.FermeTable();
+    transaction.commit();
+}
+
+bool ModifieEcheance(Module1& m, std::int64_t id, const LignePaiement& choisi, const Voie& voie) {
+    m.NomMois(m.NumMois);
+    if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
+    bool ecrit = false;
+    {
+        db::Transaction transaction(*m.BaseCompte);
+        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+        if (id != 0 && table.Seek(id)) {
+            const LignePaiement lue{table.Text("Rubriques"), table.Text("Libelle"), table.Text("NumCheque"),
+                                    table.Text("Prix"),      table.Text("Date"),    table.Text("Poste")};
+            if (lue.voie() == choisi.voie()) {
+                EcrireVoie(table, voie);
+                transaction.commit();
+                ecrit = true;
+            }
+        }
+    }
+    m.FermeTable();
+    return ecrit;
+}
+
+bool EffaceEcheance(Module1& m, std::int64_t id, const LignePaiement& choisi) {
+    return ModifieEcheance(m, id, choisi, LignePaiement::Libre().voie());
+}
+
+}  // namespace quenza

@@ -1,0 +1,54 @@
+// The direct debits and forecasts of the month in progress: the amounts their
+// wizards write (the monthly amount and the remaining total in one Prix, each
+// rounded to cents, each within the limit of an amount, MontantDansLimite, and
+// so fitting the 15 characters that the readers take of it), and their
+// creation, modification and erasure, one transaction each.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/Module1.h"
+#include "core/TableMois.h"
+
+namespace quenza {
+
+// The total of monthly instalments: the monthly amount times the months,
+// rounded to cents. Nothing when it is past the limit of an amount; within it,
+// its half of a pair (MoitieMontant) fits 15 characters.
+std::optional<double> TotalMensualites(double mensuel, double mois);
+
+// The two halves of a new Prix, or nothing when one of them does not fit.
+struct Echeance {
+    double mensuel = 0;       // the monthly amount, rounded to cents
+    double total = 0;         // the remaining total, rounded to cents
+    std::string texteMensuel; // its text in the Prix
+    std::string texteTotal;   // the total's text, with its sign position
+    std::string Prix() const; // mensuel, 30 blanks, total
+};
+
+// The monthly amount typed, rounded to cents, in the form written into Prix:
+// with its sign position where it fits (a forecast, MoitieMontant) or trimmed
+// (a direct debit). Nothing past the limit of an amount.
+std::optional<std::string> TexteMensuel(double mensuel, bool positionDuSigne);
+
+// The whole Prix from the typed amount and number of months: the monthly amount
+// rounded to cents, the total as that amount times the months
+// (TotalMensualites). Nothing when either is past the limit of an amount.
+std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionDuSigne);
+
+// Writes a new direct debit or forecast into the first free row of the month in
+// progress (or a new record), in one transaction. Throws db::Error, the file
+// then as it was.
+void EnregistreEcheance(Module1& m, const LignePaiement& ligne);
+
+// Rewrites the given columns of record `id` of the month in progress, in one
+// transaction, when that record still holds the row `choisi` as it was read.
+// Returns false, writing nothing, when the record is gone or holds another row.
+// Throws db::Error, the file then as it was.
+bool ModifieEcheance(Module1& m, std::int64_t id, const LignePaiement& choisi, const Voie& voie);
+// The same for an erasure: the record becomes a free row.
+bool EffaceEcheance(Module1& m, std::int64_t id, const LignePaiement& choisi);
+
+}  // namespace quenza

@@ -1,0 +1,130 @@
+// The year's arithmetic without a screen: the opening balance and months that
+// cannot be read.
+#include <gtest/gtest.h>
+
+#include "core/Douze.h"
+#include "harness/MonthRecords.h"
+#include "harness/ProgramFolder.h"
+
+using namespace harness;
+
+namespace {
+
+struct Account {
+    Account() {
+        path = folder.createAccount("FAMILLE", "SECRET", 2026);
+        folder.setLanguage("Français");
+        m.DossierDonnees = folder.path();
+        m.LireLangue();
+        m.BaseCompte = db::Database::open(path);
+    }
+    harness::ProgramFolder folder;
+    quenza::Module1 m;
+    std::string path;
+};
+
+}  // namespace
+
+// Without a record in January the year opens at 0, whatever balance an
+// earlier load left behind; a missing month table is a month without rows.
+TEST(Douze, EmptyJanuaryAndMissingMonth) {
+    Account a;
+    fillTable(a.path, "Mars", {payment("SANTE", "MEDECIN", "1", "30") + Record{{"MontPrecedent", "800"}, {"Montant", "100"}}});
+    fillTable(a.path, "Decembre", {payment("SANTE", "DENTISTE", "2", "20") + Record{{"MontPrecedent", "900"}}});
+    a.m.BaseCompte->exec("DROP TABLE Mai");
+    a.m.ValPrecedent = 555;
+    const auto d = quenza::LitDouze(a.m, {"SANTE", "IMPOTS"});
+    ASSERT_EQ(d.mois.size(), 12u);
+    EXPECT_EQ(d.SoldeOuverture, 0);
+    EXPECT_EQ(d.TotalDepenses, 50);
+    EXPECT_EQ(d.TotalRevenus, 100);
+    EXPECT_EQ(d.Reste(), 50);
+    EXPECT_EQ(d.mois[4].nom, "Mai");
+    ASSERT_EQ(d.mois[4].rubriques.size(), 2u);
+    EXPECT_TRUE(d.mois[4].rubriques[0].paiements.empty());
+    EXPECT_EQ(d.mois[2].rubriques[0].paiements.at(0).Libelle, "MEDECIN");
+    EXPECT_EQ(d.mois[2].depenses, 30);
+}
+
+// A category listed twice gets its rows under each name; a refund makes a
+// category total below 0 that the month's expenses leave out.
+TEST(Douze, TotalsOfTheMonth) {
+    Account a;
+    fillTable(a.path, "Janvier",
+              {payment("SANTE", "MEDECIN", "1", "30,25") + Record{{"MontPrecedent", "1 000,5"}},
+               payment("IMPOTS", "REMBOURSEMENT", "2", "-40"),
+               payment("SANTE", "PHARMACIE", "PRELEVEMENT", "12.5" + std::string(20, ' ') + "100", "01/01", "P"),
+               payment("SANTE", "MUTUELLE", "PREVISION", "99", "01/01", "R")});
+    const auto d = quenza::LitDouze(a.m, {"SANTE", "IMPOTS", "SANTE"});
+    const auto& jan = d.mois[0];
+    EXPECT_DOUBLE_EQ(jan.rubriques[0].total, 42.75);
+    EXPECT_DOUBLE_EQ(jan.rubriques[1].total, -40);
+    EXPECT_EQ(jan.rubriques[2].paiements.size(), 2u);
+    EXPECT_DOUBLE_EQ(jan.depenses, 85.5);
+    EXPECT_DOUBLE_EQ(d.SoldeOuverture, 1000.5);
+    EXPECT_DOUBLE_EQ(d.Reste(), 1000.5 - 85.5);
+}
+
+// The year search: each criterion, the categories in the order of the list
+// (the empty last entry included), a row of a category no longer listed left
+// out, and nothing kept without an active account.
+TEST(Douze, RechercheAnnee) {
+    Account a;
+    const std::string k30(30, ' ');
+    fillTable(a.path, "Janvier",
+              {payment("MAISON", "LOYER", "1204518", "650", "05/01/2026"),
+               payment("VOITURE", "PLEIN", "CARTE", "50", "08/01/2026", "C"),
+               Record{},  // a free row
+               payment("ENERGIE", "EDF", "PRELEVEMENT", "50" + k30 + "550", "10/01/2026", "P"),
+               payment("MAISON", "ASSURANCE MOI", "PREVISION", "150" + k30 + "1200", "12/01/2026", "R"),
+               payment("ANCIENNE", "CADEAU", "77", "250", "20/01/2026"),
+               payment("", "DIVERS", "78", "12.5", "21/01/2026")});
+    fillTable(a.path, "Juillet",
+              {payment("LOISIRS", "CINEMA MOI", "1204520", "24", "14/07/2026"),
+               payment("VOITURE", "GARAGE", "1204521", "320", "20/07/2026"),
+               payment("LOISIRS", "PISCINE", "CARTE", "6.5", "21/07/2026", "C")});
+    a.m.NumCompteActif = "FAMILLE";
+    a.m.ChargeRubriques();
+    using V = std::vector<std::string>;
+    const struct {
+        int code;
+        std::string texte;
+        V trouves;  // "month/category/label/number/date/amount"
+        double total;
+    } cas[] = {
+        {1, "CARTE", {"Janvier/VOITURE/PLEIN/CARTE/08/01/2026/50", "Juillet/LOISIRS/PISCINE/CARTE/21/07/2026/6.5"}, 56.5},
+        {2, "/07/",
+         {"Juillet/LOISIRS/CINEMA MOI/1204520/14/07/2026/24", "Juillet/LOISIRS/PISCINE/CARTE/21/07/2026/6.5",
+          "Juillet/VOITURE/GARAGE/1204521/20/07/2026/320"},
+         350.5},
+        {3, "MOI",
+         {"Janvier/MAISON/ASSURANCE MOI/PREVISION/12/01/2026/150", "Juillet/LOISIRS/CINEMA MOI/1204520/14/07/2026/24"},
+         174},
+        {3, "moi", {}, 0},  // the text is compared as given, the fields in capitals
+        {4, "50",
+         {"Janvier/ENERGIE/EDF/PRELEVEMENT/10/01/2026/50", "Janvier/MAISON/LOYER/1204518/05/01/2026/650",
+          "Janvier/MAISON/ASSURANCE MOI/PREVISION/12/01/2026/150", "Janvier/VOITURE/PLEIN/CARTE/08/01/2026/50"},
+         900},
+        {3, "DIVERS", {"Janvier//DIVERS/78/21/01/2026/12.5"}, 12.5},
+        {5, "", {}, 0},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(std::to_string(k.code) + " " + k.texte);
+        const auto r = quenza::RechercheAnnee(a.m, k.code, k.texte);
+        ASSERT_EQ(r.mois.size(), 12u);
+        EXPECT_EQ(r.mois[6].nom, "Juillet");
+        V trouves;
+        for (const auto& mois : r.mois)
+            for (const auto& rubrique : mois.rubriques)
+                for (const auto& p : rubrique.paiements)
+                    trouves.push_back(mois.nom + "/" + rubrique.nom + "/" + p.Libelle + "/" + p.NumCheque + "/" +
+                                      p.Date + "/" + quenza::TexteNombreTrim(p.montant));
+        EXPECT_EQ(trouves, k.trouves);
+        EXPECT_DOUBLE_EQ(r.total, k.total);
+    }
+
+    a.m.NumCompteActif = " ";
+    const auto r = quenza::RechercheAnnee(a.m, 3, "");
+    ASSERT_EQ(r.mois.size(), 12u);
+    for (const auto& mois : r.mois) EXPECT_TRUE(mois.rubriques.empty()) << mois.nom;
+}
