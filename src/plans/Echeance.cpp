@@ -5,7 +5,7 @@
 
 namespace plans {
 
-std::string Echeance::Prix() const { return quenza::FaitPaire(texteMensuel, texteTotal, 30); }
+std::string Echeance::Prix() const { return quenza::FaitPaire(texteMensuel, texteTotal, quenza::kBlancsPairePlan); }
 
 std::optional<std::string> TexteMensuel(double mensuel, bool positionDuSigne) {
     if (!quenza::MontantDansLimite(mensuel)) return std::nullopt;
