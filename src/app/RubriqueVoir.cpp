@@ -2,7 +2,7 @@
 
 #include "core/Conventions.h"
 #include "core/HandOff.h"
-#include "core/TableMois.h"
+#include "core/Ecritures.h"
 #include "platform/ui/Pictures.h"
 
 namespace {
@@ -139,26 +139,19 @@ void RubriqueVoir::Travail_Suite() {
     const int position = LitPosition();
     const std::string nouveau = quenza::Majuscules(Text1->text().toStdString());
     m.ChargeRubriques();
-    const int nombre = static_cast<int>(m.NbRubriques);
-    if (position >= 0 && position < nombre) m.ListeRubriques[static_cast<std::size_t>(position)] = nouveau;
-    // Every row is rewritten in table order: the chosen one with its new name,
-    // the others with their names as listed.
+    Ecrit([&](db::Database& base) {
+        quenza::RenommeRubrique(base, TableRubriques(), m.ListeRubriques, static_cast<int>(m.NbRubriques), position,
+                                nouveau);
+    });
+}
+
+void RubriqueVoir::Ecrit(const std::function<void(db::Database&)>& ecriture) {
+    m.FermeTable();
     try {
-        if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
-        db::Transaction transaction(*m.BaseCompte);
-        auto& table = m.OuvreTable(db::Selection{TableRubriques(), {}});
-        int k = 0;
-        for (table.MoveFirst(); !table.EOF_() && k < nombre; table.MoveNext(), ++k) {
-            table.Edit();
-            table.Set("Rubrique", m.ListeRubriques[static_cast<std::size_t>(k)]);
-            table.Update();
-        }
-        m.FermeTable();
-        transaction.commit();
+        ecriture(m.BaseOuverte());
     } catch (const db::Error& e) {
         ErreurBase(e);
     }
-    m.FermeTable();
     Lire();
 }
 
@@ -170,16 +163,7 @@ void RubriqueVoir::text3_KeyPress() {
         return;
     }
     Text3->hide();
-    try {
-        auto& table = m.OuvreTable(db::Selection{TableRubriques(), {}});
-        table.AddNew();
-        table.Set("Rubrique", quenza::Trim(Text3->text().toStdString()));
-        table.Update();
-    } catch (const db::Error& e) {
-        ErreurBase(e);
-    }
-    m.FermeTable();
-    Lire();
+    Ecrit([&](db::Database& base) { quenza::AjouteRubrique(base, TableRubriques(), Text3->text().toStdString()); });
 }
 
 void RubriqueVoir::List2_Click() {
@@ -189,26 +173,7 @@ void RubriqueVoir::List2_Click() {
 
 void RubriqueVoir::Efface() {
     const int position = LitPosition();
-    try {
-        auto& table = m.OuvreTable(db::Selection{TableRubriques(), {}});
-        int nombre = 0;
-        if (table.RecordCount() > 0) {
-            table.MoveLast();
-            nombre = table.RecordCount();
-            table.MoveFirst();
-        }
-        int k = 0;
-        for (table.MoveFirst(); !table.EOF_() && k < nombre; table.MoveNext(), ++k) {
-            if (k == position) {
-                table.Delete();
-                break;
-            }
-        }
-    } catch (const db::Error& e) {
-        ErreurBase(e);
-    }
-    m.FermeTable();
-    Lire();
+    Ecrit([&](db::Database& base) { quenza::EffaceRubrique(base, TableRubriques(), position); });
 }
 
 void RubriqueVoir::Command2() { OuvreEcran("MenuQuenza"); }

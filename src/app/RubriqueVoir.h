@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Screen.h"
@@ -15,6 +16,9 @@ public:
 
 private:
     void Efface();
+    // Runs a write of the category list on the open account, tells a database
+    // error, and starts the screen over.
+    void Ecrit(const std::function<void(db::Database&)>& ecriture);
     void Travail_Load();
     void List1_Click();
     void List2_Click();

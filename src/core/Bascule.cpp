@@ -12,9 +12,6 @@ namespace quenza {
 
 namespace {
 
-// The blanks between the two amounts of a pair written by the roll-over.
-constexpr int kBlancsPaire = 20;
-
 std::string Texte(const db::Recordset& rs, int colonne) {
     const auto& v = rs.Value(colonne);
     return v ? *v : std::string();
@@ -109,7 +106,7 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
         }
         if (reste > 0) {
             LigneMois carried = l;
-            carried.Prix = FaitPaire(Moitie(texteA), Moitie(MontantTrim(reste)), kBlancsPaire);
+            carried.Prix = FaitPaire(Moitie(texteA), Moitie(MontantTrim(reste)), kBlancsPaireBascule);
             s.lignes.push_back(std::move(carried));
         }
     }
@@ -129,10 +126,10 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
         r.MontantReserve = part;
         r.Cumul += part;
         if (reste > 0) {
-            s.Reserve2 = FaitPaire(Moitie(EcritMontant(acc)), Moitie(EcritMontant(reste)), kBlancsPaire);
+            s.Reserve2 = FaitPaire(Moitie(EcritMontant(acc)), Moitie(EcritMontant(reste)), kBlancsPaireBascule);
         } else {
             s.Reserve1.clear();
-            s.Reserve2 = acc != 0 ? FaitPaire(Moitie(EcritMontant(acc)), EcritMontant(0), kBlancsPaire) : std::string();
+            s.Reserve2 = acc != 0 ? FaitPaire(Moitie(EcritMontant(acc)), EcritMontant(0), kBlancsPaireBascule) : std::string();
         }
     }
 

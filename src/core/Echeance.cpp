@@ -10,7 +10,7 @@ std::optional<double> TotalMensualites(double mensuel, double mois) {
     return total;
 }
 
-std::string Echeance::Prix() const { return FaitPaire(texteMensuel, texteTotal, 30); }
+std::string Echeance::Prix() const { return FaitPaire(texteMensuel, texteTotal, kBlancsPairePlan); }
 
 std::optional<std::string> TexteMensuel(double mensuel, bool positionDuSigne) {
     if (!MontantDansLimite(mensuel)) return std::nullopt;

@@ -135,6 +135,14 @@ std::string RubriqueDuChoix(const ChoixRubrique& c, const std::vector<std::strin
     return NommeRubrique(c.rubrique, nom) ? nom : std::string();
 }
 
+bool RubriqueListee(const std::string& texte, const std::vector<std::string>& liste, double nombre) {
+    const std::size_t listees = nombre >= static_cast<double>(liste.size())
+                                    ? liste.size()
+                                    : static_cast<std::size_t>(std::max(0.0, nombre));
+    return std::any_of(liste.begin(), liste.begin() + static_cast<std::ptrdiff_t>(listees),
+                       [&](const std::string& nom) { return NommeRubrique(texte, nom); });
+}
+
 bool EcrireCritereRecherche(const std::string& path, const CritereRecherche& c) {
     return EcrireFichier(path, {LigneFichier::Texte(c.texte), LigneFichier::Texte(c.code)});
 }

@@ -64,6 +64,9 @@ bool NommeRubrique(const std::string& texte, const std::string& nom);
 // The stored name of the category a choice names in liste: its position is in
 // the list and its text names the category there; "" otherwise.
 std::string RubriqueDuChoix(const ChoixRubrique& c, const std::vector<std::string>& liste);
+// The category is in the list: one of the first nombre names of liste is named
+// by texte (NommeRubrique), wherever it stands.
+bool RubriqueListee(const std::string& texte, const std::vector<std::string>& liste, double nombre);
 
 // CritereRecherche: the search text in capitals as typed, the criterion code "1".."4".
 struct CritereRecherche {

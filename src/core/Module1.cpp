@@ -35,12 +35,14 @@ Module1::Module1() {
     };
 }
 
+db::Database& Module1::BaseOuverte() {
+    if (!BaseCompte) throw db::Error(-1, "no account database is open");
+    return *BaseCompte;
+}
+
 db::Recordset& Module1::OuvreTable(const db::Selection& selection) {
-    if (!BaseCompte) {
-        FermeTable();
-        throw db::Error(-1, "no account database is open");
-    }
-    return OuvreTable(*BaseCompte, selection);
+    if (!BaseCompte) FermeTable();
+    return OuvreTable(BaseOuverte(), selection);
 }
 
 db::Recordset& Module1::OuvreTable(db::Database& base, const db::Selection& selection) {

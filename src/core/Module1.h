@@ -47,6 +47,8 @@ public:
     std::unique_ptr<db::Database> BaseAutre;
     std::unique_ptr<db::Recordset> Table;
     std::string Requete;
+    // The open account's database; throws db::Error when none is open.
+    db::Database& BaseOuverte();
 
     // Opens Table on BaseCompte (or on the given database) with a selection and
     // sets Requete to its text. Closes any record set that was open.

@@ -76,7 +76,7 @@ void EcritEnregistrement(db::Recordset& table, int numero, const Voie& voie) {
 
 std::string MoitieMontant(double montant) {
     const std::string texte = EcritMontant(montant);
-    return texte.size() > 15 && texte.front() == ' ' ? texte.substr(1) : texte;
+    return texte.size() > kLargeurMoitie && texte.front() == ' ' ? texte.substr(1) : texte;
 }
 
 bool NomRubriqueAcceptable(const std::string& nom) {
@@ -109,15 +109,15 @@ Tirage TireSurReserve(double nouveauSolde, const std::string& paire, RegleTirage
         t.Reste = TexteNombre(r);
     }
     t.PaireReserve = regle == RegleTirage::Paiement
-                         ? FaitPaire(TexteNombreTrim(reliquat), TexteNombre(aMettre), 15)
-                         : FaitPaire(TexteNombre(reliquat), TexteNombre(aMettre), 15);
+                         ? FaitPaire(TexteNombreTrim(reliquat), TexteNombre(aMettre), kBlancsPaireTirage)
+                         : FaitPaire(TexteNombre(reliquat), TexteNombre(aMettre), kBlancsPaireTirage);
     return t;
 }
 
-std::string PremierDePaire(const std::string& paire) { return paire.substr(0, 15); }
+std::string PremierDePaire(const std::string& paire) { return paire.substr(0, kLargeurMoitie); }
 
 std::string SecondDePaire(const std::string& paire) {
-    return paire.size() <= 15 ? paire : paire.substr(paire.size() - 15);
+    return paire.size() <= kLargeurMoitie ? paire : paire.substr(paire.size() - kLargeurMoitie);
 }
 
 double PremierMontant(const std::string& paire, bool commaStep) {

@@ -55,6 +55,9 @@ struct EnTeteMois {
     std::string Reste, MontPrecedent;
     std::string Reserve1, Reserve2, Reserve3;
     int enregistrements = 0;  // the table's record count
+    // The reserve's pair as the payments draw on it: a table without a second
+    // record holds a reserve of 0.
+    std::string PaireReserve() const { return enregistrements >= 2 ? Reserve2 : std::string("0"); }
 };
 // Reads them from an open month table (the current record moves). Throws
 // db::Error when the table cannot be read.
@@ -64,8 +67,17 @@ EnTeteMois LitEnTete(db::Recordset& table);
 // hold "0" in every column until it exists. The record becomes current.
 void EcritEnregistrement(db::Recordset& table, int numero, const Voie& voie);
 
-// A half of a pair of amounts fits the 15 characters its readers take.
-inline bool TientDansMoitie(const std::string& moitie) { return moitie.size() <= 15; }
+// The layouts of a pair of amounts kept in one text field: the first amount, a
+// run of blanks, the second. Readers take the first and the last
+// kLargeurMoitie characters; the run of blanks tells who wrote the pair.
+constexpr std::size_t kLargeurMoitie = 15;
+constexpr int kBlancsPaireTirage = 15;   // the reserve's pair once a payment drew on it
+constexpr int kBlancsPaireReserve = 17;  // the reserve's pair as its wizard sets it
+constexpr int kBlancsPaireBascule = 20;  // a pair written by the roll-over, and a plan's price once modified
+constexpr int kBlancsPairePlan = 30;     // a direct debit's or a forecast's price as created
+
+// A half of a pair of amounts fits the characters its readers take.
+inline bool TientDansMoitie(const std::string& moitie) { return moitie.size() <= kLargeurMoitie; }
 // An amount within the typed amounts' limit (MontantDansLimite) written as one
 // half of a pair: EcritMontant, without its sign blank where the blank alone
 // would take it past 15 characters (" 12.5", "999999999999.99").
@@ -102,14 +114,15 @@ struct Tirage {
 // pair as stored (read with LitMontant on both halves).
 Tirage TireSurReserve(double nouveauSolde, const std::string& paire, RegleTirage regle);
 
-// A pair of amounts in one text: the first amount, a run of blanks, the second.
-// Readers take the first 15 and the last 15 characters.
+// The halves of a pair: its first and its last kLargeurMoitie characters.
 std::string PremierDePaire(const std::string& paire);
 std::string SecondDePaire(const std::string& paire);
-// LitMontant of each half (or ValeurTexte when commaStep is false).
+// LitMontant of each half (or ValeurTexte when commaStep is false). The first
+// amount is the one a row's price stands for (the monthly instalment of a
+// direct debit or a forecast).
 double PremierMontant(const std::string& paire, bool commaStep = true);
 double SecondMontant(const std::string& paire, bool commaStep = true);
-// first + blanks + second.
+// first + blanks + second (one of the kBlancsPaire layouts).
 std::string FaitPaire(const std::string& premier, const std::string& second, int blancs);
 
 }  // namespace quenza

@@ -20,8 +20,6 @@ bool ChoisitMoisAffiche(Module1& m) {
     return true;
 }
 
-double MontantLigne(const std::string& prix) { return PremierMontant(prix); }
-
 double MontantLigneVue(const std::string& prix) { return LitMontantVue(PremierDePaire(prix)); }
 
 bool MemeNom(const std::string& a, const std::string& b) { return Majuscules(a) == Majuscules(b); }

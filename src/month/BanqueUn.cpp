@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
-#include "core/TableMois.h"
+#include "core/Ecritures.h"
 
 namespace {
 
@@ -133,33 +133,18 @@ void BanqueUn::Travail() {
     Label3->setText(Q(quenza::FormatPattern(quenza::ValeurTexte(m.ResteCompte), "### ### ### ##0.00  €")));
 }
 
-// The save: the income slot and the balance of record 1, in one transaction.
+// The save: the income slot and the balance of record 1, written together.
 void BanqueUn::Command2_Click() {
     const std::string texteMontant = quenza::PointDecimal(quenza::Trim(Text2->text().toStdString()));
     const double montant = quenza::ValeurTexte(texteMontant);
     const std::string libelle = Text1->text().toUpper().toStdString();
     m.NomMois(m.NumMois);
-    const std::string resteAvant = m.ResteCompte;
-    m.ResteCompte = quenza::TexteNombreTrim(quenza::LitMontant(m.ResteCompte) + montant);
+    const std::string reste = quenza::TexteNombreTrim(quenza::LitMontant(m.ResteCompte) + montant);
+    m.FermeTable();
     try {
-        if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
-        db::Transaction transaction(*m.BaseCompte);
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        bool ecrit = false;
-        for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
-            if (table.Value("Depot") == std::optional<std::string>("0")) {
-                quenza::EcrireVoie(table, {{"Montant", texteMontant}, {"Depot", libelle}});
-                ecrit = true;
-                break;
-            }
-        }
-        if (!ecrit) quenza::AjouteEnregistrement(table, {{"Montant", texteMontant}, {"Depot", libelle}});
-        quenza::EcritEnregistrement(table, 1, {{"Reste", m.ResteCompte}});
-        m.FermeTable();
-        transaction.commit();
+        quenza::EnregistreRevenu(m.BaseOuverte(), m.NomDuMois, libelle, texteMontant, reste);
+        m.ResteCompte = reste;
     } catch (const db::Error&) {
-        m.FermeTable();
-        m.ResteCompte = resteAvant;
         MsgBox(T(kEchec), ui::vbOKOnly | ui::vbExclamation);
     }
     Lire();

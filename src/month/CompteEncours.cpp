@@ -5,6 +5,7 @@
 
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
+#include "core/TableMois.h"
 #include "core/VueMois.h"
 #include "platform/print/Printer.h"
 
@@ -97,7 +98,7 @@ std::size_t CompteEncours::LignesDuReleve(EstLigne estLigne) const {
         for (std::size_t k = 0; k < static_cast<std::size_t>(m.NbEnreg); ++k)
             if (estLigne(k, m.ListeRubriques[c])) {
                 ++lignes;
-                total += quenza::LitMontantVue(m.TabPrix[k].substr(0, 15));
+                total += quenza::MontantLigneVue(m.TabPrix[k]);
             }
         if (quenza::TotalMontre(total)) lignes += 2;
     }
@@ -161,7 +162,7 @@ void CompteEncours::Travail_Load() {
         double totalRubrique = 0;
         for (std::size_t k = 0; k < nbEnreg; ++k) {
             if (!ligneDeReleve(k, rubrique)) continue;
-            const double montant = quenza::LitMontantVue(m.TabPrix[k].substr(0, 15));
+            const double montant = quenza::MontantLigneVue(m.TabPrix[k]);
             const int r = nouvelle();
             g->setTextMatrix(r, 0, QString::fromStdString("      " + m.TabLibelle[k]), ui::FlexGrid::Left);
             g->setTextMatrix(r, 1, QString::fromStdString("      " + m.TabNumCheque[k]), ui::FlexGrid::Right);
@@ -267,7 +268,7 @@ void CompteEncours::Imprim() {
             const std::string& poste = m.TabPoste[k];
             if (m.TabRubriques[k] != rubrique || (!poste.empty() && poste.back() == 'R') || m.TabLibelle[k].empty())
                 continue;
-            const std::string texte = quenza::Trim(m.TabPrix[k].substr(0, 15));
+            const std::string texte = quenza::Trim(quenza::PremierDePaire(m.TabPrix[k]));
             const double montant = quenza::MontantNonFini(texte) ? std::nan("") : quenza::ValeurTexte(texte);
             p.printLine({{5, QString::fromStdString(m.TabLibelle[k])},
                          {35, QString::fromStdString(m.TabDate[k])},

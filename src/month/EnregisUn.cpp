@@ -1,9 +1,9 @@
 #include "month/EnregisUn.h"
 
 #include <QLabel>
-#include <algorithm>
 
 #include "core/Conventions.h"
+#include "core/Ecritures.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 
@@ -183,8 +183,7 @@ void EnregisUn::Toolbar1_ButtonClick(int index) {
     }
 }
 
-// The store: the row, the balance of record 1 and the reserve pair of record 2,
-// all in one transaction.
+// The store: the row, the balance and the reserve's pair, written together.
 void EnregisUn::Command1() {
     const auto choix = quenza::LireChoixRubrique(m.Fichier("Lire.ruv"));
     m.NomMois(m.NumMois);
@@ -199,40 +198,15 @@ void EnregisUn::Command1() {
     }
     ligne.Libelle = Text[0]->text().toUpper().toStdString();
     ligne.NumCheque = Text[1]->text().toUpper().toStdString();
-    ligne.Prix = quenza::PointDecimal(Text[2]->text().toUpper().toStdString());
+    ligne.Prix = Text[2]->text().toUpper().toStdString();
     ligne.Date = Text[3]->text().toStdString();
-    ligne.Poste.assign(1, quenza::Trim(ligne.NumCheque) == "CARTE" ? 'C' : 'X');
 
+    m.FermeTable();
     try {
-        if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
-        db::Transaction transaction(*m.BaseCompte);
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        const quenza::EnTeteMois entete = quenza::LitEnTete(table);
-        // A table without a second record holds no reserve.
-        const std::string paire = entete.enregistrements >= 2 ? entete.Reserve2 : std::string("0");
-        // A table without records has no balance of its own: the one shown stands.
-        const std::string reste = entete.enregistrements > 0 ? entete.Reste : m.ResteCompte;
-        const double solde = quenza::LitMontant(reste) - quenza::LitMontant(ligne.Prix);
-        const quenza::Tirage tirage = quenza::TireSurReserve(solde, paire, quenza::RegleTirage::Paiement);
-        if (entete.enregistrements == 0) {
-            // An empty table is taken as one free record: the row and the
-            // balance go into a new record 1.
-            auto voie = ligne.voie();
-            voie.push_back({"Reste", tirage.Reste});
-            quenza::AjouteEnregistrement(table, voie);
-        } else {
-            quenza::EcritPaiement(table, ligne, true);
-            quenza::EcritEnregistrement(table, 1, {{"Reste", tirage.Reste}});
-            // Record 2 existed before this payment: it receives the pair. A
-            // record 2 appended by this payment keeps its "0".
-            if (entete.enregistrements >= 2) quenza::EcritEnregistrement(table, 2, {{"Reserve", tirage.PaireReserve}});
-        }
-        m.FermeTable();
-        transaction.commit();
-        m.ResteCompte = tirage.Reste;
-        m.Reserve2 = tirage.PaireReserve;
+        const quenza::SoldeReserve fin = quenza::EnregistrePaiement(m.BaseOuverte(), m.NomDuMois, ligne, m.ResteCompte);
+        m.ResteCompte = fin.Reste;
+        m.Reserve2 = fin.PaireReserve;
     } catch (const db::Error&) {
-        m.FermeTable();
         MsgBox(T(kEchec), ui::vbOKOnly | ui::vbExclamation);
     }
     Lire();

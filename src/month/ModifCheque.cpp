@@ -1,6 +1,7 @@
 #include "month/ModifCheque.h"
 
 #include "core/Conventions.h"
+#include "core/Ecritures.h"
 #include "core/HandOff.h"
 #include "core/VueMois.h"
 
@@ -165,7 +166,7 @@ void ModifCheque::Travail_Load() {
         Grid1->setRows(ligne + 2);
         Grid1->setTextMatrix(ligne, 0, Q(m.TabLibelle[i]), ui::FlexGrid::Left);
         Grid1->setTextMatrix(ligne, 1, QString::number(i + 1), ui::FlexGrid::Centre);
-        Grid1->setTextMatrix(ligne, 2, Q(FormatMontant(MontantLigne(m.TabPrix[i]), " € ")), ui::FlexGrid::Right);
+        Grid1->setTextMatrix(ligne, 2, Q(FormatMontant(PremierMontant(m.TabPrix[i]), " € ")), ui::FlexGrid::Right);
     }
     if (ligne == 0) Lire();
 }
@@ -189,19 +190,18 @@ void ModifCheque::Grid1_Click() {
         LigneDisparue();
         return;
     }
-    idChoisi_ = id;
-    choisi_ = {m.TabRubriques[i], m.TabLibelle[i], m.TabNumCheque[i], m.TabPrix[i], m.TabDate[i], m.TabPoste[i]};
-    montantChoisi_ = MontantLigne(choisi_.Prix);
+    choisi_ = {id, {m.TabRubriques[i], m.TabLibelle[i], m.TabNumCheque[i], m.TabPrix[i], m.TabDate[i], m.TabPoste[i]}};
+    const LignePaiement& ligne = choisi_.ligne;
     AfficheCompte();
-    Label2[5]->setText(Q(choisi_.Libelle));
+    Label2[5]->setText(Q(ligne.Libelle));
     Label2[5]->show();
-    Label3[5]->setText(Q(FormatMontant(montantChoisi_, " € ")));
+    Label3[5]->setText(Q(FormatMontant(PremierMontant(ligne.Prix), " € ")));
     Label3[5]->show();
 
     if (!EcrireFichier(m.Fichier(kModif),
-                       {LigneFichier::Texte(choix.rubrique), LigneFichier::Texte(choisi_.NumCheque),
-                        LigneFichier::Texte(choisi_.Date), LigneFichier::Texte(choisi_.Libelle),
-                        LigneFichier::Texte(PointDecimal(Trim(choisi_.Prix.substr(0, 15))))})) {
+                       {LigneFichier::Texte(choix.rubrique), LigneFichier::Texte(ligne.NumCheque),
+                        LigneFichier::Texte(ligne.Date), LigneFichier::Texte(ligne.Libelle),
+                        LigneFichier::Texte(PointDecimal(Trim(PremierDePaire(ligne.Prix))))})) {
         EchecEcriture(T(kNonEcrit) + kModif, ui::vbOKOnly | ui::vbExclamation, [this] { Lire(); });
         return;
     }
@@ -224,9 +224,9 @@ void ModifCheque::text1_KeyPress() {
         Label3[0]->hide();
         Label2[1]->setText(T(kEtapes[0]));
         Label2[1]->show();
-        Label3[1]->setText(Q(choisi_.Libelle));
+        Label3[1]->setText(Q(choisi_.ligne.Libelle));
         Label3[1]->show();
-        Text2->setText(Q(choisi_.Libelle));
+        Text2->setText(Q(choisi_.ligne.Libelle));
         Text2->show();
         Text2->setFocus();
     } else if (reponse == "E") {
@@ -292,13 +292,6 @@ void ModifCheque::Toolbar1_ButtonClick(int index) {
     }
 }
 
-bool ModifCheque::RetrouveLigne(db::Recordset& table) const {
-    if (idChoisi_ == 0 || !table.Seek(idChoisi_)) return false;
-    const LignePaiement lue{table.Text("Rubriques"), table.Text("Libelle"), table.Text("NumCheque"),
-                            table.Text("Prix"),      table.Text("Date"),    table.Text("Poste")};
-    return lue.voie() == choisi_.voie();
-}
-
 void ModifCheque::LigneDisparue() {
     MsgBox(T(kDisparu), ui::vbExclamation);
     Lire();
@@ -317,58 +310,34 @@ void ModifCheque::Command1() {
     const auto modif = LireLignes(m.Fichier(kModif));
     // A payment is never moved to a category the list does not hold.
     const std::string rubrique = LigneTexte(modif, 0);
-    const std::size_t listees = std::min(m.ListeRubriques.size(), static_cast<std::size_t>(std::max(0.0, m.NbRubriques)));
-    if (std::none_of(m.ListeRubriques.begin(), m.ListeRubriques.begin() + static_cast<std::ptrdiff_t>(listees),
-                     [&](const std::string& nom) { return NommeRubrique(rubrique, nom); })) {
+    if (!RubriqueListee(rubrique, m.ListeRubriques, m.NbRubriques)) {
         MsgBox(T(kRubriqueInconnue), ui::vbOKOnly | ui::vbExclamation);
         Lire();
         return;
     }
-    const double nouveau = LitMontant(montantTexte);
     m.NomMois(m.NumMois);
     if (!m.BaseCompte) {
         Lire();
         return;
     }
-    bool disparue = false;
+    const PaiementModifie nouveau{rubrique, S(Text2->text()), S(Text4->text()), S(Text3->text()), S(Text5->text())};
+    Ecrit([&] { return ModifiePaiement(*m.BaseCompte, m.NomDuMois, choisi_, nouveau); });
+}
+
+void ModifCheque::Ecrit(const std::function<bool()>& ecriture) {
+    m.FermeTable();
+    bool fait = false;
     try {
-        db::Transaction transaction(*m.BaseCompte);
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        if (!RetrouveLigne(table)) {
-            disparue = true;
-        } else {
-            EcrireVoie(table, {{"Rubriques", rubrique},
-                               {"Libelle", S(Text2->text())},
-                               {"NumCheque", S(Text4->text())},
-                               {"Prix", montantTexte},
-                               {"Date", S(Text5->text())}});
-            // Record 2 carries the reserve pair: a table of one record gets it.
-            const EnTeteMois entete = LitEnTete(table);
-            std::string reste = entete.Reste;
-            std::string paire = entete.enregistrements >= 2 ? entete.Reserve2 : std::string("0");
-            const double solde = LitMontant(reste);
-            if (montantChoisi_ > nouveau) {
-                reste = TexteNombreTrim(solde + (montantChoisi_ - nouveau));
-            } else if (montantChoisi_ < nouveau) {
-                const Tirage tirage =
-                    TireSurReserve(solde - (nouveau - montantChoisi_), paire, RegleTirage::Modification);
-                reste = tirage.Reste;
-                paire = tirage.PaireReserve;
-            }
-            EcritEnregistrement(table, 1, {{"Reste", reste}});
-            EcritEnregistrement(table, 2, {{"Reserve", paire}});
-            transaction.commit();
-        }
+        fait = ecriture();
     } catch (const db::Error& e) {
         EchecEcriture(T(kEchec) + Q(e.what()), ui::vbCritical, [this] { Lire(); });
         return;
     }
-    m.FermeTable();
-    if (disparue) {
+    if (!fait) {
         LigneDisparue();
         return;
     }
-    idChoisi_ = 0;
+    choisi_.id = 0;
     Lire();
 }
 
@@ -389,30 +358,7 @@ void ModifCheque::Modification_Efface() {
         Lire();
         return;
     }
-    bool disparue = false;
-    try {
-        db::Transaction transaction(*m.BaseCompte);
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        if (!RetrouveLigne(table)) {
-            disparue = true;
-        } else {
-            EcrireVoie(table, LignePaiement::Libre().voie());
-            table.MoveFirst();
-            const double solde = LitMontant(table.Text("Reste"));
-            EcrireVoie(table, {{"Reste", TexteNombreTrim(solde + montantChoisi_)}});
-            transaction.commit();
-        }
-    } catch (const db::Error& e) {
-        EchecEcriture(T(kEchec) + Q(e.what()), ui::vbCritical, [this] { Lire(); });
-        return;
-    }
-    m.FermeTable();
-    if (disparue) {
-        LigneDisparue();
-        return;
-    }
-    idChoisi_ = 0;
-    Lire();
+    Ecrit([&] { return EffacePaiement(*m.BaseCompte, m.NomDuMois, choisi_); });
 }
 
 QUENZA_SCREEN(ModifCheque)

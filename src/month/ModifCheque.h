@@ -5,10 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/TableMois.h"
+#include "core/Ecritures.h"
 #include "platform/ui/Screen.h"
 
 class ModifCheque : public ui::Screen {
@@ -36,9 +37,10 @@ private:
     // Loads the chosen category's rows (every kind, table order) with their
     // stored identities; database errors leave the rows found so far.
     void ChargeLignes(const std::string& rubrique);
-    // The picked row, read again in the open table: false when it is gone or
-    // no longer holds what was picked.
-    bool RetrouveLigne(db::Recordset& table) const;
+    // Runs a write of the picked payment and shows its outcome: the category
+    // list again, or why nothing was written (a database error; the payment
+    // changed or erased meanwhile, when the write returns false).
+    void Ecrit(const std::function<bool()>& ecriture);
     void LigneDisparue();
     void AfficheCompte();
 
@@ -61,8 +63,6 @@ private:
     std::vector<int> positions_;
     // Stored identities of the chosen category's rows, in the order of the month-row arrays.
     std::vector<std::int64_t> ids_;
-    // The picked payment: its record, its lane as read when it was picked, its amount.
-    std::int64_t idChoisi_ = 0;
-    quenza::LignePaiement choisi_;
-    double montantChoisi_ = 0;
+    // The picked payment: its record and its lane as read when it was picked.
+    quenza::PaiementChoisi choisi_;
 };

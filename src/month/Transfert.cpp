@@ -2,8 +2,7 @@
 
 #include "core/Conventions.h"
 #include "core/HandOff.h"
-#include "core/TableMois.h"
-#include "core/VueMois.h"
+#include "core/Ecritures.h"
 
 using namespace quenza;
 
@@ -67,21 +66,13 @@ void Transfert::Transfert_Load() {
 
     bool deplace = false;
     QString erreur;
-    if (m.BaseCompte && m.IdPaiement != 0) {
+    m.FermeTable();
+    if (m.BaseCompte) {
         try {
-            db::Transaction transaction(*m.BaseCompte);
-            auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-            // The row clicked, as long as it still holds the category and label it showed.
-            if (table.Seek(m.IdPaiement) && MemeNom(table.Text("Rubriques"), rubrique) &&
-                MemeNom(table.Text("Libelle"), libelle)) {
-                EcrireVoie(table, {{"Rubriques", cible.rubrique}});
-                transaction.commit();
-                deplace = true;
-            }
+            deplace = DeplacePaiement(*m.BaseCompte, m.NomDuMois, m.IdPaiement, rubrique, libelle, cible.rubrique);
         } catch (const db::Error& e) {
             erreur = QString::fromStdString(e.what());
         }
-        m.FermeTable();
     }
     m.IdPaiement = 0;
     if (!erreur.isEmpty()) MsgBox(T(kErreurBase) + erreur, ui::vbCritical);

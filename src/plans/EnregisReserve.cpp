@@ -7,6 +7,7 @@
 
 #include "core/Conventions.h"
 #include "core/Echeance.h"
+#include "core/Ecritures.h"
 #include "core/TableMois.h"
 
 using namespace quenza;
@@ -210,31 +211,20 @@ void EnregisReserve::Command18_Click() {
     }
     const std::string dateReserve = S(Text3->text());
 
-    std::string paireReserve;
+    std::optional<std::string> paireReserve;
+    m.FermeTable();
     try {
-        if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
-        db::Transaction transaction(*m.BaseCompte);
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        const double cumul = ArrondiCentimes(PremierMontant(LitEnTete(table).Reserve2));
-        const std::string gauche = Trim(EcritMontant(cumul));
-        if (!std::isfinite(cumul) || !TientDansMoitie(gauche)) {
-            m.FermeTable();
-            MsgBox(T(kCumulTrop), ui::vbOKOnly | ui::vbExclamation);
-            return;
-        }
-        paireReserve = FaitPaire(gauche, MoitieMontant(*total), 17);
-        EcritEnregistrement(table, 1, {{"Reserve", montantReserve}});
-        EcritEnregistrement(table, 2, {{"Reserve", paireReserve}});
-        EcritEnregistrement(table, 3, {{"Reserve", dateReserve}});
-        m.FermeTable();
-        transaction.commit();
+        paireReserve = EnregistreReserve(m.BaseOuverte(), m.NomDuMois, montantReserve, *total, dateReserve);
     } catch (const db::Error& e) {
-        m.FermeTable();
         MsgBox(T(kErreurBase) + Q(e.what()), ui::vbOKOnly | ui::vbCritical);
         return;
     }
+    if (!paireReserve) {
+        MsgBox(T(kCumulTrop), ui::vbOKOnly | ui::vbExclamation);
+        return;
+    }
     m.Reserve1 = montantReserve;
-    m.Reserve2 = paireReserve;
+    m.Reserve2 = *paireReserve;
     m.Reserve3 = dateReserve;
     OuvreEcran("Reserve");
 }

@@ -388,7 +388,7 @@ void ModifPlan::Command18_Click() {
     std::string gauche, droite;
     if (!Paire(gauche, droite)) return;
     const Voie voie = {{"Libelle", Majuscules(Trim(S(Text2->text())))},
-                       {"Prix", gauche + std::string(20, ' ') + droite},
+                       {"Prix", FaitPaire(gauche, droite, kBlancsPaireBascule)},
                        {"Date", Trim(S(Text5->text()))}};
     if (Ecrit([&] { return ModifieEcheance(m, idChoisi_, choisi_, voie); })) Lire();
 }

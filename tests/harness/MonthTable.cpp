@@ -29,7 +29,7 @@ MonthTable& MonthTable::previousBalance(const std::string& montPrecedent) {
 }
 
 std::string MonthTable::reservePair(const std::string& accumulated, const std::string& toSetAside) {
-    return quenza::FaitPaire(accumulated, toSetAside, 17);
+    return quenza::FaitPaire(accumulated, toSetAside, quenza::kBlancsPaireReserve);
 }
 
 MonthTable& MonthTable::reserve(const std::string& monthly, const std::string& pair, const std::string& date) {
@@ -54,11 +54,11 @@ MonthTable& MonthTable::payment(const std::string& category, const std::string& 
 }
 
 std::string MonthTable::directDebitPrice(double monthly, double months) {
-    return quenza::FaitPaire(quenza::TexteNombreTrim(monthly), quenza::TexteNombre(monthly * months), 30);
+    return quenza::FaitPaire(quenza::TexteNombreTrim(monthly), quenza::TexteNombre(monthly * months), quenza::kBlancsPairePlan);
 }
 
 std::string MonthTable::forecastPrice(double monthly, double months) {
-    return quenza::FaitPaire(quenza::TexteNombre(monthly), quenza::TexteNombre(monthly * months), 30);
+    return quenza::FaitPaire(quenza::TexteNombre(monthly), quenza::TexteNombre(monthly * months), quenza::kBlancsPairePlan);
 }
 
 MonthTable& MonthTable::directDebit(const std::string& category, const std::string& label, double monthly,

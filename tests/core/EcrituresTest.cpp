@@ -1,0 +1,384 @@
+// The writes of the month in progress and of the category list, on account
+// files made by the program's own routines, without Qt.
+#include <gtest/gtest.h>
+
+#include "core/Conventions.h"
+#include "core/Ecritures.h"
+#include "harness/MonthTable.h"
+#include "harness/ProgramFolder.h"
+
+using harness::MonthTable;
+
+namespace {
+
+using Rows = std::vector<std::map<std::string, std::string>>;
+
+const std::string kMois = "Decembre";
+
+// An account whose December is the given table, open.
+class Compte {
+public:
+    explicit Compte(const MonthTable& table) {
+        path_ = folder_.createAccount("FAMILLE", "SECRET");
+        table.write(path_, kMois);
+        base_ = db::Database::open(path_);
+    }
+    db::Database& base() { return *base_; }
+    Rows rows(const std::string& table = kMois) const { return harness::rows(path_, table); }
+    // The stored identity of December's record n (from 0).
+    std::int64_t id(std::size_t n) {
+        db::Recordset rs(*base_, {kMois, {}});
+        rs.MoveFirst();
+        for (std::size_t i = 0; i < n; ++i) rs.MoveNext();
+        return rs.RowId();
+    }
+    // December's record n as a modification or an erasure picks it.
+    quenza::PaiementChoisi choisi(std::size_t n) {
+        const auto r = rows().at(n);
+        return {id(n), {r.at("Rubriques"), r.at("Libelle"), r.at("NumCheque"), r.at("Prix"), r.at("Date"), r.at("Poste")}};
+    }
+
+private:
+    harness::ProgramFolder folder_;
+    std::string path_;
+    std::unique_ptr<db::Database> base_;
+};
+
+// The draws on the reserve write the system's separator: fixed for the tests.
+class Separateur {
+public:
+    explicit Separateur(char c) { quenza::FixeSeparateurDecimal(c); }
+    ~Separateur() { quenza::RetablitSeparateurDecimal(); }
+};
+
+quenza::LignePaiement Paiement(const std::string& prix, const std::string& numero = "1234") {
+    return {"ASSURANCES", "MUTUELLE", numero, prix, "14/12/2026", "?"};
+}
+
+const std::string kPaire = MonthTable::reservePair("100", " 400");
+
+}  // namespace
+
+TEST(Ecritures, AmountIsStoredInAFormItsReadersTakeWhole) {
+    const struct {
+        const char* tape;
+        const char* stocke;
+    } cases[] = {
+        {"40", "40"},
+        {"2,50", "2.50"},
+        {" 30,5 ", "30.5"},
+        {"-12,5", "-12.5"},
+        {"999999999999,99", "999999999999.99"},
+        // Typed with blanks, longer than a half: its digits alone.
+        {"100 000 000 000,50", "100000000000.50"},
+        // Still longer once the blanks are gone: the plain form, to the cent.
+        {"0000000000000012,5", "12.50"},
+        {"1.23456789012345678", "1.23"},
+        {"-0099999999999,994", "-99999999999.99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tape);
+        const std::string stocke = quenza::MontantStocke(c.tape);
+        EXPECT_EQ(stocke, c.stocke);
+        EXPECT_TRUE(quenza::TientDansMoitie(stocke));
+        // Read back as a row's amount, it is the amount typed, to the cent.
+        EXPECT_DOUBLE_EQ(quenza::PremierMontant(stocke), quenza::ArrondiCentimes(quenza::LitMontant(c.tape)));
+    }
+}
+
+TEST(Ecritures, PaymentTakesTheFirstFreeRecordAndMovesTheBalance) {
+    Separateur sep('.');
+    const struct {
+        const char* quoi;
+        std::string reste, paire, prix;
+        std::string resteApres, paireApres;
+    } cases[] = {
+        {"no draw", "100", kPaire, "30,5", "69.5", kPaire},
+        {"reserve covers", "20", kPaire, "50", "0", "70" + std::string(15, ' ') + " 400"},
+        {"reserve falls short", "20", kPaire, "150", "-30", "0" + std::string(15, ' ') + " 500"},
+        {"no reserve", "20", "0", "30", "-10", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoi);
+        Compte compte(MonthTable()
+                          .balance(c.reste)
+                          .reserve("10", c.paire, "01/12/2026")
+                          .payment("SANTE", "MEDECIN", "1", "25")
+                          .freeRow());
+        const auto fin = quenza::EnregistrePaiement(compte.base(), kMois, Paiement(c.prix, "CARTE"), "999");
+        EXPECT_EQ(fin.Reste, c.resteApres);
+        EXPECT_EQ(fin.PaireReserve, c.paireApres);
+        const Rows r = compte.rows();
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(r[0].at("Reste"), c.resteApres);
+        EXPECT_EQ(r[1].at("Reserve"), c.paireApres);
+        EXPECT_EQ(r[0].at("Libelle"), "MEDECIN");
+        EXPECT_EQ(r[1].at("Rubriques"), "ASSURANCES");
+        EXPECT_EQ(r[1].at("Prix"), quenza::MontantStocke(c.prix));
+        EXPECT_EQ(r[1].at("Poste"), "C");
+        EXPECT_EQ(r[0].at("Reserve"), "10");
+        EXPECT_EQ(r[2].at("Reserve"), "01/12/2026");
+    }
+}
+
+TEST(Ecritures, PaymentIntoATableWithoutARecordTwoOrWithoutRecords) {
+    Separateur sep('.');
+    {
+        // A table without a second record holds a reserve of 0: nothing drawn,
+        // and the record appended for the row keeps its "0".
+        Compte compte(MonthTable().balance("20").payment("SANTE", "MEDECIN", "1", "25"));
+        const auto fin = quenza::EnregistrePaiement(compte.base(), kMois, Paiement("30"), "999");
+        EXPECT_EQ(fin.Reste, "-10");
+        EXPECT_EQ(fin.PaireReserve, "0");
+        const Rows r = compte.rows();
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[0].at("Reste"), "-10");
+        EXPECT_EQ(r[1].at("Prix"), "30");
+        EXPECT_EQ(r[1].at("Poste"), "X");
+        EXPECT_EQ(r[1].at("Reserve"), "0");
+    }
+    {
+        // An empty table: the balance shown, less the payment, in a new record 1.
+        Compte compte(MonthTable{});
+        quenza::EnregistrePaiement(compte.base(), kMois, Paiement("40"), "100");
+        const Rows r = compte.rows();
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].at("Reste"), "60");
+        EXPECT_EQ(r[0].at("Rubriques"), "ASSURANCES");
+        EXPECT_EQ(r[0].at("Reserve"), "0");
+    }
+}
+
+TEST(Ecritures, AmountTypedLongerThanAHalfIsReadBackWhole) {
+    Compte compte(MonthTable().balance("200000000000").freeRow().freeRow());
+    quenza::EnregistrePaiement(compte.base(), kMois, Paiement("100 000 000 000,50"), "0");
+    Rows r = compte.rows();
+    EXPECT_EQ(r[0].at("Prix"), "100000000000.50");
+    EXPECT_DOUBLE_EQ(quenza::PremierMontant(r[0].at("Prix")), 100000000000.50);
+    EXPECT_EQ(r[0].at("Reste"), "99999999999.5");
+
+    ASSERT_TRUE(quenza::ModifiePaiement(compte.base(), kMois, compte.choisi(0),
+                                        {"ASSURANCES", "MUTUELLE", "1234", "100 000 000 000,25", "14/12/2026"}));
+    r = compte.rows();
+    EXPECT_EQ(r[0].at("Prix"), "100000000000.25");
+    EXPECT_EQ(r[0].at("Reste"), "99999999999.75");
+}
+
+TEST(Ecritures, PaymentIntoAMissingTableFailsAndWritesNothing) {
+    Compte compte(MonthTable().balance("100").freeRow());
+    const Rows avant = compte.rows();
+    EXPECT_THROW(quenza::EnregistrePaiement(compte.base(), "PasUnMois", Paiement("40"), "100"), db::Error);
+    EXPECT_EQ(compte.rows(), avant);
+}
+
+TEST(Ecritures, ModificationMovesTheBalanceByTheDifference) {
+    Separateur sep('.');
+    const std::string paire = "100" + std::string(15, ' ') + "400";
+    const struct {
+        const char* quoi;
+        std::string reste, paire, montant;
+        std::string resteApres, paireApres, prixApres;
+    } cases[] = {
+        {"smaller amount", "100", paire, "30", "110", paire, "30"},
+        {"same amount", "100,5", paire, "40", "100,5", paire, "40"},
+        {"decimal comma typed", "100", paire, "2,50", "137.5", paire, "2.50"},
+        {"reserve covers", "20", paire, "90", "0", " 70" + std::string(15, ' ') + " 400", "90"},
+        {"reserve falls short", "20", paire, "190", "-30", " 0" + std::string(15, ' ') + " 400", "190"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoi);
+        Compte compte(MonthTable()
+                          .balance(c.reste)
+                          .reserve("10", c.paire)
+                          .payment("VOITURE", "PLEIN", "123", "40", "01/01/2026")
+                          .payment("SANTE", "PHARMACIE", "CARTE", "9", "01/01/2026", "C"));
+        ASSERT_TRUE(quenza::ModifiePaiement(compte.base(), kMois, compte.choisi(0),
+                                            {"VOITURE", "PLEIN SUPER", "CARTE", c.montant, "05/01/2026"}));
+        const Rows r = compte.rows();
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[0].at("Reste"), c.resteApres);
+        EXPECT_EQ(r[1].at("Reserve"), c.paireApres);
+        EXPECT_EQ(r[0].at("Prix"), c.prixApres);
+        EXPECT_EQ(r[0].at("Libelle"), "PLEIN SUPER");
+        EXPECT_EQ(r[0].at("NumCheque"), "CARTE");
+        EXPECT_EQ(r[0].at("Poste"), "X");
+        EXPECT_EQ(r[1].at("Libelle"), "PHARMACIE");
+    }
+}
+
+TEST(Ecritures, ModificationGivesATableOfOneRecordItsReservePair) {
+    Separateur sep('.');
+    Compte compte(MonthTable().balance("20").payment("VOITURE", "PLEIN", "123", "40"));
+    ASSERT_TRUE(quenza::ModifiePaiement(compte.base(), kMois, compte.choisi(0),
+                                        {"VOITURE", "PLEIN", "123", "90", "01/01/2026"}));
+    const Rows r = compte.rows();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].at("Reste"), "-30");
+    EXPECT_EQ(r[1].at("Reserve"), "0");
+    EXPECT_EQ(r[1].at("Rubriques"), "0");
+}
+
+TEST(Ecritures, ErasureFreesTheRowAndGivesItsAmountBack) {
+    Compte compte(MonthTable()
+                      .balance("100")
+                      .payment("VOITURE", "PLEIN", "123", "40")
+                      .directDebit("ASSURANCES", "MUTUELLE", 45.5, 12));
+    ASSERT_TRUE(quenza::EffacePaiement(compte.base(), kMois, compte.choisi(1)));
+    const Rows r = compte.rows();
+    EXPECT_EQ(r[0].at("Reste"), "145.5");
+    EXPECT_EQ(r[0].at("Libelle"), "PLEIN");
+    for (const char* colonne : {"Rubriques", "Libelle", "NumCheque", "Prix", "Date", "Poste"})
+        EXPECT_EQ(r[1].at(colonne), "0") << colonne;
+}
+
+TEST(Ecritures, RowChangedOrErasedMeanwhileIsLeftAlone) {
+    Compte compte(MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "40").freeRow());
+    const Rows avant = compte.rows();
+    quenza::PaiementChoisi change = compte.choisi(0);
+    change.ligne.Prix = "41";
+    quenza::PaiementChoisi autre = compte.choisi(0);
+    autre.id = compte.id(1);
+    quenza::PaiementChoisi aucun = compte.choisi(0);
+    aucun.id = 0;
+    for (const auto& choisi : {change, autre, aucun}) {
+        EXPECT_FALSE(quenza::ModifiePaiement(compte.base(), kMois, choisi, {"VOITURE", "X", "1", "10", "01/01/2026"}));
+        EXPECT_FALSE(quenza::EffacePaiement(compte.base(), kMois, choisi));
+        EXPECT_EQ(compte.rows(), avant);
+    }
+}
+
+TEST(Ecritures, IncomeTakesTheFirstFreeSlotOrANewRecord) {
+    {
+        Compte compte(MonthTable().balance("100").income("SALAIRE", "2100").records(3));
+        quenza::EnregistreRevenu(compte.base(), kMois, "PRIME", "300.5", "400.5");
+        const Rows r = compte.rows();
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(r[0].at("Depot"), "SALAIRE");
+        EXPECT_EQ(r[1].at("Depot"), "PRIME");
+        EXPECT_EQ(r[1].at("Montant"), "300.5");
+        EXPECT_EQ(r[0].at("Reste"), "400.5");
+    }
+    {
+        Compte compte(MonthTable().balance("100").income("SALAIRE", "2100"));
+        quenza::EnregistreRevenu(compte.base(), kMois, "PRIME", "300", "400");
+        const Rows r = compte.rows();
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[1].at("Depot"), "PRIME");
+        EXPECT_EQ(r[1].at("Reste"), "0");
+        EXPECT_EQ(r[0].at("Reste"), "400");
+    }
+}
+
+TEST(Ecritures, MoveRefilesOnlyTheRowStillShown) {
+    const MonthTable table =
+        MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "40").payment("VOITURE", "PNEUS", "124", "90");
+    {
+        Compte compte(table);
+        // Letter case aside, the row shows what it holds.
+        ASSERT_TRUE(quenza::DeplacePaiement(compte.base(), kMois, compte.id(1), "voiture", "pneus", "ENTRETIEN"));
+        const Rows r = compte.rows();
+        EXPECT_EQ(r[1].at("Rubriques"), "ENTRETIEN");
+        EXPECT_EQ(r[1].at("Libelle"), "PNEUS");
+        EXPECT_EQ(r[0].at("Rubriques"), "VOITURE");
+        EXPECT_EQ(r[0].at("Reste"), "100");
+    }
+    const struct {
+        const char* quoi;
+        int record;  // -1: none picked, 2: no such record
+        const char* rubrique;
+        const char* libelle;
+    } refus[] = {
+        {"other label", 1, "VOITURE", "PLEIN"},
+        {"other category", 1, "SANTE", "PNEUS"},
+        {"no such record", 2, "VOITURE", "PNEUS"},
+        {"none picked", -1, "VOITURE", "PNEUS"},
+    };
+    for (const auto& c : refus) {
+        SCOPED_TRACE(c.quoi);
+        Compte compte(table);
+        const Rows avant = compte.rows();
+        const std::int64_t id = c.record < 0 ? 0 : c.record == 2 ? compte.id(1) + 100 : compte.id(1);
+        EXPECT_FALSE(quenza::DeplacePaiement(compte.base(), kMois, id, c.rubrique, c.libelle, "ENTRETIEN"));
+        EXPECT_EQ(compte.rows(), avant);
+    }
+}
+
+TEST(Ecritures, RenameRewritesTheListedNamesInOrder) {
+    Compte compte(MonthTable{});
+    const Rows avant = compte.rows("Rubriques");
+    ASSERT_GE(avant.size(), 3u);
+    std::vector<std::string> liste;
+    for (const auto& r : avant) liste.push_back(r.at("Rubrique"));
+    liste.emplace_back();
+    const int nombre = static_cast<int>(avant.size());
+    quenza::RenommeRubrique(compte.base(), "Rubriques", liste, nombre, 1, "LOISIRS");
+    const Rows apres = compte.rows("Rubriques");
+    ASSERT_EQ(apres.size(), avant.size());
+    for (std::size_t i = 0; i < apres.size(); ++i)
+        EXPECT_EQ(apres[i].at("Rubrique"), i == 1 ? "LOISIRS" : avant[i].at("Rubrique"));
+
+    EXPECT_EQ(liste[1], "LOISIRS");
+
+    // A position outside the list renames nothing.
+    quenza::RenommeRubrique(compte.base(), "Rubriques", liste, nombre, nombre, "AUTRE");
+    EXPECT_EQ(compte.rows("Rubriques"), apres);
+    quenza::RenommeRubrique(compte.base(), "Rubriques", liste, nombre, -1, "AUTRE");
+    EXPECT_EQ(compte.rows("Rubriques"), apres);
+    EXPECT_EQ(liste.back(), "");
+    EXPECT_THROW(quenza::RenommeRubrique(compte.base(), "PasUneTable", liste, nombre, 0, "X"), db::Error);
+}
+
+TEST(Ecritures, CategoryAddedLastAndErasedByItsPlace) {
+    Compte compte(MonthTable{});
+    const Rows avant = compte.rows("Rubriques");
+    ASSERT_GE(avant.size(), 3u);
+    quenza::AjouteRubrique(compte.base(), "Rubriques", "  Jardin ");
+    Rows r = compte.rows("Rubriques");
+    ASSERT_EQ(r.size(), avant.size() + 1);
+    EXPECT_EQ(r.back().at("Rubrique"), "Jardin");
+
+    quenza::EffaceRubrique(compte.base(), "Rubriques", 1);
+    r = compte.rows("Rubriques");
+    ASSERT_EQ(r.size(), avant.size());
+    EXPECT_EQ(r[0], avant[0]);
+    EXPECT_EQ(r[1], avant[2]);
+
+    for (int hors : {-1, static_cast<int>(r.size())}) {
+        quenza::EffaceRubrique(compte.base(), "Rubriques", hors);
+        EXPECT_EQ(compte.rows("Rubriques"), r);
+    }
+}
+
+TEST(Ecritures, ReserveKeepsWhatItHoldsAndSetsTheTotal) {
+    Compte compte(MonthTable().balance("100").reserve("10", MonthTable::reservePair("150,5", " 450"), "01/11/2026"));
+    const auto paire = quenza::EnregistreReserve(compte.base(), kMois, "25.5", 306, "14/12/2026");
+    ASSERT_TRUE(paire);
+    EXPECT_EQ(*paire, "150.5" + std::string(17, ' ') + " 306");
+    const Rows r = compte.rows();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].at("Reserve"), "25.5");
+    EXPECT_EQ(r[1].at("Reserve"), *paire);
+    EXPECT_EQ(r[2].at("Reserve"), "14/12/2026");
+    EXPECT_EQ(r[0].at("Reste"), "100");
+}
+
+TEST(Ecritures, ReserveIntoAnEmptyTableAndOneHoldingTooMuch) {
+    {
+        Compte compte(MonthTable{});
+        const auto paire = quenza::EnregistreReserve(compte.base(), kMois, "10", 120, "14/12/2026");
+        ASSERT_TRUE(paire);
+        EXPECT_EQ(*paire, "0" + std::string(17, ' ') + " 120");
+        const Rows r = compte.rows();
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(r[1].at("Reserve"), *paire);
+    }
+    // What it holds, written back, takes more than a half ("1.2345678912E+105"),
+    // or is no finite amount once rounded to cents.
+    for (const char* tient : {"1234567.8912E99", "1E999"}) {
+        SCOPED_TRACE(tient);
+        Compte compte(MonthTable().balance("100").reserve("10", MonthTable::reservePair(tient, " 450"), "01/11/2026"));
+        const Rows avant = compte.rows();
+        EXPECT_FALSE(quenza::EnregistreReserve(compte.base(), kMois, "10", 120, "14/12/2026"));
+        EXPECT_EQ(compte.rows(), avant);
+    }
+}
