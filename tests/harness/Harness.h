@@ -86,9 +86,4 @@ public:
                                                  std::chrono::milliseconds duree = std::chrono::milliseconds(60));
 };
 
-// Registers under `name` a screen that only shows that it was opened, when no
-// real screen of that name exists yet (a screen still to be written): a test
-// can then see a screen change towards it. A real screen always wins.
-void witnessScreen(const std::string& name);
-
 }  // namespace harness
