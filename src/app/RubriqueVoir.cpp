@@ -91,13 +91,13 @@ void RubriqueVoir::RemplitListe(ui::ListBox* liste) {
 }
 
 bool RubriqueVoir::EcritPosition(int position) {
-    if (quenza::EcrireFichier(m.Fichier("Lire.ruv"), {quenza::LigneFichier::Nombre(position)})) return true;
+    if (quenza::EcrireRubriqueAVoir(m.Fichier("Lire.ruv"), position)) return true;
     MsgBox(T(kNonEcrit) + "Lire.ruv", ui::vbOKOnly | ui::vbExclamation);
     return false;
 }
 
 int RubriqueVoir::LitPosition() const {
-    const double position = quenza::LigneNombre(quenza::LireLignes(m.Fichier("Lire.ruv")), 0);
+    const double position = quenza::LireRubriqueAVoir(m.Fichier("Lire.ruv")).value_or(0);
     return position >= 0 && position < 1e6 ? static_cast<int>(position) : -1;
 }
 

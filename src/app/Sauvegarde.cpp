@@ -197,14 +197,13 @@ void Sauvegarde::Lire() {
         w->hide();
     Text2->show();
 
-    const auto lignes = quenza::LireLignes(DossierProgramme + "Sauve.ruv");
-    if (lignes.size() >= 3) {
-        m.DossierSauvegarde = sys::AvecSeparateur(lignes[0]);
-        m.DossierDonnees = lignes[1].empty() ? DossierProgramme : sys::AvecSeparateur(lignes[1]);
-        DateSauvegarde = lignes[2];
-        Text1->setText(QString::fromStdString(lignes[0]));
+    if (const auto reglages = quenza::LireReglagesSauvegarde(DossierProgramme + "Sauve.ruv")) {
+        m.DossierSauvegarde = sys::AvecSeparateur(reglages->dossier);
+        m.DossierDonnees = reglages->donnees.empty() ? DossierProgramme : sys::AvecSeparateur(reglages->donnees);
+        DateSauvegarde = reglages->date;
+        Text1->setText(QString::fromStdString(reglages->dossier));
         Text2->setText(T(kDerniere) + QString::fromStdString(DateSauvegarde) + "\n\n" + T(kChemin) +
-                       QString::fromStdString(lignes[0]));
+                       QString::fromStdString(reglages->dossier));
     } else {
         // First opening: the backup goes to Ostrel/Quenza in the home folder.
         const std::string dossier = sys::SansSeparateur(DossierPersonnel()) + "/Ostrel/Quenza";
@@ -336,10 +335,7 @@ bool Sauvegarde::CopieFichier(const std::string& source, const std::string& dest
 }
 
 bool Sauvegarde::EcritReglages(const std::string& dossier, const std::string& donnees, const std::string& date) {
-    if (quenza::EcrireFichier(DossierProgramme + "Sauve.ruv", {quenza::LigneFichier::Texte(dossier),
-                                                               quenza::LigneFichier::Texte(donnees),
-                                                               quenza::LigneFichier::Texte(date)}))
-        return true;
+    if (quenza::EcrireReglagesSauvegarde(DossierProgramme + "Sauve.ruv", {dossier, donnees, date})) return true;
     MsgBox(T(kNonEcrit) + "Sauve.ruv", ui::vbExclamation);
     return false;
 }
@@ -486,9 +482,7 @@ void Sauvegarde::Ecrit() {
 void Sauvegarde::Restoration() {
     for (int k : {1, 3, 5, 7}) Toolbar1->setButtonEnabled(k, false);
     etat_ = Etat::RestaurePrete;
-    const auto lignes = quenza::LireLignes(DossierProgramme + "Sauve.ruv");
-    const std::string ligne1 = quenza::LigneTexte(lignes, 0);
-    m.DossierSauvegarde = sys::AvecSeparateur(ligne1);
+    m.DossierSauvegarde = sys::AvecSeparateur(quenza::LireDossierSauvegarde(DossierProgramme + "Sauve.ruv"));
     // The restore fills the folder the program reads, whatever an older line 2
     // says (the program may have moved since).
     m.DossierDonnees = DossierProgramme;

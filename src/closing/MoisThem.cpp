@@ -170,10 +170,9 @@ void MoisThem::Critere(int k) {
 void MoisThem::TextK_KeyPress(int k) {
     auto* boite = Text[static_cast<std::size_t>(k)];
     boite->hide();
-    const bool ecrit = EcrireFichier(m.Fichier("Lire.ruv"), {LigneFichier::Texte(Majuscules(boite->text().toStdString())),
-                                                            LigneFichier::Texte(std::to_string(k + 1)),
-                                                            LigneFichier::Texte(Trim(Text5->text().toStdString())),
-                                                            LigneFichier::Texte(Trim(Text6->text().toStdString()))});
+    const bool ecrit = EcrireRechercheAnnee(m.Fichier("Lire.ruv"), {Majuscules(boite->text().toStdString()), k + 1,
+                                                                   Trim(Text5->text().toStdString()),
+                                                                   Trim(Text6->text().toStdString())});
     if (!ecrit) {
         Avertit(T(kErreurFichier) + "Lire.ruv");
         Toolbar1->setButtonVisible(5, true);
@@ -186,11 +185,11 @@ void MoisThem::Travail_Load() {
     Label7->setStyleSheet(QString());
     Label7->show();
     Label8->show();
-    const auto lignes = LireLignes(m.Fichier("Lire.ruv"));
-    const std::string texte = LigneTexte(lignes, 0);
-    const int code = static_cast<int>(LigneNombre(lignes, 1));
-    const bool archive = LigneTexte(lignes, 2) == "ARCHIVES";
-    const std::string annee = Trim(LigneTexte(lignes, 3));
+    const RechercheAnnee recherche = LireRechercheAnnee(m.Fichier("Lire.ruv"));
+    const std::string& texte = recherche.texte;
+    const int code = recherche.code;
+    const bool archive = recherche.lieu == "ARCHIVES";
+    const std::string annee = Trim(recherche.annee);
 
     auto* g = MSFlexGrid1;
     g->hide();

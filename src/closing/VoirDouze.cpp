@@ -204,9 +204,7 @@ void VoirDouze::text1_KeyPress() {
         Text1->setFocus();
         return;
     }
-    const bool encour = quenza::EcrireFichier(
-        m.Fichier("Encour"), {quenza::LigneFichier::Texte("ENCOUR"), quenza::LigneFichier::Texte(annee),
-                              quenza::LigneFichier::Texte(Annee)});
+    const bool encour = quenza::EcrireEncourRetourAnnee(m.Fichier("Encour"), annee, Annee);
     if (!encour) {
         MsgBox(T(kEcritureImpossible) + Q(m.Fichier("Encour")), ui::vbOKOnly | ui::vbExclamation);
         Text1->show();

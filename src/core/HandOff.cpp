@@ -105,6 +105,12 @@ ContexteMois LireContexteMois(const std::string& path) {
     return c;
 }
 
+std::optional<ContexteMois> LireContexteMoisComplet(const std::string& path) {
+    const auto l = LireLignes(path);
+    if (l.size() < 3) return std::nullopt;
+    return ContexteMois{l[0], ValeurTexte(l[1]), l[2]};
+}
+
 bool EcrireChoixRubrique(const std::string& path, const ChoixRubrique& c) {
     return EcrireFichier(path, {LigneFichier::Texte(c.rubrique), LigneFichier::Nombre(c.position)});
 }
@@ -228,6 +234,93 @@ bool EcrireFicheModif(const std::string& path, const FicheModif& f) {
 FicheModifLue LireFicheModif(const std::string& path) {
     const auto l = LireLignes(path);
     return {LigneTexte(l, 0), LigneTexte(l, 1), LigneTexte(l, 2), LigneTexte(l, 3)};
+}
+
+bool EcrireFicheCheque(const std::string& path, const FicheCheque& f) {
+    return EcrireFichier(path, {LigneFichier::Texte(f.rubrique), LigneFichier::Texte(f.numCheque),
+                                LigneFichier::Texte(f.date), LigneFichier::Texte(f.libelle),
+                                LigneFichier::Texte(f.montant)});
+}
+
+FicheCheque LireFicheCheque(const std::string& path) {
+    const auto l = LireLignes(path);
+    return {LigneTexte(l, 0), LigneTexte(l, 1), LigneTexte(l, 2), LigneTexte(l, 3), LigneTexte(l, 4)};
+}
+
+bool EcrireModePrevision(const std::string& path, const std::string& mot) {
+    return EcrireFichier(path, {LigneFichier::Texte(mot)});
+}
+
+std::string LireModePrevision(const std::string& path) {
+    const std::string mot = LigneTexte(LireLignes(path), 0);
+    return mot.substr(0, mot.find(','));
+}
+
+namespace {
+bool EcrirePosition(const std::string& path, double position) {
+    return EcrireFichier(path, {LigneFichier::Nombre(position)});
+}
+
+std::optional<double> LirePosition(const std::string& path) {
+    const auto l = LireLignes(path);
+    if (l.empty()) return std::nullopt;
+    return LigneNombre(l, 0);
+}
+}  // namespace
+
+bool EcrireRubriquePrelevement(const std::string& path, double position) { return EcrirePosition(path, position); }
+std::optional<double> LireRubriquePrelevement(const std::string& path) { return LirePosition(path); }
+bool EcrireRubriqueAVoir(const std::string& path, double position) { return EcrirePosition(path, position); }
+std::optional<double> LireRubriqueAVoir(const std::string& path) { return LirePosition(path); }
+
+bool EcrireRubriqueMouvement(const std::string& path, const std::string& rubrique) {
+    return EcrireFichier(path, {LigneFichier::Texte(rubrique)});
+}
+
+bool EcrireDepartMouvement(const std::string& path, const DepartMouvement& d) {
+    return EcrireFichier(path, {LigneFichier::Texte(d.rubrique), LigneFichier::Texte(d.libelle)});
+}
+
+DepartMouvement LireDepartMouvement(const std::string& path) {
+    const auto l = LireLignes(path);
+    return {LigneTexte(l, 0), LigneTexte(l, 1)};
+}
+
+bool EcrireRechercheAnnee(const std::string& path, const RechercheAnnee& r) {
+    return EcrireFichier(path, {LigneFichier::Texte(r.texte), LigneFichier::Texte(std::to_string(r.code)),
+                                LigneFichier::Texte(r.lieu), LigneFichier::Texte(r.annee)});
+}
+
+RechercheAnnee LireRechercheAnnee(const std::string& path) {
+    const auto l = LireLignes(path);
+    RechercheAnnee r;
+    r.texte = LigneTexte(l, 0);
+    // The code is cast only when it fits an int; anything else is no criterion.
+    const double code = LigneNombre(l, 1);
+    r.code = code >= -1e9 && code <= 1e9 ? static_cast<int>(code) : 0;
+    r.lieu = LigneTexte(l, 2);
+    r.annee = LigneTexte(l, 3);
+    return r;
+}
+
+bool EcrireReglagesSauvegarde(const std::string& path, const ReglagesSauvegarde& r) {
+    return EcrireFichier(path, {LigneFichier::Texte(r.dossier), LigneFichier::Texte(r.donnees),
+                                LigneFichier::Texte(r.date)});
+}
+
+std::optional<ReglagesSauvegarde> LireReglagesSauvegarde(const std::string& path) {
+    const auto l = LireLignes(path);
+    if (l.size() < 3) return std::nullopt;
+    return ReglagesSauvegarde{l[0], l[1], l[2]};
+}
+
+std::string LireDossierSauvegarde(const std::string& path) { return LigneTexte(LireLignes(path), 0); }
+
+std::string LireDateSauvegarde(const std::string& path) { return LigneTexte(LireLignes(path), 2); }
+
+bool EcrireEncourRetourAnnee(const std::string& path, const std::string& annee, const std::string& anneeVue) {
+    return EcrireFichier(path, {LigneFichier::Texte("ENCOUR"), LigneFichier::Texte(annee),
+                                LigneFichier::Texte(anneeVue)});
 }
 
 bool AnneeValide(const std::string& annee) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct ContexteMois {
 };
 bool EcrireContexteMois(const std::string& path, const ContexteMois& c);
 ContexteMois LireContexteMois(const std::string& path);
+// The context as the statement reads it: none when the file holds fewer than
+// its three lines.
+std::optional<ContexteMois> LireContexteMoisComplet(const std::string& path);
 
 // ChoixRubrique (and RubriqueCible in "Ecrire.ruv"): a category and its position.
 struct ChoixRubrique {
@@ -130,6 +134,70 @@ struct FicheModifLue {
     std::string libelle, montant, reste, date;
 };
 FicheModifLue LireFicheModif(const std::string& path);
+
+// "Modif.ruv", FicheCheque: the payment chosen in the payment modification, as
+// stored. Line 1 its category as chosen, line 2 its cheque number, line 3 its
+// date, line 4 its label, line 5 its amount as the amount box proposes it.
+struct FicheCheque {
+    std::string rubrique, numCheque, date, libelle, montant;
+};
+bool EcrireFicheCheque(const std::string& path, const FicheCheque& f);
+FicheCheque LireFicheCheque(const std::string& path);
+
+// "Ecrire.ruv", ModePrevision: the word of the forecasts' screen, "ECRIRE" (the
+// create mode) or "VOIR". Read back up to the first comma.
+bool EcrireModePrevision(const std::string& path, const std::string& mot);
+std::string LireModePrevision(const std::string& path);
+
+// "Lire.ruv", one position of the category list: RubriquePrelevement (the
+// category of a new direct debit) and RubriqueAVoir (the category shown and
+// renamed). None when the file holds no line.
+bool EcrireRubriquePrelevement(const std::string& path, double position);
+std::optional<double> LireRubriquePrelevement(const std::string& path);
+bool EcrireRubriqueAVoir(const std::string& path, double position);
+std::optional<double> LireRubriqueAVoir(const std::string& path);
+
+// "Lire.ruv", DepartMouvement: where a move starts. Line 1 the category as
+// listed, written alone once the category is picked; line 2 the label of the
+// row picked in it ("" until then).
+struct DepartMouvement {
+    std::string rubrique;
+    std::string libelle;
+};
+bool EcrireRubriqueMouvement(const std::string& path, const std::string& rubrique);
+bool EcrireDepartMouvement(const std::string& path, const DepartMouvement& d);
+DepartMouvement LireDepartMouvement(const std::string& path);
+
+// "Lire.ruv", RechercheAnnee: the year search. Line 1 the text in capitals as
+// typed, line 2 the criterion code 1..4, line 3 "ARCHIVES" when the year is an
+// archived one, line 4 that year.
+struct RechercheAnnee {
+    std::string texte;
+    int code = 0;
+    std::string lieu;
+    std::string annee;
+};
+bool EcrireRechercheAnnee(const std::string& path, const RechercheAnnee& r);
+RechercheAnnee LireRechercheAnnee(const std::string& path);
+
+// "Sauve.ruv", ReglagesSauvegarde: line 1 the backup folder, line 2 the data
+// folder, line 3 the date of the last backup. None when the file holds fewer
+// than three lines (the backup has never been set up).
+struct ReglagesSauvegarde {
+    std::string dossier;
+    std::string donnees;
+    std::string date;
+};
+bool EcrireReglagesSauvegarde(const std::string& path, const ReglagesSauvegarde& r);
+std::optional<ReglagesSauvegarde> LireReglagesSauvegarde(const std::string& path);
+// The backup folder alone (line 1, "" when missing): what the restore starts from.
+std::string LireDossierSauvegarde(const std::string& path);
+// The date of the last backup alone (line 3, "" when missing).
+std::string LireDateSauvegarde(const std::string& path);
+
+// "Encour" as the twelve-month view leaves it when it goes back to the year in
+// progress: "ENCOUR", the open year, the year it showed.
+bool EcrireEncourRetourAnnee(const std::string& path, const std::string& annee, const std::string& anneeVue);
 
 // A year that becomes part of a file name: exactly four digits.
 bool AnneeValide(const std::string& annee);

@@ -80,11 +80,12 @@ QString CompteEncours::LigneCompte(const std::string& annee) const {
 }
 
 std::string CompteEncours::OuvreFichierCompte() {
-    const auto lignes = quenza::LireLignes(m.Fichier("Lire.ruv"));
-    const std::string annee = quenza::Trim(quenza::LigneTexte(lignes, 2));
     // A context that is short or names a file that cannot be opened shows the
     // database that is open.
-    if (lignes.size() >= 3 && quenza::OuvreAnnee(m, quenza::LigneTexte(lignes, 0) == "ARCHIVE", annee)) return annee;
+    if (const auto contexte = quenza::LireContexteMoisComplet(m.Fichier("Lire.ruv"))) {
+        const std::string annee = quenza::Trim(contexte->annee);
+        if (quenza::OuvreAnnee(m, contexte->mode == "ARCHIVE", annee)) return annee;
+    }
     return m.BaseCompte ? quenza::AnneeDuNom(m.BaseCompte->path()) : std::string();
 }
 

@@ -198,10 +198,8 @@ void ModifCheque::Grid1_Click() {
     Label3[5]->setText(Q(FormatMontant(PremierMontant(ligne.Prix), " € ")));
     Label3[5]->show();
 
-    if (!EcrireFichier(m.Fichier(kModif),
-                       {LigneFichier::Texte(choix.rubrique), LigneFichier::Texte(ligne.NumCheque),
-                        LigneFichier::Texte(ligne.Date), LigneFichier::Texte(ligne.Libelle),
-                        LigneFichier::Texte(PointDecimal(Trim(PremierDePaire(ligne.Prix))))})) {
+    if (!EcrireFicheCheque(m.Fichier(kModif), {choix.rubrique, ligne.NumCheque, ligne.Date, ligne.Libelle,
+                                               PointDecimal(Trim(PremierDePaire(ligne.Prix)))})) {
         EchecEcriture(T(kNonEcrit) + kModif, ui::vbOKOnly | ui::vbExclamation, [this] { Lire(); });
         return;
     }
@@ -252,9 +250,8 @@ void Etape(ui::EntryBox* boite, QLabel* valeur, const QString& entree, QLabel* i
 }  // namespace
 
 void ModifCheque::Text2_KeyPress() {
-    const auto modif = LireLignes(m.Fichier(kModif));
     Etape(Text2, Label3[1], Q(Majuscules(S(Text2->text()))), Label2[2], T(kEtapes[1]), Label3[2],
-          Text3, Q(LigneTexte(modif, 4)));
+          Text3, Q(LireFicheCheque(m.Fichier(kModif)).montant));
 }
 
 void ModifCheque::text3_KeyPress() {
@@ -265,15 +262,13 @@ void ModifCheque::text3_KeyPress() {
         Text3->setFocus();
         return;
     }
-    const auto modif = LireLignes(m.Fichier(kModif));
     Etape(Text3, Label3[2], Text3->text(), Label2[3], T(kEtapes[2]), Label3[3], Text4,
-          Q(LigneTexte(modif, 1)));
+          Q(LireFicheCheque(m.Fichier(kModif)).numCheque));
 }
 
 void ModifCheque::text4_KeyPress() {
-    const auto modif = LireLignes(m.Fichier(kModif));
     Etape(Text4, Label3[3], Q(Majuscules(S(Text4->text()))), Label2[4], T(kEtapes[3]), Label3[4],
-          Text5, Q(LigneTexte(modif, 2)));
+          Text5, Q(LireFicheCheque(m.Fichier(kModif)).date));
 }
 
 void ModifCheque::Text5_KeyPress() {
@@ -307,9 +302,8 @@ void ModifCheque::Command1() {
         Lire();
         return;
     }
-    const auto modif = LireLignes(m.Fichier(kModif));
     // A payment is never moved to a category the list does not hold.
-    const std::string rubrique = LigneTexte(modif, 0);
+    const std::string rubrique = LireFicheCheque(m.Fichier(kModif)).rubrique;
     if (!RubriqueListee(rubrique, m.ListeRubriques, m.NbRubriques)) {
         MsgBox(T(kRubriqueInconnue), ui::vbOKOnly | ui::vbExclamation);
         Lire();

@@ -110,7 +110,7 @@ void MoisEnCours::Toolbar1_ButtonClick(int index) {
 // Quit: the backup screen when the last backup is more than ten days old (or
 // its date cannot be read), otherwise the main menu.
 void MoisEnCours::Command1_Click() {
-    const std::string s = quenza::LigneTexte(quenza::LireLignes(m.Fichier("Sauve.ruv")), 2);
+    const std::string s = quenza::LireDateSauvegarde(m.Fichier("Sauve.ruv"));
     OuvreEcran(quenza::RappelSauvegarde(s, Francais(), m.Aujourdhui()) ? "Sauvegarde" : "MenuQuenza");
 }
 

@@ -63,7 +63,7 @@ void Mouvement::List1_Click() {
     const int position = List1->ListIndex();
     if (position < 0) return;
     Indice = position;
-    if (!EcrireFichier(m.Fichier("Lire.ruv"), {LigneFichier::Texte(List1->List(position).toStdString())})) {
+    if (!EcrireRubriqueMouvement(m.Fichier("Lire.ruv"), List1->List(position).toStdString())) {
         MsgBox(T(kNonEcrit) + "Lire.ruv", ui::vbOKOnly | ui::vbExclamation);
         return;
     }
@@ -80,7 +80,7 @@ void Mouvement::Travail_Load() {
     for (int c = 0; c < 4; ++c) Grid1->setTextMatrix(0, c, T(kEntetes[c]), ui::FlexGrid::Centre);
     Grid1->show();
 
-    const std::string rubrique = LigneTexte(LireLignes(m.Fichier("Lire.ruv")), 0);
+    const std::string rubrique = LireDepartMouvement(m.Fichier("Lire.ruv")).rubrique;
     m.NomMois(m.NumMois);
     const std::vector<std::int64_t> lus = ChargeLignesRubrique(m, rubrique);
 
@@ -118,8 +118,8 @@ void Mouvement::Grid1_Click() {
     if (ligne < 1 || static_cast<std::size_t>(ligne) >= ids_.size()) return;
     const QString libelle = Grid1->textMatrix(ligne, 0);
     if (libelle.trimmed().isEmpty()) return;
-    const std::string rubrique = LigneTexte(LireLignes(m.Fichier("Lire.ruv")), 0);
-    if (!EcrireFichier(m.Fichier("Lire.ruv"), {LigneFichier::Texte(rubrique), LigneFichier::Texte(libelle.toStdString())})) {
+    const std::string rubrique = LireDepartMouvement(m.Fichier("Lire.ruv")).rubrique;
+    if (!EcrireDepartMouvement(m.Fichier("Lire.ruv"), {rubrique, libelle.toStdString()})) {
         MsgBox(T(kNonEcrit) + "Lire.ruv", ui::vbOKOnly | ui::vbExclamation);
         return;
     }

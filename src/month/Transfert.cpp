@@ -58,9 +58,9 @@ void Transfert::List1_Click() {
 // Files the picked row under the target category: that record only, its
 // other fields, the balance and the other rows untouched.
 void Transfert::Transfert_Load() {
-    const auto depart = LireLignes(m.Fichier("Lire.ruv"));
-    const std::string rubrique = LigneTexte(depart, 0);
-    const std::string libelle = LigneTexte(depart, 1);
+    const DepartMouvement depart = LireDepartMouvement(m.Fichier("Lire.ruv"));
+    const std::string& rubrique = depart.rubrique;
+    const std::string& libelle = depart.libelle;
     const ChoixRubrique cible = LireChoixRubrique(m.Fichier("Ecrire.ruv"));
     m.NomMois(m.NumMois);
 

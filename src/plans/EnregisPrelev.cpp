@@ -134,7 +134,7 @@ void EnregisPrelev::List1_Click() {
         MsgBox(T(kSansNom), ui::vbExclamation);
         return;
     }
-    if (!EcrireFichier(m.Fichier(kLire), {LigneFichier::Nombre(position)})) {
+    if (!EcrireRubriquePrelevement(m.Fichier(kLire), position)) {
         MsgBox(T(kFichier), ui::vbExclamation);
         return;
     }
@@ -205,9 +205,9 @@ void EnregisPrelev::text4_KeyPress() {
 // The save: the direct debit into the first free record of the month in
 // progress, or a new last record, in one transaction; then the list.
 void EnregisPrelev::Command18_Click() {
-    const auto lire = LireLignes(m.Fichier(kLire));
-    const double position = LigneNombre(lire, 0);
-    if (lire.empty() || position < 0 || position >= m.NbRubriques || position != static_cast<int>(position)) {
+    const std::optional<double> lue = LireRubriquePrelevement(m.Fichier(kLire));
+    const double position = lue.value_or(0);
+    if (!lue || position < 0 || position >= m.NbRubriques || position != static_cast<int>(position)) {
         MsgBox(T(kFichier), ui::vbExclamation);
         Travail_Load();
         return;

@@ -129,7 +129,7 @@ void Prevision::Command20_Click() {
 void Prevision::Command21_Click() { EcritMode("VOIR"); }
 
 void Prevision::EcritMode(const char* mot) {
-    if (!EcrireFichier(m.Fichier(kEcrire), {LigneFichier::Texte(mot)})) {
+    if (!EcrireModePrevision(m.Fichier(kEcrire), mot)) {
         EchecEcriture(T(kFichier), ui::vbExclamation, [this] { Lire(); });
         return;
     }
@@ -137,10 +137,7 @@ void Prevision::EcritMode(const char* mot) {
 }
 
 void Prevision::Compte1_Load() {
-    const auto lignes = LireLignes(m.Fichier(kEcrire));
-    std::string mot = LigneTexte(lignes, 0);
-    mot = mot.substr(0, mot.find(','));
-    if (mot != "ECRIRE") {
+    if (LireModePrevision(m.Fichier(kEcrire)) != "ECRIRE") {
         Char_Load();
         return;
     }

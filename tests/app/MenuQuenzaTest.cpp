@@ -12,7 +12,6 @@ const std::string kEncour = "Encour";
 
 struct Menu {
     explicit Menu(const std::string& langue, double mois = 3, int annee = 2026) : h(langue) {
-        for (const char* ecran : {"MoisSuivant", "MoisConsulter", "MoisThem", "VoirDouze"}) harness::witnessScreen(ecran);
         fichier = h.folder.createAccount("FAMILLE", "SECRET", annee);
         h.login("FAMILLE", annee, mois);
     }

@@ -31,10 +31,7 @@ std::vector<std::string> filesOf(const std::string& dir) { return sys::ListeFich
 
 void writeSettings(harness::Harness& h, const std::string& backup, const std::string& date = "01/02/2026",
                    const std::string& data = {}) {
-    quenza::EcrireFichier(h.folder.file("Sauve.ruv"),
-                          {quenza::LigneFichier::Texte(backup),
-                           quenza::LigneFichier::Texte(data.empty() ? h.folder.path() : data),
-                           quenza::LigneFichier::Texte(date)});
+    quenza::EcrireReglagesSauvegarde(h.folder.file("Sauve.ruv"), {backup, data.empty() ? h.folder.path() : data, date});
 }
 
 // A sound account file at path: the template with its user row and its month

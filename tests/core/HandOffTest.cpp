@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <utility>
 #include <random>
 #include <string>
 #include <vector>
@@ -207,6 +209,130 @@ TEST_F(HandOff, Encour) {
     EXPECT_EQ(e.mot, "ARCHIVE");
     EXPECT_EQ(e.mois, 11);
     EXPECT_EQ(e.ligne3, "2025");
+}
+
+// The layouts each screen writes and reads back: bytes on disk, the values read
+// back, and what a missing or short file gives.
+TEST_F(HandOff, LayoutsEcritsEtRelus) {
+    const std::string lire = Chemin("Lire.ruv");
+    const std::string absent = Chemin("absent.ruv");
+
+    // The statement's context: whole or none.
+    ASSERT_TRUE(EcrireContexteMois(lire, {"ARCHIVE", 3, "2024"}));
+    const auto contexte = LireContexteMoisComplet(lire);
+    ASSERT_TRUE(contexte.has_value());
+    EXPECT_EQ(contexte->mode, "ARCHIVE");
+    EXPECT_EQ(contexte->nombre, 3);
+    EXPECT_EQ(contexte->annee, "2024");
+    for (const char* court : {"", "ASSURANCES\r\n 0 \r\n", "ENCOUR\r\n 12 \r\n"}) {
+        Pose(lire, court);
+        EXPECT_FALSE(LireContexteMoisComplet(lire).has_value()) << court;
+    }
+    EXPECT_FALSE(LireContexteMoisComplet(absent).has_value());
+    // What another screen left there (a move's two lines) is no context.
+    ASSERT_TRUE(EcrireDepartMouvement(lire, {"VOITURE", "PLEIN"}));
+    EXPECT_FALSE(LireContexteMoisComplet(lire).has_value());
+
+    // A move's departure: the category alone, then with the row's label.
+    ASSERT_TRUE(EcrireRubriqueMouvement(lire, "VOITURE"));
+    EXPECT_EQ(Octets(lire), "VOITURE\r\n");
+    DepartMouvement d = LireDepartMouvement(lire);
+    EXPECT_EQ(d.rubrique, "VOITURE");
+    EXPECT_EQ(d.libelle, "");
+    ASSERT_TRUE(EcrireDepartMouvement(lire, {"VOITURE", "PLEIN Été"}));
+    EXPECT_EQ(Octets(lire), "VOITURE\r\nPLEIN \xC9t\xE9\r\n");
+    d = LireDepartMouvement(lire);
+    EXPECT_EQ(d.rubrique, "VOITURE");
+    EXPECT_EQ(d.libelle, "PLEIN Été");
+    d = LireDepartMouvement(absent);
+    EXPECT_EQ(d.rubrique, "");
+    EXPECT_EQ(d.libelle, "");
+
+    // A position of the category list: 0 is a position, a missing file none.
+    for (auto [ecrire, relire] : {std::pair{&EcrireRubriquePrelevement, &LireRubriquePrelevement},
+                                  std::pair{&EcrireRubriqueAVoir, &LireRubriqueAVoir}}) {
+        ASSERT_TRUE(ecrire(lire, 0));
+        EXPECT_EQ(Octets(lire), " 0 \r\n");
+        EXPECT_EQ(relire(lire), std::optional<double>(0));
+        ASSERT_TRUE(ecrire(lire, 12));
+        EXPECT_EQ(relire(lire), std::optional<double>(12));
+        EXPECT_FALSE(relire(absent).has_value());
+        Pose(lire, "");
+        EXPECT_FALSE(relire(lire).has_value());
+        Pose(lire, "ALIMENTATION\r\n");
+        EXPECT_EQ(relire(lire), std::optional<double>(0));
+    }
+
+    // The year search.
+    ASSERT_TRUE(EcrireRechercheAnnee(lire, {"DUPONT", 3, "ARCHIVES", "2024"}));
+    EXPECT_EQ(Octets(lire), "DUPONT\r\n3\r\nARCHIVES\r\n2024\r\n");
+    RechercheAnnee r = LireRechercheAnnee(lire);
+    EXPECT_EQ(r.texte, "DUPONT");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.lieu, "ARCHIVES");
+    EXPECT_EQ(r.annee, "2024");
+    Pose(lire, "DUPONT\r\n1e300\r\n");
+    EXPECT_EQ(LireRechercheAnnee(lire).code, 0);
+    Pose(lire, "DUPONT\r\n");
+    r = LireRechercheAnnee(lire);
+    EXPECT_EQ(r.texte, "DUPONT");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.lieu, "");
+    EXPECT_EQ(r.annee, "");
+}
+
+TEST_F(HandOff, LayoutsModifEcrireSauveEncour) {
+    const std::string absent = Chemin("absent.ruv");
+
+    const std::string modif = Chemin("Modif.ruv");
+    ASSERT_TRUE(EcrireFicheCheque(modif, {"VOITURE", "0012", "03/05/2026", "PLEIN", "45.5"}));
+    EXPECT_EQ(Octets(modif), "VOITURE\r\n0012\r\n03/05/2026\r\nPLEIN\r\n45.5\r\n");
+    FicheCheque f = LireFicheCheque(modif);
+    EXPECT_EQ(f.rubrique, "VOITURE");
+    EXPECT_EQ(f.numCheque, "0012");
+    EXPECT_EQ(f.date, "03/05/2026");
+    EXPECT_EQ(f.libelle, "PLEIN");
+    EXPECT_EQ(f.montant, "45.5");
+    Pose(modif, "VOITURE\r\n0012\r\n");
+    f = LireFicheCheque(modif);
+    EXPECT_EQ(f.numCheque, "0012");
+    EXPECT_EQ(f.date, "");
+    EXPECT_EQ(f.montant, "");
+    EXPECT_EQ(LireFicheCheque(absent).rubrique, "");
+
+    const std::string ecrire = Chemin("Ecrire.ruv");
+    ASSERT_TRUE(EcrireModePrevision(ecrire, "ECRIRE"));
+    EXPECT_EQ(Octets(ecrire), "ECRIRE\r\n");
+    EXPECT_EQ(LireModePrevision(ecrire), "ECRIRE");
+    Pose(ecrire, "VOIR,1\r\n");
+    EXPECT_EQ(LireModePrevision(ecrire), "VOIR");
+    EXPECT_EQ(LireModePrevision(absent), "");
+
+    const std::string sauve = Chemin("Sauve.ruv");
+    ASSERT_TRUE(EcrireReglagesSauvegarde(sauve, {"/media/cle/", "/home/a/Quenza", "14/12/2026"}));
+    EXPECT_EQ(Octets(sauve), "/media/cle/\r\n/home/a/Quenza\r\n14/12/2026\r\n");
+    const auto reglages = LireReglagesSauvegarde(sauve);
+    ASSERT_TRUE(reglages.has_value());
+    EXPECT_EQ(reglages->dossier, "/media/cle/");
+    EXPECT_EQ(reglages->donnees, "/home/a/Quenza");
+    EXPECT_EQ(reglages->date, "14/12/2026");
+    EXPECT_EQ(LireDossierSauvegarde(sauve), "/media/cle/");
+    EXPECT_EQ(LireDateSauvegarde(sauve), "14/12/2026");
+    Pose(sauve, "/media/cle/\r\n/home/a/Quenza\r\n");
+    EXPECT_FALSE(LireReglagesSauvegarde(sauve).has_value());
+    EXPECT_EQ(LireDossierSauvegarde(sauve), "/media/cle/");
+    EXPECT_EQ(LireDateSauvegarde(sauve), "");
+    EXPECT_FALSE(LireReglagesSauvegarde(absent).has_value());
+    EXPECT_EQ(LireDossierSauvegarde(absent), "");
+
+    const std::string encour = Chemin("Encour");
+    ASSERT_TRUE(EcrireEncourRetourAnnee(encour, "2026", "2025"));
+    EXPECT_EQ(Octets(encour), "ENCOUR\r\n2026\r\n2025\r\n");
+    const EtatEncour e = LireEncour(encour);
+    EXPECT_EQ(e.mot, "ENCOUR");
+    EXPECT_EQ(e.mois, 2026);
+    EXPECT_EQ(e.ligne3, "2025");
+    EXPECT_TRUE(RetourVersMoisEnCours(encour));
 }
 
 TEST_F(HandOff, RetourMois) {

@@ -196,11 +196,18 @@ TEST(FichiersAnnee, OpenAYearAndComeBack) {
     const std::string courant = m.BaseCompte->path();
 
     // Refused: the open file and the names stay as they were.
-    for (const char* annee : {"2025", "2023", "24", "../2024", "20244"}) {
-        SCOPED_TRACE(annee);
-        EXPECT_FALSE(quenza::OuvreAnnee(m, true, annee));
+    struct Refus {
+        bool archive;
+        const char* annee;
+    };
+    for (const Refus& r : {Refus{true, "2025"}, Refus{true, "2023"}, Refus{true, "24"}, Refus{true, "../2024"},
+                           Refus{true, "20244"}, Refus{true, "2019"}, Refus{false, "2027"},
+                           Refus{false, "../../etc/x"}}) {
+        SCOPED_TRACE(std::string(r.archive ? "archive " : "current ") + r.annee);
+        EXPECT_FALSE(quenza::OuvreAnnee(m, r.archive, r.annee));
         ASSERT_TRUE(m.BaseCompte);
         EXPECT_EQ(m.BaseCompte->path(), courant);
+        EXPECT_EQ(m.NomFichierCompte, "FAMILLE2026.kad");
         EXPECT_EQ(m.NomFichierArchive, "");
     }
 

@@ -316,19 +316,4 @@ void Harness::settle() {
     QCoreApplication::processEvents();
 }
 
-namespace {
-
-class WitnessScreen : public ui::Screen {
-public:
-    WitnessScreen(ui::App& app, const std::string& name) : ui::Screen(app, name.c_str()) {}
-    void Form_Load() override {}
-};
-
-}  // namespace
-
-void witnessScreen(const std::string& name) {
-    if (!ui::screenExists(name))
-        ui::registerScreen(name, [name](ui::App& app) -> ui::Screen* { return new WitnessScreen(app, name); });
-}
-
 }  // namespace harness

@@ -129,9 +129,4 @@ private:
     static QPoint cellCentre(ui::FlexGrid* g, int row, int col);
 };
 
-// Registers under `name` a screen that only shows that it was opened, when no
-// real screen of that name exists yet (a screen still to be written): a test
-// can then see a screen change towards it. A real screen always wins.
-void witnessScreen(const std::string& name);
-
 }  // namespace harness

@@ -45,12 +45,14 @@ MonthTable& MonthTable::income(const std::string& label, const std::string& amou
 
 MonthTable& MonthTable::payment(const std::string& category, const std::string& label, const std::string& number,
                                 const std::string& price, const std::string& date, const std::string& kind) {
-    return set(nextPayment_++, {{"Rubriques", category},
-                                {"Libelle", label},
-                                {"NumCheque", number},
-                                {"Prix", price},
-                                {"Date", date},
-                                {"Poste", kind}});
+    return set(nextPayment_++, paymentRecord(category, label, number, price, date, kind));
+}
+
+MonthTable::Record MonthTable::paymentRecord(const std::string& category, const std::string& label,
+                                             const std::string& number, const std::string& price,
+                                             const std::string& date, const std::string& kind) {
+    return {{"Rubriques", category}, {"Libelle", label}, {"NumCheque", number},
+            {"Prix", price},         {"Date", date},     {"Poste", kind}};
 }
 
 std::string MonthTable::directDebitPrice(double monthly, double months) {
@@ -78,6 +80,11 @@ std::vector<MonthTable::Record> MonthTable::rows() const {
     for (Record& record : out)
         for (const auto& column : quenza::ColonnesMois()) record.try_emplace(column, "0");
     return out;
+}
+
+MonthTable& MonthTable::paymentRows(const std::vector<Record>& list) {
+    for (const Record& row : list) set(nextPayment_++, row);
+    return *this;
 }
 
 void MonthTable::write(const std::string& dbPath, const std::string& table) const {

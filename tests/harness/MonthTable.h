@@ -28,6 +28,9 @@
 
 namespace harness {
 
+// n blanks, as stored between the halves of a pair.
+inline std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
 class MonthTable {
 public:
     using Record = std::map<std::string, std::string>;
@@ -63,6 +66,12 @@ public:
                          const std::string& date = "02/12/2026");
     // A free payment row (all "0") taking the next payment record.
     MonthTable& freeRow();
+    // Rows of any columns, each taking the next payment record, in order.
+    MonthTable& paymentRows(const std::vector<Record>& list);
+    // The columns payment() writes, as a record for paymentRows.
+    static Record paymentRecord(const std::string& category, const std::string& label, const std::string& number,
+                                const std::string& price, const std::string& date = "02/12/2026",
+                                const std::string& kind = "X");
 
     // Any columns of record n (from 1); the record exists afterwards.
     MonthTable& set(int record, const Record& columns);

@@ -159,14 +159,12 @@ TEST(CompteEncours, CategoryListedTwiceIsCountedTwice) {
 }
 
 // When "Lire.ruv" names no file that can be opened, the month of the open
-// database is shown and that database stays open.
+// database is shown and that database stays open. Which years are refused and
+// which contexts are short is tested with the year's opening and the layout.
 TEST(CompteEncours, UnusableMonthContextShowsTheOpenDatabase) {
     const char* contexts[] = {
-        "ENCOUR\r\n 12 \r\n2027\r\n",             // no file of that year
-        "ASSURANCES\r\n 0 \r\n",                  // another layout, two values
-        "ENCOUR\r\n 12 \r\n../../etc/x\r\n",      // not a year
-        "ARCHIVE\r\n 12 \r\n2019\r\n",            // no archive of that year
-        "",
+        "ENCOUR\r\n 12 \r\n2027\r\n",  // a whole context, no file of that year
+        "ASSURANCES\r\n 0 \r\n",       // another layout, two values
     };
     for (const char* context : contexts) {
         SCOPED_TRACE(context);

@@ -130,7 +130,6 @@ TEST_F(LireRubriques, ArchivedYearIsReadFromTheArchivesFolder) {
 // account file that was open stays open and usable.
 TEST_F(LireRubriques, ArchivedYearThatCannotBeOpened) {
     namespace fs = std::filesystem;
-    harness::witnessScreen("MoisConsulter");
     fs::create_directories(h.m.DossierArchives);
     harness::writeBytes(h.m.DossierArchives + "FAMILLE2023.kad", "not a database");
     harness::writeBytes(h.m.DossierArchives + "FAMILLE.kad", "");
@@ -150,12 +149,12 @@ TEST_F(LireRubriques, ArchivedYearThatCannotBeOpened) {
 }
 
 TEST_F(LireRubriques, QuitFollowsEncour) {
-    harness::witnessScreen("MoisConsulter");
     struct Cas {
         const char* ligne1;
         const char* ecran;
     };
-    for (const Cas& c : {Cas{"ENCOUR", "MoisEnCours"}, Cas{"CONSULT", "MoisConsulter"}, Cas{"encour", "MoisConsulter"}}) {
+    // The letter case of the word is tested with the return rule.
+    for (const Cas& c : {Cas{"ENCOUR", "MoisEnCours"}, Cas{"CONSULT", "MoisConsulter"}}) {
         quenza::EcrireFichier(h.m.Fichier("Encour"), {quenza::LigneFichier::Texte(c.ligne1)});
         ASSERT_TRUE(h.open("LireRubriques"));
         h.clickToolbar(2);

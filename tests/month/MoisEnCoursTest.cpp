@@ -82,9 +82,7 @@ TEST(MoisEnCours, QuitRemindsOfAnOldBackup) {
         harness::Harness h(c.langue);
         december(h);
         if (c.saved)
-            quenza::EcrireFichier(h.folder.file("Sauve.ruv"),
-                                  {quenza::LigneFichier::Texte("/media/cle/"), quenza::LigneFichier::Texte(h.folder.path()),
-                                   quenza::LigneFichier::Texte(c.saved)});
+            quenza::EcrireReglagesSauvegarde(h.folder.file("Sauve.ruv"), {"/media/cle/", h.folder.path(), c.saved});
         setToday(h, c.y, c.m, c.d);
         ASSERT_TRUE(h.open("MoisEnCours"));
         h.clickToolbar(10);

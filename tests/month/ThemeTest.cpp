@@ -144,7 +144,6 @@ TEST_F(Theme, ArchivedYearAndASecondSearch) {
 }
 
 TEST_F(Theme, ArchivedYearThatCannotBeOpened) {
-    harness::witnessScreen("MoisConsulter");
     for (const std::string annee : {"2024", "/etc", "202"}) {
         SCOPED_TRACE(annee);
         quenza::EcrireEncourArchive(h.m.Fichier("Encour"), 4, annee);
@@ -160,7 +159,6 @@ TEST_F(Theme, ArchivedYearThatCannotBeOpened) {
 }
 
 TEST_F(Theme, QuitFollowsEncour) {
-    harness::witnessScreen("MoisConsulter");
     quenza::EcrireEncour(h.m.Fichier("Encour"));
     ASSERT_TRUE(h.open("Theme"));
     h.clickToolbar(6);

@@ -2,20 +2,21 @@
 #include <gtest/gtest.h>
 
 #include "core/HandOff.h"
-#include "month/MoisEssai.h"
+#include "core/TableMois.h"
+#include "harness/MonthTable.h"
 #include "month/MonthTools.h"
 
-using essai::Blancs;
-using essai::Ligne;
+using harness::MonthTable;
+using Ligne = MonthTable::Record;
 
 namespace {
 
 // A direct debit as the direct-debit wizard writes it.
 Ligne Prelevement(const std::string& libelle, const std::string& prix, const std::string& date = "05/01/2026") {
-    return {"LOGEMENT", libelle, "PRELEVEMENT", prix, date, "P"};
+    return MonthTable::paymentRecord("LOGEMENT", libelle, "PRELEVEMENT", prix, date, "P");
 }
 std::string Prix(const std::string& montant, const std::string& total) {
-    return montant + Blancs(30) + total;
+    return montant + harness::blanks(30) + total;
 }
 
 struct ModifPrelTest : ::testing::Test {
@@ -24,7 +25,7 @@ struct ModifPrelTest : ::testing::Test {
 
     void Prepare(const std::vector<Ligne>& lignes) {
         chemin = h.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(chemin, "Janvier", lignes);
+        MonthTable().paymentRows(lignes).write(chemin, "Janvier");
         h.login("FAMILLE");
         ASSERT_TRUE(h.open("ModifPrel"));
     }
@@ -45,13 +46,13 @@ struct ModifPrelTest : ::testing::Test {
 };
 
 TEST_F(ModifPrelTest, ListsDirectDebitsWithAnAmountAboveZero) {
-    Prepare({{"0", "0", "0", "0", "0", "0", "1234,5"},
+    Prepare({{{"Reste", "1234,5"}},
              Prelevement("  EDF  ", Prix(" 45", " 540")),
-             {"VOITURE", "PLEIN", "123", "40", "03/01/2026", "X"},
-             {"LOISIRS", "VACANCES", "PREVISION", Prix(" 100", " 300"), "01/01/2026", "R"},
+             MonthTable::paymentRecord("VOITURE", "PLEIN", "123", "40", "03/01/2026", "X"),
+             MonthTable::paymentRecord("LOISIRS", "VACANCES", "PREVISION", Prix(" 100", " 300"), "01/01/2026", "R"),
              Prelevement("NUL", Prix(" 0", " 0")),
              Prelevement("NEGATIF", Prix("-5", "-10")),
-             {"LOGEMENT", "EAU", "PRELEVEMENT", Prix(" 12.5", " 50"), "01/01/2026", "PX"}});
+             MonthTable::paymentRecord("LOGEMENT", "EAU", "PRELEVEMENT", Prix(" 12.5", " 50"), "01/01/2026", "PX")});
     EXPECT_EQ(h.label("Label23"), "MODIFICATION DE PRELEVEMENT");
     EXPECT_EQ(h.label("Label20"), " Compte     FAMILLE");
     EXPECT_EQ(h.label("Label21").trimmed(), "1 234.50");
@@ -101,8 +102,11 @@ TEST_F(ModifPrelTest, NothingListedShowsTheMessageInBothLanguages) {
         harness::Harness h2{c.langue};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
         const std::string table = c.langue == "Français" ? "Janvier" : "January";
-        essai::RemplitMois(p, table, {{"VOITURE", "PLEIN", "123", "40", "03/01/2026", "X", "100"},
-                                      Prelevement("NUL", Prix(" 0", " 0"))});
+        MonthTable()
+            .payment("VOITURE", "PLEIN", "123", "40", "03/01/2026")
+            .balance("100")
+            .paymentRows({Prelevement("NUL", Prix(" 0", " 0"))})
+            .write(p, table);
         h2.login("FAMILLE");
         ASSERT_TRUE(h2.open("ModifPrel"));
         EXPECT_FALSE(h2.visible("MSFlexGrid1"));
@@ -127,9 +131,9 @@ TEST_F(ModifPrelTest, SaveAndEraseActOnTheClickedRow) {
         harness::Harness h2{"Français"};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
         const std::vector<Ligne> avant = {Prelevement("EDF", Prix(" 45", " 540"), "05/01/2026"),
-                                          {"VOITURE", "PLEIN", "123", "40", "03/01/2026", "X"},
+                                          MonthTable::paymentRecord("VOITURE", "PLEIN", "123", "40", "03/01/2026", "X"),
                                           Prelevement("EDF", Prix(" 30", " 90"), "10/01/2026")};
-        essai::RemplitMois(p, "Janvier", avant);
+        MonthTable().paymentRows(avant).write(p, "Janvier");
         h2.login("FAMILLE");
         ASSERT_TRUE(h2.open("ModifPrel"));
         h2.clickGrid(c.ligne);
@@ -147,8 +151,8 @@ TEST_F(ModifPrelTest, SaveAndEraseActOnTheClickedRow) {
         ASSERT_EQ(apres.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) {
             if (i != c.touche) {
-                EXPECT_EQ(apres[i].at("Libelle"), avant[i].Libelle) << i;
-                EXPECT_EQ(apres[i].at("Prix"), avant[i].Prix) << i;
+                EXPECT_EQ(apres[i].at("Libelle"), avant[i].at("Libelle")) << i;
+                EXPECT_EQ(apres[i].at("Prix"), avant[i].at("Prix")) << i;
                 continue;
             }
             if (std::string(c.reponse) == "E") {
@@ -156,7 +160,7 @@ TEST_F(ModifPrelTest, SaveAndEraseActOnTheClickedRow) {
                     EXPECT_EQ(apres[i].at(champ), "0") << champ;
             } else {
                 EXPECT_EQ(apres[i].at("Libelle"), "GAZ");
-                EXPECT_EQ(apres[i].at("Prix"), "20.00" + Blancs(21) + "40");
+                EXPECT_EQ(apres[i].at("Prix"), "20.00" + harness::blanks(21) + "40");
                 EXPECT_EQ(apres[i].at("Date"), "01/02/2026");
                 EXPECT_EQ(apres[i].at("Rubriques"), "LOGEMENT");
                 EXPECT_EQ(apres[i].at("NumCheque"), "PRELEVEMENT");
@@ -197,21 +201,21 @@ TEST_F(ModifPrelTest, SavedPair) {
         std::string prix;
     };
     const std::vector<Cas> cas = {
-        {"45 over 12", ',', "45", "12", "45.00" + Blancs(21) + "540"},
-        {"decimal comma", ',', "0,5", "4", ".50" + Blancs(21) + "2"},
-        {"decimal point", '.', "12.5", "3", "12.50" + Blancs(21) + "37.5"},
-        {"cents rounded, halves away from zero", ',', "12,345", "2", "12.35" + Blancs(21) + "24.7"},
-        {"fractional months rounded", '.', "30", "3.33333333333333", "30.00" + Blancs(21) + "100"},
-        {"negative", ',', "-5", "2", "-5.00" + Blancs(20) + "-10"},
-        {"months not a number", ',', "45", "X", "45.00" + Blancs(21) + "0"},
-        {"empty amount", ',', "", "3", ".00" + Blancs(21) + "0"},
+        {"45 over 12", ',', "45", "12", "45.00" + harness::blanks(21) + "540"},
+        {"decimal comma", ',', "0,5", "4", ".50" + harness::blanks(21) + "2"},
+        {"decimal point", '.', "12.5", "3", "12.50" + harness::blanks(21) + "37.5"},
+        {"cents rounded, halves away from zero", ',', "12,345", "2", "12.35" + harness::blanks(21) + "24.7"},
+        {"fractional months rounded", '.', "30", "3.33333333333333", "30.00" + harness::blanks(21) + "100"},
+        {"negative", ',', "-5", "2", "-5.00" + harness::blanks(20) + "-10"},
+        {"months not a number", ',', "45", "X", "45.00" + harness::blanks(21) + "0"},
+        {"empty amount", ',', "", "3", ".00" + harness::blanks(21) + "0"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         monthtest::Separator sep(c.separateur);
         harness::Harness h2{"Français"};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(p, "Janvier", {Prelevement("  EDF ", Prix(" 45", " 540"))});
+        MonthTable().paymentRows({Prelevement("  EDF ", Prix(" 45", " 540"))}).write(p, "Janvier");
         h2.login("FAMILLE");
         ASSERT_TRUE(h2.open("ModifPrel"));
         h2.clickGrid(1);
@@ -262,17 +266,17 @@ TEST_F(ModifPrelTest, ProposalsAndTheSummaryLines) {
 
     // Keeping every proposal stores a total that fits its half: 100, not 99.9999999999999.
     h.clickToolbar(1);
-    EXPECT_EQ(Janvier()[0].at("Prix"), "30.00" + Blancs(21) + "100");
+    EXPECT_EQ(Janvier()[0].at("Prix"), "30.00" + harness::blanks(21) + "100");
     EXPECT_TRUE(h.visible("MSFlexGrid1"));
     EXPECT_EQ(h.label("Label22"), "");
     EXPECT_FALSE(Barre()->buttonVisible(1));
 }
 
 TEST_F(ModifPrelTest, HandOffFiles) {
-    Prepare({{"VOITURE", "PLEIN", "123", "40", "03/01/2026", "X"},
+    Prepare({MonthTable::paymentRecord("VOITURE", "PLEIN", "123", "40", "03/01/2026", "X"),
              Prelevement("EDF", Prix(" 45", " 540")),
              Prelevement("NUL", Prix(" 0", " 0")),
-             Prelevement(" GAZ ", "12,5" + Blancs(21) + "37,5", "")});
+             Prelevement(" GAZ ", "12,5" + harness::blanks(21) + "37,5", "")});
     h.clickGrid(2);
     const quenza::ChoixPrelevement choix = quenza::LireChoixPrelevement(h.m.Fichier("Ecrire.ruv"));
     EXPECT_EQ(choix.libelle, "GAZ");
@@ -297,7 +301,7 @@ TEST_F(ModifPrelTest, AnswersOtherThanModifyAndErase) {
         SCOPED_TRACE(c.reponse.toStdString());
         harness::Harness h2{"Français"};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(p, "Janvier", {Prelevement("EDF", Prix(" 45", " 540"))});
+        MonthTable().paymentRows({Prelevement("EDF", Prix(" 45", " 540"))}).write(p, "Janvier");
         h2.login("FAMILLE");
         ASSERT_TRUE(h2.open("ModifPrel"));
         h2.clickGrid(1);
@@ -356,7 +360,7 @@ TEST_F(ModifPrelTest, AmountThatIsNoNumberOrTooLongAsksAgain) {
     EXPECT_TRUE(h.visible("Text5"));
     h.typeEnter("01/02/2026", "Text5");
     h.clickToolbar(1);
-    EXPECT_EQ(Janvier()[0].at("Prix"), "123456789012.00" + Blancs(20) + " 987654312096");
+    EXPECT_EQ(Janvier()[0].at("Prix"), "123456789012.00" + harness::blanks(20) + " 987654312096");
 }
 
 // One limit for every typed amount, 999 999 999 999.99 once rounded to cents:
@@ -379,7 +383,7 @@ TEST_F(ModifPrelTest, TheLimitOfAnAmount) {
     Garde("Text5");
     h.clickToolbar(1);
     EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
-    EXPECT_EQ(Janvier()[0].at("Prix"), "999999999999.99" + Blancs(20) + "999999999999.99");
+    EXPECT_EQ(Janvier()[0].at("Prix"), "999999999999.99" + harness::blanks(20) + "999999999999.99");
 
     // Amounts stored past the limit: shown, refused as too large, then changed.
     // A negative amount is no longer listed: the next one comes up to row 2.
@@ -404,16 +408,16 @@ TEST_F(ModifPrelTest, TheLimitOfAnAmount) {
         h.clickToolbar(1);
         EXPECT_EQ(h.dialogs.shown.size(), 4u) << h.lastMessage().toStdString();
         EXPECT_EQ(Janvier()[enregistrement].at("Prix"),
-                  "-99999999999.99" + Blancs(20) + "-99999999999.99");
+                  "-99999999999.99" + harness::blanks(20) + "-99999999999.99");
     }
 }
 
 // A free record (category "0") is no direct debit, whatever its other columns
 // hold: the list leaves it out, as the list of the direct debits does.
 TEST_F(ModifPrelTest, FreeRecordsAreNotListed) {
-    Prepare({{"0", "VIEUX", "PRELEVEMENT", Prix(" 20", " 200"), "05/01/2026", "P"},
+    Prepare({MonthTable::paymentRecord("0", "VIEUX", "PRELEVEMENT", Prix(" 20", " 200"), "05/01/2026", "P"),
              Prelevement("EDF", Prix(" 45", " 540")),
-             {" 0 ", "ANCIEN", "PRELEVEMENT", Prix(" 5", " 50"), "05/01/2026", "P"}});
+             MonthTable::paymentRecord(" 0 ", "ANCIEN", "PRELEVEMENT", Prix(" 5", " 50"), "05/01/2026", "P")});
     ASSERT_EQ(h.gridRows(), 2);
     EXPECT_EQ(h.cell(1, 0), "2");
     EXPECT_EQ(h.cell(1, 1), "EDF");
@@ -446,8 +450,9 @@ TEST_F(ModifPrelTest, RowChangedMeanwhileIsLeftAlone) {
         SCOPED_TRACE(c.quoi);
         harness::Harness h2{"Français"};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(p, "Janvier", {Prelevement("EDF", Prix(" 45", " 540")),
-                                          Prelevement("EDF", Prix(" 30", " 90"))});
+        MonthTable()
+            .paymentRows({Prelevement("EDF", Prix(" 45", " 540")), Prelevement("EDF", Prix(" 30", " 90"))})
+            .write(p, "Janvier");
         h2.login("FAMILLE");
         ASSERT_TRUE(h2.open("ModifPrel"));
         h2.clickGrid(1);
@@ -498,7 +503,9 @@ TEST_F(ModifPrelTest, AfterTheLastEraseTheListIsHiddenAndThePromptStays) {
     // With another direct debit left, the E/M/F prompt stays after the erase.
     harness::Harness h2{"Français"};
     const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
-    essai::RemplitMois(p, "Janvier", {Prelevement("EDF", Prix(" 45", " 540")), Prelevement("GAZ", Prix(" 5", " 5"))});
+    MonthTable()
+        .paymentRows({Prelevement("EDF", Prix(" 45", " 540")), Prelevement("GAZ", Prix(" 5", " 5"))})
+        .write(p, "Janvier");
     h2.login("FAMILLE");
     ASSERT_TRUE(h2.open("ModifPrel"));
     h2.clickGrid(1);

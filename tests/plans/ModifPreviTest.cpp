@@ -2,18 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "core/HandOff.h"
-#include "month/MoisEssai.h"
+#include "harness/MonthTable.h"
 #include "month/MonthTools.h"
 
-using essai::Blancs;
-using essai::Ligne;
+using harness::MonthTable;
+using Ligne = MonthTable::Record;
 
 namespace {
 
 // A forecast as the forecast wizard writes it.
 Ligne Prevision(const std::string& libelle, const std::string& montant, const std::string& total,
                 const std::string& date = "05/01/2026") {
-    return {"LOISIRS", libelle, "PREVISION", montant + Blancs(30) + total, date, "R"};
+    return MonthTable::paymentRecord("LOISIRS", libelle, "PREVISION", montant + harness::blanks(30) + total, date, "R");
 }
 
 struct ModifPreviTest : ::testing::Test {
@@ -22,7 +22,7 @@ struct ModifPreviTest : ::testing::Test {
 
     void Prepare(const std::vector<Ligne>& lignes, harness::Harness& hh, const std::string& table = "Janvier") {
         chemin = hh.folder.createAccount("FAMILLE", "SECRET", 2026);
-        essai::RemplitMois(chemin, table, lignes);
+        MonthTable().paymentRows(lignes).write(chemin, table);
         hh.login("FAMILLE");
         ASSERT_TRUE(hh.open("ModifPrevi"));
     }
@@ -45,9 +45,10 @@ struct ModifPreviTest : ::testing::Test {
 // and the erase act on the one clicked; the others keep their N°.
 TEST_F(ModifPreviTest, SaveAndEraseActOnTheClickedRow) {
     Prepare({Prevision("VACANCES", " 100", " 300"),
-             {"VOITURE", "PLEIN", "123", "40", "03/01/2026", "X"},
+             MonthTable::paymentRecord("VOITURE", "PLEIN", "123", "40", "03/01/2026", "X"),
              Prevision("VACANCES", " 50", " 200"),
-             {"LOGEMENT", "EDF", "PRELEVEMENT", " 45" + Blancs(30) + " 540", "01/01/2026", "P"},
+             MonthTable::paymentRecord("LOGEMENT", "EDF", "PRELEVEMENT", " 45" + harness::blanks(30) + " 540",
+                                       "01/01/2026", "P"),
              Prevision("CADEAUX", " 20", " 20")},
             h);
     EXPECT_EQ(h.label("Label23"), "MODIFICATION DE PREVISION");
@@ -70,7 +71,7 @@ TEST_F(ModifPreviTest, SaveAndEraseActOnTheClickedRow) {
     auto apres = Janvier();
     EXPECT_EQ(apres[2].at("Poste"), "0");
     EXPECT_EQ(apres[2].at("Libelle"), "0");
-    EXPECT_EQ(apres[0].at("Prix"), " 100" + Blancs(30) + " 300");
+    EXPECT_EQ(apres[0].at("Prix"), " 100" + harness::blanks(30) + " 300");
     ASSERT_EQ(h.gridRows(), 3);
     EXPECT_EQ(h.cell(1, 0), "1");
     EXPECT_EQ(h.cell(2, 0), "5");
@@ -78,11 +79,11 @@ TEST_F(ModifPreviTest, SaveAndEraseActOnTheClickedRow) {
     Modifie(h, 1, "SEJOUR", "45,5", "2", "01/02/2026");
     apres = Janvier();
     EXPECT_EQ(apres[0].at("Libelle"), "SEJOUR");
-    EXPECT_EQ(apres[0].at("Prix"), "45.5" + Blancs(21) + "91");
+    EXPECT_EQ(apres[0].at("Prix"), "45.5" + harness::blanks(21) + "91");
     EXPECT_EQ(apres[0].at("Poste"), "R");
     EXPECT_EQ(apres[0].at("NumCheque"), "PREVISION");
-    EXPECT_EQ(apres[4].at("Prix"), " 20" + Blancs(30) + " 20");
-    EXPECT_EQ(apres[3].at("Prix"), " 45" + Blancs(30) + " 540");
+    EXPECT_EQ(apres[4].at("Prix"), " 20" + harness::blanks(30) + " 20");
+    EXPECT_EQ(apres[3].at("Prix"), " 45" + harness::blanks(30) + " 540");
     EXPECT_TRUE(h.visible("MSFlexGrid1"));
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
@@ -94,12 +95,12 @@ TEST_F(ModifPreviTest, SavedPair) {
         std::string prix;
     };
     const std::vector<Cas> cas = {
-        {"45", "12", "45" + Blancs(21) + "540"},
-        {"45,5", "12", "45.5" + Blancs(21) + "546"},
-        {".5", "4", ".5" + Blancs(21) + "2"},
-        {"12,5", "3", "12.5" + Blancs(21) + "37.5"},
-        {"10,005", "1", "10.01" + Blancs(21) + "10.01"},
-        {"-20", "2", "-20" + Blancs(20) + "-40"},
+        {"45", "12", "45" + harness::blanks(21) + "540"},
+        {"45,5", "12", "45.5" + harness::blanks(21) + "546"},
+        {".5", "4", ".5" + harness::blanks(21) + "2"},
+        {"12,5", "3", "12.5" + harness::blanks(21) + "37.5"},
+        {"10,005", "1", "10.01" + harness::blanks(21) + "10.01"},
+        {"-20", "2", "-20" + harness::blanks(20) + "-40"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.montant.toStdString());
@@ -124,7 +125,7 @@ TEST_F(ModifPreviTest, ProposalsKeptStoreTheAmountTrimmed) {
     EXPECT_EQ(Boite("Text5"), "05/01/2026");
     Garde("Text5");
     h.clickToolbar(1);
-    EXPECT_EQ(Janvier()[0].at("Prix"), "45.5" + Blancs(21) + "100");
+    EXPECT_EQ(Janvier()[0].at("Prix"), "45.5" + harness::blanks(21) + "100");
     EXPECT_EQ(Janvier()[0].at("Date"), "05/01/2026");
 }
 
@@ -167,7 +168,7 @@ TEST_F(ModifPreviTest, EnglishAndTheWayBack) {
     h2.clickToolbar(1);
     const auto apres = harness::rows(chemin, "January");
     EXPECT_EQ(apres[0].at("Libelle"), "TRIP");
-    EXPECT_EQ(apres[0].at("Prix"), "50" + Blancs(21) + "100");
+    EXPECT_EQ(apres[0].at("Prix"), "50" + harness::blanks(21) + "100");
     EXPECT_EQ(apres[0].at("Date"), "");
     h2.clickGrid(1);
     h2.typeEnter("F", "Text1");
@@ -211,7 +212,8 @@ TEST_F(ModifPreviTest, TheFirstRowIsPickedByHand) {
 // A free record (category "0") is no forecast, whatever its other columns hold:
 // the list leaves it out, as the forecasts' own list does.
 TEST_F(ModifPreviTest, FreeRecordsAreNotListed) {
-    Prepare({{"0", "VIEUX", "PREVISION", " 20" + Blancs(30) + " 200", "05/01/2026", "R"},
+    Prepare({MonthTable::paymentRecord("0", "VIEUX", "PREVISION", " 20" + harness::blanks(30) + " 200", "05/01/2026",
+                                       "R"),
              Prevision("VOYAGE", " 100", " 300")},
             h);
     ASSERT_EQ(h.gridRows(), 2);
