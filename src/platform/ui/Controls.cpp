@@ -334,6 +334,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    // Tab leaves the grid rather than moving its current cell: hiding the
+    // grid that has the focus passes the focus on as a Tab does, which would
+    // otherwise highlight the next cell, one the person never picked.
+    setTabKeyNavigation(false);
     setStyleSheet("QTableView { gridline-color: #808080; background: white; }");
     connect(this, &QAbstractItemView::clicked, this, &FlexGrid::cliquee);
 }
