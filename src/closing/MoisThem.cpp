@@ -185,11 +185,11 @@ void MoisThem::Travail_Load() {
     Label7->setStyleSheet(QString());
     Label7->show();
     Label8->show();
-    const RechercheAnnee recherche = LireRechercheAnnee(m.Fichier("Lire.ruv"));
-    const std::string& texte = recherche.texte;
-    const int code = recherche.code;
-    const bool archive = recherche.lieu == "ARCHIVES";
-    const std::string annee = Trim(recherche.annee);
+    const DemandeRechercheAnnee demande = LireRechercheAnnee(m.Fichier("Lire.ruv"));
+    const std::string& texte = demande.texte;
+    const int code = demande.code;
+    const bool archive = demande.lieu == "ARCHIVES";
+    const std::string annee = Trim(demande.annee);
 
     auto* g = MSFlexGrid1;
     g->hide();

@@ -286,14 +286,14 @@ DepartMouvement LireDepartMouvement(const std::string& path) {
     return {LigneTexte(l, 0), LigneTexte(l, 1)};
 }
 
-bool EcrireRechercheAnnee(const std::string& path, const RechercheAnnee& r) {
+bool EcrireRechercheAnnee(const std::string& path, const DemandeRechercheAnnee& r) {
     return EcrireFichier(path, {LigneFichier::Texte(r.texte), LigneFichier::Texte(std::to_string(r.code)),
                                 LigneFichier::Texte(r.lieu), LigneFichier::Texte(r.annee)});
 }
 
-RechercheAnnee LireRechercheAnnee(const std::string& path) {
+DemandeRechercheAnnee LireRechercheAnnee(const std::string& path) {
     const auto l = LireLignes(path);
-    RechercheAnnee r;
+    DemandeRechercheAnnee r;
     r.texte = LigneTexte(l, 0);
     // The code is cast only when it fits an int; anything else is no criterion.
     const double code = LigneNombre(l, 1);

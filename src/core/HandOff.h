@@ -168,17 +168,17 @@ bool EcrireRubriqueMouvement(const std::string& path, const std::string& rubriqu
 bool EcrireDepartMouvement(const std::string& path, const DepartMouvement& d);
 DepartMouvement LireDepartMouvement(const std::string& path);
 
-// "Lire.ruv", RechercheAnnee: the year search. Line 1 the text in capitals as
+// "Lire.ruv", DemandeRechercheAnnee: the year search. Line 1 the text in capitals as
 // typed, line 2 the criterion code 1..4, line 3 "ARCHIVES" when the year is an
 // archived one, line 4 that year.
-struct RechercheAnnee {
+struct DemandeRechercheAnnee {
     std::string texte;
     int code = 0;
     std::string lieu;
     std::string annee;
 };
-bool EcrireRechercheAnnee(const std::string& path, const RechercheAnnee& r);
-RechercheAnnee LireRechercheAnnee(const std::string& path);
+bool EcrireRechercheAnnee(const std::string& path, const DemandeRechercheAnnee& r);
+DemandeRechercheAnnee LireRechercheAnnee(const std::string& path);
 
 // "Sauve.ruv", ReglagesSauvegarde: line 1 the backup folder, line 2 the data
 // folder, line 3 the date of the last backup. None when the file holds fewer

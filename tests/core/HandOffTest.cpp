@@ -266,7 +266,7 @@ TEST_F(HandOff, LayoutsEcritsEtRelus) {
     // The year search.
     ASSERT_TRUE(EcrireRechercheAnnee(lire, {"DUPONT", 3, "ARCHIVES", "2024"}));
     EXPECT_EQ(Octets(lire), "DUPONT\r\n3\r\nARCHIVES\r\n2024\r\n");
-    RechercheAnnee r = LireRechercheAnnee(lire);
+    DemandeRechercheAnnee r = LireRechercheAnnee(lire);
     EXPECT_EQ(r.texte, "DUPONT");
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.lieu, "ARCHIVES");
