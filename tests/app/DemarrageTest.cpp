@@ -8,7 +8,7 @@
 
 #include "app/Copyright.h"
 #include "app/Demarrage.h"
-#include "app/EcransEssai.h"
+#include "harness/EcransEssai.h"
 #include "harness/Harness.h"
 #include "platform/system/Files.h"
 

@@ -16,7 +16,7 @@
 
 #include "core/HandOff.h"
 #include "harness/Harness.h"
-#include "platform/db/CrashedFile.h"
+#include "harness/CrashedFile.h"
 #include "platform/system/Files.h"
 
 namespace fs = std::filesystem;

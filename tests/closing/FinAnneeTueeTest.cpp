@@ -16,9 +16,9 @@
 #include <thread>
 
 #include "app/Demarrage.h"
-#include "app/EcransEssai.h"
+#include "harness/EcransEssai.h"
 #include "harness/Harness.h"
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 #include "platform/system/Files.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "closing/AnneesEssai.h"
+#include "harness/AnneesEssai.h"
 #include "core/HandOff.h"
 
 using monthtest::fillTable;

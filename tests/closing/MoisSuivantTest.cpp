@@ -7,7 +7,7 @@
 
 #include "closing/MoisSuivant.h"
 #include "harness/Harness.h"
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 #include "platform/print/Printer.h"
 
 using namespace monthtest;

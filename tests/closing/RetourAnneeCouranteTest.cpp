@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "closing/AnneesEssai.h"
+#include "harness/AnneesEssai.h"
 #include "core/FichiersAnnee.h"
 #include "platform/system/Files.h"
 

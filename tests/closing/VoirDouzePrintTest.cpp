@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "closing/DouzeTools.h"
+#include "harness/DouzeTools.h"
 #include "platform/print/Printer.h"
 
 using namespace monthtest;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "closing/DouzeTools.h"
+#include "harness/DouzeTools.h"
 #include "core/HandOff.h"
 
 using namespace monthtest;

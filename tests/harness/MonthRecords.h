@@ -1,7 +1,7 @@
 // Month-table records as plain maps, without Qt: a payment row of a kind, two
 // records merged, a table replaced by a list of records, and the system's
 // decimal separator fixed for a test. Used by the core tests and, through
-// month/MonthTools.h, by the screen tests.
+// harness/MonthTools.h, by the screen tests.
 #pragma once
 
 #include <map>

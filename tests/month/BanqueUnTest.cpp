@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 
 using namespace monthtest;
 

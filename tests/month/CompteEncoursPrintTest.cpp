@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 #include "platform/print/Printer.h"
 
 using namespace monthtest;

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/HandOff.h"
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 
 using namespace monthtest;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 
 using namespace monthtest;
 

@@ -2,8 +2,8 @@
 // statement say so and show no value of another month or account.
 #include <gtest/gtest.h>
 
-#include "app/EcransEssai.h"
-#include "month/MonthTools.h"
+#include "harness/EcransEssai.h"
+#include "harness/MonthTools.h"
 #include "platform/system/Files.h"
 
 using namespace monthtest;

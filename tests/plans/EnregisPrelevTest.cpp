@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TableMois.h"
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 
 using namespace monthtest;
 

@@ -4,7 +4,7 @@
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "harness/MonthTable.h"
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 
 using harness::MonthTable;
 using Ligne = MonthTable::Record;

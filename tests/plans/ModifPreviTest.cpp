@@ -3,7 +3,7 @@
 
 #include "core/HandOff.h"
 #include "harness/MonthTable.h"
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 
 using harness::MonthTable;
 using Ligne = MonthTable::Record;

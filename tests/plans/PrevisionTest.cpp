@@ -2,7 +2,7 @@
 
 #include "core/HandOff.h"
 #include "core/TableMois.h"
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 
 using namespace monthtest;
 

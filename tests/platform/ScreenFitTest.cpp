@@ -10,7 +10,7 @@
 
 #include "app/FormZoomed.h"
 #include "harness/Harness.h"
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 #include "platform/ui/Pictures.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/db/CrashedFile.h"
+#include "harness/CrashedFile.h"
 #include "platform/db/Database.h"
 
 namespace fs = std::filesystem;

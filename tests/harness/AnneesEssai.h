@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "harness/Harness.h"
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 #include "platform/db/Database.h"
 
 namespace annees {

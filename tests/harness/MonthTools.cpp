@@ -1,4 +1,4 @@
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 
 #include <ctime>
 

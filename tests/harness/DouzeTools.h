@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "month/MonthTools.h"
+#include "harness/MonthTools.h"
 
 namespace douzetest {
 
