@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 #include <algorithm>
 
 namespace harness {
@@ -21,13 +22,7 @@ Harness::Harness(const std::string& langue) : app{m, dialogs} {
     m.DossierArchives = folder.path() + "Archives/";
     m.RatioV = 100;
     m.RatioH = 100;
-    std::tm tm{};
-    tm.tm_year = 2026 - 1900;
-    tm.tm_mon = 11;
-    tm.tm_mday = 14;
-    tm.tm_hour = 10;
-    tm.tm_isdst = -1;
-    now = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    now = Instant(2026, 12, 14);
     m.seams.now = [this] { return now; };
     m.seams.pause = [](double) {};
     m.seams.coutMotPasse = quenza::CoutMinimal();
@@ -309,6 +304,16 @@ std::shared_ptr<Harness::PausesReelles> Harness::pausesReelles(std::function<voi
         if (!enPause) rapport->ecranVivantALaFin = false;
     };
     return rapport;
+}
+
+std::chrono::system_clock::time_point Instant(int year, int month, int day, int hour) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
 }
 
 void Harness::settle() {

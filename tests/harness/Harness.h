@@ -129,4 +129,7 @@ private:
     static QPoint cellCentre(ui::FlexGrid* g, int row, int col);
 };
 
+// A moment of the local clock (a test's "today"), month from 1.
+std::chrono::system_clock::time_point Instant(int year, int month, int day, int hour = 10);
+
 }  // namespace harness

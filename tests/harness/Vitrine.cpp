@@ -1,7 +1,7 @@
 #include "harness/Vitrine.h"
 
 #include <QCoreApplication>
-#include <ctime>
+#include "harness/Harness.h"
 #include <fstream>
 #include <iterator>
 
@@ -107,15 +107,7 @@ void Attend() {
 
 }  // namespace
 
-std::chrono::system_clock::time_point Jour() {
-    std::tm tm{};
-    tm.tm_year = 2026 - 1900;
-    tm.tm_mon = 0;
-    tm.tm_mday = 15;
-    tm.tm_hour = 10;
-    tm.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
+std::chrono::system_clock::time_point Jour() { return Instant(2026, 1, 15); }
 
 void RemplitCompte(ProgramFolder& dossier) {
     dossier.createAccount(kCompte, "SECRET");
