@@ -15,7 +15,7 @@
 #include "core/HandOff.h"
 #include "core/MotPasse.h"
 #include "core/TableMois.h"
-#include "platform/ui/Frame.h"
+#include "desktop/ui/Frame.h"
 
 #include "Attente.h"
 

@@ -5,11 +5,11 @@
 #include <QUrl>
 #include <clocale>
 
-#include "app/Demarrage.h"
+#include "screens/startup/Demarrage.h"
 #include "core/Module1.h"
-#include "platform/system/Files.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/App.h"
+#include "base/files/Files.h"
+#include "desktop/ui/Frame.h"
+#include "desktop/ui/App.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -22,15 +22,15 @@
 #include <functional>
 #include <unistd.h>
 
-#include "app/Copyright.h"
-#include "app/FormZoomed.h"
+#include "screens/startup/Copyright.h"
+#include "screens/startup/FormZoomed.h"
 #include "core/HandOff.h"
 #include "core/Module1.h"
 #include "harness/ProgramFolder.h"
 #include "harness/Vitrine.h"
-#include "platform/ui/App.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/Screen.h"
+#include "desktop/ui/App.h"
+#include "desktop/ui/Frame.h"
+#include "desktop/ui/Screen.h"
 
 namespace fs = std::filesystem;
 

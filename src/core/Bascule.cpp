@@ -6,7 +6,7 @@
 #include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
 #include "core/TableMois.h"
-#include "platform/system/Files.h"
+#include "base/files/Files.h"
 
 namespace quenza {
 

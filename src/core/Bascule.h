@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Module1.h"
-#include "platform/db/Database.h"
+#include "base/db/Database.h"
 
 namespace quenza {
 

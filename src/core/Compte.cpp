@@ -5,7 +5,7 @@
 
 #include "core/Conventions.h"
 #include "core/Module1.h"
-#include "platform/system/Files.h"
+#include "base/files/Files.h"
 
 namespace quenza {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/Database.h"
+#include "base/db/Database.h"
 
 namespace quenza {
 

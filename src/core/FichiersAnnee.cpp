@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "core/HandOff.h"
-#include "platform/system/Files.h"
+#include "base/files/Files.h"
 
 namespace quenza {
 

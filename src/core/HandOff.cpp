@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "core/Conventions.h"
-#include "platform/system/Files.h"
+#include "base/files/Files.h"
 
 namespace quenza {
 

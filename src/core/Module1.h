@@ -11,7 +11,7 @@
 
 #include "core/Conventions.h"
 #include "core/MotPasse.h"
-#include "platform/db/Database.h"
+#include "base/db/Database.h"
 
 namespace quenza {
 

@@ -4,8 +4,8 @@
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
 #include "core/Module1.h"
-#include "platform/db/Database.h"
-#include "platform/system/Files.h"
+#include "base/db/Database.h"
+#include "base/files/Files.h"
 
 namespace quenza {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/Database.h"
+#include "base/db/Database.h"
 
 namespace quenza {
 

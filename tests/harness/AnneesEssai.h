@@ -10,7 +10,7 @@
 
 #include "harness/Harness.h"
 #include "harness/MonthTools.h"
-#include "platform/db/Database.h"
+#include "base/db/Database.h"
 
 namespace annees {
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "app/Copyright.h"
+#include "screens/startup/Copyright.h"
 
 namespace essai {
 

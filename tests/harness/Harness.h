@@ -17,11 +17,11 @@
 
 #include "core/Module1.h"
 #include "harness/ProgramFolder.h"
-#include "platform/db/Database.h"
-#include "platform/ui/App.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/Screen.h"
+#include "base/db/Database.h"
+#include "desktop/ui/App.h"
+#include "desktop/ui/Controls.h"
+#include "desktop/ui/Frame.h"
+#include "desktop/ui/Screen.h"
 
 namespace harness {
 

@@ -2,7 +2,7 @@
 
 #include "core/Conventions.h"
 #include "core/TableMois.h"
-#include "platform/db/Database.h"
+#include "base/db/Database.h"
 
 namespace harness {
 

@@ -11,8 +11,8 @@
 #include "core/Conventions.h"
 #include "core/HandOff.h"
 #include "core/MotPasse.h"
-#include "platform/db/Database.h"
-#include "platform/system/Files.h"
+#include "base/db/Database.h"
+#include "base/files/Files.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 
 #include "core/Module1.h"
 #include "harness/ProgramFolder.h"
-#include "platform/ui/Frame.h"
+#include "desktop/ui/Frame.h"
 
 namespace harness::vitrine {
 

@@ -8,7 +8,8 @@
 #include <cstring>
 
 // The children of the kill tests of the account creation
-// (tests/app/CreerTest.cpp) and of the year end (tests/closing/FinAnneeTueeTest.cpp).
+// (tests/screens/accounts/CreerTest.cpp) and of the year end
+// (tests/screens/closing/FinAnneeTueeTest.cpp).
 int CreationEnfant(int argc, char** argv);
 int FinAnneeEnfant(int argc, char** argv);
 

@@ -1,0 +1,319 @@
+#include "base/db/Database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace db {
+
+namespace {
+
+constexpr std::array kKnownTables = {
+    "Usager",    "Mois",     "Rubriques", "Rubriqueseng", "Janvier",  "Fevrier", "Mars",
+    "Avril",     "Mai",      "Juin",      "Juillet",      "Aout",     "Septembre", "Octobre",
+    "Novembre",  "Decembre", "January",   "February",     "March",    "April",   "May",
+    "June",      "July",     "August",    "September",    "October",  "November", "December"};
+
+[[noreturn]] void fail(sqlite3* db, int code, const std::string& what) {
+    std::string message = what;
+    if (db) {
+        message += ": ";
+        message += sqlite3_errmsg(db);
+    }
+    throw Error(code, message);
+}
+
+// A statement that finalizes itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql) : db_(db) {
+        const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
+        if (rc != SQLITE_OK) fail(db, rc, "cannot prepare \"" + sql + "\"");
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const std::optional<std::string>& value) {
+        const int rc = value ? sqlite3_bind_text(stmt_, index, value->data(), static_cast<int>(value->size()),
+                                                 SQLITE_TRANSIENT)
+                             : sqlite3_bind_null(stmt_, index);
+        if (rc != SQLITE_OK) fail(db_, rc, "cannot bind a value");
+    }
+    // true while a row is available
+    bool step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        fail(db_, rc, "statement failed");
+    }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string quote(const std::string& identifier) { return "\"" + identifier + "\""; }
+
+}  // namespace
+
+bool isKnownTable(const std::string& name) {
+    return std::any_of(kKnownTables.begin(), kKnownTables.end(), [&](const char* t) { return name == t; });
+}
+
+std::unique_ptr<Database> Database::open(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw Error(SQLITE_CANTOPEN, "cannot open " + path + ": no such file");
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = "cannot open " + path;
+        if (handle) {
+            message += std::string(": ") + sqlite3_errmsg(handle);
+            sqlite3_close(handle);
+        }
+        throw Error(rc, message);
+    }
+    std::unique_ptr<Database> database(new Database(handle, path));
+    sqlite3_busy_timeout(handle, 2000);
+    // Reading the schema tells a database from any other file. The rollback
+    // journal keeps a closed account file one self-contained file.
+    database->exec("PRAGMA journal_mode=DELETE");
+    database->exec("SELECT count(*) FROM sqlite_master");
+    return database;
+}
+
+std::string VerifieFichier(const std::string& path) {
+    try {
+        auto database = Database::open(path);
+        Statement check(database->handle(), "PRAGMA integrity_check");
+        std::string problems;
+        while (check.step()) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+            const std::string line = text ? text : "";
+            if (line == "ok") continue;
+            if (!problems.empty()) problems += "; ";
+            problems += line;
+        }
+        return problems;
+    } catch (const Error& e) {
+        return e.what();
+    }
+}
+
+Database::~Database() { sqlite3_close_v2(db_); }
+
+void Database::exec(const std::string& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        std::string text = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+        throw Error(rc, sql + ": " + text);
+    }
+}
+
+std::string Selection::text() const {
+    std::string sql = "Select * from " + table;
+    for (std::size_t i = 0; i < where.size(); ++i) sql += (i == 0 ? " WHERE " : " AND ") + where[i].column + " = ?";
+    return sql;
+}
+
+Recordset::Recordset(Database& database, Selection selection) : db_(database), selection_(std::move(selection)) {
+    if (!isKnownTable(selection_.table)) throw Error(SQLITE_ERROR, "unknown table \"" + selection_.table + "\"");
+    {
+        Statement info(db_.handle(), "PRAGMA table_info(" + quote(selection_.table) + ")");
+        while (info.step())
+            columns_.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1)));
+    }
+    if (columns_.empty()) throw Error(SQLITE_ERROR, "no such table: " + selection_.table);
+
+    std::string sql = "SELECT rowid, * FROM " + quote(selection_.table);
+    for (std::size_t i = 0; i < selection_.where.size(); ++i) {
+        columnIndex(selection_.where[i].column);  // refuses a column the table lacks
+        sql += (i == 0 ? " WHERE " : " AND ") + quote(selection_.where[i].column) + " = ?";
+    }
+    sql += " ORDER BY rowid";
+    Statement select(db_.handle(), sql);
+    for (std::size_t i = 0; i < selection_.where.size(); ++i)
+        select.bind(static_cast<int>(i) + 1, selection_.where[i].value);
+    while (select.step()) {
+        Row row;
+        row.rowid = sqlite3_column_int64(select.get(), 0);
+        row.values.reserve(columns_.size());
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            const int col = static_cast<int>(c) + 1;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), col));
+            if (text)
+                row.values.emplace_back(std::in_place, text, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), col)));
+            else
+                row.values.emplace_back(std::nullopt);
+        }
+        rows_.push_back(std::move(row));
+    }
+    pos_ = rows_.empty() ? -1 : 0;
+}
+
+int Recordset::columnIndex(const std::string& column) const {
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i] == column) return static_cast<int>(i);
+    throw Error(SQLITE_ERROR, "no column " + column + " in " + selection_.table);
+}
+
+int Recordset::RecordCount() const {
+    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return !r.deleted; }));
+}
+
+bool Recordset::EOF_() const { return pos_ < 0 || pos_ >= static_cast<int>(rows_.size()); }
+bool Recordset::BOF_() const { return pos_ < 0 || rows_.empty(); }
+
+void Recordset::MoveFirst() {
+    pos_ = 0;
+    while (pos_ < static_cast<int>(rows_.size()) && rows_[pos_].deleted) ++pos_;
+    if (pos_ >= static_cast<int>(rows_.size())) pos_ = static_cast<int>(rows_.size());
+}
+
+void Recordset::MoveLast() {
+    pos_ = static_cast<int>(rows_.size()) - 1;
+    while (pos_ >= 0 && rows_[pos_].deleted) --pos_;
+    if (pos_ < 0) pos_ = static_cast<int>(rows_.size());
+}
+
+void Recordset::MoveNext() {
+    if (pos_ >= static_cast<int>(rows_.size())) throw Error(SQLITE_ERROR, "no current record");
+    ++pos_;
+    while (pos_ < static_cast<int>(rows_.size()) && rows_[pos_].deleted) ++pos_;
+}
+
+void Recordset::MovePrevious() {
+    --pos_;
+    while (pos_ >= 0 && rows_[pos_].deleted) --pos_;
+}
+
+const Recordset::Row& Recordset::current() const {
+    if (EOF_() || rows_[pos_].deleted) throw Error(SQLITE_ERROR, "no current record");
+    return rows_[pos_];
+}
+
+std::int64_t Recordset::RowId() const { return current().rowid; }
+
+std::optional<std::string> Recordset::Value(const std::string& column) const {
+    const int c = columnIndex(column);
+    if (mode_ != Mode::None) return pending_.values[c];
+    return current().values[c];
+}
+
+const std::optional<std::string>& Recordset::Value(int column) const {
+    if (column < 0 || column >= static_cast<int>(columns_.size())) throw Error(SQLITE_RANGE, "no such column");
+    return mode_ != Mode::None ? pending_.values[column] : current().values[column];
+}
+
+std::string Recordset::Text(const std::string& column) const { return Value(column).value_or(std::string()); }
+
+void Recordset::Edit() {
+    pending_ = current();
+    dirty_.assign(columns_.size(), false);
+    mode_ = Mode::Edit;
+}
+
+void Recordset::AddNew() {
+    pending_ = Row{0, std::vector<std::optional<std::string>>(columns_.size()), false};
+    dirty_.assign(columns_.size(), false);
+    mode_ = Mode::AddNew;
+}
+
+void Recordset::Set(const std::string& column, const std::string& value) {
+    if (mode_ == Mode::None) throw Error(SQLITE_ERROR, "Set without Edit or AddNew");
+    const int c = columnIndex(column);
+    pending_.values[c] = value;
+    dirty_[c] = true;
+}
+
+void Recordset::SetNull(const std::string& column) {
+    if (mode_ == Mode::None) throw Error(SQLITE_ERROR, "SetNull without Edit or AddNew");
+    const int c = columnIndex(column);
+    pending_.values[c].reset();
+    dirty_[c] = true;
+}
+
+void Recordset::Update() {
+    if (mode_ == Mode::None) throw Error(SQLITE_ERROR, "Update without Edit or AddNew");
+    std::vector<int> changed;
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (dirty_[c]) changed.push_back(static_cast<int>(c));
+    const std::string table = quote(selection_.table);
+    if (mode_ == Mode::Edit) {
+        if (!changed.empty()) {
+            std::string sql = "UPDATE " + table + " SET ";
+            for (std::size_t i = 0; i < changed.size(); ++i)
+                sql += (i ? ", " : "") + quote(columns_[changed[i]]) + " = ?";
+            sql += " WHERE rowid = ?";
+            Statement update(db_.handle(), sql);
+            int index = 1;
+            for (int c : changed) update.bind(index++, pending_.values[c]);
+            sqlite3_bind_int64(update.get(), index, pending_.rowid);
+            update.step();
+        }
+        rows_[pos_] = pending_;
+    } else {
+        std::string sql = "INSERT INTO " + table;
+        if (changed.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            std::string names, marks;
+            for (std::size_t i = 0; i < changed.size(); ++i) {
+                names += (i ? ", " : "") + quote(columns_[changed[i]]);
+                marks += i ? ", ?" : "?";
+            }
+            sql += " (" + names + ") VALUES (" + marks + ")";
+        }
+        Statement insert(db_.handle(), sql);
+        int index = 1;
+        for (int c : changed) insert.bind(index++, pending_.values[c]);
+        insert.step();
+        pending_.rowid = sqlite3_last_insert_rowid(db_.handle());
+        rows_.push_back(pending_);
+        pos_ = static_cast<int>(rows_.size()) - 1;
+    }
+    mode_ = Mode::None;
+}
+
+void Recordset::Delete() {
+    const Row& row = current();
+    Statement del(db_.handle(), "DELETE FROM " + quote(selection_.table) + " WHERE rowid = ?");
+    sqlite3_bind_int64(del.get(), 1, row.rowid);
+    del.step();
+    rows_[pos_].deleted = true;
+}
+
+bool Recordset::Seek(std::int64_t rowid) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].rowid == rowid && !rows_[i].deleted) {
+            pos_ = static_cast<int>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+Transaction::Transaction(Database& database) : db_(database) { db_.exec("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            db_.exec("ROLLBACK");
+        } catch (const Error&) {
+            // the engine has already rolled back
+        }
+    }
+}
+
+void Transaction::commit() {
+    db_.exec("COMMIT");
+    done_ = true;
+}
+
+}  // namespace db

@@ -1,0 +1,580 @@
+#include "desktop/ui/Controls.h"
+
+#include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QProxyStyle>
+#include <QScopedValueRollback>
+#include <QValidator>
+
+#include "core/Conventions.h"
+
+#include "desktop/ui/Pictures.h"
+
+namespace ui {
+
+Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addStretch(1);
+    setAutoFillBackground(true);
+    setStyleSheet("ui--Toolbar { background: #d4d0c8; border-bottom: 1px solid #808080; }");
+}
+
+int Toolbar::addButton(const QString& caption, const QString& picture) {
+    auto* b = new QToolButton(this);
+    b->setText(caption);
+    b->setProperty("legende", caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIcon(Pictures::toolbarIcon(picture.isEmpty() ? caption : picture));
+    b->setIconSize(QSize(24, 24));
+    b->setAutoRaise(true);
+    const int index = count() + 1;
+    b->setObjectName(QString("Button%1").arg(index));
+    connect(b, &QToolButton::clicked, this, [this, index] { emit ButtonClick(index); });
+    auto* layout = static_cast<QHBoxLayout*>(this->layout());
+    layout->insertWidget(layout->count() - 1, b);
+    buttons_.push_back(b);
+    ajusteBientot();
+    return index;
+}
+
+QToolButton* Toolbar::button(int index) const {
+    return index >= 1 && index <= count() ? buttons_[static_cast<std::size_t>(index - 1)] : nullptr;
+}
+
+void Toolbar::setCaption(int index, const QString& caption) {
+    if (auto* b = button(index)) {
+        b->setProperty("legende", caption);
+        b->setText(caption);
+        ajusteBientot();
+    }
+}
+
+QString Toolbar::caption(int index) const {
+    return button(index) ? button(index)->property("legende").toString() : QString();
+}
+
+void Toolbar::setButtonVisible(int index, bool visible) {
+    if (auto* b = button(index)) {
+        b->setVisible(visible);
+        ajusteBientot();
+    }
+}
+
+void Toolbar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) ajusteBientot();
+}
+
+void Toolbar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ajusteBientot();
+}
+
+namespace {
+// Posted to a toolbar whose captions are to be fitted.
+const QEvent::Type kAjuste = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
+void Toolbar::ajusteBientot() {
+    if (ajusteDemande_) return;
+    ajusteDemande_ = true;
+    // Before the layout the buttons' new sizes ask for, and before painting.
+    QCoreApplication::postEvent(this, new QEvent(kAjuste), Qt::HighEventPriority);
+}
+
+bool Toolbar::event(QEvent* event) {
+    if (event->type() == kAjuste) {
+        if (ajusteDemande_) ajuste();
+        return true;
+    }
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && ajusteDemande_) ajuste();
+    return QWidget::event(event);
+}
+
+namespace {
+// A caption on two lines, cut at the space nearest its middle (as it is when
+// it has no space).
+QString DeuxLignes(const QString& texte) {
+    int coupure = -1;
+    for (int i = 0; i < texte.size(); ++i)
+        if (texte[i] == ' ' && (coupure < 0 || std::abs(i - texte.size() / 2) < std::abs(coupure - texte.size() / 2)))
+            coupure = i;
+    if (coupure <= 0 || coupure >= texte.size() - 1) return texte;
+    return texte.left(coupure).trimmed() + '\n' + texte.mid(coupure + 1).trimmed();
+}
+}  // namespace
+
+void Toolbar::ajuste() {
+    ajusteDemande_ = false;
+    auto* rangee = qobject_cast<QBoxLayout*>(layout());
+    if (ajustement_ || !rangee) return;
+    if (rangee->direction() != QBoxLayout::LeftToRight) {
+        // A column: every caption in the bar's font, the pictures as tall as two lines.
+        const int image = std::clamp(QFontMetrics(font()).height() * 2, 16, 48);
+        for (QToolButton* b : buttons_) {
+            b->setFont(font());
+            b->setIconSize(QSize(image, image));
+        }
+        return;
+    }
+    std::vector<QToolButton*> visibles;
+    for (QToolButton* b : buttons_)
+        if (!b->isHidden()) visibles.push_back(b);
+    if (visibles.empty()) return;
+    ajustement_ = true;
+    const QMargins marges = rangee->contentsMargins();
+    const int n = static_cast<int>(visibles.size());
+    const int part = (width() - marges.left() - marges.right() - rangee->spacing() * (n - 1)) / n;
+    constexpr int kBords = 8;  // the button's frame and padding around its caption
+    QFont police = font();
+    const double depart = police.pointSizeF() > 0 ? police.pointSizeF() : 8.25;
+    std::vector<QString> textes(visibles.size());
+    for (double taille = depart;; taille -= 0.5) {
+        police.setPointSizeF(std::max(taille, kPlusPetitePolice));
+        const QFontMetrics fm(police);
+        bool tient = true;
+        for (std::size_t i = 0; i < visibles.size(); ++i) {
+            const QString legende = visibles[i]->property("legende").toString();
+            textes[i] = fm.horizontalAdvance(legende) + kBords <= part ? legende : DeuxLignes(legende);
+            if (fm.size(0, textes[i]).width() + kBords > part) tient = false;
+        }
+        if (tient || taille <= kPlusPetitePolice) break;
+    }
+    // The pictures take the height the captions leave, within 16 to 48 pixels.
+    const QFontMetrics fm(police);
+    int lignes = 1;
+    for (const QString& t : textes) lignes = std::max<int>(lignes, static_cast<int>(t.count('\n')) + 1);
+    const int image = std::clamp(height() - marges.top() - marges.bottom() - lignes * fm.lineSpacing() - 10, 16, 48);
+    for (std::size_t i = 0; i < visibles.size(); ++i) {
+        visibles[i]->setFont(police);
+        visibles[i]->setText(textes[i]);
+        visibles[i]->setIconSize(QSize(image, image));
+    }
+    ajustement_ = false;
+}
+
+bool Toolbar::buttonVisible(int index) const { return button(index) && !button(index)->isHidden(); }
+
+void Toolbar::setButtonEnabled(int index, bool enabled) {
+    if (auto* b = button(index)) b->setEnabled(enabled);
+}
+
+bool Toolbar::buttonEnabled(int index) const { return button(index) && button(index)->isEnabled(); }
+
+void Toolbar::click(int index) {
+    auto* b = button(index);
+    if (!b || b->isHidden() || !b->isEnabled() || !isEnabled() || isHidden()) return;
+    b->click();
+}
+
+namespace {
+Qt::Alignment toQt(int alignment) {
+    switch (alignment) {
+        case FlexGrid::Centre: return Qt::AlignCenter;
+        case FlexGrid::Right: return Qt::AlignRight | Qt::AlignVCenter;
+        default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+}  // namespace
+
+// The grid's cells: per row, the cells set in it, in column order; a row where
+// nothing was set holds nothing. The view hears of the changes at once per
+// fill: a new shape (rows, columns, cells emptied) as a reset, texts written
+// into the shape it knows as one change of the rows written.
+class FlexGrid::Cellules : public QAbstractTableModel {
+public:
+    struct Cellule {
+        QString texte;
+        int colonne = 0;
+        int couleur = 0;  // 0x00BBGGRR
+        int alignement = FlexGrid::Left;
+        bool colore = false;
+    };
+
+    explicit Cellules(FlexGrid* grille) : QAbstractTableModel(grille) {}
+
+    int lignes() const { return static_cast<int>(lignes_.size()); }
+    int colonnes() const { return colonnes_; }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : lignes(); }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : colonnes_;
+    }
+
+    const Cellule* trouve(int r, int c) const {
+        if (r < 0 || c < 0 || r >= lignes() || c >= colonnes_) return nullptr;
+        for (const Cellule& x : lignes_[static_cast<std::size_t>(r)])
+            if (x.colonne == c) return &x;
+        return nullptr;
+    }
+    // The cell (r, c), made empty when it was never set; (r, c) lies in the grid.
+    Cellule& cellule(int r, int c) {
+        auto& ligne = lignes_[static_cast<std::size_t>(r)];
+        if (ligne.capacity() == 0) ligne.reserve(static_cast<std::size_t>(colonnes_));
+        auto place = ligne.begin();
+        while (place != ligne.end() && place->colonne < c) ++place;
+        if (place != ligne.end() && place->colonne == c) return *place;
+        Cellule nouvelle;
+        nouvelle.colonne = c;
+        return *ligne.insert(place, std::move(nouvelle));
+    }
+    void ecrite(int r) {
+        premiere_ = std::min(premiere_, r);
+        derniere_ = std::max(derniere_, r);
+        previent();
+    }
+
+    void setLignes(int n) {
+        if (n == lignes()) return;
+        lignes_.resize(static_cast<std::size_t>(n));
+        forme_ = true;
+        previent();
+    }
+    void setColonnes(int n) {
+        if (n == colonnes_) return;
+        colonnes_ = n;
+        for (auto& ligne : lignes_)
+            ligne.erase(std::remove_if(ligne.begin(), ligne.end(), [n](const Cellule& x) { return x.colonne >= n; }),
+                        ligne.end());
+        forme_ = true;
+        // Told at once: the column widths are set on the columns the view knows.
+        signale();
+    }
+    void videTextes() {
+        for (auto& ligne : lignes_)
+            for (Cellule& x : ligne) x.texte.clear();
+        forme_ = true;
+        previent();
+    }
+    void setGras(const QFont& police) {
+        gras_ = police;
+        gras_.setBold(true);
+    }
+    const QFont& gras() const { return gras_; }
+
+    bool enAttente() const { return forme_ || derniere_ >= 0; }
+    // Tells the view what changed since it last heard.
+    void signale() {
+        if (forme_) {
+            forme_ = false;
+            premiere_ = INT_MAX;
+            derniere_ = -1;
+            beginResetModel();
+            endResetModel();
+        } else if (derniere_ >= 0) {
+            const int premiere = premiere_, derniere = std::min(derniere_, lignes() - 1);
+            premiere_ = INT_MAX;
+            derniere_ = -1;
+            if (premiere <= derniere && colonnes_ > 0)
+                emit dataChanged(index(premiere, 0), index(derniere, colonnes_ - 1));
+        }
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const Cellule* x = trouve(index.row(), index.column());
+        if (!x) return QVariant();
+        switch (role) {
+            case Qt::DisplayRole: return x->texte;
+            case Qt::TextAlignmentRole: return static_cast<int>(toQt(x->alignement));
+            case Qt::ForegroundRole:
+                // The value is 0x00BBGGRR: 255 is pure red.
+                return x->colore ? QVariant(QColor(x->couleur & 0xff, (x->couleur >> 8) & 0xff,
+                                                   (x->couleur >> 16) & 0xff))
+                                 : QVariant();
+            case Qt::BackgroundRole: return index.row() == 0 ? QVariant(QColor(0xd4, 0xd0, 0xc8)) : QVariant();
+            case Qt::FontRole: return index.row() == 0 ? QVariant(gras_) : QVariant();
+            default: return QVariant();
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+private:
+    // The view hears of the changes at the next turn of the event loop, once.
+    void previent() {
+        if (annonce_) return;
+        annonce_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                annonce_ = false;
+                signale();
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::vector<std::vector<Cellule>> lignes_;
+    int colonnes_ = 0;
+    QFont gras_;
+    bool forme_ = false;
+    int premiere_ = INT_MAX;
+    int derniere_ = -1;
+    bool annonce_ = false;
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
+    cellules_ = new Cellules(this);
+    cellules_->setGras(font());
+    setModel(cellules_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(hauteurLigne());
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    // Tab leaves the grid rather than moving its current cell: hiding the
+    // grid that has the focus passes the focus on as a Tab does, which would
+    // otherwise highlight the next cell, one the person never picked.
+    setTabKeyNavigation(false);
+    setStyleSheet("QTableView { gridline-color: #808080; background: white; }");
+    connect(this, &QAbstractItemView::clicked, this, &FlexGrid::cliquee);
+}
+
+int FlexGrid::hauteurLigne() const {
+    // 18 pixels at the design font; the rows grow with a scaled font.
+    return std::max(18, QFontMetrics(font()).height() + 5);
+}
+
+bool FlexGrid::event(QEvent* event) {
+    // Whatever the grid does next, its view knows the cells first.
+    if (cellules_ && cellules_->enAttente()) cellules_->signale();
+    return QTableView::event(event);
+}
+
+bool FlexGrid::viewportEvent(QEvent* event) {
+    if (cellules_ && cellules_->enAttente()) cellules_->signale();
+    return QTableView::viewportEvent(event);
+}
+
+QRect FlexGrid::visualRect(const QModelIndex& index) const {
+    if (cellules_->enAttente()) cellules_->signale();
+    return QTableView::visualRect(index);
+}
+
+QModelIndex FlexGrid::indexAt(const QPoint& point) const {
+    if (cellules_->enAttente()) cellules_->signale();
+    return QTableView::indexAt(point);
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (cellules_->enAttente()) cellules_->signale();
+    QTableView::scrollTo(index, hint);
+}
+
+void FlexGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        // The rows and the headings follow the grid's font (the rows all share one height).
+        verticalHeader()->setDefaultSectionSize(hauteurLigne());
+        cellules_->setGras(font());
+        for (int c = 0; c < cols(); ++c) titreLisible(c);
+    }
+    QTableView::changeEvent(event);
+}
+
+int FlexGrid::rows() const { return cellules_->lignes(); }
+int FlexGrid::cols() const { return cellules_->colonnes(); }
+void FlexGrid::setRows(int rows) { cellules_->setLignes(std::max(rows, 0)); }
+void FlexGrid::setCols(int cols) { cellules_->setColonnes(std::max(cols, 0)); }
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignment) {
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    auto& cell = cellules_->cellule(row, col);
+    cell.texte = text;
+    cell.alignement = alignment;
+    cellules_->ecrite(row);
+    if (row == 0) titreLisible(col);
+}
+
+QString FlexGrid::textMatrix(int row, int col) const {
+    const auto* cell = cellules_->trouve(row, col);
+    return cell ? cell->texte : QString();
+}
+
+void FlexGrid::setCellAlignment(int row, int col, int alignment) {
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    cellules_->cellule(row, col).alignement = alignment;
+    cellules_->ecrite(row);
+}
+
+int FlexGrid::cellAlignment(int row, int col) const {
+    const auto* cell = cellules_->trouve(row, col);
+    return cell ? cell->alignement : Left;
+}
+
+void FlexGrid::setCellForeColor(int row, int col, int rgbValue) {
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    auto& cell = cellules_->cellule(row, col);
+    cell.couleur = rgbValue;
+    cell.colore = true;
+    cellules_->ecrite(row);
+}
+
+int FlexGrid::cellForeColor(int row, int col) const {
+    const auto* cell = cellules_->trouve(row, col);
+    return cell && cell->colore ? cell->couleur : 0;
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+    if (col < 0) return;
+    if (col >= cols()) setCols(col + 1);
+    setColumnWidth(col, std::max(0, twips / 15));
+    setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
+    titreLisible(col);
+}
+
+void FlexGrid::titreLisible(int col) {
+    // A shown column is never narrower than its heading; a column of no width stays hidden.
+    const auto* titre = cellules_->trouve(0, col);
+    if (!titre || titre->texte.isEmpty() || columnWidth(col) <= 0) return;
+    const int largeur = QFontMetrics(cellules_->gras()).horizontalAdvance(titre->texte) + 8;
+    if (columnWidth(col) < largeur) setColumnWidth(col, largeur);
+}
+
+int FlexGrid::colWidth(int col) const {
+    const QVariant v = property(QString("colTwips%1").arg(col).toUtf8());
+    return v.isValid() ? v.toInt() : columnWidth(col) * 15;
+}
+
+void FlexGrid::clearCells() { cellules_->videTextes(); }
+
+void FlexGrid::clickCell(int row, int col) {
+    if (isHidden() || !isEnabled() || row < 0 || row >= rows()) return;
+    if (cellules_->enAttente()) cellules_->signale();
+    const QModelIndex index = model()->index(row, col);
+    if (index.isValid()) setCurrentIndex(index);
+    row_ = row;
+    col_ = col;
+    emit Click();
+}
+
+void FlexGrid::cliquee(const QModelIndex& index) {
+    row_ = index.row();
+    col_ = index.column();
+    emit Click();
+}
+
+namespace {
+// Shows a chosen character in place of each typed one.
+class MaskStyle : public QProxyStyle {
+public:
+    explicit MaskStyle(QChar c) : c_(c) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return c_.unicode();
+        if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+
+private:
+    QChar c_;
+};
+}  // namespace
+
+namespace {
+// Accepts only texts that come back unchanged from Windows-1252.
+class ValideCp1252 : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return quenza::TientEnCp1252(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
+}  // namespace
+
+EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new ValideCp1252(this));
+    connect(this, &QLineEdit::returnPressed, this, &EntryBox::Enter);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        propose_ = !saisie_;
+        if (propose_ && hasFocus()) selectAll();
+    });
+}
+
+void EntryBox::setMaskCharacter(QChar c) {
+    auto* style = new MaskStyle(c);
+    style->setParent(this);
+    setStyle(style);
+    setEchoMode(QLineEdit::Password);
+}
+
+void EntryBox::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && text != text.toUpper()) {
+        QKeyEvent upper(event->type(), event->key(), event->modifiers(), text.toUpper(), event->isAutoRepeat(),
+                        static_cast<ushort>(event->count()));
+        QLineEdit::keyPressEvent(&upper);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) {
+        QInputMethodEvent upper(event->preeditString(), event->attributes());
+        upper.setCommitString(event->commitString().toUpper(), event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&upper);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void EntryBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (propose_ && event->reason() != Qt::MouseFocusReason) selectAll();
+}
+
+bool EntryBox::event(QEvent* event) {
+    bool parLaPersonne = false;
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            // Enter changes no text: what its handler puts in the box is the program's.
+            const int touche = static_cast<QKeyEvent*>(event)->key();
+            parLaPersonne = touche != Qt::Key_Return && touche != Qt::Key_Enter;
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            propose_ = false;  // the person puts the cursor where they want it
+            parLaPersonne = true;
+            break;
+        case QEvent::Hide:
+            propose_ = true;  // shown again, the box proposes what it holds
+            break;
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            parLaPersonne = true;
+            break;
+        default: break;
+    }
+    const QScopedValueRollback<bool> saisie(saisie_, saisie_ || parLaPersonne);
+    const bool traite = QLineEdit::event(event);
+    // Shown again while it kept the focus (no other control could take it).
+    if (event->type() == QEvent::Show && propose_ && hasFocus()) selectAll();
+    return traite;
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+}
+
+void ListBox::clickItem(int index) {
+    if (isHidden() || !isEnabled() || index < 0 || index >= count()) return;
+    setCurrentRow(index);
+    emit itemClicked(item(index));
+}
+
+}  // namespace ui

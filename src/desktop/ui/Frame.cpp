@@ -1,0 +1,136 @@
+#include "desktop/ui/Frame.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QMdiSubWindow>
+#include <QTimer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "desktop/ui/Screen.h"
+
+namespace ui {
+
+namespace {
+// Deletes a screen left once its handlers have returned, then gives back to
+// the system the memory it held when that is much: the allocator would
+// otherwise keep for the process the tens of megabytes a screen with a long
+// grid leaves free. A few megabytes stay for the next screen to use.
+void Retire(QWidget* ecran) {
+#ifdef __GLIBC__
+    QObject::connect(ecran, &QObject::destroyed, [] {
+        QTimer::singleShot(0, [] {
+            constexpr std::size_t kGarde = 8u << 20;
+            if (mallinfo2().fordblks > kGarde) malloc_trim(kGarde);
+        });
+    });
+#endif
+    ecran->deleteLater();
+}
+}  // namespace
+
+Frame::Frame(App& app) : app_(app), area_(new QMdiArea(this)) {
+    setObjectName("Menu");
+    setWindowTitle("QUENZA");
+    area_->setBackground(QColor(0x80, 0x80, 0x80));
+    // The frame's inner area is the working screen's size: no border of its own.
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    app_.frame = this;
+}
+
+Frame::~Frame() {
+    if (app_.frame == this) app_.frame = nullptr;
+}
+
+std::string Frame::currentName() const { return current_ ? current_->name() : std::string(); }
+
+bool Frame::OuvreEcran(const std::string& target) {
+    Screen* screen = createScreen(target, app_);
+    if (!screen) {
+        // The program opens screens by the names they register under: a name
+        // that no screen registers is a fault of the program, not of the user.
+        qWarning("OuvreEcran: no screen is registered under the name \"%s\"", target.c_str());
+        return false;
+    }
+    QPointer<Screen> previous = current_;
+    auto* window = area_->addSubWindow(screen, Qt::FramelessWindowHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    current_ = screen;
+    screen->Form_Load();
+    if (window && current_ == screen) {
+        // A screen that showed itself during its loading may have been shrunk
+        // to its hidden window's size: give both the size of the loading.
+        screen->resize(screen->tailleEcran());
+        window->resize(screen->tailleEcran());
+        window->move(0, 0);
+        window->show();
+        screen->show();
+        area_->setActiveSubWindow(window);
+    }
+    // The screen replaced goes now: hidden at once, deleted once its handlers
+    // have returned. The deletion is posted from outside every pause: posted
+    // from an event delivered inside a pause, the pause's own event processing
+    // would run it while the paused handler is still in the screen.
+    if (previous && previous != current_) {
+        QWidget* old = qobject_cast<QMdiSubWindow*>(previous->parentWidget());
+        if (!old) old = previous;
+        old->hide();
+        if (pauses_ > 0) retires_.emplace_back(old);
+        else Retire(old);
+    }
+    return true;
+}
+
+void Frame::titreEcran(const Screen* screen) {
+    if (screen != current_) return;
+    QString titre = legende_;
+    const QString propre = current_ ? current_->windowTitle().trimmed() : QString();
+    if (!propre.isEmpty() && propre.compare(legende_.trimmed(), Qt::CaseInsensitive) != 0)
+        titre += QString::fromUtf8(" \u2014 ") + propre;
+    composeTitre_ = true;
+    setWindowTitle(titre);
+    composeTitre_ = false;
+}
+
+void Frame::changeEvent(QEvent* event) {
+    // A caption set from outside is the frame's own; the screen's joins it.
+    if (event->type() == QEvent::WindowTitleChange && !composeTitre_) {
+        legende_ = windowTitle();
+        titreEcran(current_);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void Frame::FinPause() {
+    if (pauses_ > 0) --pauses_;
+    if (pauses_ > 0) return;
+    for (const auto& old : retires_)
+        if (old) Retire(old);
+    retires_.clear();
+}
+
+void Frame::setTopmost(bool topmost) {
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible) show();
+}
+
+bool Frame::topmost() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void Frame::closeEvent(QCloseEvent* event) {
+    // Every record is stored when it is written: closing the frame ends the
+    // program at once.
+    event->accept();
+    if (app_.endProgram) app_.endProgram();
+}
+
+void PremierPlan(QWidget* window) {
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window->show();
+}
+
+}  // namespace ui

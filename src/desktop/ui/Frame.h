@@ -1,0 +1,67 @@
+// The main frame: a multiple-document window holding one working screen at a
+// time. OuvreEcran builds the target screen (its loading runs), then removes the
+// screen it replaces. A screen replaced while a pause processes window events
+// is hidden at once and deleted only once every pause has ended and control is
+// back in the main event loop: the handler that paused still runs in it.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "desktop/ui/App.h"
+#include "desktop/ui/Screen.h"
+
+namespace ui {
+
+
+
+class Frame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Frame(App& app);
+    ~Frame() override;
+
+    // Changes the working screen. Returns false (and keeps the current one) when
+    // no screen of that name exists, and logs a warning that names it.
+    bool OuvreEcran(const std::string& target);
+    Screen* current() const { return current_; }
+    std::string currentName() const;
+    QMdiArea* area() const { return area_; }
+
+    // The frame's caption, as the screens set it (setWindowTitle); the title
+    // shown adds the working screen's own caption: "QUENZA — Mois En Cours".
+    QString legende() const { return legende_; }
+    // Shows the caption of `screen` beside the frame's caption when it is the
+    // working screen.
+    void titreEcran(const Screen* screen);
+
+    // Keeps the frame above all other windows, or releases it.
+    void setTopmost(bool topmost);
+    bool topmost() const;
+
+    // A pause that processes window events begins or ends (they may nest).
+    void DebutPause() { ++pauses_; }
+    void FinPause();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    App& app_;
+    QMdiArea* area_;
+    QPointer<Screen> current_;
+    QString legende_;
+    bool composeTitre_ = false;
+    int pauses_ = 0;
+    // Screens replaced during a pause, deleted once the last pause has ended.
+    std::vector<QPointer<QWidget>> retires_;
+};
+
+// Keeps a window above all windows that are not topmost and shows it.
+void PremierPlan(QWidget* window);
+
+}  // namespace ui

@@ -1,0 +1,237 @@
+#include "desktop/ui/Screen.h"
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QFont>
+#include <QPointer>
+#include <algorithm>
+#include <map>
+
+#include "core/Conventions.h"
+#include "core/Zoom.h"
+#include "desktop/print/Printer.h"
+#include "desktop/ui/Frame.h"
+
+namespace ui {
+
+namespace {
+std::map<std::string, ScreenFactory>& registry() {
+    static std::map<std::string, ScreenFactory> factories;
+    return factories;
+}
+}  // namespace
+
+bool registerScreen(const std::string& name, ScreenFactory factory) {
+    registry()[name] = std::move(factory);
+    return true;
+}
+
+Screen* createScreen(const std::string& name, App& app) {
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : it->second(app);
+}
+
+bool screenExists(const std::string& name) { return registry().count(name) != 0; }
+
+std::vector<std::string> screenNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : registry()) names.push_back(name);
+    return names;
+}
+
+Screen::Screen(App& app, const char* name) : app_(app), m(app.m), name_(name) {
+    setObjectName(name);
+    setAutoFillBackground(true);
+    QFont f("Liberation Sans");
+    f.setPointSizeF(8.25);
+    setFont(f);
+}
+
+Screen::~Screen() = default;
+
+void Screen::changeEvent(QEvent* event) {
+    // The screen sits in a frameless window: its caption shows in the frame's title.
+    if (event->type() == QEvent::WindowTitleChange && app_.frame) app_.frame->titreEcran(this);
+    QWidget::changeEvent(event);
+}
+
+void Screen::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    if (event->type() == QEvent::ChildPolished) EtiquettesDessous(this);
+}
+
+void EtiquettesDessous(QWidget* parent) {
+    std::vector<QWidget*> etiquettes;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (qobject_cast<QLabel*>(w)) etiquettes.push_back(w);
+        else EtiquettesDessous(w);
+    }
+    // children() lists the stacking order from the bottom: lowering the labels
+    // from the last to the first keeps their order.
+    for (auto it = etiquettes.rbegin(); it != etiquettes.rend(); ++it) (*it)->lower();
+}
+
+void Screen::placeControl(QWidget* w, int left, int top, int width, int height, double fontSize) {
+    w->setGeometry(px(left), px(top), px(width), px(height));
+    QFont f = w->font();
+    f.setPointSizeF(fontSize);
+    w->setFont(f);
+    controls_.push_back(w);
+}
+
+QLabel* Screen::addLabel(const char* objectName, int left, int top, int width, int height, double fontSize, bool bold) {
+    auto* label = place(new QLabel, objectName, left, top, width, height, fontSize);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+void Screen::SauveControles() {
+    recorded_.clear();
+    for (QWidget* w : controls_) {
+        const QRect g = w->geometry();
+        recorded_.push_back({w, g.y() * kTwipsParPixel, g.x() * kTwipsParPixel, g.height() * kTwipsParPixel,
+                             g.width() * kTwipsParPixel, w->font().pointSizeF()});
+    }
+}
+
+void Screen::RetailleControles() {
+    const int ratio = m.RatioV;
+    for (const auto& r : recorded_) {
+        const double h = quenza::Echelle(r.height, ratio), w = quenza::Echelle(r.width, ratio);
+        const double t = quenza::Echelle(r.top, ratio), l = quenza::Echelle(r.left, ratio);
+        r.control->setGeometry(px(l), px(t), px(w), px(h));
+        if (r.fontSize > 0) {
+            QFont f = r.control->font();
+            f.setPointSizeF(std::max(1.0, quenza::Echelle(r.fontSize, ratio)));
+            r.control->setFont(f);
+        }
+    }
+}
+
+void Screen::ChargeEcran(const QString& frameCaption, const std::vector<std::pair<FlexGrid*, std::vector<int>>>& grids) {
+    if (app_.frame && !frameCaption.isEmpty()) app_.frame->setWindowTitle(frameCaption);
+    if (app_.frame) app_.frame->titreEcran(this);
+    resize(px(12000), px(9000));
+    for (const auto& [grid, widths] : grids)
+        for (std::size_t c = 0; c < widths.size(); ++c) grid->setColWidth(static_cast<int>(c), widths[c]);
+    SauveControles();
+    RetailleControles();
+    taille_ = QSize(px(quenza::Echelle(12000, m.RatioV)), px(quenza::Echelle(9000, m.RatioV)));
+    resize(taille_);
+    for (const auto& [grid, widths] : grids)
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            grid->setColWidth(static_cast<int>(c),
+                              static_cast<int>(quenza::ArrondiPair(quenza::Echelle(widths[c], m.RatioV))));
+}
+
+namespace {
+// While a handler waits (a pause, a modal dialog's own event loop), window
+// events run: a screen replaced meanwhile is kept until the waits are over.
+class AttenteEvenements {
+public:
+    explicit AttenteEvenements(Frame* frame) : frame_(frame) {
+        if (frame_) frame_->DebutPause();
+    }
+    ~AttenteEvenements() {
+        if (frame_) frame_->FinPause();
+    }
+    AttenteEvenements(const AttenteEvenements&) = delete;
+    AttenteEvenements& operator=(const AttenteEvenements&) = delete;
+
+private:
+    QPointer<Frame> frame_;
+};
+}  // namespace
+
+int Screen::MsgBox(const QString& text, int style, const QString& title) {
+    AttenteEvenements attente(app_.frame);
+    return app_.dialogs.message(this, text, style, title);
+}
+
+QString Screen::InputBox(const QString& prompt, const QString& title, const QString& proposed) {
+    AttenteEvenements attente(app_.frame);
+    return app_.dialogs.input(this, prompt, title, proposed);
+}
+
+namespace {
+const Texte kImpressionRatee{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
+const Texte kFichierPdfFerme{"le fichier ne peut pas être écrit ", "the file cannot be written "};
+const Texte kImprimanteMuette{"l'imprimante ne répond pas ", "the printer does not answer "};
+const Texte kPageRatee{"une nouvelle page n'a pas pu commencer", "a new page could not be started"};
+const Texte kDocumentInacheve{"le document n'a pas pu être terminé", "the document could not be finished"};
+}  // namespace
+
+void Screen::FinImpression(print::Printer& p, const Texte& sansImprimante) {
+    const print::Result r = p.endDoc();
+    if (r.ok) {
+        if (!r.toPdf) return;
+        if (app_.openDocument) app_.openDocument(r.output);
+        MsgBox(T(sansImprimante) + r.output, vbOKOnly | vbInformation);
+        return;
+    }
+    QString raison = T(kDocumentInacheve);
+    if (r.failure == print::Failure::CannotOpen) raison = T(r.toPdf ? kFichierPdfFerme : kImprimanteMuette) + r.output;
+    else if (r.failure == print::Failure::CannotNewPage) raison = T(kPageRatee);
+    MsgBox(T(kImpressionRatee) + raison, vbOKOnly | vbExclamation);
+}
+
+void Screen::OuvreEcran(const std::string& target) {
+    if (app_.frame) app_.frame->OuvreEcran(target);
+}
+
+bool Screen::Attente(double secondes) {
+    {
+        AttenteEvenements attente(app_.frame);
+        m.seams.pause(secondes);
+    }
+    return Courant();
+}
+
+bool Screen::Evenements() {
+    {
+        AttenteEvenements attente(app_.frame);
+        m.seams.processEvents();
+    }
+    return Courant();
+}
+
+bool Screen::Courant() const { return !app_.frame || app_.frame->current() == this; }
+
+void Screen::FinProgramme() {
+    if (app_.endProgram) app_.endProgram();
+}
+
+void Screen::ErreurBase(const db::Error& e, const Texte& debut) {
+    m.FermeTable();
+    MsgBox(T(debut) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()), vbOKOnly | vbCritical);
+}
+
+void Screen::EchecEcriture(const QString& message, int style, const std::function<void()>& recharge) {
+    m.FermeTable();
+    MsgBox(message, style);
+    if (recharge) recharge();
+}
+
+void Screen::RemplitRubriques(QListWidget* liste, Casse casse) {
+    liste->clear();
+    m.ChargeRubriques();
+    if (casse == Casse::TellesQuelles) {
+        for (const auto& nom : m.ListeRubriques) liste->addItem(Q(nom));
+        return;
+    }
+    const auto nombre = std::min(m.ListeRubriques.size(), static_cast<std::size_t>(std::max(0.0, m.NbRubriques)));
+    for (std::size_t i = 0; i < nombre; ++i) liste->addItem(Q(quenza::Majuscules(m.ListeRubriques[i])));
+}
+
+bool Screen::LireLangue() {
+    m.LireLangue();
+    return Francais();
+}
+
+}  // namespace ui

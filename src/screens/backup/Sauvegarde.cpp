@@ -1,0 +1,593 @@
+#include "screens/backup/Sauvegarde.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <algorithm>
+#include <filesystem>
+
+#include "core/Compte.h"
+#include "core/HandOff.h"
+#include "base/db/Database.h"
+#include "base/files/Files.h"
+#include "desktop/volumes/Volumes.h"
+#include "desktop/ui/Pictures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The screen's texts: French, English.
+using ui::Texte;
+const Texte kTitre{"Sauvegarde", "Safeguard"};
+const Texte kBouton1{"Sauvegarde", "Safeguard"};
+const Texte kBouton3{"Restaurer", "To restore"};
+const Texte kBouton5{"Nettoie Archives", "Clean Archives"};
+const Texte kBouton7{"Quitter", "To leave"};
+const Texte kCommand1{"Ecrire la sauvegarde", "To write the safeguard"};
+const Texte kCommand2{"Lire la sauvegarde", "To read the safeguard"};
+const Texte kJeSauvegarde{"JE SAUVEGARDE", "I PROTECT"};
+const Texte kJeRestaure{"JE RESTAURE", "I RESTORE"};
+const Texte kDerniere{"DERNIERE SAUVEGARDE ", "LAST SAFEGUARD "};
+const Texte kChemin{" Chemin  ", " Path  "};
+const Texte kPremiere{"PREMIERE SAUVEGARDE ", "FIRST SAFEGUARD "};
+const Texte kCheminPremiere{" Chemin ", " Path "};
+const Texte kDossierVide{"Indiquez le dossier de la sauvegarde.", "Give the folder of the safeguard."};
+const Texte kCibleRefusee{
+    "La sauvegarde ne peut pas être écrite dans le dossier du programme, ni dans un de ses dossiers, "
+    "ni dans un dossier qui le contient :\nchoisissez un autre dossier.",
+    "The safeguard cannot be written into the program's folder, nor into one of its folders, "
+    "nor into a folder that holds it:\nchoose another folder."};
+const Texte kEchecs{"Ces fichiers n'ont pas pu être copiés :", "These files could not be copied:"};
+const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
+const Texte kEndommages{"Ces fichiers de compte sont endommagés : leur copie précédente est gardée.",
+                        "These account files are damaged: their previous copy is kept."};
+
+// The names of the program's own small files: restored under these names when
+// the data folder holds no file of that name in any case.
+const char* const kNomsProgramme[] = {"Base.ruv", "Langue.dat", "Sauve.ruv", "Lire.ruv", "Ecrire.ruv", "Modif.ruv"};
+
+std::string minuscules(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string majuscules(const std::string& nom) { return QString::fromStdString(nom).toUpper().toStdString(); }
+
+// The name a restored file takes in folder: the name of the file already
+// there in any letter case, otherwise the program's own name for it,
+// otherwise the name as it stands in the backup.
+std::string nomRestaure(const std::string& dossier, const std::string& nom, bool fichiersProgramme) {
+    const std::string existant = sys::TrouveFichier(dossier, nom);
+    if (!existant.empty()) return existant;
+    if (fichiersProgramme)
+        for (const char* p : kNomsProgramme)
+            if (minuscules(p) == minuscules(nom)) return p;
+    return nom;
+}
+
+// The name a backup copy takes in folder: the spelling of the file already
+// there under that name in any letter case (a case-insensitive medium keeps
+// it anyway), otherwise nom.
+std::string nomCible(const std::string& dossier, const std::string& nom) {
+    const std::string existant = sys::TrouveFichier(dossier, nom);
+    return existant.empty() ? nom : existant;
+}
+
+bool contientNom(const std::vector<std::string>& noms, const std::string& nom) {
+    return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return sys::MemeNomFichier(n, nom); });
+}
+
+bool fichierOrdinaire(const std::string& chemin) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(chemin, ec));
+}
+
+// The year of an archived file: the first four of the last eight characters
+// of its name (of the whole name when shorter).
+double anneeFichier(const std::string& nom) {
+    const std::string n = quenza::Trim(nom);
+    const std::string fin = n.size() > 8 ? n.substr(n.size() - 8) : n;
+    return quenza::ValeurTexte(fin.substr(0, 4));
+}
+
+bool fichierCompte(const std::string& nom) {
+    return nom.size() > 4 && minuscules(nom.substr(nom.size() - 4)) == ".kad";
+}
+
+// Before an account file of the data folder is replaced, a journal left beside
+// it by a crash is rolled back (or dropped when the file cannot be opened), so
+// that no journal of the old file is ever rolled into the new one.
+void RetireJournal(const std::string& chemin) {
+    const std::string journal = chemin + "-journal";
+    if (!sys::Existe(journal)) return;
+    if (sys::Existe(chemin)) db::VerifieFichier(chemin);
+    sys::Supprime(journal);
+}
+
+}  // namespace
+
+
+Sauvegarde::Sauvegarde(ui::App& app) : ui::Screen(app, "Sauvegarde") {
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 900);
+    for (int k = 1; k <= 7; ++k) Toolbar1->addButton(QString());
+    for (int k : {2, 4, 6}) Toolbar1->setButtonVisible(k, false);  // separators
+    Toolbar1->button(1)->setIcon(ui::Pictures::toolbarIcon("Sauvegarde"));
+    Toolbar1->button(3)->setIcon(ui::Pictures::toolbarIcon("Restaurer"));
+    Toolbar1->button(5)->setIcon(ui::Pictures::toolbarIcon("Nettoie"));
+    Toolbar1->button(7)->setIcon(ui::Pictures::toolbarIcon("Quitter"));
+
+    // The folder box keeps the letter case typed: folder names are case-sensitive here.
+    class BoiteDossier : public ui::EntryBox {
+    protected:
+        void keyPressEvent(QKeyEvent* event) override { QLineEdit::keyPressEvent(event); }
+        void inputMethodEvent(QInputMethodEvent* event) override { QLineEdit::inputMethodEvent(event); }
+    };
+    Text1 = place(new BoiteDossier, "Text1", 600, 1300, 7200, 420, 10);
+    Text2 = place(new QLabel, "Text2", 600, 1900, 7200, 1200, 10);
+    // A sunken box: dark above and left, grey below and right (a light edge
+    // would vanish against the white inside).
+    Text2->setAutoFillBackground(true);
+    Text2->setStyleSheet("QLabel { background: white; padding: 4px; border: 2px solid #a0a0a0;"
+                         " border-top-color: #404040; border-left-color: #404040; }");
+    Text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Text2->setWordWrap(true);
+    Command1 = place(new QPushButton, "Command1", 8200, 1300, 3200, 500, 10);
+    Command2 = place(new QPushButton, "Command2", 8200, 1300, 3200, 500, 10);
+    Drive1 = place(new QComboBox, "Drive1", 600, 3400, 5200, 380, 10);
+    Dir1 = place(new ui::ListBox, "Dir1", 600, 3900, 5200, 4200, 10);
+    Dir2 = place(new ui::ListBox, "Dir2", 0, 0, 100, 100);
+    File1 = place(new ui::ListBox, "File1", 0, 0, 100, 100);
+    Frame1 = place(new QGroupBox, "Frame1", 6200, 3400, 5200, 1300, 8.25);
+    ProgressBar1 = place(new QProgressBar, "ProgressBar1", 150, 500, 4900, 450);
+    ProgressBar1->setParent(Frame1);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->show();
+    Label2 = addLabel("Label2", 6200, 5000, 5200, 700, 16, true);
+    Label2->setAlignment(Qt::AlignCenter);
+    Dir2->hide();
+    File1->hide();
+
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Sauvegarde::Toolbar1_ButtonClick);
+    connect(Text1, &ui::EntryBox::Enter, this, &Sauvegarde::text1_KeyPress);
+    connect(Command1, &QPushButton::clicked, this, &Sauvegarde::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Sauvegarde::Command2_Click);
+    connect(Drive1, &QComboBox::activated, this, [this](int) { Drive1_Change(); });
+    connect(Dir1, &ui::ListBox::Click, this, [this] {
+        auto* item = Dir1->currentItem();
+        if (item && !occupe_) Dir1_Path(item->data(Qt::UserRole).toString().toStdString());
+    });
+}
+
+void Sauvegarde::Form_Load() {
+    ChargeEcran("QUENZA");
+    DossierProgramme = sys::AvecSeparateur(app_.programFolder);
+    // The folder lists start on the program folder.
+    cheminDir1_ = sys::SansSeparateur(DossierProgramme);
+    cheminDir2_ = cheminDir1_;
+    RemplitDrive1();
+    ChoisitDrive(cheminDir1_);
+    RemplitDir1();
+    Lire();
+    // The account files are copied while the screen is open: the open account
+    // is closed now, and the screen is left through the login.
+    m.FermeTable();
+    m.BaseCompte.reset();
+}
+
+std::string Sauvegarde::DossierPersonnel() const {
+    return app_.homeFolder.empty() ? QDir::homePath().toStdString() : app_.homeFolder;
+}
+
+void Sauvegarde::Lire() {
+    LireLangue();
+    setWindowTitle(T(kTitre));
+    Toolbar1->setCaption(1, T(kBouton1));
+    Toolbar1->setCaption(3, T(kBouton3));
+    Toolbar1->setCaption(5, T(kBouton5));
+    Toolbar1->setCaption(7, T(kBouton7));
+    Command1->setText(T(kCommand1));
+    Command2->setText(T(kCommand2));
+    DossierProgramme = sys::AvecSeparateur(app_.programFolder);
+
+    etat_ = Etat::Repos;
+    for (int k : {1, 3, 5, 7}) Toolbar1->setButtonEnabled(k, true);
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Drive1, Command1, Command2, Frame1, Dir1, Dir2, Label2})
+        w->hide();
+    Text2->show();
+
+    if (const auto reglages = quenza::LireReglagesSauvegarde(DossierProgramme + "Sauve.ruv")) {
+        m.DossierSauvegarde = sys::AvecSeparateur(reglages->dossier);
+        m.DossierDonnees = reglages->donnees.empty() ? DossierProgramme : sys::AvecSeparateur(reglages->donnees);
+        DateSauvegarde = reglages->date;
+        Text1->setText(QString::fromStdString(reglages->dossier));
+        Text2->setText(T(kDerniere) + QString::fromStdString(DateSauvegarde) + "\n\n" + T(kChemin) +
+                       QString::fromStdString(reglages->dossier));
+    } else {
+        // First opening: the backup goes to Ostrel/Quenza in the home folder.
+        const std::string dossier = sys::SansSeparateur(DossierPersonnel()) + "/Ostrel/Quenza";
+        const std::string donnees = sys::SansSeparateur(DossierProgramme);
+        DateSauvegarde = quenza::DateDuJour(m.Aujourdhui(), true);
+        EcritReglages(dossier, donnees, DateSauvegarde);
+        m.DossierSauvegarde = sys::AvecSeparateur(dossier);
+        m.DossierDonnees = sys::AvecSeparateur(donnees);
+        Text1->clear();
+        Text2->setText(T(kPremiere) + QString::fromStdString(m.DateDuJour()) + "\n\n" + T(kCheminPremiere) +
+                       QString::fromStdString(dossier));
+    }
+    Text1->setFocus();
+}
+
+void Sauvegarde::Toolbar1_ButtonClick(int index) {
+    if (occupe_) return;
+    switch (index) {
+        case 1: Sauve(); break;
+        case 3: Restoration(); break;
+        case 5: Nettoie(); break;
+        case 7: OuvreEcran("MotDePasse"); break;
+        default: break;
+    }
+}
+
+// --- Drive and folder lists ---------------------------------------------
+
+void Sauvegarde::RemplitDrive1() {
+    Drive1->clear();
+    for (const std::string& r : sys::Volumes()) Drive1->addItem(QString::fromStdString(r));
+}
+
+void Sauvegarde::ChoisitDrive(const std::string& dossier) {
+    const int i = Drive1->findText(QString::fromStdString(sys::RacineVolume(dossier)));
+    if (i < 0) return;
+    Drive1->setCurrentIndex(i);
+    driveCourant_ = i;
+}
+
+void Sauvegarde::Drive1_Change() {
+    const std::string racine = Drive1->currentText().toStdString();
+    // A drive without medium keeps the list on the previous drive.
+    if (!sys::VolumePret(racine) || !Dir1_Path(racine)) {
+        Drive1->setCurrentIndex(driveCourant_);
+        return;
+    }
+    driveCourant_ = Drive1->currentIndex();
+}
+
+bool Sauvegarde::Dir1_Path(const std::string& dossier) {
+    if (dossier.empty() || !sys::DossierLisible(dossier)) return false;
+    const std::string chemin = sys::Normalise(dossier);
+    if (chemin == cheminDir1_) return true;
+    cheminDir1_ = chemin;
+    RemplitDir1();
+    Dir1_Change();
+    return true;
+}
+
+void Sauvegarde::RemplitDir1() {
+    Dir1->clear();
+    const fs::path courant(cheminDir1_);
+    int niveau = 0;
+    fs::path cumul;
+    for (const auto& partie : courant) {
+        cumul /= partie;
+        if (partie.empty()) continue;
+        auto* item = new QListWidgetItem(QString(niveau * 2, ' ') + QString::fromStdString(partie.string()));
+        item->setData(Qt::UserRole, QString::fromStdString(cumul.string()));
+        Dir1->addItem(item);
+        ++niveau;
+    }
+    Dir1->setCurrentRow(Dir1->count() - 1);
+    for (const auto& nom : sys::ListeDossiers(cheminDir1_)) {
+        auto* item = new QListWidgetItem(QString(niveau * 2, ' ') + QString::fromStdString(nom));
+        item->setData(Qt::UserRole, QString::fromStdString((courant / nom).string()));
+        Dir1->addItem(item);
+    }
+}
+
+void Sauvegarde::Dir1_Change() { Text1->setText(QString::fromStdString(sys::AvecSeparateur(cheminDir1_))); }
+
+// --- Shared steps ---------------------------------------------------------
+
+bool Sauvegarde::Pause() { return Attente(0.5); }
+
+void Sauvegarde::Occupe(bool occupe) {
+    occupe_ = occupe;
+    for (int k : {1, 3, 5, 7}) Toolbar1->setButtonEnabled(k, !occupe);
+    Command1->setEnabled(!occupe);
+    Command2->setEnabled(!occupe);
+}
+
+std::string Sauvegarde::DossierSaisi() const {
+    const std::string texte = Text1->text().toStdString();
+    if (quenza::Trim(texte).empty()) return {};
+    fs::path p(texte);
+    if (p.is_relative()) p = fs::path(DossierProgramme) / p;
+    return sys::AvecSeparateur(p.lexically_normal().string());
+}
+
+QString Sauvegarde::CibleRefusee(const std::string& dossier) const {
+    if (dossier.empty()) return T(kDossierVide);
+    // The program folder is the data folder: neither it, nor a folder inside
+    // it, nor a folder that holds it; a data folder read from the settings
+    // counts as well.
+    if (sys::DansDossier(dossier, DossierProgramme) || sys::DansDossier(DossierProgramme, dossier) ||
+        (!m.DossierDonnees.empty() && sys::DansDossier(dossier, m.DossierDonnees)))
+        return T(kCibleRefusee);
+    return {};
+}
+
+bool Sauvegarde::CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie) {
+    FichierSource = source;
+    FichierDestination = destination;
+    Frame1->setTitle(QString::fromStdString(FichierSource));
+    if (!Evenements()) return false;
+    // An account file is copied only when it is a sound account file: a damaged
+    // one, or any other file under its name, never takes an earlier copy's place.
+    if (verifie && fichierCompte(FichierSource) && !quenza::VerifieFichierCompte(FichierSource).empty())
+        endommages_.push_back(FichierSource);
+    else if (!sys::CopieSure(FichierSource, FichierDestination))
+        echecs_.push_back(FichierSource);
+    else
+        ++copies_;
+    ProgressBar1->setValue(index);
+    return true;
+}
+
+bool Sauvegarde::EcritReglages(const std::string& dossier, const std::string& donnees, const std::string& date) {
+    if (quenza::EcrireReglagesSauvegarde(DossierProgramme + "Sauve.ruv", {dossier, donnees, date})) return true;
+    MsgBox(T(kNonEcrit) + "Sauve.ruv", ui::vbExclamation);
+    return false;
+}
+
+bool Sauvegarde::EcritListe(const std::string& liste, const std::vector<std::string>& noms) {
+    if (sys::EcritListeNoms(liste, noms)) return true;
+    MsgBox(T(kNonEcrit) + QString::fromStdString(liste), ui::vbExclamation);
+    return false;
+}
+
+QString Sauvegarde::MessageEchecs() const {
+    QString message;
+    auto ajoute = [&](const Texte& titre, const std::vector<std::string>& fichiers) {
+        if (fichiers.empty()) return;
+        if (!message.isEmpty()) message += "\n\n";
+        message += T(titre);
+        for (const auto& f : fichiers) message += "\n" + QString::fromStdString(f);
+    };
+    ajoute(kEndommages, endommages_);
+    ajoute(kEchecs, echecs_);
+    return message;
+}
+
+// --- Backup -----------------------------------------------------------------
+
+void Sauvegarde::Sauve() {
+    for (int k : {1, 3, 5}) Toolbar1->setButtonEnabled(k, false);
+    Toolbar1->setButtonEnabled(7, true);
+    etat_ = Etat::SauvePrete;
+    Text1->setText(QString::fromStdString(m.DossierSauvegarde));
+    Dir1_Path(m.DossierSauvegarde);
+    Drive1->show();
+    Dir1->show();
+    Command1->show();
+    Text1->setFocus();
+}
+
+void Sauvegarde::text1_KeyPress() {
+    // Enter while a restore is prepared must not write over the folder about
+    // to be read; nothing starts while something runs.
+    if (occupe_ || etat_ == Etat::RestaurePrete) return;
+    Ecrit();
+}
+
+void Sauvegarde::Command1_Click() {
+    if (occupe_) return;
+    Ecrit();
+}
+
+void Sauvegarde::Ecrit() {
+    const std::string cible = DossierSaisi();
+    if (const QString refus = CibleRefusee(cible); !refus.isEmpty()) {
+        MsgBox(refus, ui::vbExclamation);
+        Text1->setFocus();
+        return;
+    }
+    Dir1->hide();
+    Drive1->hide();
+    Command1->hide();
+    Occupe(true);
+    echecs_.clear();
+    endommages_.clear();
+    copies_ = 0;
+
+    m.DossierSauvegarde = cible;
+    m.DossierDonnees = DossierProgramme;
+    const std::string& dest = m.DossierSauvegarde;
+    const std::string& source = m.DossierDonnees;
+    const std::string dateAvant = DateSauvegarde;
+
+    Label2->setText(T(kJeSauvegarde));
+    Label2->show();
+    Frame1->show();
+
+    sys::CreeDossier(dest);
+    sys::CreeDossier(dest + "Archives");
+    if (!Pause()) return;
+
+    // The files of the data folder, under upper-case names.
+    const auto noms = sys::ListeFichiers(source, kMotifs);
+    File1->clear();
+    for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
+    if (!Evenements()) return;
+    std::vector<std::string> nouveaux;
+    for (const auto& n : noms) nouveaux.push_back(nomCible(dest, majuscules(n)));
+    // The list of the backup's own files names the new set before anything is
+    // written, so that a backup cut short leaves none of its files unlisted.
+    const std::string liste = dest + nomCible(dest, kListe);
+    const auto anciens = sys::LitListeNoms(liste);
+    std::vector<std::string> siens = anciens;
+    for (const auto& n : nouveaux)
+        if (!contientNom(siens, n)) siens.push_back(n);
+    // A list that cannot be written: no copy, since none would be listed.
+    if (!EcritListe(liste, siens)) {
+        Occupe(false);
+        Lire();
+        return;
+    }
+    // The date records the attempt; a backup that copies no file puts the
+    // previous date back below.
+    EcritReglages(dest, source, m.DateDuJour());
+
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
+    for (std::size_t i = 0; i < noms.size(); ++i)
+        if (!CopieFichier(source + noms[i], dest + nouveaux[i], static_cast<int>(i), true)) return;
+    // Of the files the backup wrote before, those the new set no longer holds
+    // go; an older copy stays when its new copy failed, and any file the backup
+    // did not write stays.
+    siens.clear();
+    for (const auto& n : nouveaux)
+        if (fichierOrdinaire(dest + n)) siens.push_back(n);
+    for (const auto& ancien : anciens) {
+        if (contientNom(nouveaux, ancien)) continue;
+        const std::string trouve = sys::TrouveFichier(dest, ancien);
+        if (trouve.empty() || !sys::CorrespondMotif(trouve, kMotifs) || !fichierOrdinaire(dest + trouve)) continue;
+        if (!sys::Supprime(dest + trouve)) siens.push_back(trouve);
+    }
+    EcritListe(liste, siens);
+
+    // The archives.
+    const std::string archivesSource = source + "Archives/", archivesDest = dest + "Archives/";
+    if (!Pause()) return;
+    const auto archives = sys::ListeFichiers(archivesSource, "*");
+    File1->clear();
+    for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
+    if (!Pause()) return;
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
+    ProgressBar1->setValue(0);
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        if (!CopieFichier(archivesSource + archives[i], archivesDest + nomCible(archivesDest, majuscules(archives[i])),
+                     static_cast<int>(i), true))
+            return;
+    }
+
+    Occupe(false);
+    if (const QString message = MessageEchecs(); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
+    // Nothing saved: the reminder goes on from the last backup.
+    if (copies_ == 0) EcritReglages(dest, source, dateAvant);
+    Lire();
+}
+
+// --- Restore ----------------------------------------------------------------
+
+void Sauvegarde::Restoration() {
+    for (int k : {1, 3, 5, 7}) Toolbar1->setButtonEnabled(k, false);
+    etat_ = Etat::RestaurePrete;
+    m.DossierSauvegarde = sys::AvecSeparateur(quenza::LireDossierSauvegarde(DossierProgramme + "Sauve.ruv"));
+    // The restore fills the folder the program reads, whatever an older line 2
+    // says (the program may have moved since).
+    m.DossierDonnees = DossierProgramme;
+    cheminDir2_ = sys::SansSeparateur(m.DossierDonnees);
+    ChoisitDrive(m.DossierSauvegarde);
+    Text1->setText(QString::fromStdString(m.DossierSauvegarde));
+    Dir1_Path(m.DossierSauvegarde);
+    Drive1->show();
+    Dir1->show();
+    Command2->show();
+    Text1->setFocus();
+}
+
+void Sauvegarde::Command2_Click() {
+    if (occupe_ || etat_ != Etat::RestaurePrete) return;
+    const std::string source = DossierSaisi();
+    if (source.empty()) {
+        MsgBox(T(kDossierVide), ui::vbExclamation);
+        Text1->setFocus();
+        return;
+    }
+    Dir1->hide();
+    Drive1->hide();
+    Command2->hide();
+    Occupe(true);
+    echecs_.clear();
+    endommages_.clear();
+    Frame1->show();
+    Label2->setText(T(kJeRestaure));
+    Label2->show();
+    if (!Pause()) return;
+
+    const std::string donnees = m.DossierDonnees;
+    const std::string archivesDonnees = donnees + "Archives/";
+    sys::CreeDossier(donnees);
+    sys::CreeDossier(archivesDonnees);
+    m.DossierSauvegarde = source;
+
+    // Only what a backup holds comes back: its files of the patterns, and its archives.
+    const auto noms = sys::ListeFichiers(source, kMotifs);
+    File1->clear();
+    for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
+    if (!Evenements()) return;
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        const std::string destination = donnees + nomRestaure(donnees, noms[i], true);
+        if (fichierCompte(destination)) RetireJournal(destination);
+        if (!CopieFichier(source + noms[i], destination, static_cast<int>(i), false)) return;
+    }
+
+    const std::string archivesSource = source + "Archives/";
+    if (!Pause()) return;
+    const auto archives = sys::ListeFichiers(archivesSource, "*");
+    File1->clear();
+    for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
+    if (!Evenements()) return;
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
+    ProgressBar1->setValue(0);
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        const std::string destination = archivesDonnees + nomRestaure(archivesDonnees, archives[i], false);
+        if (fichierCompte(destination)) RetireJournal(destination);
+        if (!CopieFichier(archivesSource + archives[i], destination, static_cast<int>(i), false)) return;
+    }
+
+    if (const QString message = MessageEchecs(); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
+    EcritReglages(m.DossierSauvegarde, donnees, m.DateDuJour());
+    Occupe(false);
+    OuvreEcran("MotDePasse");
+}
+
+// --- Cleaning of the backup's archives --------------------------------------------
+
+void Sauvegarde::Nettoie() {
+    const std::string dossier = DossierSaisi();
+    // The same folders are refused as for the backup: the program's own
+    // archives are never cleaned from here.
+    if (const QString refus = CibleRefusee(dossier); !refus.isEmpty()) {
+        MsgBox(refus, ui::vbExclamation);
+        Text1->setFocus();
+        return;
+    }
+    Occupe(true);
+    const std::string archives = dossier + "Archives/";
+    const double seuil = static_cast<int>(m.Aujourdhui().year()) - 6;
+
+    if (!Pause()) return;
+    const auto noms = sys::ListeFichiers(archives, "*");
+    File1->clear();
+    for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
+    if (!Evenements()) return;
+    Frame1->show();
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
+    ProgressBar1->setValue(0);
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        // Only closed years' account files are cleaned: any other file of the
+        // folder belongs to the user.
+        if (!fichierCompte(noms[i]) || anneeFichier(noms[i]) > seuil) continue;
+        FichierSource = archives + noms[i];
+        Frame1->setTitle(QString::fromStdString(FichierSource));
+        if (!Evenements()) return;
+        sys::Supprime(FichierSource);
+        ProgressBar1->setValue(static_cast<int>(i));
+    }
+    Occupe(false);
+    Lire();
+}
+
+QUENZA_SCREEN(Sauvegarde)

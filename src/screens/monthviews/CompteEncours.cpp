@@ -1,0 +1,315 @@
+#include "screens/monthviews/CompteEncours.h"
+
+#include <QLabel>
+#include <cmath>
+
+#include "core/FichiersAnnee.h"
+#include "core/HandOff.h"
+#include "core/TableMois.h"
+#include "core/VueMois.h"
+#include "desktop/print/Printer.h"
+
+namespace {
+
+// The screen's texts: French, English.
+using ui::Texte;
+const Texte kMoisIllisible{"Ce mois ne peut pas être lu : le fichier du compte est abîmé.",
+                           "This month cannot be read: the account file is damaged."};
+const Texte kTitre{"Voir Compte", "To see Account"};
+const Texte kBandeau{"Quenza Familial", "Domestic quenza"};
+const Texte kQuitter{"QUITTER", "To LEAVE"};
+const Texte kImprimer{"IMPRIMER", "To PRINT"};
+const Texte kCompte{"Compte  ", "Account  "};
+const Texte kAnnee{" Année ", " Year "};
+const Texte kIntitule{"INTITULE", "TITLE"};
+const Texte kIntituleImprime{"INTITULE", "TITLED"};
+const Texte kNumero{"NUMERO PAIEMENT", "NUMBER PAYMENT"};
+const Texte kMontant{"MONTANT", "GOING UP"};
+const Texte kMoisDe{"MOIS DE ", "MONTH OF "};
+const Texte kMoisDeImprime{"MOIS DE  ", "MONTH OF  "};
+const Texte kRubrique{"Rubrique ", "Category "};
+const Texte kTotalRubrique{"Total Dépense de la Rubrique", "Total Expense of the Category"};
+const Texte kReserve{"Rubrique Reserve", "Category Reserve"};
+const Texte kTotalGeneral{"Total Des Dépenses Generales", "Total Of the General Expenses"};
+const Texte kDuMois{"Du Mois de", "Of the Month of"};
+const Texte kTotalGeneralImprime{"Total Des Dépenses Generales Du Mois ", "Total Of the General Expenses Of the Month "};
+const Texte kRevenu{"Revenu du mois", "Come back of the month"};
+const Texte kPrecedent{"Reste du Mois Precedent", "Remain of the Previous Month"};
+const Texte kReste{"Reste sur le Compte", "Remain on the Account"};
+const Texte kPdf{"Aucune imprimante : le relevé est enregistré dans le fichier ",
+                 "No printer: the statement is saved in the file "};
+
+QString Montant(double valeur) { return QString::fromStdString(quenza::FormatMontant(valeur)); }
+
+}  // namespace
+
+CompteEncours::CompteEncours(ui::App& app) : Screen(app, "CompteEncours") {
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 8);
+    Toolbar1->addButton("QUITTER");
+    Toolbar1->addButton("IMPRIMER");
+    Label1 = addLabel("Label1", 3000, 1000, 6000, 600, 18, true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("color: #000080;");
+    Label2 = addLabel("Label2", 600, 1650, 10800, 400, 11, true);
+    Label2->setAlignment(Qt::AlignCenter);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2150, 11400, 6650, 8.25);
+    MSFlexGrid1->setCols(4);
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &CompteEncours::Toolbar1_ButtonClick);
+}
+
+void CompteEncours::Form_Load() {
+    ChargeEcran("QUENZA", {{MSFlexGrid1, {4400, 2000, 2600, 2200}}});
+    Lire();
+}
+
+void CompteEncours::Lire() {
+    LireLangue();
+    setWindowTitle(T(kTitre));
+    Label1->setText(T(kBandeau));
+    Toolbar1->setCaption(1, T(kQuitter));
+    Toolbar1->setCaption(2, T(kImprimer));
+    Toolbar1->setEnabled(true);
+    MSFlexGrid1->clearCells();
+    MSFlexGrid1->hide();
+    show();
+    Travail_Load();
+}
+
+QString CompteEncours::LigneCompte(const std::string& annee) const {
+    return T(kCompte) + Q(m.NumCompteActif) + T(kAnnee) + Q(annee);
+}
+
+std::string CompteEncours::OuvreFichierCompte() {
+    // A context that is short or names a file that cannot be opened shows the
+    // database that is open.
+    if (const auto contexte = quenza::LireContexteMoisComplet(m.Fichier("Lire.ruv"))) {
+        const std::string annee = quenza::Trim(contexte->annee);
+        if (quenza::OuvreAnnee(m, contexte->mode == "ARCHIVE", annee)) return annee;
+    }
+    return m.BaseCompte ? quenza::AnneeDuNom(m.BaseCompte->path()) : std::string();
+}
+
+// The number of grid rows of the statement of the loaded month.
+template <class EstLigne>
+std::size_t CompteEncours::LignesDuReleve(EstLigne estLigne) const {
+    std::size_t lignes = 5;  // headings, month line and the empty rows around them
+    for (std::size_t c = 0; c < static_cast<std::size_t>(m.NbRubriques); ++c) {
+        lignes += 2;
+        double total = 0;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(m.NbEnreg); ++k)
+            if (estLigne(k, m.ListeRubriques[c])) {
+                ++lignes;
+                total += quenza::MontantLigneVue(m.TabPrix[k]);
+            }
+        if (quenza::TotalMontre(total)) lignes += 2;
+    }
+    return lignes + 2 + 2 + 7;  // reserve, general expenses and the closing lines
+}
+
+void CompteEncours::Travail_Load() {
+    auto* g = MSFlexGrid1;
+    TotalRevenus = 0;
+    TotalDepenses = 0;
+    Label2->setVisible(true);
+    g->setRows(0);
+    g->hide();
+
+    // Headings.
+    g->setRows(2);
+    g->setTextMatrix(0, 0, T(kIntitule), ui::FlexGrid::Centre);
+    g->setTextMatrix(0, 1, T(kNumero), ui::FlexGrid::Centre);
+    g->setTextMatrix(0, 2, "DATE", ui::FlexGrid::Centre);
+    g->setTextMatrix(0, 3, T(kMontant), ui::FlexGrid::Centre);
+    if (!Evenements()) return;  // the screen was left meanwhile
+
+    const std::string annee = OuvreFichierCompte();
+    m.ChargeRubriques();
+    m.NomMois(m.NumMois);
+    if (!m.LireMois(m.NomDuMois)) {
+        // No statement of a month that cannot be read: no row, no total.
+        Label2->setText(LigneCompte(annee) + "   " + T(kMoisIllisible));
+        g->setRows(1);
+        g->show();
+        return;
+    }
+    TotalRevenus = m.RevenuMois;
+    Label2->setText(LigneCompte(annee));
+
+    // ligne is the next row to write. The grid receives the rows the layout
+    // uses, all at once (growing it row by row costs more than the rest).
+    auto ligneDeReleve = [&](std::size_t k, const std::string& rubrique) {
+        const std::string& poste = m.TabPoste[k];
+        return m.TabRubriques[k] == rubrique && !(!poste.empty() && poste.back() == 'R') && !m.TabLibelle[k].empty();
+    };
+    int ligne = 2;
+    g->setRows(static_cast<int>(LignesDuReleve(ligneDeReleve)));
+    auto nouvelle = [&] {
+        if (ligne >= g->rows()) g->setRows(ligne + 1);
+        return ligne++;
+    };
+    const int mois = nouvelle();
+    g->setTextMatrix(mois, 1, T(kMoisDe), ui::FlexGrid::Centre);
+    g->setTextMatrix(mois, 2, QString::fromStdString(quenza::Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
+    nouvelle();
+    nouvelle();
+
+    const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
+    const auto nbEnreg = static_cast<std::size_t>(m.NbEnreg);
+    double sommeRubriques = 0;
+    for (std::size_t c = 0; c < nbRubriques; ++c) {
+        const std::string& rubrique = m.ListeRubriques[c];
+        g->setTextMatrix(nouvelle(), 0, T(kRubrique) + Q(rubrique), ui::FlexGrid::Centre);
+        nouvelle();
+        double totalRubrique = 0;
+        for (std::size_t k = 0; k < nbEnreg; ++k) {
+            if (!ligneDeReleve(k, rubrique)) continue;
+            const double montant = quenza::MontantLigneVue(m.TabPrix[k]);
+            const int r = nouvelle();
+            g->setTextMatrix(r, 0, QString::fromStdString("      " + m.TabLibelle[k]), ui::FlexGrid::Left);
+            g->setTextMatrix(r, 1, QString::fromStdString("      " + m.TabNumCheque[k]), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 2, QString::fromStdString("      " + m.TabDate[k]), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 3, Montant(montant), ui::FlexGrid::Right);
+            totalRubrique += montant;
+        }
+        if (quenza::TotalMontre(totalRubrique)) {
+            const int r = nouvelle();
+            g->setTextMatrix(r, 0, T(kTotalRubrique), ui::FlexGrid::Left);
+            g->setTextMatrix(r, 3, Montant(totalRubrique), ui::FlexGrid::Right);
+            sommeRubriques += totalRubrique;
+            nouvelle();
+        }
+    }
+    TotalDepenses += sommeRubriques;
+
+    // The reserve: its monthly amount, in red.
+    nouvelle();
+    const int reserve = nouvelle();
+    g->setCellForeColor(reserve, 3, 255);
+    const double montantReserve = m.NbEnreg >= 1 ? quenza::LitMontantVue(m.Reserve1) : 0;
+    g->setTextMatrix(reserve, 0, T(kReserve), ui::FlexGrid::Centre);
+    g->setTextMatrix(reserve, 3, Montant(montantReserve), ui::FlexGrid::Right);
+    TotalDepenses += montantReserve;
+
+    nouvelle();
+    nouvelle();
+    const int general = nouvelle();
+    g->setTextMatrix(general, 0, T(kTotalGeneral), ui::FlexGrid::Left);
+    g->setTextMatrix(general, 1, T(kDuMois), ui::FlexGrid::Right);
+    g->setTextMatrix(general, 2, QString::fromStdString(m.NomDuMois), ui::FlexGrid::Right);
+    g->setTextMatrix(general, 3, Montant(TotalDepenses), ui::FlexGrid::Right);
+    const struct {
+        const Texte& texte;
+        double valeur;
+    } fin[] = {{kRevenu, TotalRevenus},
+               {kPrecedent, m.ValPrecedent},
+               {kReste, m.ValPrecedent + TotalRevenus - TotalDepenses}};
+    for (const auto& l : fin) {
+        nouvelle();
+        const int r = nouvelle();
+        g->setTextMatrix(r, 0, T(l.texte), ui::FlexGrid::Right);
+        g->setTextMatrix(r, 3, Montant(l.valeur), ui::FlexGrid::Right);
+    }
+    g->show();
+}
+
+void CompteEncours::Toolbar1_ButtonClick(int index) {
+    if (index == 1) Command1_Click();
+    else if (index == 2) Imprim();
+}
+
+void CompteEncours::Command1_Click() {
+    OuvreEcran(quenza::RetourVersMoisEnCours(m.Fichier("Encour")) ? "MoisEnCours" : "MoisConsulter");
+}
+
+// The printed statement. Its expenses and income are the statement's totals.
+void CompteEncours::Imprim() {
+    // No printout of a month that cannot be read.
+    OuvreFichierCompte();
+    m.NomMois(m.NumMois);
+    if (!m.LireMois(m.NomDuMois)) {
+        MsgBox(T(kMoisIllisible), ui::vbOKOnly | ui::vbExclamation);
+        return;
+    }
+    Toolbar1->setEnabled(false);
+    const QString pdf = QString::fromStdString(app_.programFolder + m.PrefixeFichier + "-" +
+                                               quenza::NomTableMois(m.NumMois, Francais()) + ".pdf");
+    print::Printer p(pdf);
+    p.setFontName("Arial");
+    p.setFontSize(10);
+    p.setFontBold(false);
+    const std::vector<print::Item> entete = {
+        {5, T(kIntituleImprime)}, {35, "DATE"}, {60, T(kNumero)}, {95, T(kMontant)}};
+    auto enTete = [&] {
+        p.printLine(entete);
+        p.printLine({});
+    };
+    enTete();
+    int NumLigne = 2;
+
+    const std::string annee = OuvreFichierCompte();
+    m.ChargeRubriques();
+    m.NomMois(m.NumMois);
+    m.LireMois(m.NomDuMois);
+
+    p.printLine({});
+    Label2->setText(LigneCompte(annee));
+    p.printLine({{50, T(kMoisDeImprime) + Q(quenza::Majuscules(m.NomDuMois))}});
+    p.printLine({});
+    NumLigne += 2;
+
+    const auto nbEnreg = static_cast<std::size_t>(m.NbEnreg);
+    for (std::size_t c = 0; c <= static_cast<std::size_t>(m.NbRubriques) && c < m.ListeRubriques.size(); ++c) {
+        const std::string& rubrique = m.ListeRubriques[c];
+        if (quenza::Trim(rubrique).empty()) continue;
+        p.printLine({{50, QString::fromStdString(rubrique)}});
+        p.printLine({});
+        NumLigne += 2;
+        double totalRubrique = 0;
+        for (std::size_t k = 0; k < nbEnreg; ++k) {
+            const std::string& poste = m.TabPoste[k];
+            if (m.TabRubriques[k] != rubrique || (!poste.empty() && poste.back() == 'R') || m.TabLibelle[k].empty())
+                continue;
+            const std::string texte = quenza::Trim(quenza::PremierDePaire(m.TabPrix[k]));
+            const double montant = quenza::MontantNonFini(texte) ? std::nan("") : quenza::ValeurTexte(texte);
+            p.printLine({{5, QString::fromStdString(m.TabLibelle[k])},
+                         {35, QString::fromStdString(m.TabDate[k])},
+                         {60, QString::fromStdString(m.TabNumCheque[k])},
+                         {95, Montant(montant)}});
+            totalRubrique += montant;
+            ++NumLigne;
+            if (NumLigne >= 62) {
+                p.newPage();
+                NumLigne = 2;
+                enTete();
+            }
+        }
+        if (quenza::TotalMontre(totalRubrique)) {
+            p.printLine({{95, "---------------"}});
+            p.printLine({{5, T(kTotalRubrique)}, {95, Montant(totalRubrique)}});
+            NumLigne += 2;
+        }
+    }
+
+    // The closing block stays on one page.
+    constexpr int kLignesFin = 8;
+    if (p.linesLeft() < kLignesFin) {
+        p.newPage();
+        enTete();
+    }
+    const struct {
+        QString texte;
+        double valeur;
+    } fin[] = {{T(kTotalGeneralImprime) + Q(m.NomDuMois), TotalDepenses},
+               {T(kRevenu), TotalRevenus},
+               {T(kPrecedent), m.ValPrecedent},
+               {T(kReste), m.ValPrecedent + TotalRevenus - TotalDepenses}};
+    for (const auto& l : fin) {
+        p.printLine({});
+        p.printLine({{5, l.texte}, {95, Montant(l.valeur)}});
+    }
+
+    FinImpression(p, kPdf);
+    Toolbar1->setEnabled(true);
+}
+
+QUENZA_SCREEN(CompteEncours)

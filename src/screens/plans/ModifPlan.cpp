@@ -1,0 +1,408 @@
+#include "screens/plans/ModifPlan.h"
+
+#include <cmath>
+
+#include "core/Conventions.h"
+#include "core/Echeance.h"
+#include "core/HandOff.h"
+#include "core/Zoom.h"
+
+using namespace quenza;
+
+namespace {
+
+const char* const kModif = "Modif.ruv";
+
+// A typed amount: blanks allowed between the digits, "," or "." as the decimal
+// separator, an optional sign, an optional exponent ("E", an optional sign,
+// digits: the form in which a number may be proposed); nothing else.
+bool EstUnNombre(const std::string& texte) {
+    std::string t;
+    for (char c : texte)
+        if (c != ' ') t += c == ',' ? '.' : c;
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    int chiffres = 0, points = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') ++chiffres;
+        else if (t[i] == '.' && points == 0) ++points;
+        else break;
+    }
+    if (chiffres == 0) return false;
+    if (i == t.size()) return true;
+    if (t[i] != 'E' && t[i] != 'e') return false;
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i == t.size()) return false;
+    for (; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+ModifPlan::ModifPlan(ui::App& app, const char* name, const TextesModif& textes, char poste, int hauteurLigne,
+                     int hauteurMax, const char* retour)
+    : Screen(app, name), textes_(textes), poste_(poste), hauteurLigne_(hauteurLigne), hauteurMax_(hauteurMax),
+      retour_(retour) {
+    Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 800);
+    Toolbar1->addButton("ENREGISTRER", "Enregistre");
+    Toolbar1->addButton("REFAIRE", "Reprendre");
+    Toolbar1->addButton("QUITTER", "Quitter");
+    Label1 = addLabel("Label1", 3000, 900, 6000, 500, 18, true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label23 = addLabel("Label23", 1500, 1450, 9000, 400, 13, true);
+    Label23->setAlignment(Qt::AlignCenter);
+    Label20 = addLabel("Label20", 1200, 2000, 5200, 300, 10, true);
+    Label21 = addLabel("Label21", 6600, 2000, 3800, 300, 10, true);
+    Label21->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 2850, 2500, 6300, 6400, 9);
+    MSFlexGrid1->setCols(3);
+    Label22 = addLabel("Label22", 1200, 2600, 9600, 400, 12, true);
+    Label22->setAlignment(Qt::AlignCenter);
+    Text1 = place(new ui::EntryBox, "Text1", 5200, 3200, 1600, 400, 11);
+    ui::EntryBox** boites[4] = {&Text2, &Text3, &Text4, &Text5};
+    for (int i = 0; i < 4; ++i) {
+        const std::string nom = "Text" + std::to_string(i + 2);
+        *boites[i] = place(new ui::EntryBox, nom.c_str(), 3500, 3200, 5000, 400, 11);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const std::string n2 = "Label2_" + std::to_string(k), n3 = "Label3_" + std::to_string(k);
+        Label2[static_cast<std::size_t>(k)] = addLabel(n2.c_str(), 1200, 4300 + k * 800, 5200, 400, 11, true);
+        Label3[static_cast<std::size_t>(k)] = addLabel(n3.c_str(), 6600, 4300 + k * 800, 3800, 400, 11, true);
+        Label3[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &ModifPlan::Toolbar1_ButtonClick);
+    connect(MSFlexGrid1, &ui::FlexGrid::Click, this, &ModifPlan::MSFlexGrid1_Click);
+    connect(Text1, &ui::EntryBox::Enter, this, &ModifPlan::text1_KeyPress);
+    connect(Text2, &ui::EntryBox::Enter, this, &ModifPlan::Text2_KeyPress);
+    connect(Text3, &ui::EntryBox::Enter, this, &ModifPlan::text3_KeyPress);
+    connect(Text4, &ui::EntryBox::Enter, this, &ModifPlan::text4_KeyPress);
+    connect(Text5, &ui::EntryBox::Enter, this, &ModifPlan::Text5_KeyPress);
+}
+
+// The frame's caption stays as it is.
+void ModifPlan::Form_Load() {
+    ChargeEcran(QString(), {{MSFlexGrid1, {450, 3200, 2000}}});
+    Lire();
+}
+
+std::vector<ModifPlan::Enreg> ModifPlan::ChargeMois() {
+    std::vector<Enreg> mois;
+    m.NomMois(m.NumMois);
+    try {
+        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
+        for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
+            if (mois.empty()) m.ResteCompte = table.Text("Reste");
+            mois.push_back({table.RowId(),
+                            {table.Text("Rubriques"), table.Text("Libelle"), table.Text("NumCheque"),
+                             table.Text("Prix"), table.Text("Date"), table.Text("Poste")}});
+        }
+    } catch (const db::Error&) {
+        // a month that cannot be read lists what was read so far
+    }
+    m.FermeTable();
+    m.NbEnreg = static_cast<double>(mois.size());
+    return mois;
+}
+
+// The row's kind: the first character of its Poste, blanks removed. A free
+// record (category "0") is of no kind, whatever its other columns hold.
+bool ModifPlan::EstDeLaSorte(const LignePaiement& l) const {
+    const std::string p = Trim(l.Poste);
+    return !p.empty() && p[0] == poste_ && Trim(l.Rubriques) != "0";
+}
+
+void ModifPlan::AfficheCompte() {
+    Label20->setText(T(textes_.compte) + Q(m.NumCompteActif));
+    Label21->setText(Q(FormatMontant(LitMontant(m.ResteCompte), "")));
+    Label20->show();
+    Label21->show();
+}
+
+// The list of the month's rows of the screen's kind; also the state after a save or an erase.
+void ModifPlan::Lire() {
+    LireLangue();
+    setWindowTitle(T(textes_.titre));
+    Label1->setText(T(textes_.bandeau));
+    Label23->setText(T(textes_.ecran));
+    for (int i = 0; i < 3; ++i) Toolbar1->setCaption(i + 1, T(textes_.boutons[i]));
+
+    Toolbar1->setButtonVisible(1, false);
+    Toolbar1->setButtonVisible(2, false);
+    for (auto* t : {Text1, Text2, Text3, Text4, Text5}) {
+        t->hide();
+        t->clear();
+    }
+    Label20->hide();
+    Label21->hide();
+    for (std::size_t k = 0; k < 3; ++k) {
+        Label2[k]->hide();
+        Label3[k]->hide();
+    }
+
+    MSFlexGrid1->clearCells();
+    MSFlexGrid1->setRows(1);
+    for (int c = 0; c < 3; ++c) MSFlexGrid1->setTextMatrix(0, c, T(textes_.entetes[c]), ui::FlexGrid::Centre);
+    show();
+
+    const std::vector<Enreg> mois = ChargeMois();
+    AfficheCompte();
+
+    numeros_.clear();
+    positions_.clear();
+    ids_.clear();
+    int position = -1;  // among the month's rows of the kind, listed or not
+    for (std::size_t i = 0; i < mois.size(); ++i) {
+        const LignePaiement& l = mois[i].ligne;
+        if (!EstDeLaSorte(l)) continue;
+        ++position;
+        const double montant = PremierMontant(Trim(l.Prix));
+        if (!(montant > 0)) continue;
+        numeros_.push_back(static_cast<int>(i) + 1);
+        positions_.push_back(position);
+        ids_.push_back(mois[i].id);
+        const int ligne = static_cast<int>(numeros_.size());
+        MSFlexGrid1->setRows(ligne + 1);
+        MSFlexGrid1->setTextMatrix(ligne, 0, QString::number(i + 1), ui::FlexGrid::Centre);
+        MSFlexGrid1->setTextMatrix(ligne, 1, Q(Trim(l.Libelle)), ui::FlexGrid::Left);
+        MSFlexGrid1->setTextMatrix(ligne, 2, Q(FormatMontant(montant, "")), ui::FlexGrid::Right);
+    }
+    // The list's height follows its rows, scaled with the screen like every
+    // other measure so that a long list stays inside a small screen.
+    const int n = static_cast<int>(numeros_.size());
+    const int hauteur = n + 2 < 20 ? (n + 2) * hauteurLigne_ : hauteurMax_;
+    MSFlexGrid1->resize(MSFlexGrid1->width(), px(Echelle(hauteur, m.RatioV)));
+    if (n == 0) {
+        MSFlexGrid1->hide();
+        Label22->setText(T(textes_.vide));
+    } else {
+        MSFlexGrid1->show();
+    }
+    Label22->show();
+}
+
+void ModifPlan::MSFlexGrid1_Click() {
+    const int ligne = MSFlexGrid1->Row();
+    if (ligne < 1 || ligne > static_cast<int>(numeros_.size())) return;  // the heading row
+    const auto k = static_cast<std::size_t>(ligne - 1);
+    if (!EcritChoix(numeros_[k], positions_[k], ids_[k], S(MSFlexGrid1->textMatrix(ligne, 1)))) {
+        FichierNonEcrit("Ecrire.ruv");
+        return;
+    }
+    Modification_Load();
+}
+
+void ModifPlan::LigneResume(int k, const QString& titre, const QString& valeur) {
+    const auto i = static_cast<std::size_t>(k);
+    Label2[i]->setText(titre);
+    Label3[i]->setText(valeur);
+    Label2[i]->show();
+    Label3[i]->show();
+}
+
+void ModifPlan::Montre(ui::EntryBox* boite) {
+    boite->show();
+    boite->setFocus();
+    boite->selectAll();
+}
+
+void ModifPlan::FichierNonEcrit(const std::string& nom) {
+    idChoisi_ = 0;
+    EchecEcriture(T(textes_.fichier) + Q(nom), ui::vbCritical, [this] { Lire(); });
+}
+
+void ModifPlan::LigneDisparue() {
+    MsgBox(T(textes_.disparu), ui::vbExclamation);
+    idChoisi_ = 0;
+    Lire();
+}
+
+// The chosen row, loaded from the month table by its identity.
+void ModifPlan::Modification_Load() {
+    for (std::size_t k = 0; k < 3; ++k) {
+        Label2[k]->hide();
+        Label3[k]->hide();
+    }
+    MSFlexGrid1->hide();
+
+    const std::int64_t id = IdentiteChoisie();
+    const std::vector<Enreg> mois = ChargeMois();
+    std::size_t i = 0;
+    while (i < mois.size() && mois[i].id != id) ++i;
+    if (id == 0 || i == mois.size() || !EstDeLaSorte(mois[i].ligne)) {
+        LigneDisparue();
+        return;
+    }
+    idChoisi_ = id;
+    choisi_ = mois[i].ligne;
+    AfficheCompte();
+
+    // The forecast reads its fields as loaded (trimmed), the direct debit as stored.
+    const bool rogne = poste_ == 'R';
+    const std::string prix = rogne ? Trim(choisi_.Prix) : choisi_.Prix;
+    const double montant = PremierMontant(Trim(choisi_.Prix));
+    LigneResume(2, Q(Trim(choisi_.Libelle)), Q(FormatMontant(montant, "")));
+    if (!EcrireFicheModif(m.Fichier(kModif), {rogne ? Trim(choisi_.Libelle) : choisi_.Libelle, montant,
+                                              Trim(SecondDePaire(prix)), rogne ? Trim(choisi_.Date) : choisi_.Date})) {
+        FichierNonEcrit(kModif);
+        return;
+    }
+    if (!ChoixCharge(mois, i)) {
+        FichierNonEcrit("Ecrire.ruv");
+        return;
+    }
+
+    Label22->setText(T(textes_.question));
+    Label22->show();
+    Text1->setText("M");
+    Montre(Text1);
+}
+
+void ModifPlan::text1_KeyPress() {
+    const QString reponse = Text1->text().toUpper().left(1);
+    Text1->hide();
+    Label2[2]->hide();
+    Label3[2]->hide();
+    if (reponse == "F") {
+        Command20_Click();
+    } else if (reponse == "M") {
+        Text2->setText(Q(LireFicheModif(m.Fichier(kModif)).libelle));
+        Label22->setText(T(textes_.invites[0]));
+        Montre(Text2);
+    } else if (reponse == "E") {
+        Effacer();
+    }
+    // Any other answer: only the way out is left.
+}
+
+void ModifPlan::Text2_KeyPress() {
+    Text2->hide();
+    Label22->setText(T(textes_.invites[1]));
+    LigneResume(0, Q(Majuscules(Trim(S(Text2->text())))), QString());
+    Text3->setText(Q(LireFicheModif(m.Fichier(kModif)).montant));
+    Montre(Text3);
+}
+
+void ModifPlan::text3_KeyPress() {
+    double montant = 0;
+    if (!LitMontantSaisi(montant)) return;
+    if (!MontantDansLimite(montant)) {
+        MsgBox(T(textes_.tropLong), ui::vbExclamation);
+        Montre(Text3);
+        return;
+    }
+    Text3->hide();
+    Label22->setText(T(textes_.invites[2]));
+    Label3[0]->setText(Text3->text());
+    // The months still to pay at the amount now stored; no division by an amount of 0.
+    const FicheModifLue fiche = LireFicheModif(m.Fichier(kModif));
+    const double stocke = LitMontant(PointDecimal(fiche.montant));
+    const double mois = stocke != 0 ? LitMontant(PointDecimal(fiche.reste)) / stocke : 0;
+    Text4->setText(Q(TexteNombreLocal(std::isfinite(mois) ? mois : 0)));
+    Montre(Text4);
+}
+
+void ModifPlan::text4_KeyPress() {
+    std::string gauche, droite;
+    if (!Paire(gauche, droite)) {
+        Montre(Text4);
+        return;
+    }
+    Text4->hide();
+    Label22->setText(T(textes_.invites[3]));
+    LigneResume(1, T(textes_.resumeMois), Text4->text());
+    Text5->setText(Q(LireFicheModif(m.Fichier(kModif)).date));
+    Montre(Text5);
+}
+
+void ModifPlan::Text5_KeyPress() {
+    Text5->hide();
+    Label22->setText(QString());
+    LigneResume(2, T(textes_.resumeDate), Text5->text());
+    Toolbar1->setButtonVisible(1, true);
+    Toolbar1->setButtonVisible(2, true);
+}
+
+void ModifPlan::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+        case 1: Command18_Click(); break;
+        case 2: Command19_Click(); break;
+        case 3: Command20_Click(); break;
+        default: break;
+    }
+}
+
+bool ModifPlan::LitMontantSaisi(double& montant) {
+    const std::string t = Trim(S(Text3->text()));
+    if (t.empty()) {  // an empty box is an empty amount
+        montant = 0;
+        return true;
+    }
+    if (!EstUnNombre(t)) {
+        MsgBox(T(textes_.pasNombre), ui::vbExclamation);
+        Montre(Text3);
+        return false;
+    }
+    montant = LitMontant(t);
+    return true;
+}
+
+// The amount rounded to cents on the left; on the right the amount as written
+// times the number of months, rounded to cents. Either past the limit of an
+// amount is refused; within it, each half fits its 15 characters.
+bool ModifPlan::Paire(std::string& gauche, std::string& droite) {
+    double montant = 0;
+    if (!LitMontantSaisi(montant)) return false;
+    const double mois = LitMontant(Trim(S(Text4->text())));
+    const auto total = TotalMensualites(ArrondiCentimes(montant), mois);
+    if (!MontantDansLimite(montant) || !total) {
+        MsgBox(T(textes_.tropLong), ui::vbExclamation);
+        return false;
+    }
+    gauche = TexteMontant(ArrondiCentimes(montant));
+    droite = MoitieMontant(*total);
+    return true;
+}
+
+bool ModifPlan::Ecrit(const std::function<bool()>& ecriture) {
+    bool ecrit = false;
+    try {
+        ecrit = ecriture();
+    } catch (const db::Error& e) {
+        ErreurBase(e, textes_.erreurBase);
+        Lire();
+        return false;
+    }
+    if (!ecrit) {
+        LigneDisparue();
+        return false;
+    }
+    idChoisi_ = 0;
+    return true;
+}
+
+// Save: label, pair and date written into the chosen record only.
+void ModifPlan::Command18_Click() {
+    std::string gauche, droite;
+    if (!Paire(gauche, droite)) return;
+    const Voie voie = {{"Libelle", Majuscules(Trim(S(Text2->text())))},
+                       {"Prix", FaitPaire(gauche, droite, kBlancsPaireBascule)},
+                       {"Date", Trim(S(Text5->text()))}};
+    if (Ecrit([&] { return ModifieEcheance(m, idChoisi_, choisi_, voie); })) Lire();
+}
+
+// Restart: the same row loaded again, its stored values proposed again.
+void ModifPlan::Command19_Click() {
+    Toolbar1->setButtonVisible(1, false);
+    Toolbar1->setButtonVisible(2, false);
+    Modification_Load();
+}
+
+void ModifPlan::Command20_Click() { OuvreEcran(retour_); }
+
+// Erase, without confirmation: the chosen record becomes a free row.
+void ModifPlan::Effacer() {
+    if (Ecrit([&] { return EffaceEcheance(m, idChoisi_, choisi_); })) Lire();
+}

@@ -1,0 +1,127 @@
+// The common ground of the two twin screens that modify or erase one recurring
+// row of the month in progress: the direct-debit modification (ModifPrel) and
+// the forecast modification (ModifPrevi). Both list their rows, take a click,
+// ask E / M / F, then re-enter label, monthly amount, number of months and date
+// one box at a time, proposing what is stored. A save or an erase acts on the
+// clicked record itself, found again by its stored identity.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/TableMois.h"
+#include "desktop/ui/Screen.h"
+
+// Every text of one of the two screens, French and English.
+struct TextesModif {
+    ui::Texte titre;       // window caption
+    ui::Texte bandeau;     // Label1
+    ui::Texte ecran;       // Label23
+    ui::Texte compte;      // Label20, before the account name
+    ui::Texte boutons[3];  // toolbar
+    ui::Texte entetes[3];  // grid headings
+    ui::Texte vide;        // nothing listed
+    ui::Texte question;    // E / M / F
+    ui::Texte invites[4];  // label, amount, months, date
+    ui::Texte resumeMois;  // caption of the months summary line
+    ui::Texte resumeDate;  // caption of the date summary line
+    ui::Texte disparu;     // the chosen row was changed or erased meanwhile
+    ui::Texte pasNombre;   // the amount box does not hold a number
+    ui::Texte tropLong;    // an amount that does not fit its half of the pair
+    ui::Texte erreurBase;  // a write that failed, followed by the engine's code and text
+    ui::Texte fichier;     // a hand-off file that could not be written, followed by its name
+};
+
+class ModifPlan : public ui::Screen {
+    Q_OBJECT
+public:
+    void Form_Load() override;
+
+protected:
+    // One month row as it lies in the table, with its stored identity.
+    struct Enreg {
+        std::int64_t id = 0;
+        quenza::LignePaiement ligne;  // the six fields as stored (not trimmed)
+    };
+
+    ModifPlan(ui::App& app, const char* name, const TextesModif& textes, char poste, int hauteurLigne,
+              int hauteurMax, const char* retour);
+
+    // The row clicked in the list (its record's number in the month table, its
+    // position among the month's rows of the kind, its identity, its label as
+    // listed): writes the screen's "Ecrire.ruv" layout; false when it cannot.
+    virtual bool EcritChoix(int numero, int position, std::int64_t id, const std::string& libelle) = 0;
+    // The identity of the chosen row as "Ecrire.ruv" holds it (0: none).
+    virtual std::int64_t IdentiteChoisie() = 0;
+    // After the choice is loaded: the layout rewritten when the screen does so.
+    virtual bool ChoixCharge(const std::vector<Enreg>& mois, std::size_t indice) = 0;
+    // The monthly amount as stored in the left half of the pair (already rounded to cents).
+    virtual std::string TexteMontant(double montant) const = 0;
+
+    // The month table in progress with the identities of its records, table
+    // order; errors leave what was read so far. Sets ResteCompte from record 1.
+    std::vector<Enreg> ChargeMois();
+    bool EstDeLaSorte(const quenza::LignePaiement& l) const;
+
+    const TextesModif& textes_;
+    const char poste_;
+
+private:
+    void Lire();
+    void MSFlexGrid1_Click();
+    void Toolbar1_ButtonClick(int index);
+    void Command18_Click();
+    void Command19_Click();
+    void Command20_Click();
+    void Modification_Load();
+    void text1_KeyPress();
+    void Text2_KeyPress();
+    void text3_KeyPress();
+    void text4_KeyPress();
+    void Text5_KeyPress();
+    void Effacer();
+
+    void AfficheCompte();
+    void LigneResume(int k, const QString& titre, const QString& valeur);
+    void Montre(ui::EntryBox* boite);
+    void LigneDisparue();
+    void FichierNonEcrit(const std::string& nom);
+    // The amount box read as a number (true) or refused with a message (false).
+    bool LitMontantSaisi(double& montant);
+    // The two halves of the new pair, or false after a message.
+    bool Paire(std::string& gauche, std::string& droite);
+    // Runs the change of the chosen record (ModifieEcheance, EffaceEcheance):
+    // false after a message when it failed or the record is gone or no longer
+    // holds what was chosen.
+    bool Ecrit(const std::function<bool()>& ecriture);
+
+    QLabel* Label1;
+    QLabel* Label23;
+    QLabel* Label20;
+    QLabel* Label21;
+    QLabel* Label22;
+    ui::FlexGrid* MSFlexGrid1;
+    std::array<QLabel*, 3> Label2{};
+    std::array<QLabel*, 3> Label3{};
+    ui::EntryBox* Text1;
+    ui::EntryBox* Text2;
+    ui::EntryBox* Text3;
+    ui::EntryBox* Text4;
+    ui::EntryBox* Text5;
+    ui::Toolbar* Toolbar1;
+
+    const int hauteurLigne_;
+    const int hauteurMax_;
+    const std::string retour_;
+
+    // Grid row k (from 1) -> its record's number in the month table and identity.
+    std::vector<int> numeros_;
+    std::vector<int> positions_;
+    std::vector<std::int64_t> ids_;
+    // The chosen row: its identity and its lane as loaded.
+    std::int64_t idChoisi_ = 0;
+    quenza::LignePaiement choisi_;
+};

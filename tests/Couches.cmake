@@ -1,0 +1,26 @@
+# Every include of the program points down its layers:
+#   screens -> desktop -> core -> base
+# A file of a layer that includes a file of a layer above it fails the test,
+# naming the file and the line.
+set(couches base core desktop screens)
+set(fautes "")
+foreach(i RANGE 0 2)
+  list(GET couches ${i} couche)
+  math(EXPR premier "${i} + 1")
+  file(GLOB_RECURSE fichiers ${SOURCES}/${couche}/*.h ${SOURCES}/${couche}/*.cpp)
+  foreach(fichier ${fichiers})
+    file(STRINGS ${fichier} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(j RANGE ${premier} 3)
+      list(GET couches ${j} dessus)
+      foreach(ligne ${includes})
+        if(ligne MATCHES "\"${dessus}/")
+          file(RELATIVE_PATH nom ${SOURCES} ${fichier})
+          string(APPEND fautes "  ${nom}: ${ligne}\n")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+if(fautes)
+  message(FATAL_ERROR "Includes that point up the layers:\n${fautes}")
+endif()

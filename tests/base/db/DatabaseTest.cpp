@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sqlite3.h>
+
+#include "harness/ProgramFolder.h"
+#include "base/db/Database.h"
+
+namespace {
+
+class Database : public ::testing::Test {
+protected:
+    harness::ProgramFolder folder;
+    std::string path = folder.file("T2026.kad");
+    void SetUp() override { std::filesystem::copy_file(folder.file("Base.ruv"), path); }
+};
+
+TEST_F(Database, TemplateHoldsEmptyAccountTablesAndOneZeroRecordPerMonth) {
+    auto base = db::Database::open(path);
+    for (const char* table : {"Usager", "Mois", "Rubriques", "Rubriqueseng"})
+        EXPECT_EQ(db::Recordset(*base, {table, {}}).RecordCount(), 0) << table;
+    for (const char* table : {"Janvier", "Aout", "Decembre", "January", "August", "December"}) {
+        db::Recordset rs(*base, {table, {}});
+        ASSERT_EQ(rs.RecordCount(), 1) << table;
+        for (const char* column : {"Depot", "Montant", "Reste", "MontPrecedent", "Reserve", "Rubriques", "Libelle",
+                                   "NumCheque", "Prix", "Date", "Poste"})
+            EXPECT_EQ(rs.Value(column), std::optional<std::string>("0")) << table << "." << column;
+    }
+}
+
+TEST_F(Database, RecordsComeBackInStoredOrderAndEditsStayInPlace) {
+    auto base = db::Database::open(path);
+    {
+        db::Recordset rs(*base, {"Rubriques", {}});
+        for (const char* name : {"ZETA", "ALPHA", "MU"}) {
+            rs.AddNew();
+            rs.Set("Rubrique", name);
+            rs.Update();
+        }
+        rs.MoveFirst();
+        rs.Edit();
+        rs.Set("Rubrique", "AAA");
+        rs.Update();
+    }
+    db::Recordset rs(*base, {"Rubriques", {}});
+    std::vector<std::string> names;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) names.push_back(rs.Text("Rubrique"));
+    EXPECT_EQ(names, (std::vector<std::string>{"AAA", "ALPHA", "MU"}));
+}
+
+TEST_F(Database, NullIsToldApartFromEmptyText) {
+    auto base = db::Database::open(path);
+    {
+        db::Recordset rs(*base, {"Janvier", {}});
+        rs.AddNew();
+        rs.Set("Depot", "");
+        rs.Update();
+    }
+    db::Recordset rs(*base, {"Janvier", {}});
+    rs.MoveLast();
+    EXPECT_EQ(rs.Value("Depot"), std::optional<std::string>(""));
+    EXPECT_FALSE(rs.IsNull("Depot"));
+    EXPECT_TRUE(rs.IsNull("Montant"));
+    EXPECT_EQ(rs.Text("Montant"), "");
+}
+
+TEST_F(Database, ComparedValuesAreParametersNotSql) {
+    auto base = db::Database::open(path);
+    {
+        db::Recordset rs(*base, {"Rubriques", {}});
+        for (const char* name : {"A'B", "X\" OR 1=1 --", "PLAIN"}) {
+            rs.AddNew();
+            rs.Set("Rubrique", name);
+            rs.Update();
+        }
+    }
+    struct Case {
+        std::string value;
+        int expected;
+    };
+    for (const Case& c : {Case{"A'B", 1}, Case{"' OR '1'='1", 0}, Case{"X\" OR 1=1 --", 1}, Case{"plain", 0}}) {
+        db::Recordset rs(*base, {"Rubriques", {{"Rubrique", c.value}}});
+        EXPECT_EQ(rs.RecordCount(), c.expected) << c.value;
+    }
+}
+
+TEST_F(Database, UnknownTablesAndColumnsAreRefused) {
+    auto base = db::Database::open(path);
+    for (const char* table : {"sqlite_master", "Janvier; DROP TABLE Mois", "janvier", ""})
+        EXPECT_THROW(db::Recordset(*base, {table, {}}), db::Error) << table;
+    EXPECT_THROW(db::Recordset(*base, {"Janvier", {{"Rubriques = Rubriques OR 1", "x"}}}), db::Error);
+    db::Recordset rs(*base, {"Janvier", {}});
+    EXPECT_THROW(rs.Value("Nope"), db::Error);
+}
+
+TEST_F(Database, EncourAcceptsTextAndNumber) {
+    auto base = db::Database::open(path);
+    base->exec("INSERT INTO Mois VALUES ('1')");
+    base->exec("INSERT INTO Mois VALUES (7)");
+    db::Recordset rs(*base, {"Mois", {}});
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Text("Encour"), "1");
+    rs.MoveNext();
+    EXPECT_EQ(rs.Text("Encour"), "7");
+}
+
+TEST_F(Database, TransactionNotCommittedLeavesTheFileAsBefore) {
+    const std::string before = harness::readBytes(path);
+    {
+        auto base = db::Database::open(path);
+        db::Transaction t(*base);
+        db::Recordset rs(*base, {"Janvier", {}});
+        rs.MoveFirst();
+        rs.Edit();
+        rs.Set("Reste", "123.45");
+        rs.Update();
+        rs.AddNew();
+        rs.Set("Rubriques", "VOITURE");
+        rs.Update();
+        // no commit: the action failed part-way
+    }
+    EXPECT_EQ(harness::readBytes(path), before);
+    auto base = db::Database::open(path);
+    db::Recordset rs(*base, {"Janvier", {}});
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Text("Reste"), "0");
+}
+
+TEST_F(Database, CommittedTransactionIsKept) {
+    {
+        auto base = db::Database::open(path);
+        db::Transaction t(*base);
+        db::Recordset rs(*base, {"Janvier", {}});
+        rs.Edit();
+        rs.Set("Reste", "9");
+        rs.Update();
+        t.commit();
+    }
+    auto base = db::Database::open(path);
+    EXPECT_EQ(db::Recordset(*base, {"Janvier", {}}).Text("Reste"), "9");
+}
+
+TEST_F(Database, DeleteRemovesTheCurrentRecordAndMoveNextGoesOn) {
+    auto base = db::Database::open(path);
+    {
+        db::Recordset rs(*base, {"Rubriques", {}});
+        for (const char* name : {"A", "B", "C"}) {
+            rs.AddNew();
+            rs.Set("Rubrique", name);
+            rs.Update();
+        }
+        rs.MoveFirst();
+        rs.MoveNext();
+        rs.Delete();
+        rs.MoveNext();
+        EXPECT_EQ(rs.Text("Rubrique"), "C");
+        EXPECT_EQ(rs.RecordCount(), 2);
+    }
+    db::Recordset rs(*base, {"Rubriques", {}});
+    EXPECT_EQ(rs.RecordCount(), 2);
+    rs.MoveLast();
+    EXPECT_EQ(rs.Text("Rubrique"), "C");
+}
+
+TEST_F(Database, FilesThatAreNoDatabaseOrMissingAreRefused) {
+    harness::writeBytes(folder.file("bad.kad"), "this is not a database, just some text\n");
+    harness::writeBytes(folder.file("empty.kad"), "");
+    EXPECT_THROW(db::Database::open(folder.file("bad.kad")), db::Error);
+    EXPECT_THROW(db::Database::open(folder.file("missing.kad")), db::Error);
+    // An empty file is a database without tables: opening works, a selection fails.
+    auto empty = db::Database::open(folder.file("empty.kad"));
+    EXPECT_THROW(db::Recordset(*empty, {"Usager", {}}), db::Error);
+}
+
+TEST_F(Database, AccountFilesKeepTheRollbackJournal) {
+    auto base = db::Database::open(path);
+    db::Recordset rs(*base, {"Janvier", {}});
+    rs.Edit();
+    rs.Set("Reste", "1");
+    rs.Update();
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+}
+
+}  // namespace

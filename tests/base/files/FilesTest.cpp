@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "harness/ProgramFolder.h"
+#include "base/files/Files.h"
+
+namespace fs = std::filesystem;
+using harness::readBytes;
+using harness::writeBytes;
+
+TEST(Files, PatternsMatchWhateverTheLetterCase) {
+    struct Case {
+        const char* nom;
+        const char* motifs;
+        bool attendu;
+    };
+    const Case cases[] = {
+        {"FAMILLE2026.kad", "*.kad", true},
+        {"famille2026.KAD", "*.kad", true},
+        {"Base.Ruv", "*.ruv;*.kad;*.dat", true},
+        {"Langue.DAT", "*.Ruv;*.kad;*.dat", true},
+        {"notes.txt", "*.Ruv;*.kad;*.dat", false},
+        {"kad", "*.kad", false},
+        {"FAMILLE2026.kad.partial", "*.kad", false},
+        {"Base.ruv", "b?SE.RUV", true},
+        {"Bse.ruv", "b?se.ruv", false},
+        {"abcbc", "a*bc", true},  // the "*" takes back what it first gave up
+        {"anything", "*", true},
+        {"x.kad", ";;*.kad;", true},  // empty patterns between ";" match nothing and stop nothing
+        {"x.kad", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sys::CorrespondMotif(c.nom, c.motifs), c.attendu) << c.nom << " / " << c.motifs;
+}
+
+TEST(Files, ListsAndFindsFilesWhateverTheLetterCase) {
+    harness::ProgramFolder folder;  // holds Base.ruv
+    const std::string dir = folder.path();
+    for (const char* nom : {"zeta2026.KAD", "Alpha2026.kad", "beta2025.Kad", "notes.txt"}) writeBytes(dir + nom, nom);
+    fs::create_directories(dir + "Dossier.kad");  // a folder is no file, whatever its name
+
+    EXPECT_EQ(sys::ListeFichiers(dir, "*.kad"), (std::vector<std::string>{"Alpha2026.kad", "beta2025.Kad", "zeta2026.KAD"}));
+    EXPECT_EQ(sys::ListeFichiers(dir, "*.ruv;*.TXT"), (std::vector<std::string>{"Base.ruv", "notes.txt"}));
+    EXPECT_TRUE(sys::ListeFichiers(dir + "missing", "*").empty());
+    EXPECT_EQ(sys::ListeDossiers(dir), (std::vector<std::string>{"Dossier.kad"}));
+
+    EXPECT_EQ(sys::TrouveFichier(dir, "ALPHA2026.KAD"), "Alpha2026.kad");
+    EXPECT_EQ(sys::TrouveFichier(dir, "base.RUV"), "Base.ruv");
+    EXPECT_EQ(sys::TrouveFichier(dir, "gamma2026.kad"), "");
+    EXPECT_EQ(sys::TrouveFichier(dir + "missing/", "Base.ruv"), "");
+    // Two names differing only in case: the exact one is found.
+    writeBytes(dir + "ALPHA2026.KAD", "other");
+    EXPECT_EQ(sys::TrouveFichier(dir, "ALPHA2026.KAD"), "ALPHA2026.KAD");
+    EXPECT_EQ(sys::TrouveFichier(dir, "Alpha2026.kad"), "Alpha2026.kad");
+}
+
+// Same bytes, read past the first block; a missing file or a folder is never
+// the same as anything.
+TEST(Files, SameContents) {
+    harness::ProgramFolder folder;
+    const std::string dir = folder.path();
+    const std::string gros(200000, 'a');
+    std::string presque = gros;
+    presque.back() = 'b';
+    struct Cas {
+        const char* cas;
+        std::string a, b;
+        bool meme;
+    };
+    const Cas cas[] = {{"empty", "", "", true},           {"same", "abc", "abc", true},
+                       {"one byte apart", "abc", "abd", false}, {"longer", "abc", "abcd", false},
+                       {"large", gros, gros, true},       {"large, the last byte apart", gros, presque, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        writeBytes(dir + "a", c.a);
+        writeBytes(dir + "b", c.b);
+        EXPECT_EQ(sys::MemeContenu(dir + "a", dir + "b"), c.meme);
+    }
+    fs::create_directories(dir + "folder");
+    EXPECT_FALSE(sys::MemeContenu(dir + "a", dir + "missing"));
+    EXPECT_FALSE(sys::MemeContenu(dir + "missing", dir + "missing"));
+    EXPECT_FALSE(sys::MemeContenu(dir + "folder", dir + "folder"));
+}
+
+TEST(Files, SafeCopyReplacesTheDestinationOrLeavesItAsItWas) {
+    harness::ProgramFolder folder;
+    const std::string dir = folder.path();
+    writeBytes(dir + "source.kad", "new contents");
+    writeBytes(dir + "target.kad", "old contents");
+    writeBytes(dir + "target.kad.partial", "left over by a copy that was cut short");
+
+    ASSERT_TRUE(sys::CopieSure(dir + "source.kad", dir + "target.kad"));
+    EXPECT_EQ(readBytes(dir + "target.kad"), "new contents");
+    EXPECT_FALSE(fs::exists(dir + "target.kad.partial"));
+
+    // Failures: the source is missing, the destination's folder is missing, the
+    // destination is a folder that the renaming cannot replace.
+    writeBytes(dir + "target.kad", "old contents");
+    EXPECT_FALSE(sys::CopieSure(dir + "missing.kad", dir + "target.kad"));
+    EXPECT_EQ(readBytes(dir + "target.kad"), "old contents");
+    EXPECT_FALSE(fs::exists(dir + "target.kad.partial"));
+
+    EXPECT_FALSE(sys::CopieSure(dir + "source.kad", dir + "no-folder/target.kad"));
+    EXPECT_FALSE(fs::exists(dir + "no-folder"));
+
+    fs::create_directories(dir + "folder.kad");
+    writeBytes(dir + "folder.kad/inside", "kept");
+    EXPECT_FALSE(sys::CopieSure(dir + "source.kad", dir + "folder.kad"));
+    EXPECT_TRUE(fs::is_directory(dir + "folder.kad"));
+    EXPECT_EQ(readBytes(dir + "folder.kad/inside"), "kept");
+    EXPECT_FALSE(fs::exists(dir + "folder.kad.partial"));
+}
+
+// A file written through its temporary name: replaced whole, or left as it was
+// with no temporary file behind; what runs before the rename sees the old file.
+TEST(Files, WriteThroughATemporaryName) {
+    harness::ProgramFolder folder;
+    const std::string fichier = folder.file("Liste.dat");
+    writeBytes(fichier, "ancien");
+    std::string vuAvantRenommage;
+    EXPECT_TRUE(sys::EcritParTemporaire(
+        fichier, [](const std::string& t) { writeBytes(t, "nouveau"); return true; }, ".tmp",
+        [&] { vuAvantRenommage = readBytes(fichier) + "/" + readBytes(fichier + ".tmp"); }));
+    EXPECT_EQ(vuAvantRenommage, "ancien/nouveau");
+    EXPECT_EQ(readBytes(fichier), "nouveau");
+    EXPECT_FALSE(fs::exists(fichier + ".tmp"));
+
+    // The temporary file refused as incomplete, then a destination that is a
+    // folder: nothing replaced, nothing left.
+    EXPECT_FALSE(sys::EcritParTemporaire(fichier, [](const std::string& t) { writeBytes(t, "moitie"); return false; }));
+    EXPECT_EQ(readBytes(fichier), "nouveau");
+    const std::string dossier = folder.file("Dossier");
+    fs::create_directories(dossier + "/dedans");
+    EXPECT_FALSE(sys::EcritContenu(dossier, "x"));
+    EXPECT_TRUE(fs::is_directory(dossier + "/dedans"));
+    // A folder in the way of the temporary name stays, and nothing is written.
+    fs::create_directories(fichier + sys::kSuffixePartiel);
+    EXPECT_FALSE(sys::EcritContenu(fichier, "x"));
+    EXPECT_TRUE(fs::is_directory(fichier + sys::kSuffixePartiel));
+    EXPECT_EQ(readBytes(fichier), "nouveau");
+    fs::remove(fichier + sys::kSuffixePartiel);
+
+    EXPECT_TRUE(sys::EcritContenu(fichier, std::string("a\0b", 3)));
+    EXPECT_EQ(readBytes(fichier), std::string("a\0b", 3));
+    EXPECT_EQ(sys::ListeFichiers(folder.path(), "*"), (std::vector<std::string>{"Base.ruv", "Liste.dat"}));
+    // A file put in place needs a temporary file to exist.
+    EXPECT_FALSE(sys::MetEnPlace(folder.file("absent"), fichier));
+    EXPECT_EQ(readBytes(fichier), std::string("a\0b", 3));
+}

@@ -1,0 +1,175 @@
+// The grid's cells where their storage can go wrong (a cell set twice, out of
+// column order, rows and columns shrunk and grown, a colour on an empty cell),
+// and what its view is told of a fill: once, yet in time for any reading, any
+// click and any painting.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "desktop/ui/Controls.h"
+
+namespace {
+
+struct FlexGrid : ::testing::Test {
+    ui::FlexGrid g;
+    FlexGrid() {
+        g.resize(400, 300);
+        g.setCols(3);
+        g.setRows(4);
+        g.show();
+        QCoreApplication::processEvents();
+    }
+    QVariant role(int r, int c, int role) const { return g.model()->index(r, c).data(role); }
+};
+
+TEST_F(FlexGrid, ACellSetTwiceKeepsItsLastTextAndAlignment) {
+    g.setTextMatrix(1, 2, "UN", ui::FlexGrid::Right);
+    g.setTextMatrix(1, 0, "ZERO");  // before it in the row, set after it
+    g.setTextMatrix(1, 2, "DEUX", ui::FlexGrid::Centre);
+    EXPECT_EQ(g.textMatrix(1, 2), "DEUX");
+    EXPECT_EQ(g.cellAlignment(1, 2), ui::FlexGrid::Centre);
+    EXPECT_EQ(g.textMatrix(1, 0), "ZERO");
+    EXPECT_EQ(g.cellAlignment(1, 0), ui::FlexGrid::Left);
+    EXPECT_EQ(g.textMatrix(1, 1), "");
+    EXPECT_EQ(role(1, 2, Qt::DisplayRole).toString(), "DEUX");
+    EXPECT_EQ(role(1, 2, Qt::TextAlignmentRole).toInt(), static_cast<int>(Qt::AlignCenter));
+    EXPECT_EQ(role(1, 0, Qt::DisplayRole).toString(), "ZERO");
+    EXPECT_FALSE(role(1, 1, Qt::DisplayRole).isValid());
+}
+
+TEST_F(FlexGrid, RowsAndColumnsShrunkThenGrownComeBackEmpty) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c, QString("%1-%2").arg(r).arg(c), ui::FlexGrid::Right);
+    g.setCellForeColor(3, 1, 255);
+    g.setRows(2);
+    g.setCols(2);
+    EXPECT_EQ(g.rows(), 2);
+    EXPECT_EQ(g.cols(), 2);
+    EXPECT_EQ(g.textMatrix(1, 1), "1-1");
+    EXPECT_EQ(g.textMatrix(3, 1), "");
+    g.setRows(5);
+    g.setCols(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.textMatrix(1, 1), "1-1");
+    EXPECT_EQ(g.cellAlignment(1, 1), ui::FlexGrid::Right);
+    for (const auto& [r, c] : std::vector<std::pair<int, int>>{{1, 2}, {2, 0}, {3, 1}, {4, 2}}) {
+        SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+        EXPECT_EQ(g.textMatrix(r, c), "");
+        EXPECT_EQ(g.cellAlignment(r, c), ui::FlexGrid::Left);
+        EXPECT_EQ(g.cellForeColor(r, c), 0);
+        EXPECT_FALSE(role(r, c, Qt::DisplayRole).isValid());
+    }
+    EXPECT_EQ(g.verticalHeader()->count(), 5);
+    EXPECT_EQ(g.horizontalHeader()->count(), 3);
+    // Outside the grid nothing is written.
+    g.setTextMatrix(5, 0, "HORS");
+    g.setTextMatrix(0, 3, "HORS");
+    g.setTextMatrix(-1, 0, "HORS");
+    g.setCellForeColor(5, 0, 255);
+    EXPECT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.textMatrix(5, 0), "");
+    EXPECT_EQ(g.cellForeColor(5, 0), 0);
+}
+
+TEST_F(FlexGrid, AColourOnAnEmptyCellAndCellsEmptied) {
+    g.setCellForeColor(2, 1, 255);
+    EXPECT_EQ(g.cellForeColor(2, 1), 255);
+    EXPECT_EQ(g.textMatrix(2, 1), "");
+    EXPECT_EQ(g.cellAlignment(2, 1), ui::FlexGrid::Left);
+    EXPECT_EQ(role(2, 1, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    g.setTextMatrix(2, 1, "ROUGE", ui::FlexGrid::Right);
+    EXPECT_EQ(g.cellForeColor(2, 1), 255);
+    g.setCellForeColor(2, 1, 0xff0000);  // 0x00BBGGRR: blue
+    EXPECT_EQ(role(2, 1, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_FALSE(role(2, 0, Qt::ForegroundRole).isValid());
+    // Emptied cells keep their alignment and colour.
+    g.clearCells();
+    EXPECT_EQ(g.textMatrix(2, 1), "");
+    EXPECT_EQ(g.cellAlignment(2, 1), ui::FlexGrid::Right);
+    EXPECT_EQ(g.cellForeColor(2, 1), 0xff0000);
+    EXPECT_EQ(g.rows(), 4);
+}
+
+TEST_F(FlexGrid, TheHeadingRowIsBoldOnGreyAndItsColumnsFitIt) {
+    g.setColWidth(1, 150);  // 10 pixels
+    g.setTextMatrix(0, 1, "UN TITRE BIEN LONG", ui::FlexGrid::Centre);
+    g.setTextMatrix(1, 1, "CELLULE");
+    EXPECT_TRUE(role(0, 1, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(role(0, 1, Qt::BackgroundRole).value<QColor>(), QColor(0xd4, 0xd0, 0xc8));
+    EXPECT_FALSE(role(1, 1, Qt::FontRole).isValid());
+    EXPECT_FALSE(role(1, 1, Qt::BackgroundRole).isValid());
+    QFont gras = g.font();
+    gras.setBold(true);
+    EXPECT_GE(g.columnWidth(1), QFontMetrics(gras).horizontalAdvance("UN TITRE BIEN LONG"));
+    EXPECT_EQ(g.colWidth(1), 150);
+    // A bigger font: every row as high as a line of it, the heading still readable.
+    QFont grand = g.font();
+    grand.setPointSizeF(grand.pointSizeF() * 2);
+    g.setFont(grand);
+    grand.setBold(true);
+    EXPECT_GE(g.columnWidth(1), QFontMetrics(grand).horizontalAdvance("UN TITRE BIEN LONG"));
+    for (int r = 0; r < g.rows(); ++r) EXPECT_EQ(g.rowHeight(r), g.hauteurLigne()) << r;
+    EXPECT_GE(g.hauteurLigne(), QFontMetrics(grand).height());
+}
+
+// A fill of a thousand rows: the view hears of it once, and cells written
+// before any turn of the event loop are there for a click and for painting.
+TEST_F(FlexGrid, AFillIsToldOnceAndShownWhenPainted) {
+    QSignalSpy resets(g.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(g.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserts(g.model(), &QAbstractItemModel::rowsInserted);
+    g.setRows(1);
+    for (int r = 1; r <= 1000; ++r) {
+        g.setRows(r + 1);
+        g.setTextMatrix(r, 0, QString::number(r));
+        g.setTextMatrix(r, 2, "ROUGE", ui::FlexGrid::Right);
+        g.setCellForeColor(r, 2, 255);
+        EXPECT_EQ(g.textMatrix(r, 0), QString::number(r));
+    }
+    // A click on a row just written, before the event loop turned.
+    QSignalSpy clics(&g, &ui::FlexGrid::Click);
+    const QRect cellule = g.visualRect(g.model()->index(3, 0));
+    EXPECT_TRUE(cellule.isValid());
+    EXPECT_EQ(g.indexAt(cellule.center()), g.model()->index(3, 0));
+    g.clickCell(3, 2);
+    EXPECT_EQ(clics.size(), 1);
+    EXPECT_EQ(g.Row(), 3);
+    EXPECT_EQ(g.Col(), 2);
+    g.setTextMatrix(1000, 1, "FIN");
+    g.scrollTo(g.model()->index(1000, 1));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(1000, 1)).center());
+    EXPECT_EQ(clics.size(), 2);
+    EXPECT_EQ(g.Row(), 1000);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.selectionModel()->selectedIndexes(), QModelIndexList{g.model()->index(1000, 1)});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(changes.size(), 1);  // "FIN", written into a row the view knew
+    EXPECT_EQ(inserts.size(), 0);
+    EXPECT_EQ(g.verticalHeader()->count(), 1001);
+
+    // Texts written into rows the view knows: one change, a painting shows them.
+    for (int r = 1; r <= 1000; ++r) g.setTextMatrix(r, 1, "M", ui::FlexGrid::Centre);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(changes.size(), 2);
+    g.scrollToTop();
+    g.setTextMatrix(2, 2, "XXXXXXXXXXXX", ui::FlexGrid::Left);
+    const QImage image = g.viewport()->grab().toImage();
+    const QRect rouge = g.visualRect(g.model()->index(2, 2));
+    int rouges = 0;
+    for (int y = rouge.top(); y <= rouge.bottom(); ++y)
+        for (int x = rouge.left(); x <= rouge.right(); ++x) {
+            const QColor p = image.pixelColor(x * image.width() / g.viewport()->width(),
+                                              y * image.height() / g.viewport()->height());
+            if (p.red() > 150 && p.green() < 100 && p.blue() < 100) ++rouges;
+        }
+    EXPECT_GT(rouges, 20);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The screens as a person sees them on a real display: the whole screen in the
+// frame, within the desktop, rows and captions tall and wide enough for their
+// text, the screen's caption in the frame's title, pictures from the theme.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "screens/startup/FormZoomed.h"
+#include "harness/Harness.h"
+#include "harness/MonthTools.h"
+#include "desktop/ui/Pictures.h"
+
+namespace {
+
+struct Affichage {
+    int largeur, hauteur;
+};
+const Affichage kAffichages[] = {{1024, 768}, {1280, 1024}, {1920, 1080}, {2560, 1440}};
+// A desktop panel along the bottom edge.
+constexpr int kPanneau = 40;
+
+std::string Nom(const Affichage& a) { return std::to_string(a.largeur) + "x" + std::to_string(a.hauteur); }
+
+// The ratios and the frame as the program sets them on a display: the
+// background computes the ratios, the frame fits the desktop's room.
+QSize Affiche(harness::Harness& h, const Affichage& a) {
+    QWidget fond;
+    fond.resize(800, 600);
+    quenza::RetailleForme(fond, h.m, QSize(a.largeur, a.hauteur));
+    const QSize disponible(a.largeur, a.hauteur - kPanneau);
+    quenza::AjusteCadre(*h.frame, h.m, disponible, quenza::kDecorationParDefaut);
+    h.settle();
+    return disponible;
+}
+
+QSize TailleALEchelle(int ratio) { return {ui::Screen::px(120.0 * ratio), ui::Screen::px(90.0 * ratio)}; }
+
+}  // namespace
+
+TEST(ScreenFit, TheFrameShowsTheWholeScreenWithinTheDesktop) {
+    for (const Affichage& a : kAffichages) {
+        SCOPED_TRACE(Nom(a));
+        harness::Harness h("Français");
+        monthtest::december(h);
+        const QSize disponible = Affiche(h, a);
+        ASSERT_TRUE(h.open("CompteEncours"));
+        const int ratio = h.m.RatioV;
+        const QSize ecran = h.screen()->size();
+        EXPECT_EQ(ecran, TailleALEchelle(ratio));
+
+        // The frame and its title bar stay within the desktop's room.
+        const QSize deco = quenza::kDecorationParDefaut;
+        EXPECT_LE(h.frame->width() + deco.width(), disponible.width());
+        EXPECT_LE(h.frame->height() + deco.height(), disponible.height());
+
+        // Its inner area holds the whole screen: no scroll bar of its own.
+        QMdiArea* area = h.frame->area();
+        EXPECT_GE(area->viewport()->width(), ecran.width());
+        EXPECT_GE(area->viewport()->height(), ecran.height());
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+
+        // The largest screen that fits: the ratio of the display, or one step
+        // more would not fit.
+        const QSize plusGrand = TailleALEchelle(ratio + 1);
+        EXPECT_TRUE(ratio == 182 || plusGrand.width() + deco.width() > disponible.width() ||
+                    plusGrand.height() + deco.height() > disponible.height())
+            << "RatioV " << ratio;
+    }
+}
+
+TEST(ScreenFit, AGridLongerThanItsHeightScrollsInsideTheScreen) {
+    harness::Harness h("Français");
+    const std::string path = monthtest::december(h);
+    std::vector<monthtest::Record> lignes;
+    for (int i = 0; i < 60; ++i)
+        lignes.push_back(monthtest::payment("MAISON", "LOYER " + std::to_string(i), "CARTE", "10", "05/12/2026"));
+    monthtest::fillTable(path, "Decembre", lignes);
+    Affiche(h, kAffichages[1]);
+    ASSERT_TRUE(h.open("CompteEncours"));
+    auto* grille = h.find<ui::FlexGrid>("MSFlexGrid1");
+    ASSERT_NE(grille, nullptr);
+    ASSERT_GT(grille->rows(), 40);
+    // The grid and its scroll bar lie inside the screen, which lies inside the frame.
+    const QRect dansEcran = grille->geometry();
+    EXPECT_TRUE(h.screen()->rect().contains(dansEcran)) << dansEcran.bottom() << " " << h.screen()->height();
+    EXPECT_TRUE(grille->verticalScrollBar()->isVisible());
+}
+
+TEST(ScreenFit, GridRowsAndHeadingsFollowTheScaledFont) {
+    for (const char* ecran : {"MotDePasse", "Creer"})
+    for (int ratio : {100, 123, 157, 182}) {
+        SCOPED_TRACE(std::string(ecran) + " " + std::to_string(ratio));
+        harness::Harness h("Français");
+        h.m.RatioV = ratio;
+        h.folder.createAccount("FAMILLE", "SECRET", 2026);
+        h.folder.createAccount("MAISON", "SECRET", 2026);
+        ASSERT_TRUE(h.open(ecran));
+        auto* grille = h.find<ui::FlexGrid>("MSFlexGrid1");
+        ASSERT_NE(grille, nullptr);
+        ASSERT_GT(grille->rows(), 2);
+        const QFontMetrics ligne(grille->font());
+        for (int r = 0; r < grille->rows(); ++r) EXPECT_GE(grille->rowHeight(r), ligne.height()) << "row " << r;
+        // The headings are in the grid's scaled font, and wide enough for it.
+        for (int c = 0; c < grille->cols(); ++c) {
+            const QModelIndex titre = grille->model()->index(0, c);
+            const QString texte = titre.data().toString();
+            if (texte.isEmpty()) continue;
+            const QFont police = titre.data(Qt::FontRole).value<QFont>();
+            EXPECT_TRUE(police.bold()) << texte.toStdString();
+            EXPECT_DOUBLE_EQ(police.pointSizeF(), grille->font().pointSizeF()) << texte.toStdString();
+            EXPECT_GE(grille->columnWidth(c), QFontMetrics(police).horizontalAdvance(texte)) << texte.toStdString();
+        }
+    }
+}
+
+TEST(ScreenFit, TheHubCaptionsAreReadableAndEveryButtonShows) {
+    for (const Affichage& a : kAffichages) {
+        for (const char* langue : {"Français", "English"}) {
+            SCOPED_TRACE(Nom(a) + " " + langue);
+            harness::Harness h(langue);
+            monthtest::december(h);
+            Affiche(h, a);
+            ASSERT_TRUE(h.open("MoisEnCours"));
+            auto* barre = h.find<ui::Toolbar>("Toolbar1");
+            ASSERT_NE(barre, nullptr);
+            ASSERT_EQ(barre->count(), 12);
+            for (int k = 1; k <= 12; ++k) {
+                QToolButton* b = barre->button(k);
+                SCOPED_TRACE(b->text().toStdString());
+                EXPECT_TRUE(b->isVisible());
+                EXPECT_TRUE(barre->rect().contains(b->geometry()));
+                // At least 7 points, the whole caption within the button.
+                EXPECT_GE(b->font().pointSizeF(), 7.0);
+                const QFontMetrics fm(b->font());
+                EXPECT_LE(fm.size(0, b->text()).width(), b->width());
+                EXPECT_LE(b->iconSize().height() + fm.size(0, b->text()).height(), b->height());
+                EXPECT_EQ(QString(b->text()).replace('\n', ' '), barre->caption(k));
+            }
+        }
+    }
+}
+
+TEST(ScreenFit, TheScreensCaptionShowsBesideTheFramesCaption) {
+    harness::Harness h("Français");
+    monthtest::december(h);
+    ASSERT_TRUE(h.open("MoisEnCours"));
+    EXPECT_EQ(h.frame->windowTitle(), QString::fromUtf8("QUENZA — Mois En Cours"));
+    EXPECT_EQ(h.frame->legende(), "QUENZA");
+    // A caption the screen changes later shows too.
+    h.screen()->setWindowTitle("Autre");
+    EXPECT_EQ(h.frame->windowTitle(), QString::fromUtf8("QUENZA — Autre"));
+    // A screen without a caption of its own leaves the frame's alone.
+    ASSERT_TRUE(h.open("Language"));
+    EXPECT_EQ(h.frame->windowTitle(), "Language");
+}
+
+TEST(ScreenFit, ToolbarPicturesComeFromTheIconTheme) {
+    // The actions of the toolbars of the program.
+    const char* const actions[] = {"CompteEncours", "Theme",    "LireRubriques", "BanqueUn",     "EnregisUn",
+                                   "Prevision",     "ModifCheque", "Mouvement", "Sauvegarde",    "QUITTER",
+                                   "CONVERTISSEUR", "Reserve",  "creer",         "supprimer",    "aide",
+                                   "langue",        "Mois",     "Suivant",       "Reprendre",    "Consulter",
+                                   "Rubrique",      "Compte",   "Passe",         "Douze",        "Francs",
+                                   "Ostrel",        "Restaurer", "Nettoie",      "Retour",       "Imprimer",
+                                   "PAR INTITULÉ",  "PREVISION", "PRELEVEMENT",   "CREER PREVISION",
+                                   "VOIR PREVISION", "MODIF PREVISION", "CREER UN PRELEVEMENT", "VOIR UN PRELEVEMENT",
+                                   "MODIF D'UN PRELEVEMENT", "Total", "Rubriques", "Suite"};
+    for (const char* action : actions) {
+        SCOPED_TRACE(action);
+        const QString nom = ui::Pictures::themeIconName(action);
+        EXPECT_FALSE(nom.isEmpty());
+        EXPECT_FALSE(ui::Pictures::themeIcon(action).isNull()) << nom.toStdString();
+        EXPECT_FALSE(ui::Pictures::toolbarIcon(action).pixmap(24, 24).isNull());
+    }
+    // Two actions of the hub that began with the same letter now differ.
+    EXPECT_NE(ui::Pictures::themeIconName("CompteEncours"), ui::Pictures::themeIconName("CONVERTISSEUR"));
+    EXPECT_NE(ui::Pictures::themeIconName("ModifCheque"), ui::Pictures::themeIconName("Mouvement"));
+    // A name the theme does not know keeps the drawn picture.
+    EXPECT_TRUE(ui::Pictures::themeIconName("Ailleurs").isEmpty());
+    EXPECT_FALSE(ui::Pictures::toolbarIcon("Ailleurs").pixmap(24, 24).isNull());
+}
+
+TEST(ScreenFit, TheBackupStatusBoxShowsAllFourBorders) {
+    for (int ratio : {100, 182}) {
+        SCOPED_TRACE(ratio);
+        harness::Harness h("Français");
+        h.m.RatioV = ratio;
+        QTemporaryDir home;
+        h.app.homeFolder = home.path().toStdString();
+        h.folder.createAccount("FAMILLE", "SECRET", 2026);
+        h.login("FAMILLE");
+        ASSERT_TRUE(h.open("Sauvegarde"));
+        auto* boite = h.find<QLabel>("Text2");
+        ASSERT_NE(boite, nullptr);
+        const QImage image = boite->grab().toImage();
+        const QRgb blanc = qRgb(255, 255, 255);
+        const int l = image.width(), t = image.height();
+        // The outermost pixel of each edge, halfway along it, is a border: neither
+        // the white inside nor the screen around.
+        const QRgb autour = h.screen()->palette().color(QPalette::Window).rgb();
+        for (const QPoint& p : {QPoint(l / 2, 0), QPoint(0, t / 2), QPoint(l / 2, t - 1), QPoint(l - 1, t / 2)}) {
+            const QRgb c = image.pixel(p);
+            EXPECT_NE(c, blanc) << p.x() << "," << p.y();
+            EXPECT_NE(c, autour) << p.x() << "," << p.y();
+        }
+    }
+}
+
+TEST(ScreenFit, TheMainMenuColumnFollowsTheScaledFont) {
+    for (int ratio : {100, 182}) {
+        SCOPED_TRACE(ratio);
+        harness::Harness h("Français");
+        h.m.RatioV = ratio;
+        h.folder.createAccount("FAMILLE", "SECRET", 2026);
+        h.login("FAMILLE");
+        ASSERT_TRUE(h.open("MenuQuenza"));
+        auto* barre = h.find<ui::Toolbar>("Toolbar1");
+        ASSERT_NE(barre, nullptr);
+        EXPECT_DOUBLE_EQ(barre->font().pointSizeF(), 8.0 * ratio / 100);
+        for (int k = 1; k <= barre->count(); ++k) {
+            QToolButton* b = barre->button(k);
+            SCOPED_TRACE(b->text().toStdString());
+            EXPECT_DOUBLE_EQ(b->font().pointSizeF(), barre->font().pointSizeF());
+            EXPECT_GE(b->iconSize().height(), QFontMetrics(b->font()).height());
+            EXPECT_LE(b->iconSize().width() + QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width());
+        }
+    }
+}

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+
+#include "screens/startup/Copyright.h"
+#include "screens/startup/Demarrage.h"
+#include "harness/EcransEssai.h"
+#include "harness/Harness.h"
+#include "base/files/Files.h"
+
+namespace {
+
+struct Demarrage : ::testing::Test {
+    void TearDown() override { essai::FermeDemarrage(); }
+};
+
+// Stops the splash's own timer so that the test drives every tick.
+QTimer* ArreteMinuterie(quenza::Copyright* splash) {
+    auto* timer = splash->findChild<QTimer*>("Timer1");
+    if (timer) timer->stop();
+    return timer;
+}
+
+TEST_F(Demarrage, LanguageFirstThenLangueDatThenSplashThenLogin) {
+    harness::Harness h;
+    std::filesystem::remove(h.folder.file("Langue.dat"));
+    h.folder.createAccount("FAMILLE", "SECRET");
+
+    quenza::Demarre(h.app);
+    h.settle();
+    EXPECT_EQ(h.screenName(), "Language");
+    EXPECT_EQ(h.m.CodeAppel, 33);
+    EXPECT_EQ(h.frame->windowTitle(), "Language");
+    EXPECT_EQ(essai::Splash(), nullptr) << "the splash gives way to the language choice";
+    EXPECT_FALSE(std::filesystem::exists(h.folder.file("Langue.dat")));
+
+    auto* combo = h.find<QComboBox>("Combo1");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QString::fromUtf8("Français"));
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), "English");
+    h.clickButton("Command1");
+
+    EXPECT_EQ(harness::readBytes(h.folder.file("Langue.dat")), std::string("Fran\xE7" "ais\r\n"));
+    EXPECT_EQ(h.m.CodeAppel, 0);
+    EXPECT_EQ(h.frame->current(), nullptr) << "the language screen unloads itself";
+    quenza::Copyright* splash = essai::Splash();
+    ASSERT_NE(splash, nullptr);
+    QTimer* timer = ArreteMinuterie(splash);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 100);
+    EXPECT_EQ(splash->findChild<QLabel*>("LabelNom")->text(), "QUENZA");
+    EXPECT_EQ(h.m.Progression, 1);
+
+    // 99 ticks: the frame loads on the last one only.
+    auto* bar = splash->findChild<QProgressBar*>("ProgressBar1");
+    for (int tick = 1; tick <= 98; ++tick) splash->Timer1_Timer();
+    EXPECT_EQ(bar->value(), 98);
+    EXPECT_EQ(h.m.Progression, 99);
+    EXPECT_EQ(h.frame->current(), nullptr);
+    splash->Timer1_Timer();
+    EXPECT_EQ(h.m.Progression, 100);
+    EXPECT_EQ(h.screenName(), "MotDePasse");
+    EXPECT_TRUE(h.frame->isVisible());
+    EXPECT_TRUE(h.frame->topmost());
+    h.settle();
+    EXPECT_EQ(essai::Splash(), nullptr) << "splash and background unloaded after the frame loaded";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == "Fond" && w->isVisible());
+    EXPECT_GT(h.m.RatioV, 0) << "the background computed the ratios";
+}
+
+TEST_F(Demarrage, SplashTextsFollowLangueDat) {
+    struct Cas {
+        const char* langue;
+        const char* nom;
+        const char* continu;
+    };
+    const Cas cas[] = {{"Français", "QUENZA", "Chargement Des paramètres, Patientez"},
+                       {"English", "ADDRESS", "Loading Of parameters, Exercise patience"},
+                       {"francais", "ADDRESS", "Loading Of parameters, Exercise patience"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        harness::Harness h(c.langue);
+        quenza::Demarre(h.app);
+        h.settle();
+        quenza::Copyright* splash = essai::Splash();
+        ASSERT_NE(splash, nullptr);
+        ArreteMinuterie(splash);
+        EXPECT_EQ(h.frame->current(), nullptr) << "the login waits for the splash";
+        EXPECT_EQ(splash->findChild<QLabel*>("LabelNom")->text(), c.nom);
+        EXPECT_EQ(splash->findChild<QLabel*>("LabelContinu")->text(), QString::fromUtf8(c.continu));
+        EXPECT_TRUE(splash->findChild<QLabel*>("LabelVersion")->text().contains(
+            QRegularExpression("^Version \\d+\\.\\d+\\.\\d+$")));
+        essai::FermeDemarrage();
+    }
+}
+
+TEST_F(Demarrage, WithoutAccountTheFrameHoldsTheAccountCreationAlone) {
+    harness::Harness h;
+    quenza::Demarre(h.app);
+    h.settle();
+    quenza::Copyright* splash = essai::Splash();
+    ASSERT_NE(splash, nullptr);
+    ArreteMinuterie(splash);
+    for (int tick = 1; tick <= 99; ++tick) splash->Timer1_Timer();
+    h.settle();
+    EXPECT_EQ(h.screenName(), "Creer");
+    EXPECT_EQ(h.m.CodeAppel, 0);
+    EXPECT_EQ(h.frame->area()->subWindowList().size(), 1);
+}
+
+TEST(Language, FromTheLoginBringsTheLoginBackInTheNewLanguageWithTheCountReset) {
+    harness::Harness h("Français");
+    h.folder.createAccount("FAMILLE", "SECRET");
+    ASSERT_TRUE(h.open("MotDePasse"));
+    h.clickGrid(1);
+    h.typeEnter("FAUX");
+    h.typeEnter("FAUX");
+    EXPECT_EQ(h.m.Drapeau, 2);
+
+    h.clickToolbar(5);
+    EXPECT_EQ(h.screenName(), "Language");
+    EXPECT_EQ(h.m.CodeAppel, 44);
+    h.find<QComboBox>("Combo1")->setCurrentIndex(1);
+    h.clickButton("Command1");
+
+    EXPECT_EQ(harness::readBytes(h.folder.file("Langue.dat")), "English\r\n");
+    EXPECT_EQ(h.screenName(), "MotDePasse");
+    EXPECT_EQ(h.m.CodeAppel, 0);
+    EXPECT_EQ(essai::Splash(), nullptr) << "the splash does not run again";
+    EXPECT_EQ(h.label("Label1"), " DOMESTIC QUENZA ");
+    EXPECT_EQ(h.label("Label2"), "Click On the Account of Your Choice");
+    EXPECT_EQ(h.cell(0, 1), "BANK");
+    EXPECT_EQ(h.find<ui::Toolbar>("Toolbar1")->caption(4), "To LEAVE");
+    EXPECT_EQ(h.m.Drapeau, 0);
+
+    // A third wrong password is now only the first of the new count.
+    h.clickGrid(1);
+    h.typeEnter("FAUX");
+    EXPECT_FALSE(h.ended);
+    EXPECT_EQ(h.lastMessage(), "Refused access, User or Incorrect password, !!");
+    h.typeEnter("secret");
+    EXPECT_EQ(h.screenName(), "MenuQuenza");
+    EXPECT_EQ(h.m.NomDuMois, "January");
+}
+
+}  // namespace
+
+namespace {
+
+// Every file of a program folder and of its archives, "Archives/" before the
+// names of the latter, the template and "Langue.dat" aside.
+std::vector<std::string> FichiersDossier(const std::string& dossier) {
+    std::vector<std::string> noms;
+    for (const auto& n : sys::ListeFichiers(dossier, "*"))
+        if (n != "Base.ruv" && n != "Langue.dat") noms.push_back(n);
+    for (const auto& n : sys::ListeFichiers(dossier + "Archives", "*")) noms.push_back("Archives/" + n);
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+// A year end cut short at any point of its file work, and files that only look
+// like it: the start finishes the year end when the new year's file is a whole
+// account file of the same user and the archive is the old year's file byte for
+// byte, undoes it while the new file is still under its making name and the
+// old year is in place, and otherwise leaves every file as it is.
+TEST_F(Demarrage, TheStartSettlesAYearEndCutShort) {
+    std::string ancien, nouveau, autre;
+    {
+        harness::ProgramFolder modeles;
+        const std::string fichier = modeles.createAccount("FAMILLE", "SECRET", 2026);
+        ancien = harness::readBytes(fichier);
+        // The year end copies the user row as it stands.
+        const std::string suite = modeles.createAccount("FAMILLE", "SECRET", 2027);
+        harness::setColumn(suite, "Usager", 1, "Passe", harness::rows(fichier, "Usager").at(0).at("Passe"));
+        nouveau = harness::readBytes(suite);
+        autre = harness::readBytes(modeles.createAccount("AUTRE", "SECRET", 2026));
+    }
+    using Fichiers = std::vector<std::pair<std::string, std::string>>;
+    struct Cas {
+        const char* cas;
+        Fichiers avant;
+        std::vector<std::string> apres;  // sorted; empty: as before
+    };
+    const Cas cas[] = {
+        {"installed, the old file not yet removed",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", nouveau}, {"Archives/FAMILLE2026.kad", ancien},
+          {"AUTRE2026.kad", autre}},
+         {"AUTRE2026.kad", "Archives/FAMILLE2026.kad", "FAMILLE2027.kad"}},
+        {"installed, names in other letter cases",
+         {{"famille2026.KAD", ancien}, {"FAMILLE2027.kad", nouveau}, {"Archives/famille2026.KAD", ancien}},
+         {"Archives/famille2026.KAD", "FAMILLE2027.kad"}},
+        {"both years, the archive another file",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", nouveau}, {"Archives/FAMILLE2026.kad", autre}}, {}},
+        {"both years, no archive", {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", nouveau}}, {}},
+        {"both years, the new one not an account file",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", "x"}, {"Archives/FAMILLE2026.kad", ancien}}, {}},
+        {"both years, the new one empty",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", ""}, {"Archives/FAMILLE2026.kad", ancien}}, {}},
+        {"both years, the new one of another user",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", autre}, {"Archives/FAMILLE2026.kad", ancien}}, {}},
+        {"both years, a journal beside the old one",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2026.kad-journal", "x"}, {"FAMILLE2027.kad", nouveau},
+          {"Archives/FAMILLE2026.kad", ancien}},
+         {}},
+        {"built and archived, not installed",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad.temp", nouveau}, {"Archives/FAMILLE2026.kad", ancien}},
+         {"FAMILLE2026.kad"}},
+        {"built while being written, the archive half copied",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad.temp", "x"}, {"FAMILLE2027.kad.temp-journal", "x"},
+          {"Archives/FAMILLE2026.kad.partial", "x"}},
+         {"FAMILLE2026.kad"}},
+        {"the template half copied", {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad.temp.partial", "x"}},
+         {"FAMILLE2026.kad"}},
+        {"built, an archive of that year that is another file",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad.temp", nouveau}, {"Archives/FAMILLE2026.kad", autre}},
+         {"Archives/FAMILLE2026.kad", "FAMILLE2026.kad"}},
+        {"a new year's file under its making name, the old year gone", {{"FAMILLE2027.kad.temp", nouveau}}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        harness::Harness h;
+        const std::string d = h.folder.path();
+        std::filesystem::create_directories(d + "Archives");
+        std::vector<std::string> avant;
+        for (const auto& [nom, octets] : c.avant) {
+            harness::writeBytes(d + nom, octets);
+            avant.push_back(nom);
+        }
+        std::sort(avant.begin(), avant.end());
+        quenza::Demarre(h.app);
+        essai::FermeDemarrage();
+        EXPECT_EQ(FichiersDossier(d), c.apres.empty() ? avant : c.apres);
+        // What stays is unchanged.
+        for (const auto& [nom, octets] : c.avant) {
+            if (!std::filesystem::exists(d + nom)) continue;
+            EXPECT_EQ(harness::readBytes(d + nom), octets) << nom;
+        }
+    }
+}
+
+// What writes cut short left of the program's own files goes at the start:
+// the hand-off files' temporary files, the copies of the restore and of the
+// year end under their ".partial" name; other files of those names stay.
+TEST_F(Demarrage, TheStartRemovesWhatCutShortWritesLeft) {
+    harness::Harness h;
+    const std::string d = h.folder.path();
+    std::filesystem::create_directories(d + "Archives");
+    const std::string compte = h.folder.createAccount("FAMILLE", "SECRET");
+    for (const char* reste : {"Langue.dat.partial", "Sauve.ruv.tmp", "Lire.ruv.tmp", "Ecrire.ruv.tmp", "Modif.ruv.tmp",
+                              "Encour.tmp", "Langue.dat.tmp", "Base.ruv.partial", "Sauve.ruv.partial",
+                              "AUTRE2026.kad.partial", "Archives/FAMILLE2025.kad.partial", "notes.partial",
+                              "photo.tmp", "Archives/notes.partial", "FAMILLE2026.kad.temp.txt"})
+        harness::writeBytes(d + reste, "x");
+    quenza::Demarre(h.app);
+    essai::FermeDemarrage();
+    EXPECT_EQ(FichiersDossier(d), (std::vector<std::string>{"Archives/notes.partial", "FAMILLE2026.kad",
+                                                            "FAMILLE2026.kad.temp.txt", "notes.partial", "photo.tmp"}));
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The background behind the start-up screens and the frame.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "screens/startup/Fond.h"
+#include "screens/startup/FormZoomed.h"
+#include "harness/Harness.h"
+
+namespace {
+
+// The background covers the whole display, whatever its size, and the frame
+// stands centred on the desktop's room.
+TEST(Fond, CoversTheWholeDisplayAndTheFrameStandsCentred) {
+    const QRect ecrans[] = {{0, 0, 1024, 768}, {0, 0, 1280, 1024}, {0, 0, 1920, 1080}, {0, 0, 2560, 1440},
+                            {1920, 0, 2560, 1440}};
+    for (const QRect& ecran : ecrans) {
+        SCOPED_TRACE(std::to_string(ecran.width()) + "x" + std::to_string(ecran.height()) + "+" +
+                     std::to_string(ecran.x()));
+        harness::Harness h;
+        auto* fond = new quenza::Fond(h.app);
+        fond->Form_Load(ecran);
+        EXPECT_EQ(fond->geometry(), ecran);
+        auto* image = fond->findChild<QLabel*>("Image1");
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->geometry(), QRect(QPoint(0, 0), ecran.size()));
+        EXPECT_EQ(image->pixmap().size(), ecran.size());
+        fond->close();
+
+        // The frame fitted to the room a 40-pixel panel leaves, with its
+        // title bar and borders, stands centred in that room.
+        const QRect disponible = ecran.adjusted(0, 0, 0, -40);
+        QWidget cadre;
+        quenza::RetailleForme(cadre, h.m, ecran.size());
+        quenza::AjusteCadre(cadre, h.m, disponible.size(), quenza::kDecorationParDefaut);
+        const QSize entier = cadre.size() + quenza::kDecorationParDefaut;
+        const QRect place(quenza::PositionCentree(entier, disponible), entier);
+        EXPECT_TRUE(disponible.contains(place));
+        EXPECT_LE(std::abs(place.center().x() - disponible.center().x()), 1);
+        EXPECT_LE(std::abs(place.center().y() - disponible.center().y()), 1);
+    }
+}
+
+// A frame larger than the room keeps its title bar within reach.
+TEST(Fond, AFrameLargerThanTheRoomStartsAtItsCorner) {
+    const QRect disponible(100, 0, 800, 560);
+    EXPECT_EQ(quenza::PositionCentree(QSize(900, 700), disponible), QPoint(100, 0));
+}
+
+}  // namespace
