@@ -84,6 +84,11 @@ bool NomRubriqueAcceptable(const std::string& nom) {
     return !t.empty() && t != "0";
 }
 
+bool RubriqueChoisissable(const std::vector<std::string>& liste, int position) {
+    return position >= 0 && static_cast<std::size_t>(position) < liste.size() &&
+           NomRubriqueAcceptable(liste[static_cast<std::size_t>(position)]);
+}
+
 std::string NombreDeMois(double reste, double mensuel) {
     if (mensuel == 0) return {};
     const double mois = reste / mensuel;

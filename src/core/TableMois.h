@@ -86,6 +86,9 @@ std::string MoitieMontant(double montant);
 // A name that a category may bear: not empty once trimmed, and not "0", the
 // mark of a free record in the month tables.
 bool NomRubriqueAcceptable(const std::string& nom);
+// The category at position of liste may take a new row: the position is in
+// the list and the name there is one a category may bear.
+bool RubriqueChoisissable(const std::vector<std::string>& liste, int position);
 
 // The months still to pay or to set aside, "####0 Mois": reste / mensuel brought
 // to the nearest whole number. "" when mensuel is 0 or the quotient is not a

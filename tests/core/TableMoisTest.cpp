@@ -253,3 +253,15 @@ TEST(TableMois, CategoryNames) {
                  {"00", true},    {"0 A", true}, {"É", true}};
     for (const auto& c : cases) EXPECT_EQ(quenza::NomRubriqueAcceptable(c.nom), c.admis) << '"' << c.nom << '"';
 }
+
+// A new row's category is picked by its position in the list: outside the
+// list, or on a name no category may bear, there is none to pick.
+TEST(TableMois, CategoryPickedByPosition) {
+    const std::vector<std::string> liste{"LOYER", "0", " ", "EDF"};
+    const struct {
+        int position;
+        bool choisie;
+    } cases[] = {{0, true}, {3, true}, {1, false}, {2, false}, {-1, false}, {4, false}, {1000, false}};
+    for (const auto& c : cases) EXPECT_EQ(quenza::RubriqueChoisissable(liste, c.position), c.choisie) << c.position;
+    EXPECT_FALSE(quenza::RubriqueChoisissable({}, 0));
+}

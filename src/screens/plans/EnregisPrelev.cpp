@@ -129,8 +129,7 @@ void EnregisPrelev::List1_Click() {
     const int position = List1->ListIndex();
     if (position < 0) return;
     // A direct debit is never stored without a category: the list stays.
-    if (static_cast<std::size_t>(position) >= m.ListeRubriques.size() ||
-        !NomRubriqueAcceptable(m.ListeRubriques[static_cast<std::size_t>(position)])) {
+    if (!RubriqueChoisissable(m.ListeRubriques, position)) {
         MsgBox(T(kSansNom), ui::vbExclamation);
         return;
     }

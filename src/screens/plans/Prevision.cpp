@@ -205,8 +205,7 @@ void Prevision::List1_Click() {
     const int position = List1->ListIndex();
     if (position < 0) return;
     // A forecast is never stored without a category: the list stays.
-    if (static_cast<std::size_t>(position) >= m.ListeRubriques.size() ||
-        !NomRubriqueAcceptable(m.ListeRubriques[static_cast<std::size_t>(position)])) {
+    if (!RubriqueChoisissable(m.ListeRubriques, position)) {
         MsgBox(T(kSansNom), ui::vbExclamation);
         return;
     }
