@@ -79,6 +79,9 @@ TEST(Douze, RechercheAnnee) {
                payment("MAISON", "ASSURANCE MOI", "PREVISION", "150" + k30 + "1200", "12/01/2026", "R"),
                payment("ANCIENNE", "CADEAU", "77", "250", "20/01/2026"),
                payment("", "DIVERS", "78", "12.5", "21/01/2026")});
+    fillTable(a.path, "Fevrier",
+              {payment("ENERGIE", "EDF", "PRELEVEMENT", "50" + k30 + "500", "10/02/2026", "P"),
+               payment("SANTE", "PHARMACIE", "CARTE", "18.90", "15/02/2026", "C")});
     fillTable(a.path, "Juillet",
               {payment("LOISIRS", "CINEMA MOI", "1204520", "24", "14/07/2026"),
                payment("VOITURE", "GARAGE", "1204521", "320", "20/07/2026"),
@@ -92,7 +95,11 @@ TEST(Douze, RechercheAnnee) {
         V trouves;  // "month/category/label/number/date/amount"
         double total;
     } cas[] = {
-        {1, "CARTE", {"Janvier/VOITURE/PLEIN/CARTE/08/01/2026/50", "Juillet/LOISIRS/PISCINE/CARTE/21/07/2026/6.5"}, 56.5},
+        {1, "CARTE",
+         {"Janvier/VOITURE/PLEIN/CARTE/08/01/2026/50", "Fevrier/SANTE/PHARMACIE/CARTE/15/02/2026/18.9",
+          "Juillet/LOISIRS/PISCINE/CARTE/21/07/2026/6.5"},
+         75.4},
+        // In the order of the category list, not of the table.
         {2, "/07/",
          {"Juillet/LOISIRS/CINEMA MOI/1204520/14/07/2026/24", "Juillet/LOISIRS/PISCINE/CARTE/21/07/2026/6.5",
           "Juillet/VOITURE/GARAGE/1204521/20/07/2026/320"},
@@ -101,10 +108,16 @@ TEST(Douze, RechercheAnnee) {
          {"Janvier/MAISON/ASSURANCE MOI/PREVISION/12/01/2026/150", "Juillet/LOISIRS/CINEMA MOI/1204520/14/07/2026/24"},
          174},
         {3, "moi", {}, 0},  // the text is compared as given, the fields in capitals
+        // 50, 650 and 150, and the direct debit's instalment in each month
+        // that carries it; the row of a category no longer listed is not.
         {4, "50",
          {"Janvier/ENERGIE/EDF/PRELEVEMENT/10/01/2026/50", "Janvier/MAISON/LOYER/1204518/05/01/2026/650",
-          "Janvier/MAISON/ASSURANCE MOI/PREVISION/12/01/2026/150", "Janvier/VOITURE/PLEIN/CARTE/08/01/2026/50"},
-         900},
+          "Janvier/MAISON/ASSURANCE MOI/PREVISION/12/01/2026/150", "Janvier/VOITURE/PLEIN/CARTE/08/01/2026/50",
+          "Fevrier/ENERGIE/EDF/PRELEVEMENT/10/02/2026/50"},
+         950},
+        // Stored amounts use a point.
+        {4, "12,5", {}, 0},
+        {4, "12.5", {"Janvier//DIVERS/78/21/01/2026/12.5"}, 12.5},
         {3, "DIVERS", {"Janvier//DIVERS/78/21/01/2026/12.5"}, 12.5},
         {5, "", {}, 0},
     };

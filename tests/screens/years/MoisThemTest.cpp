@@ -87,7 +87,10 @@ struct Recherche {
     annees::Comptes comptes;
 };
 
-TEST(MoisThem, EachCriterionOverTheYear) {
+// The search's rule (each criterion, the order, the rows kept) is core's and
+// tested there; here the ways through the screen: a text typed in small
+// letters found in capitals, every row, nothing found.
+TEST(MoisThem, FoundEverythingAndNothingOverTheYear) {
     using V = std::vector<std::string>;
     struct Cas {
         int bouton;
@@ -100,26 +103,6 @@ TEST(MoisThem, EachCriterionOverTheYear) {
          {"JANVIER/VOITURE/PLEIN/CARTE/08/01/2026/50.00 €", "FEVRIER/SANTE/PHARMACIE/CARTE/15/02/2026/18.90 €",
           "JUILLET/LOISIRS/PISCINE/CARTE/21/07/2026/6.50 €"},
          "75.40 €"},
-        // In the order of the category list, not of the table.
-        {2, "/07/",
-         {"JUILLET/LOISIRS/CINEMA MOI/1204520/14/07/2026/24.00 €", "JUILLET/LOISIRS/PISCINE/CARTE/21/07/2026/6.50 €",
-          "JUILLET/VOITURE/GARAGE/1204521/20/07/2026/320.00 €"},
-         "350.50 €"},
-        // A forecast is a candidate; the label is found in every category.
-        {3, "moi",
-         {"JANVIER/MAISON/ASSURANCE MOI/PREVISION/12/01/2026/150.00 €",
-          "JUILLET/LOISIRS/CINEMA MOI/1204520/14/07/2026/24.00 €"},
-         "174.00 €"},
-        // 50, 650 and 150, and the direct debit's instalment in each month
-        // that carries it; the row of a category no longer listed is not.
-        {4, "50",
-         {"JANVIER/ENERGIE/EDF/PRELEVEMENT/10/01/2026/50.00 €", "JANVIER/MAISON/LOYER/1204518/05/01/2026/650.00 €",
-          "JANVIER/MAISON/ASSURANCE MOI/PREVISION/12/01/2026/150.00 €",
-          "JANVIER/VOITURE/PLEIN/CARTE/08/01/2026/50.00 €", "FEVRIER/ENERGIE/EDF/PRELEVEMENT/10/02/2026/50.00 €"},
-         "950.00 €"},
-        // Stored amounts use a point.
-        {4, "12,5", {}, "0.00 €"},
-        {4, "12.5", {"JANVIER//DIVERS/78/21/01/2026/12.50 €"}, "12.50 €"},
         // Every row of a listed category, the empty category under the empty
         // last entry of the list.
         {3, "",
