@@ -31,6 +31,22 @@ std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionD
     return e;
 }
 
+std::optional<std::string> PrixModifie(double mensuel, double mois, FormeMensuel forme) {
+    if (!MontantDansLimite(mensuel)) return std::nullopt;
+    const double arrondi = ArrondiCentimes(mensuel);
+    const auto total = TotalMensualites(arrondi, mois);
+    if (!total) return std::nullopt;
+    std::string gauche;
+    if (forme == FormeMensuel::DeuxDecimales) {
+        gauche = FormatPattern(arrondi, "########.00");
+        for (char& c : gauche)
+            if (c == ',') c = '.';
+    } else {
+        gauche = Trim(EcritMontant(arrondi));
+    }
+    return FaitPaire(gauche, MoitieMontant(*total), kBlancsPaireBascule);
+}
+
 void EnregistreEcheance(Module1& m, const LignePaiement& ligne) {
     m.NomMois(m.NumMois);
     if (!m.BaseCompte) throw db::Error(-1, "no account database is open");

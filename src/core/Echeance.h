@@ -38,6 +38,17 @@ std::optional<std::string> TexteMensuel(double mensuel, bool positionDuSigne);
 // (TotalMensualites). Nothing when either is past the limit of an amount.
 std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionDuSigne);
 
+// How a modification writes the monthly amount in the left half of Prix: with
+// two decimals and no 0 before the point ("45.00", ".50": a direct debit), or
+// as a plain number ("45", ".5": a forecast); with a "." either way.
+enum class FormeMensuel { DeuxDecimales, Nombre };
+
+// The Prix a modification writes from the typed amount and number of months:
+// the monthly amount rounded to cents in its form, the blanks of a modified
+// plan (kBlancsPaireBascule), the total (TotalMensualites of the rounded
+// amount). Nothing when the amount or the total is past the limit of an amount.
+std::optional<std::string> PrixModifie(double mensuel, double mois, FormeMensuel forme);
+
 // Writes a new direct debit or forecast into the first free row of the month in
 // progress (or a new record), in one transaction. Throws db::Error, the file
 // then as it was.

@@ -79,6 +79,46 @@ TEST(Echeance, FaitEcheance) {
     }
 }
 
+// The Prix a modification writes: the monthly amount rounded to cents, in the
+// form of a direct debit or of a forecast, with a point whatever the system's
+// separator, 20 blanks, the rounded amount times the months; nothing past the
+// limit of an amount.
+TEST(Echeance, PrixModifie) {
+    Separator virgule(',');
+    using F = quenza::FormeMensuel;
+    const std::string b20(20, ' ');
+    const struct {
+        double mensuel, mois;
+        F forme;
+        std::optional<std::string> prix;
+    } cas[] = {
+        {45, 12, F::DeuxDecimales, "45.00" + b20 + " 540"},
+        {0.5, 4, F::DeuxDecimales, ".50" + b20 + " 2"},
+        {12.5, 3, F::DeuxDecimales, "12.50" + b20 + " 37.5"},
+        {12.345, 2, F::DeuxDecimales, "12.35" + b20 + " 24.7"},  // halves away from zero
+        {30, 3.33333333333333, F::DeuxDecimales, "30.00" + b20 + " 100"},
+        {-5, 2, F::DeuxDecimales, "-5.00" + b20 + "-10"},
+        {45, 0, F::DeuxDecimales, "45.00" + b20 + " 0"},  // months that are no number read as 0
+        {0, 3, F::DeuxDecimales, ".00" + b20 + " 0"},
+        {45, 12, F::Nombre, "45" + b20 + " 540"},
+        {45.5, 12, F::Nombre, "45.5" + b20 + " 546"},
+        {0.5, 4, F::Nombre, ".5" + b20 + " 2"},
+        {12.5, 3, F::Nombre, "12.5" + b20 + " 37.5"},
+        {10.005, 1, F::Nombre, "10.01" + b20 + " 10.01"},
+        {-20, 2, F::Nombre, "-20" + b20 + "-40"},
+        {999999999999.99, 1, F::DeuxDecimales, "999999999999.99" + b20 + "999999999999.99"},
+        {123456789012, 8, F::DeuxDecimales, "123456789012.00" + b20 + " 987654312096"},
+        {123456789012, 100, F::DeuxDecimales, std::nullopt},  // the total past the limit
+        {999999999999.995, 1, F::DeuxDecimales, std::nullopt},
+        {1e15, 1, F::Nombre, std::nullopt},
+        {-100000000000, 1, F::Nombre, std::nullopt},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.mensuel << " x " << k.mois);
+        EXPECT_EQ(quenza::PrixModifie(k.mensuel, k.mois, k.forme), k.prix);
+    }
+}
+
 // An account FAMILLE of 2026 open on December, whose month holds a cheque, a
 // free row and a direct debit.
 struct Compte {

@@ -305,8 +305,7 @@ void ModifPlan::text3_KeyPress() {
 }
 
 void ModifPlan::text4_KeyPress() {
-    std::string gauche, droite;
-    if (!Paire(gauche, droite)) {
+    if (!PrixSaisi()) {
         Montre(Text4);
         return;
     }
@@ -349,21 +348,12 @@ bool ModifPlan::LitMontantSaisi(double& montant) {
     return true;
 }
 
-// The amount rounded to cents on the left; on the right the amount as written
-// times the number of months, rounded to cents. Either past the limit of an
-// amount is refused; within it, each half fits its 15 characters.
-bool ModifPlan::Paire(std::string& gauche, std::string& droite) {
+std::optional<std::string> ModifPlan::PrixSaisi() {
     double montant = 0;
-    if (!LitMontantSaisi(montant)) return false;
-    const double mois = LitMontant(Trim(S(Text4->text())));
-    const auto total = TotalMensualites(ArrondiCentimes(montant), mois);
-    if (!MontantDansLimite(montant) || !total) {
-        MsgBox(T(textes_.tropLong), ui::vbExclamation);
-        return false;
-    }
-    gauche = TexteMontant(ArrondiCentimes(montant));
-    droite = MoitieMontant(*total);
-    return true;
+    if (!LitMontantSaisi(montant)) return std::nullopt;
+    const auto prix = PrixModifie(montant, LitMontant(Trim(S(Text4->text()))), FormeDuMensuel());
+    if (!prix) MsgBox(T(textes_.tropLong), ui::vbExclamation);
+    return prix;
 }
 
 bool ModifPlan::Ecrit(const std::function<bool()>& ecriture) {
@@ -385,10 +375,10 @@ bool ModifPlan::Ecrit(const std::function<bool()>& ecriture) {
 
 // Save: label, pair and date written into the chosen record only.
 void ModifPlan::Command18_Click() {
-    std::string gauche, droite;
-    if (!Paire(gauche, droite)) return;
+    const auto prix = PrixSaisi();
+    if (!prix) return;
     const Voie voie = {{"Libelle", Majuscules(Trim(S(Text2->text())))},
-                       {"Prix", FaitPaire(gauche, droite, kBlancsPaireBascule)},
+                       {"Prix", *prix},
                        {"Date", Trim(S(Text5->text()))}};
     if (Ecrit([&] { return ModifieEcheance(m, idChoisi_, choisi_, voie); })) Lire();
 }

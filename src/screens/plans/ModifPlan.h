@@ -9,9 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Echeance.h"
 #include "core/TableMois.h"
 #include "desktop/ui/Screen.h"
 
@@ -58,8 +60,8 @@ protected:
     virtual std::int64_t IdentiteChoisie() = 0;
     // After the choice is loaded: the layout rewritten when the screen does so.
     virtual bool ChoixCharge(const std::vector<Enreg>& mois, std::size_t indice) = 0;
-    // The monthly amount as stored in the left half of the pair (already rounded to cents).
-    virtual std::string TexteMontant(double montant) const = 0;
+    // How the monthly amount is written in the left half of the pair.
+    virtual quenza::FormeMensuel FormeDuMensuel() const = 0;
 
     // The month table in progress with the identities of its records, table
     // order; errors leave what was read so far. Sets ResteCompte from record 1.
@@ -91,8 +93,9 @@ private:
     void FichierNonEcrit(const std::string& nom);
     // The amount box read as a number (true) or refused with a message (false).
     bool LitMontantSaisi(double& montant);
-    // The two halves of the new pair, or false after a message.
-    bool Paire(std::string& gauche, std::string& droite);
+    // The new Prix from the amount and months typed (PrixModifie), or nothing
+    // after a message.
+    std::optional<std::string> PrixSaisi();
     // Runs the change of the chosen record (ModifieEcheance, EffaceEcheance):
     // false after a message when it failed or the record is gone or no longer
     // holds what was chosen.

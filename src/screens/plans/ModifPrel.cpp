@@ -57,12 +57,7 @@ bool ModifPrel::ChoixCharge(const std::vector<Enreg>& mois, std::size_t indice) 
                                   {lu.libelle, static_cast<double>(position), kEnsemble, mois[indice].id});
 }
 
-// "########.00": two decimals, no 0 before the point, a "." whatever the system's separator.
-std::string ModifPrel::TexteMontant(double montant) const {
-    std::string t = FormatPattern(montant, "########.00");
-    for (char& c : t)
-        if (c == ',') c = '.';
-    return t;
-}
+// "45.00", ".50".
+FormeMensuel ModifPrel::FormeDuMensuel() const { return FormeMensuel::DeuxDecimales; }
 
 QUENZA_SCREEN(ModifPrel)

@@ -13,5 +13,5 @@ protected:
     bool EcritChoix(int numero, int position, std::int64_t id, const std::string& libelle) override;
     std::int64_t IdentiteChoisie() override;
     bool ChoixCharge(const std::vector<Enreg>& mois, std::size_t indice) override;
-    std::string TexteMontant(double montant) const override;
+    quenza::FormeMensuel FormeDuMensuel() const override;
 };

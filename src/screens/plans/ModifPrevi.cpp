@@ -49,6 +49,6 @@ std::int64_t ModifPrevi::IdentiteChoisie() { return LireChoixPrevision(m.Fichier
 bool ModifPrevi::ChoixCharge(const std::vector<Enreg>&, std::size_t) { return true; }
 
 // The amount as a plain number: 45, 45.5, .5.
-std::string ModifPrevi::TexteMontant(double montant) const { return Trim(EcritMontant(montant)); }
+FormeMensuel ModifPrevi::FormeDuMensuel() const { return FormeMensuel::Nombre; }
 
 QUENZA_SCREEN(ModifPrevi)

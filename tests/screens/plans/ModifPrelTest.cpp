@@ -193,6 +193,9 @@ TEST_F(ModifPrelTest, OnlyTheCellClickedIsHighlighted) {
 
 // The pair written by a save: the amount rounded to cents in "########.00",
 // 20 blanks, the total (amount x months, rounded to cents) with its sign place.
+// The pair's arithmetic is core's (PrixModifie) and tested there; here what
+// the screen reads: a decimal comma or point typed, months that are no
+// number, an empty amount.
 TEST_F(ModifPrelTest, SavedPair) {
     struct Cas {
         const char* quoi;
@@ -201,12 +204,8 @@ TEST_F(ModifPrelTest, SavedPair) {
         std::string prix;
     };
     const std::vector<Cas> cas = {
-        {"45 over 12", ',', "45", "12", "45.00" + harness::blanks(21) + "540"},
-        {"decimal comma", ',', "0,5", "4", ".50" + harness::blanks(21) + "2"},
         {"decimal point", '.', "12.5", "3", "12.50" + harness::blanks(21) + "37.5"},
         {"cents rounded, halves away from zero", ',', "12,345", "2", "12.35" + harness::blanks(21) + "24.7"},
-        {"fractional months rounded", '.', "30", "3.33333333333333", "30.00" + harness::blanks(21) + "100"},
-        {"negative", ',', "-5", "2", "-5.00" + harness::blanks(20) + "-10"},
         {"months not a number", ',', "45", "X", "45.00" + harness::blanks(21) + "0"},
         {"empty amount", ',', "", "3", ".00" + harness::blanks(21) + "0"},
     };

@@ -88,19 +88,16 @@ TEST_F(ModifPreviTest, SaveAndEraseActOnTheClickedRow) {
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
-// The amount is stored as a plain number rounded to cents, no pattern applied.
+// The amount is stored as a plain number rounded to cents, no pattern applied
+// (the arithmetic is core's, PrixModifie); here a comma and a point typed.
 TEST_F(ModifPreviTest, SavedPair) {
     struct Cas {
         QString montant, mois;
         std::string prix;
     };
     const std::vector<Cas> cas = {
-        {"45", "12", "45" + harness::blanks(21) + "540"},
         {"45,5", "12", "45.5" + harness::blanks(21) + "546"},
         {".5", "4", ".5" + harness::blanks(21) + "2"},
-        {"12,5", "3", "12.5" + harness::blanks(21) + "37.5"},
-        {"10,005", "1", "10.01" + harness::blanks(21) + "10.01"},
-        {"-20", "2", "-20" + harness::blanks(20) + "-40"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.montant.toStdString());
