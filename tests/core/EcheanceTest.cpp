@@ -62,11 +62,16 @@ TEST(Echeance, FaitEcheance) {
         {45.5, 12, true, " 45.5"},
         {33.333, 3, false, "33.33"},
         {10.125, 10, true, " 10.13"},
+        // Halves away from zero, the total from the rounded monthly amount;
+        // a half typed in decimals whose binary value lies just below it.
+        {0.125, 4, false, ".13"},
+        {-0.125, 2, false, "-.13"},
+        {1.005, 2, false, "1.01"},
         {999999999999.99, 1, true, "999999999999.99"},
         {999999999999.999, 1, false, nullptr},
         {1, 1e15, false, nullptr},
     };
-    const std::string totaux[] = {" 546", " 546", " 99.99", " 101.3", "999999999999.99"};
+    const std::string totaux[] = {" 546", " 546", " 99.99", " 101.3", " .52", "-.26", " 2.02", "999999999999.99"};
     for (std::size_t i = 0; i < std::size(cas); ++i) {
         const auto& k = cas[i];
         SCOPED_TRACE(testing::Message() << k.mensuel << " x " << k.mois);

@@ -87,19 +87,26 @@ TEST(Ecritures, AmountIsStoredInAFormItsReadersTakeWhole) {
 }
 
 TEST(Ecritures, PaymentTakesTheFirstFreeRecordAndMovesTheBalance) {
-    Separateur sep('.');
+    const std::string b15(15, ' ');
+    const std::string petite = "3" + std::string(17, ' ') + " 400";
     const struct {
         const char* quoi;
         std::string reste, paire, prix;
         std::string resteApres, paireApres;
+        char separateur = '.';  // the system's, which an overdraft left is written with
     } cases[] = {
         {"no draw", "100", kPaire, "30,5", "69.5", kPaire},
-        {"reserve covers", "20", kPaire, "50", "0", "70" + std::string(15, ' ') + " 400"},
-        {"reserve falls short", "20", kPaire, "150", "-30", "0" + std::string(15, ' ') + " 500"},
+        {"reserve covers", "20", kPaire, "50", "0", "70" + b15 + " 400"},
+        {"reserve falls short", "20", kPaire, "150", "-30", "0" + b15 + " 500"},
         {"no reserve", "20", "0", "30", "-10", "0"},
+        // Already overdrawn: the whole reserve is drawn and is to be set aside again.
+        {"already overdrawn", "-200", kPaire, "10", "-110", "0" + b15 + " 500", ','},
+        {"small reserve, decimal comma", "20", petite, "25,5", "-2,5", "0" + b15 + " 403", ','},
+        {"small reserve, decimal point", "20", petite, "25,5", "-2.5", "0" + b15 + " 403", '.'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quoi);
+        Separateur sep(c.separateur);
         Compte compte(MonthTable()
                           .balance(c.reste)
                           .reserve("10", c.paire, "01/12/2026")
@@ -180,10 +187,12 @@ TEST(Ecritures, ModificationMovesTheBalanceByTheDifference) {
         std::string resteApres, paireApres, prixApres;
     } cases[] = {
         {"smaller amount", "100", paire, "30", "110", paire, "30"},
+        {"greater amount", "100", paire, "70", "70", paire, "70"},
         {"same amount", "100,5", paire, "40", "100,5", paire, "40"},
         {"decimal comma typed", "100", paire, "2,50", "137.5", paire, "2.50"},
         {"reserve covers", "20", paire, "90", "0", " 70" + std::string(15, ' ') + " 400", "90"},
         {"reserve falls short", "20", paire, "190", "-30", " 0" + std::string(15, ' ') + " 400", "190"},
+        {"no reserve", "20", "0", "90", "-30", "0", "90"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quoi);

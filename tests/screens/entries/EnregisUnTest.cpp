@@ -29,6 +29,9 @@ void record(harness::Harness& h, const Payment& p) {
 
 }  // namespace
 
+// The draw on the reserve is core's (EnregistrePaiement, TireSurReserve) and
+// its cases are tested there; here a payment drawing nothing, one the reserve
+// covers and one it falls short of, as the screen stores and shows them.
 TEST(EnregisUn, BalanceAndReserve) {
     struct Case {
         const char* balance;
@@ -41,12 +44,6 @@ TEST(EnregisUn, BalanceAndReserve) {
         {"50", "30,5", "0", '.', "19.5", "0"},
         {"20", "50", "100" + std::string(17, ' ') + " 400", '.', "0", "70" + kPair + " 400"},
         {"20", "150", "100" + std::string(17, ' ') + " 400", ',', "-30", "0" + kPair + " 500"},
-        // Already overdrawn: the whole reserve is drawn and is to be set aside again.
-        {"-200", "10", "100" + std::string(17, ' ') + " 400", ',', "-110", "0" + kPair + " 500"},
-        {"20", "25,5", "3" + std::string(17, ' ') + " 400", ',', "-2,5", "0" + kPair + " 403"},
-        {"20", "25,5", "3" + std::string(17, ' ') + " 400", '.', "-2.5", "0" + kPair + " 403"},
-        // No reserve: the balance goes below zero.
-        {"20", "30", "0", ',', "-10", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.balance) + " - " + c.amount + " with \"" + c.pair + "\" sep " + c.separator);

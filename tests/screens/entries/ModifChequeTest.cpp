@@ -117,6 +117,8 @@ TEST_F(ModifCheque, WizardProposesTheOldValues) {
 
 // The save rewrites the row and moves the balance by the difference, drawing on
 // the reserve when the balance goes below zero.
+// The balance and the reserve's rule is core's (ModifiePaiement), its cases
+// tested there; here an amount typed with a comma and one the reserve covers.
 TEST_F(ModifCheque, SaveMovesTheBalanceByTheDifference) {
     struct Cas {
         const char* quoi;
@@ -125,13 +127,8 @@ TEST_F(ModifCheque, SaveMovesTheBalanceByTheDifference) {
     };
     const std::string paire = "100" + Blancs(15) + "400";
     const std::vector<Cas> cas = {
-        {"smaller amount", "100", paire, "30", "110", paire, "30"},
-        {"greater amount", "100", paire, "70", "70", paire, "70"},
-        {"same amount", "100,5", paire, "40", "100,5", paire, "40"},
         {"decimal comma typed", "100", paire, "2,50", "137.5", paire, "2.50"},
         {"reserve covers", "20", paire, "90", "0", " 70" + Blancs(15) + " 400", "90"},
-        {"reserve falls short", "20", paire, "190", "-30", " 0" + Blancs(15) + " 400", "190"},
-        {"no reserve", "20", "0", "90", "-30", "0", "90"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
