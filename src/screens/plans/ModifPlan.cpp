@@ -13,6 +13,26 @@ namespace {
 
 const char* const kModif = "Modif.ruv";
 
+// The texts the two screens share: French, English.
+const ui::Texte kBandeau{" Quenza Familial ", " Domestic Quenza "};
+const ui::Texte kCompte{" Compte     ", " Account     "};  // Label20, before the account name
+const ui::Texte kEntetes[3] = {{"N°", "N°"}, {"Intitulé", "Intitulé"}, {"Montant", "Montant"}};
+const ui::Texte kVide{"PAS DE MODIF POSSIBLE RUBRIQUE VIDE", "NOT OF MODIFICATION POSSIBLE EMPTY CATEGORY"};
+const ui::Texte kQuestion{"Effacer / Modifier / Fin (E / M / F)", "E=To Erase / M=To Modify / F=End"};
+// The wizard's prompts: label, amount, months, date.
+const ui::Texte kInvites[4] = {{"Libelle", "Drawn"},
+                               {"MONTANT DU REGLEMENT", "BRINGING UP THE REGULATION"},
+                               {"NOMBRE DE MOIS", "NUMBER OF MONTH"},
+                               {"DATE", "DATE"}};
+const ui::Texte kResumeMois{"Nombre de Mois", "Number of Month"};
+const ui::Texte kResumeDate{"Date", "Date"};
+const ui::Texte kPasNombre{"Le montant doit être un nombre.", "The amount must be a number."};
+// An amount that does not fit its half of the pair.
+const ui::Texte kTropLong{"Montant trop grand : chaque montant doit tenir en 15 caractères.",
+                          "Amount too large: each amount must fit in 15 characters."};
+// A hand-off file that could not be written, followed by its name.
+const ui::Texte kFichier{"Ce fichier n'a pas pu être écrit : ", "This file could not be written: "};
+
 // A typed amount: blanks allowed between the digits, "," or "." as the decimal
 // separator, an optional sign, an optional exponent ("E", an optional sign,
 // digits: the form in which a number may be proposed); nothing else.
@@ -115,7 +135,7 @@ bool ModifPlan::EstDeLaSorte(const LignePaiement& l) const {
 }
 
 void ModifPlan::AfficheCompte() {
-    Label20->setText(T(textes_.compte) + Q(m.NumCompteActif));
+    Label20->setText(T(kCompte) + Q(m.NumCompteActif));
     Label21->setText(Q(FormatMontant(LitMontant(m.ResteCompte), "")));
     Label20->show();
     Label21->show();
@@ -125,7 +145,7 @@ void ModifPlan::AfficheCompte() {
 void ModifPlan::Lire() {
     LireLangue();
     setWindowTitle(T(textes_.titre));
-    Label1->setText(T(textes_.bandeau));
+    Label1->setText(T(kBandeau));
     Label23->setText(T(textes_.ecran));
     for (int i = 0; i < 3; ++i) Toolbar1->setCaption(i + 1, T(textes_.boutons[i]));
 
@@ -144,7 +164,7 @@ void ModifPlan::Lire() {
 
     MSFlexGrid1->clearCells();
     MSFlexGrid1->setRows(1);
-    for (int c = 0; c < 3; ++c) MSFlexGrid1->setTextMatrix(0, c, T(textes_.entetes[c]), ui::FlexGrid::Centre);
+    for (int c = 0; c < 3; ++c) MSFlexGrid1->setTextMatrix(0, c, T(kEntetes[c]), ui::FlexGrid::Centre);
     show();
 
     const std::vector<Enreg> mois = ChargeMois();
@@ -176,7 +196,7 @@ void ModifPlan::Lire() {
     MSFlexGrid1->resize(MSFlexGrid1->width(), px(Echelle(hauteur, m.RatioV)));
     if (n == 0) {
         MSFlexGrid1->hide();
-        Label22->setText(T(textes_.vide));
+        Label22->setText(T(kVide));
     } else {
         MSFlexGrid1->show();
     }
@@ -210,7 +230,7 @@ void ModifPlan::Montre(ui::EntryBox* boite) {
 
 void ModifPlan::FichierNonEcrit(const std::string& nom) {
     idChoisi_ = 0;
-    EchecEcriture(T(textes_.fichier) + Q(nom), ui::vbCritical, [this] { Lire(); });
+    EchecEcriture(T(kFichier) + Q(nom), ui::vbCritical, [this] { Lire(); });
 }
 
 void ModifPlan::LigneDisparue() {
@@ -254,7 +274,7 @@ void ModifPlan::Modification_Load() {
         return;
     }
 
-    Label22->setText(T(textes_.question));
+    Label22->setText(T(kQuestion));
     Label22->show();
     Text1->setText("M");
     Montre(Text1);
@@ -269,7 +289,7 @@ void ModifPlan::text1_KeyPress() {
         Command20_Click();
     } else if (reponse == "M") {
         Text2->setText(Q(LireFicheModif(m.Fichier(kModif)).libelle));
-        Label22->setText(T(textes_.invites[0]));
+        Label22->setText(T(kInvites[0]));
         Montre(Text2);
     } else if (reponse == "E") {
         Effacer();
@@ -279,7 +299,7 @@ void ModifPlan::text1_KeyPress() {
 
 void ModifPlan::Text2_KeyPress() {
     Text2->hide();
-    Label22->setText(T(textes_.invites[1]));
+    Label22->setText(T(kInvites[1]));
     LigneResume(0, Q(Majuscules(Trim(S(Text2->text())))), QString());
     Text3->setText(Q(LireFicheModif(m.Fichier(kModif)).montant));
     Montre(Text3);
@@ -289,12 +309,12 @@ void ModifPlan::text3_KeyPress() {
     double montant = 0;
     if (!LitMontantSaisi(montant)) return;
     if (!MontantDansLimite(montant)) {
-        MsgBox(T(textes_.tropLong), ui::vbExclamation);
+        MsgBox(T(kTropLong), ui::vbExclamation);
         Montre(Text3);
         return;
     }
     Text3->hide();
-    Label22->setText(T(textes_.invites[2]));
+    Label22->setText(T(kInvites[2]));
     Label3[0]->setText(Text3->text());
     // The months still to pay at the amount now stored; no division by an amount of 0.
     const FicheModifLue fiche = LireFicheModif(m.Fichier(kModif));
@@ -310,8 +330,8 @@ void ModifPlan::text4_KeyPress() {
         return;
     }
     Text4->hide();
-    Label22->setText(T(textes_.invites[3]));
-    LigneResume(1, T(textes_.resumeMois), Text4->text());
+    Label22->setText(T(kInvites[3]));
+    LigneResume(1, T(kResumeMois), Text4->text());
     Text5->setText(Q(LireFicheModif(m.Fichier(kModif)).date));
     Montre(Text5);
 }
@@ -319,7 +339,7 @@ void ModifPlan::text4_KeyPress() {
 void ModifPlan::Text5_KeyPress() {
     Text5->hide();
     Label22->setText(QString());
-    LigneResume(2, T(textes_.resumeDate), Text5->text());
+    LigneResume(2, T(kResumeDate), Text5->text());
     Toolbar1->setButtonVisible(1, true);
     Toolbar1->setButtonVisible(2, true);
 }
@@ -340,7 +360,7 @@ bool ModifPlan::LitMontantSaisi(double& montant) {
         return true;
     }
     if (!EstUnNombre(t)) {
-        MsgBox(T(textes_.pasNombre), ui::vbExclamation);
+        MsgBox(T(kPasNombre), ui::vbExclamation);
         Montre(Text3);
         return false;
     }
@@ -352,7 +372,7 @@ std::optional<std::string> ModifPlan::PrixSaisi() {
     double montant = 0;
     if (!LitMontantSaisi(montant)) return std::nullopt;
     const auto prix = PrixModifie(montant, LitMontant(Trim(S(Text4->text()))), FormeDuMensuel());
-    if (!prix) MsgBox(T(textes_.tropLong), ui::vbExclamation);
+    if (!prix) MsgBox(T(kTropLong), ui::vbExclamation);
     return prix;
 }
 

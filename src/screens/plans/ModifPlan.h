@@ -20,21 +20,10 @@
 // Every text of one of the two screens, French and English.
 struct TextesModif {
     ui::Texte titre;       // window caption
-    ui::Texte bandeau;     // Label1
     ui::Texte ecran;       // Label23
-    ui::Texte compte;      // Label20, before the account name
     ui::Texte boutons[3];  // toolbar
-    ui::Texte entetes[3];  // grid headings
-    ui::Texte vide;        // nothing listed
-    ui::Texte question;    // E / M / F
-    ui::Texte invites[4];  // label, amount, months, date
-    ui::Texte resumeMois;  // caption of the months summary line
-    ui::Texte resumeDate;  // caption of the date summary line
     ui::Texte disparu;     // the chosen row was changed or erased meanwhile
-    ui::Texte pasNombre;   // the amount box does not hold a number
-    ui::Texte tropLong;    // an amount that does not fit its half of the pair
     ui::Texte erreurBase;  // a write that failed, followed by the engine's code and text
-    ui::Texte fichier;     // a hand-off file that could not be written, followed by its name
 };
 
 class ModifPlan : public ui::Screen {

@@ -10,26 +10,11 @@ namespace {
 // The screen's texts: French, English.
 const TextesModif kTextes{
     {"Modif Prelevement", "To modify Taking"},
-    {" Quenza Familial ", " Domestic Quenza "},
     {"MODIFICATION DE PRELEVEMENT", "MODIFICATION OF TAKING"},
-    {" Compte     ", " Account     "},
     {{"ENREGISTRER", "To RECORD"}, {"REFAIRE", "To REDO"}, {"QUITTER", "To LEAVE"}},
-    {{"N°", "N°"}, {"Intitulé", "Intitulé"}, {"Montant", "Montant"}},
-    {"PAS DE MODIF POSSIBLE RUBRIQUE VIDE", "NOT OF MODIFICATION POSSIBLE EMPTY CATEGORY"},
-    {"Effacer / Modifier / Fin (E / M / F)", "E=To Erase / M=To Modify / F=End"},
-    {{"Libelle", "Drawn"},
-     {"MONTANT DU REGLEMENT", "BRINGING UP THE REGULATION"},
-     {"NOMBRE DE MOIS", "NUMBER OF MONTH"},
-     {"DATE", "DATE"}},
-    {"Nombre de Mois", "Number of Month"},
-    {"Date", "Date"},
     {"Ce prélèvement a été changé ou effacé entre-temps. Choisissez-le à nouveau.",
      "This direct debit was changed or erased meanwhile. Choose it again."},
-    {"Le montant doit être un nombre.", "The amount must be a number."},
-    {"Montant trop grand : chaque montant doit tenir en 15 caractères.",
-     "Amount too large: each amount must fit in 15 characters."},
     {"Le prélèvement n'a pas pu être modifié : ", "The direct debit could not be changed: "},
-    {"Ce fichier n'a pas pu être écrit : ", "This file could not be written: "},
 };
 
 const char* const kEcrire = "Ecrire.ruv";

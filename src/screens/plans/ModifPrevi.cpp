@@ -10,26 +10,11 @@ namespace {
 // The screen's texts: French, English.
 const TextesModif kTextes{
     {"Modif Prevision", "To modify Forecasting"},
-    {" Quenza Familial ", " Domestic Quenza "},
     {"MODIFICATION DE PREVISION", "MODIFICATION OF FORECASTING"},
-    {" Compte     ", " Account     "},
     {{"ENREGISTRER", "To RECORD"}, {"REFAIRE", "To REDO"}, {"RETOUR", "RETURN"}},
-    {{"N°", "N°"}, {"Intitulé", "Intitulé"}, {"Montant", "Montant"}},
-    {"PAS DE MODIF POSSIBLE RUBRIQUE VIDE", "NOT OF MODIFICATION POSSIBLE EMPTY CATEGORY"},
-    {"Effacer / Modifier / Fin (E / M / F)", "E=To Erase / M=To Modify / F=End"},
-    {{"Libelle", "Drawn"},
-     {"MONTANT DU REGLEMENT", "BRINGING UP THE REGULATION"},
-     {"NOMBRE DE MOIS", "NUMBER OF MONTH"},
-     {"DATE", "DATE"}},
-    {"Nombre de Mois", "Number of Month"},
-    {"Date", "Date"},
     {"Cette prévision a été changée ou effacée entre-temps. Choisissez-la à nouveau.",
      "This forecast was changed or erased meanwhile. Choose it again."},
-    {"Le montant doit être un nombre.", "The amount must be a number."},
-    {"Montant trop grand : chaque montant doit tenir en 15 caractères.",
-     "Amount too large: each amount must fit in 15 characters."},
     {"La prévision n'a pas pu être modifiée : ", "The forecast could not be changed: "},
-    {"Ce fichier n'a pas pu être écrit : ", "This file could not be written: "},
 };
 
 const char* const kEcrire = "Ecrire.ruv";
