@@ -102,12 +102,7 @@ TEST_F(Creer, TwoAccountsThenLoginToTheSecond) {
 
 TEST_F(Creer, EnglishTextsAndTheYearOfToday) {
     harness::Harness h("English");
-    std::tm tm{};
-    tm.tm_year = 2030 - 1900;
-    tm.tm_mon = 6;
-    tm.tm_mday = 3;
-    tm.tm_hour = 12;
-    h.now = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    h.now = harness::Instant(2030, 7, 3, 12);
     ASSERT_TRUE(h.open("Creer"));
     EXPECT_EQ(h.frame->windowTitle(), "To create an Account");
     EXPECT_EQ(h.label("Label1"), " DOMESTIC QUENZA ");

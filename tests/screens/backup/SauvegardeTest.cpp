@@ -532,13 +532,7 @@ TEST(Sauvegarde, FilesThatCannotBeCopiedAreNamed) {
 
 TEST(Sauvegarde, CleaningDeletesOnlyOldAccountFiles) {
     harness::Harness h;
-    std::tm tm{};
-    tm.tm_year = 2009 - 1900;
-    tm.tm_mon = 5;
-    tm.tm_mday = 1;
-    tm.tm_hour = 10;
-    tm.tm_isdst = -1;
-    h.now = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    h.now = harness::Instant(2009, 6, 1);
     QTemporaryDir backup;
     const std::string save = tempPath(backup) + "/";
     const std::string arch = save + "Archives/";
