@@ -72,6 +72,30 @@ double MoisOuverture(db::Database& base) {
     return n >= 1 && n <= 12 && n == static_cast<int>(n) ? n : 1;
 }
 
+std::string ChangeMotPasse(db::Database& base, const std::string& passeProtege) {
+    db::Transaction transaction(base);
+    db::Recordset usager(base, db::Selection{"Usager", {}});
+    if (usager.EOF_()) throw db::Error(-1, "Usager");
+    usager.MoveFirst();
+    usager.Edit();
+    usager.Set("Passe", Trim(passeProtege));
+    usager.Update();
+    const std::string compte = Trim(usager.Text("NumCompte"));
+    transaction.commit();
+    return compte;
+}
+
+void ReprendMois(db::Database& base, int mois) {
+    db::Transaction transaction(base);
+    db::Recordset table(base, db::Selection{"Mois", {}});
+    table.MoveFirst();
+    if (table.EOF_()) table.AddNew();
+    else table.Edit();
+    table.Set("Encour", TexteNombreTrim(mois));
+    table.Update();
+    transaction.commit();
+}
+
 namespace {
 
 constexpr std::size_t kLongueurMax = 200;

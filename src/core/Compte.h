@@ -30,6 +30,17 @@ void RemplitNouveauCompte(db::Database& base, const std::string& nom, const std:
 // the table cannot be read.
 double MoisOuverture(db::Database& base);
 
+// The password change: the protected password written into the first Usager
+// row, in one transaction. Returns that row's account name, trimmed. Throws
+// db::Error, the file then as it was, when the file has no Usager row or the
+// write fails.
+std::string ChangeMotPasse(db::Database& base, const std::string& passeProtege);
+
+// The take-back of a month: the month written as a number into the first Mois
+// row (appended when the file has none), in one transaction. Throws db::Error,
+// the file then as it was.
+void ReprendMois(db::Database& base, int mois);
+
 // What is wrong with the account file at path, "" when it is sound: a sound
 // database (db::VerifieFichier) that is also an account file, not empty, with
 // its user row, its month in progress and the twelve month tables of one

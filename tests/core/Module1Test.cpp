@@ -221,4 +221,36 @@ TEST_F(Compte, NewAccountGetsDefaultsInOneTransaction) {
     EXPECT_EQ(m.AnneeFichier(), "2026");
 }
 
+// The password change writes the first user row only and gives its account
+// name; a file without a user row is refused and stays as it was.
+TEST_F(Compte, PasswordChangeRewritesTheFirstUserRow) {
+    const std::string path = folder.file("FAMILLE2026.kad");
+    EXPECT_THROW(quenza::ChangeMotPasse(*m.BaseCompte, "nouveau"), db::Error);
+    EXPECT_TRUE(harness::rows(path, "Usager").empty());
+
+    quenza::RemplitNouveauCompte(*m.BaseCompte, " FAMILLE ", "ancien");
+    harness::setColumn(path, "Usager", 2, "Passe", "autre");
+    EXPECT_EQ(quenza::ChangeMotPasse(*m.BaseCompte, " nouveau "), "FAMILLE");
+    const auto usagers = harness::rows(path, "Usager");
+    ASSERT_EQ(usagers.size(), 2u);
+    EXPECT_EQ(usagers[0].at("Passe"), "nouveau");
+    EXPECT_EQ(usagers[1].at("Passe"), "autre");
+}
+
+// The take-back of a month rewrites the Mois row, or makes it in a file that
+// has none.
+TEST_F(Compte, TakeBackOfAMonthWritesTheMoisRow) {
+    const std::string path = folder.file("FAMILLE2026.kad");
+    quenza::ReprendMois(*m.BaseCompte, 7);
+    auto mois = harness::rows(path, "Mois");
+    ASSERT_EQ(mois.size(), 1u);
+    EXPECT_EQ(mois[0].at("Encour"), "7");
+    EXPECT_EQ(quenza::MoisOuverture(*m.BaseCompte), 7);
+
+    quenza::ReprendMois(*m.BaseCompte, 11);
+    mois = harness::rows(path, "Mois");
+    ASSERT_EQ(mois.size(), 1u);
+    EXPECT_EQ(mois[0].at("Encour"), "11");
+}
+
 }  // namespace

@@ -119,15 +119,8 @@ void Code::text3_KeyPress() {
     std::string compte;
     double mois = 1;
     try {
-        auto& usager = m.OuvreTable(db::Selection{"Usager", {}});
-        usager.MoveFirst();
-        if (usager.EOF_()) throw db::Error(-1, "Usager");
-        usager.Edit();
-        usager.Set("Passe", quenza::Trim(protege));
-        usager.Update();
-        compte = quenza::Trim(usager.Text("NumCompte"));
-        m.FermeTable();
-        mois = quenza::MoisOuverture(*m.BaseCompte);
+        compte = quenza::ChangeMotPasse(m.BaseOuverte(), protege);
+        mois = quenza::MoisOuverture(m.BaseOuverte());
     } catch (const db::Error& e) {
         ErreurBase(e);
         Lire();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "screens/accounts/Aide.h"
+#include "core/Compte.h"
 #include "core/Conventions.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
@@ -208,17 +209,12 @@ void MenuQuenza::text1_KeyPress() {
         return;
     }
     try {
-        auto& table = m.OuvreTable(db::Selection{"Mois", {}});
-        table.MoveFirst();
-        if (table.EOF_()) table.AddNew();
-        else table.Edit();
-        table.Set("Encour", quenza::TexteNombreTrim(mois));
-        table.Update();
+        m.FermeTable();
+        quenza::ReprendMois(m.BaseOuverte(), mois);
     } catch (const db::Error& e) {
         ErreurBase(e, kErreurFichier);
         return;
     }
-    m.FermeTable();
     OuvreEcran("MotDePasse");
 }
 
