@@ -91,8 +91,8 @@ int NettoieEcrituresInterrompues(const std::string& dossier) {
     const std::string d = sys::AvecSeparateur(dossier);
     const std::string p = sys::kSuffixePartiel, t = kSuffixeTemporaire;
     const std::pair<std::string, std::string> restes[] = {
-        {d, "*.kad" + p + ";*.ruv" + p + ";*.dat" + p + ";" + NomEnConstruction("*.kad") + p + ";Encour" + t + ";*.ruv" +
-                t + ";*.dat" + t},
+        {d, "*.kad" + p + ";*.ruv" + p + ";*.dat" + p + ";*.pdf" + p + ";" + NomEnConstruction("*.kad") + p + ";Encour" +
+                t + ";*.ruv" + t + ";*.dat" + t},
         {d + "Archives/", "*.kad" + p},
     };
     int n = 0;

@@ -24,8 +24,8 @@ int ReprendFinsAnnee(const std::string& dossier);
 // Removes from the data folder `dossier` and its "Archives" what writes of the
 // program's own files left when cut short: the temporary files of the
 // hand-off files (EcrireFichier), and the ".partial" copies of account files,
-// of the template and of the other files a restore copies (CopieSure). Other
-// files stay. Returns how many files were removed.
+// of the template and of the other files a restore copies (CopieSure), and of
+// the printouts written as PDF files. Other files stay. Returns how many files were removed.
 int NettoieEcrituresInterrompues(const std::string& dossier);
 
 }  // namespace quenza

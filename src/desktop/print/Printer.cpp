@@ -8,6 +8,8 @@
 #include <QPrinterInfo>
 #include <cmath>
 
+#include "base/files/Files.h"
+
 namespace print {
 
 namespace {
@@ -61,7 +63,9 @@ Printer::Printer(const QString& pdfPath) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
         doc_.toPdf = true;
         doc_.output = forced.isEmpty() ? pdfPath : forced;
-        printer_->setOutputFileName(doc_.output);
+        // The document is drawn under a temporary name and takes its own name
+        // once complete: a printout cut short never leaves a half file.
+        printer_->setOutputFileName(doc_.output + QString::fromUtf8(sys::kSuffixePartiel));
     }
     printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                         QPageLayout::Millimeter));
@@ -154,6 +158,7 @@ Result Printer::endDoc() {
     for (const auto& page : doc_.pages) {
         if (!first && !printer_->newPage()) {
             painter.end();
+            if (doc_.toPdf) sys::Supprime(doc_.output.toStdString() + sys::kSuffixePartiel);
             r.failure = Failure::CannotNewPage;
             return r;
         }
@@ -167,6 +172,11 @@ Result Printer::endDoc() {
         }
     }
     r.ok = painter.end();
+    if (doc_.toPdf) {
+        const std::string temporaire = doc_.output.toStdString() + sys::kSuffixePartiel;
+        r.ok = r.ok && sys::MetEnPlace(temporaire, doc_.output.toStdString());
+        if (!r.ok) sys::Supprime(temporaire);
+    }
     if (!r.ok) r.failure = Failure::NotFinished;
     return r;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "desktop/print/Printer.h"
 
@@ -56,4 +58,39 @@ TEST(Printer, FullPageContinuesOnTheNextAndErrorsAreReported) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.failure, print::Failure::CannotOpen);
     EXPECT_EQ(p.endDoc().failure, print::Failure::AlreadyEnded);
+}
+
+// A PDF takes its name once complete, over an earlier printout; one that
+// cannot take it fails and leaves no half file behind.
+TEST(Printer, APdfTakesItsNameOnceComplete) {
+    namespace fs = std::filesystem;
+    const fs::path dossier = fs::temp_directory_path() / "quenza-printer-pdf";
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    const fs::path pdf = dossier / "FAMILLE-Janvier.pdf";
+    {
+        std::ofstream(pdf) << "an earlier printout";
+        PdfOutput out(pdf.string());
+        print::Printer p("unused.pdf");
+        p.printLine({{5, "A"}});
+        ASSERT_TRUE(p.endDoc().ok);
+        std::ifstream lu(pdf, std::ios::binary);
+        std::string debut(4, '\0');
+        lu.read(debut.data(), 4);
+        EXPECT_EQ(debut, "%PDF");
+    }
+    const fs::path occupe = dossier / "occupe.pdf";
+    fs::create_directories(occupe / "dedans");
+    {
+        PdfOutput out(occupe.string());
+        print::Printer p("unused.pdf");
+        p.printLine({{5, "A"}});
+        EXPECT_FALSE(p.endDoc().ok);
+    }
+    EXPECT_TRUE(fs::is_directory(occupe / "dedans"));
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"FAMILLE-Janvier.pdf", "occupe.pdf"}));
+    fs::remove_all(dossier);
 }

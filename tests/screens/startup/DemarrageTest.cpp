@@ -246,7 +246,8 @@ TEST_F(Demarrage, TheStartSettlesAYearEndCutShort) {
 
 // What writes cut short left of the program's own files goes at the start:
 // the hand-off files' temporary files, the copies of the restore and of the
-// year end under their ".partial" name; other files of those names stay.
+// year end and the printouts under their ".partial" name; other files of those
+// names stay.
 TEST_F(Demarrage, TheStartRemovesWhatCutShortWritesLeft) {
     harness::Harness h;
     const std::string d = h.folder.path();
@@ -255,11 +256,12 @@ TEST_F(Demarrage, TheStartRemovesWhatCutShortWritesLeft) {
     for (const char* reste : {"Langue.dat.partial", "Sauve.ruv.tmp", "Lire.ruv.tmp", "Ecrire.ruv.tmp", "Modif.ruv.tmp",
                               "Encour.tmp", "Langue.dat.tmp", "Base.ruv.partial", "Sauve.ruv.partial",
                               "AUTRE2026.kad.partial", "Archives/FAMILLE2025.kad.partial", "notes.partial",
-                              "photo.tmp", "Archives/notes.partial", "FAMILLE2026.kad.temp.txt"})
+                              "photo.tmp", "Archives/notes.partial", "FAMILLE2026.kad.temp.txt",
+                              "FAMILLE-Janvier.pdf.partial", "FAMILLE-Janvier.pdf"})
         harness::writeBytes(d + reste, "x");
     quenza::Demarre(h.app);
     essai::FermeDemarrage();
-    EXPECT_EQ(FichiersDossier(d), (std::vector<std::string>{"Archives/notes.partial", "FAMILLE2026.kad",
+    EXPECT_EQ(FichiersDossier(d), (std::vector<std::string>{"Archives/notes.partial", "FAMILLE-Janvier.pdf", "FAMILLE2026.kad",
                                                             "FAMILLE2026.kad.temp.txt", "notes.partial", "photo.tmp"}));
 }
 
