@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <QFontMetrics>
@@ -207,6 +208,7 @@ public:
         int couleur = 0;  // 0x00BBGGRR
         int alignement = FlexGrid::Left;
         bool colore = false;
+        bool large = false;  // the text is kept in 16 bits a character, else in 8 (Latin-1)
     };
 
     explicit Cellules(FlexGrid* grille) : QAbstractTableModel(grille) {}
@@ -227,8 +229,9 @@ public:
     }
     QString texte(const Cellule& x) const {
         if (x.longueur == 0) return QString();
-        const auto& morceau = morceaux_[static_cast<std::size_t>(x.morceau)];
-        return QString(reinterpret_cast<const QChar*>(morceau.data()) + x.debut, x.longueur);
+        const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].data() + x.debut;
+        return x.large ? QString(reinterpret_cast<const QChar*>(octets), x.longueur)
+                       : QString::fromLatin1(octets, x.longueur);
     }
 
     // The cell (r, c), made empty when it was never set; (r, c) lies in the
@@ -268,10 +271,9 @@ public:
         return nouvelle;
     }
     void setTexte(Cellule& x, const QString& texte) {
-        vivant_ -= static_cast<std::size_t>(x.longueur);
-        stockes_ += Range(morceaux_, x, reinterpret_cast<const char16_t*>(texte.constData()),
-                          static_cast<std::size_t>(texte.size()));
-        vivant_ += static_cast<std::size_t>(x.longueur);
+        vivant_ -= Octets(x);
+        stockes_ += Range(morceaux_, x, texte);
+        vivant_ += Octets(x);
     }
     void ecrite(int r) {
         premiere_ = std::min(premiere_, r);
@@ -380,7 +382,7 @@ private:
         for (int i = ligne.debut; i < ligne.debut + ligne.nombre; ++i) {
             const Cellule& x = cellules_[static_cast<std::size_t>(i)];
             if (x.colonne < n) ++garde;
-            else vivant_ -= static_cast<std::size_t>(x.longueur);
+            else vivant_ -= Octets(x);
         }
         ligne.nombre = garde;
         if (n == 0) {
@@ -392,14 +394,14 @@ private:
     // from cells rewritten or forgotten.
     void compacte() {
         std::deque<Cellule> cellules;
-        std::vector<std::u16string> morceaux;
+        std::vector<std::string> morceaux;
         for (Ligne& ligne : lignes_) {
             const int debut = static_cast<int>(cellules.size());
             for (int i = ligne.debut; i < ligne.debut + ligne.nombre; ++i) {
                 Cellule x = cellules_[static_cast<std::size_t>(i)];
                 if (x.longueur > 0) {
-                    const auto& morceau = morceaux_[static_cast<std::size_t>(x.morceau)];
-                    Range(morceaux, x, morceau.data() + x.debut, static_cast<std::size_t>(x.longueur));
+                    const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].data() + x.debut;
+                    std::copy_n(octets, Octets(x), Place(morceaux, x, Octets(x)));
                 }
                 cellules.push_back(x);
             }
@@ -411,27 +413,44 @@ private:
         cellules_ = std::move(cellules);
         morceaux_ = std::move(morceaux);
     }
-    // Puts a text of n characters into the last piece, or a new one when it
-    // does not fit, for cell x; returns n.
-    static std::size_t Range(std::vector<std::u16string>& morceaux, Cellule& x, const char16_t* texte, std::size_t n) {
-        x.longueur = static_cast<int>(n);
-        if (n == 0) return 0;
-        if (morceaux.empty() || morceaux.back().capacity() - morceaux.back().size() < n)
-            morceaux.emplace_back().reserve(std::max(kMorceau, n));
+    static std::size_t Octets(const Cellule& x) {
+        return static_cast<std::size_t>(x.longueur) * (x.large ? 2 : 1);
+    }
+    // Room for the n bytes of cell x's text (x.large and x.longueur set) in
+    // the last piece, or in a new one when they do not fit; 16-bit texts start
+    // on an even byte.
+    static char* Place(std::vector<std::string>& morceaux, Cellule& x, std::size_t n) {
+        const std::size_t besoin = n + (x.large ? 1 : 0);
+        if (morceaux.empty() || morceaux.back().capacity() - morceaux.back().size() < besoin)
+            morceaux.emplace_back().reserve(std::max(kMorceau, besoin));
         auto& morceau = morceaux.back();
+        if (x.large && morceau.size() % 2 != 0) morceau.push_back('\0');
         x.morceau = static_cast<int>(morceaux.size() - 1);
         x.debut = static_cast<int>(morceau.size());
-        morceau.append(texte, n);
-        return n;
+        morceau.resize(morceau.size() + n);
+        return morceau.data() + x.debut;
+    }
+    // Puts the text of cell x in the pieces, in 8 bits a character when
+    // Latin-1 holds it; returns the bytes it takes.
+    static std::size_t Range(std::vector<std::string>& morceaux, Cellule& x, const QString& texte) {
+        x.longueur = static_cast<int>(texte.size());
+        if (texte.isEmpty()) return 0;
+        x.large = std::any_of(texte.begin(), texte.end(), [](QChar c) { return c.unicode() > 0xff; });
+        char* octets = Place(morceaux, x, Octets(x));
+        if (x.large)
+            std::memcpy(octets, texte.constData(), Octets(x));
+        else
+            for (QChar c : texte) *octets++ = static_cast<char>(c.unicode());
+        return Octets(x);
     }
     static constexpr std::size_t kReste = 4096;
-    static constexpr std::size_t kMorceau = 16384;
+    static constexpr std::size_t kMorceau = 32768;
 
     std::vector<Ligne> lignes_;
     std::deque<Cellule> cellules_;
     std::size_t prises_ = 0;  // the places the rows hold in cellules_
-    std::vector<std::u16string> morceaux_;
-    std::size_t stockes_ = 0;  // the characters the pieces hold
+    std::vector<std::string> morceaux_;
+    std::size_t stockes_ = 0;  // the bytes the pieces hold
     std::size_t vivant_ = 0;   // those of them that cells show
     int colonnes_ = 0;
     QFont gras_;

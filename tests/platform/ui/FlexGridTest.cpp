@@ -95,12 +95,15 @@ TEST_F(FlexGrid, AColourOnAnEmptyCellAndCellsEmptied) {
     EXPECT_EQ(g.rows(), 4);
 }
 
-// The cells share one store and their texts one text: rewriting them many
+// The cells share one store and their texts large pieces: rewriting them many
 // times over, widening the grid under rows already written and filling the
 // rows backwards keeps every cell what it was last set to.
 TEST_F(FlexGrid, CellsRewrittenManyTimesAndRowsWidenedKeepTheirLastValues) {
     g.setRows(200);
-    auto texte = [](int r, int c, int tour) { return QString("L%1 C%2 T%3 ").arg(r).arg(c).arg(tour).repeated(3); };
+    // Texts of odd and even lengths, in Latin-1 or not (the euro sign).
+    auto texte = [](int r, int c, int tour) {
+        return QString::fromUtf8((r + c) % 3 == 0 ? "L%1 C%2 T%3 € " : "L%1 C%2 T%3 é ").arg(r).arg(c).arg(tour).repeated(1 + r % 3);
+    };
     for (int tour = 0; tour < 20; ++tour)
         for (int r = 199; r >= 0; --r)
             for (int c = 2; c >= 0; --c) g.setTextMatrix(r, c, texte(r, c, tour), c == 1 ? ui::FlexGrid::Right : ui::FlexGrid::Left);
