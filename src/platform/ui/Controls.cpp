@@ -202,7 +202,9 @@ class FlexGrid::Cellules : public QAbstractTableModel {
 public:
     struct Cellule {
         int colonne = 0;
-        int morceau = 0;  // the text: the piece that holds it, its first character there, its length
+        // The text: the piece that holds it, the byte it starts at there, its
+        // length in characters.
+        int morceau = 0;
         int debut = 0;
         int longueur = 0;
         int couleur = 0;  // 0x00BBGGRR
@@ -244,8 +246,7 @@ public:
         if (place < fin && cellules_[static_cast<std::size_t>(place)].colonne == c)
             return cellules_[static_cast<std::size_t>(place)];
         if (ligne.nombre == ligne.places) {
-            const auto fin = static_cast<std::size_t>(ligne.debut + ligne.places);
-            if (fin == cellules_.size()) {
+            if (static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size()) {
                 // The row written last grows where it stands: a fill row by row packs its cells.
                 cellules_.emplace_back();
             } else {
