@@ -1,5 +1,6 @@
 #include "core/Module1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -99,6 +100,13 @@ void Module1::LigneVide(int i) {
 
 namespace {
 
+// Element n of a Tab array filled in order (n is at most its size): the
+// strings of the month read before are written over, keeping their room.
+std::string& Element(std::vector<std::string>& tab, std::size_t n) {
+    if (n == tab.size()) tab.emplace_back();
+    return tab[n];
+}
+
 // text without its leading and trailing blanks, as Trim, into target.
 void AssigneSansBlancs(std::string& target, std::string_view text) {
     const std::size_t a = text.find_first_not_of(' ');
@@ -118,7 +126,10 @@ bool Module1::LireMois(const std::string& table) {
     Cumul = 0;
     NbEnreg = 0;
     std::vector<std::string>* const tabs[] = {&TabRubriques, &TabLibelle, &TabNumCheque, &TabPrix, &TabDate, &TabPoste};
-    for (auto* tab : tabs) tab->clear();
+    // The six arrays grow together from the shortest.
+    std::size_t garde = TabRubriques.size();
+    for (auto* tab : tabs) garde = std::min(garde, tab->size());
+    for (auto* tab : tabs) tab->resize(garde);
     std::optional<std::string> precedent, reste;
     std::optional<std::string> reserves[3];
     double cumul = 0;
@@ -158,23 +169,30 @@ bool Module1::LireMois(const std::string& table) {
             }
             if (n < 3)
                 if (const auto v = rs.Value(reserve)) reserves[n].emplace(*v);
-            for (auto* tab : tabs) tab->emplace_back();
-            const auto rubrique = rs.Value(rubriques);
-            if (rubrique) AssigneSansBlancs(TabRubriques[n], *rubrique);
-            if (TabRubriques[n] == "0") {
-                LigneVide(static_cast<int>(n));
+            std::string& rubrique = Element(TabRubriques, n);
+            if (const auto v = rs.Value(rubriques)) AssigneSansBlancs(rubrique, *v);
+            else rubrique.clear();
+            if (rubrique == "0") {
+                // A free row: "0" in the six arrays.
+                for (const auto& [tab, colonne] : colonnes) Element(*tab, n).assign(1, '0');
                 continue;
             }
-            for (const auto& [tab, colonne] : colonnes)
-                if (const auto v = rs.Value(colonne)) AssigneSansBlancs((*tab)[n], *v);
+            for (const auto& [tab, colonne] : colonnes) {
+                std::string& champ = Element(*tab, n);
+                if (const auto v = rs.Value(colonne)) AssigneSansBlancs(champ, *v);
+                else champ.clear();
+            }
         }
     } catch (const db::Error&) {
-        for (auto* tab : tabs) tab->clear();
         n = 0;
         cumul = 0;
         lu = false;
     }
-    for (auto* tab : tabs) tab->emplace_back();
+    // Element NbEnreg is empty.
+    for (auto* tab : tabs) {
+        tab->resize(n + 1);
+        tab->back().clear();
+    }
     NbEnreg = static_cast<double>(n);
     if (lu && n > 0) {
         Cumul = cumul;
