@@ -1,7 +1,7 @@
 // What the year-wide benchmarks share: an account FAMILLE of 2026 in a
 // temporary program folder whose twelve month tables hold 2,000 rows each, or
 // QUENZA_BENCH_LIGNES (the rows given by the benchmark), logged in on December, with one screen opened
-// in an offscreen frame.
+// in an offscreen frame after the login and the main menu.
 #pragma once
 
 #include <QApplication>
@@ -69,6 +69,7 @@ struct AnneeOuverte {
         frame = std::make_unique<ui::Frame>(app);
         frame->resize(820, 640);
         frame->show();
+        EcransDuDebut(*frame);
         frame->OuvreEcran(ecran);
         QCoreApplication::processEvents();
     }

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/ui/Frame.h"
+
 namespace bench {
 
 // Everything the click left to do: the posted events (the grid's filling
@@ -25,6 +27,16 @@ inline void Acheve() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// What a session has shown before a person opens a month or year-wide screen:
+// the login with its grid of accounts, then the main menu, each painted.
+inline void EcransDuDebut(ui::Frame& frame, const std::function<void()>& connexion = {}) {
+    frame.OuvreEcran("MotDePasse");
+    Acheve();
+    if (connexion) connexion();
+    frame.OuvreEcran("MenuQuenza");
+    Acheve();
 }
 
 // Counts the paintings of every widget it watches.

@@ -29,11 +29,13 @@ struct Setting {
             decembre.payment(rubriques[static_cast<std::size_t>(i % 10)], "PAIEMENT " + std::to_string(i),
                              std::to_string(1000 + i), "12.5", "02/12/2026");
         decembre.write(path, "Decembre");
-        h.login("FAMILLE", 2026, 12);
         h.frame->resize(820, 640);
-        h.open("MenuQuenza");
+        bench::EcransDuDebut(*h.frame, [this] { h.login("FAMILLE", 2026, 12); });
         // The hub writes the month context the statement reads.
-        if (hub) h.open("MoisEnCours");
+        if (hub) {
+            h.open("MoisEnCours");
+            bench::Acheve();
+        }
     }
 };
 

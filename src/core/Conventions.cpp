@@ -223,6 +223,21 @@ double ValeurTexte(const std::string& text) {
         if (expNeg) exposant = -exposant;
     }
 
+    // Up to 15 digits and 22 decimals without exponent: the digits as a whole
+    // number and the power of ten are both exact, so one division gives the
+    // nearest double, as the reading of the text below does.
+    if (exposant == 0 && entiers.size() + decimales.size() <= 15 && decimales.size() <= 22) {
+        static constexpr double kPuissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        std::int64_t chiffres = 0;
+        for (char d : entiers) chiffres = chiffres * 10 + (d - '0');
+        for (char d : decimales) chiffres = chiffres * 10 + (d - '0');
+        if (chiffres == 0) return 0.0;  // never a negative zero
+        const double v = static_cast<double>(chiffres) / kPuissances[decimales.size()];
+        return negatif ? -v : v;
+    }
+
     const std::string tous = entiers + decimales;
     const std::size_t premier = tous.find_first_not_of('0');
     if (premier == std::string::npos) return 0.0;
@@ -317,7 +332,10 @@ bool MontantDansLimite(double montant) {
     return FormatPattern(arrondi, "0.00").size() <= 15;
 }
 
-bool MontantNonFini(const std::string& text) {
+namespace {
+
+// The text's first word, after its sign, is inf or nan (in any case).
+bool MotNonFini(const std::string& text) {
     std::size_t i = text.find_first_not_of(" \t\n");
     if (i != std::string::npos && (text[i] == '+' || text[i] == '-')) ++i;
     auto mot = [&](const char* m) {
@@ -327,13 +345,20 @@ bool MontantNonFini(const std::string& text) {
             if (std::tolower(static_cast<unsigned char>(text[i + k])) != m[k]) return false;
         return true;
     };
-    if (mot("inf") || mot("nan")) return true;
+    return mot("inf") || mot("nan");
+}
+
+}  // namespace
+
+bool MontantNonFini(const std::string& text) {
     // A number past the range of a double reads as the largest one.
-    return std::fabs(LitMontant(text)) >= DBL_MAX;
+    return MotNonFini(text) || std::fabs(LitMontant(text)) >= DBL_MAX;
 }
 
 double LitMontantVue(const std::string& text) {
-    return MontantNonFini(text) ? std::numeric_limits<double>::quiet_NaN() : LitMontant(text);
+    if (MotNonFini(text)) return std::numeric_limits<double>::quiet_NaN();
+    const double montant = LitMontant(text);
+    return std::fabs(montant) >= DBL_MAX ? std::numeric_limits<double>::quiet_NaN() : montant;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "core/Douze.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/Conventions.h"
@@ -23,6 +24,12 @@ std::vector<std::string> RubriquesChargees(const Module1& m) {
 Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
     Douze d;
     d.mois.reserve(12);
+    // Where each category name stands in the order asked for (a name asked for
+    // twice gets its rows twice).
+    std::unordered_map<std::string_view, std::vector<std::size_t>> places;
+    for (std::size_t p = 0; p < rubriques.size(); ++p) places[rubriques[p]].push_back(p);
+    std::vector<const std::vector<std::size_t>*> placesLigne;
+    std::vector<std::size_t> nombres(rubriques.size());
     for (int n = 1; n <= 12; ++n) {
         m.NomMois(n);
         // LireMois leaves the previous balance as it was when the month has no
@@ -34,20 +41,33 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         MoisDouze mois;
         mois.nom = m.NomDuMois;
         mois.revenu = m.RevenuMois;
-        mois.rubriques.reserve(rubriques.size());
-        const auto nbEnreg = static_cast<std::size_t>(m.NbEnreg);
-        for (const auto& nom : rubriques) {
-            RubriqueDouze r;
-            r.nom = nom;
-            for (std::size_t k = 0; k < nbEnreg; ++k) {
-                if (!LigneDouze(m, k, nom)) continue;
-                const double montant = MontantLigneVue(m.TabPrix[k]);
+        mois.rubriques.resize(rubriques.size());
+        // One pass over the rows finds the categories they are shown under,
+        // the next one copies them there, in table order.
+        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.TabRubriques.size());
+        placesLigne.assign(nbEnreg, nullptr);
+        std::fill(nombres.begin(), nombres.end(), 0);
+        for (std::size_t k = 0; k < nbEnreg; ++k) {
+            const auto trouve = places.find(m.TabRubriques[k]);
+            if (trouve == places.end() || !LigneDouze(m, k, m.TabRubriques[k])) continue;
+            placesLigne[k] = &trouve->second;
+            for (std::size_t p : trouve->second) ++nombres[p];
+        }
+        for (std::size_t p = 0; p < rubriques.size(); ++p) {
+            mois.rubriques[p].nom = rubriques[p];
+            mois.rubriques[p].paiements.reserve(nombres[p]);
+        }
+        for (std::size_t k = 0; k < nbEnreg; ++k) {
+            if (!placesLigne[k]) continue;
+            const double montant = MontantLigneVue(m.TabPrix[k]);
+            for (std::size_t p : *placesLigne[k]) {
+                RubriqueDouze& r = mois.rubriques[p];
                 r.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
                 r.total += montant;
             }
-            if (TotalMontre(r.total)) mois.depenses += r.total;
-            mois.rubriques.push_back(std::move(r));
         }
+        for (const auto& r : mois.rubriques)
+            if (TotalMontre(r.total)) mois.depenses += r.total;
         d.TotalDepenses += mois.depenses;
         d.TotalRevenus += mois.revenu;
         d.mois.push_back(std::move(mois));

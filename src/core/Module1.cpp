@@ -1,6 +1,9 @@
 #include "core/Module1.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "core/FichiersAnnee.h"
@@ -95,88 +98,112 @@ void Module1::LigneVide(int i) {
     }
 }
 
+namespace {
+
+// Element n of a Tab array filled in order (n is at most its size): the
+// strings of the month read before are written over, keeping their room.
+std::string& Element(std::vector<std::string>& tab, std::size_t n) {
+    if (n == tab.size()) tab.emplace_back();
+    return tab[n];
+}
+
+// text without its leading and trailing blanks, as Trim, into target.
+void AssigneSansBlancs(std::string& target, std::string_view text) {
+    const std::size_t a = text.find_first_not_of(' ');
+    if (a == std::string_view::npos) {
+        target.clear();
+        return;
+    }
+    target.assign(text.substr(a, text.find_last_not_of(' ') - a + 1));
+}
+
+}  // namespace
+
 bool Module1::LireMois(const std::string& table) {
-    // Every step runs with errors ignored: a step that fails leaves its target
-    // as it was, and the next one still runs; the answer says whether all went.
+    // The table is read in one pass. What fails to be read leaves the month as
+    // a table without records: no rows, no income, and the header values
+    // (previous balance, balance, reserve) as they were.
     Cumul = 0;
+    NbEnreg = 0;
+    std::vector<std::string>* const tabs[] = {&TabRubriques, &TabLibelle, &TabNumCheque, &TabPrix, &TabDate, &TabPoste};
+    // The six arrays grow together from the shortest.
+    std::size_t garde = TabRubriques.size();
+    for (auto* tab : tabs) garde = std::min(garde, tab->size());
+    for (auto* tab : tabs) tab->resize(garde);
+    std::optional<std::string> precedent, reste;
+    std::optional<std::string> reserves[3];
+    double cumul = 0;
+    std::size_t n = 0;
     bool lu = true;
-    db::Recordset* rs = nullptr;
+    FermeTable();
     try {
-        rs = &OuvreTable(db::Selection{table, {}});
-        NbEnreg = rs->RecordCount();
-        for (const char* colonne : {"Depot", "Montant", "Reste", "MontPrecedent", "Reserve", "Rubriques", "Libelle",
-                                    "NumCheque", "Prix", "Date", "Poste"})
-            rs->Column(colonne);
-    } catch (const db::Error&) {
-        rs = nullptr;
-        NbEnreg = 0;
-        lu = false;
-    }
-    const auto n = static_cast<std::size_t>(NbEnreg);
-    for (auto* tab : {&TabRubriques, &TabLibelle, &TabNumCheque, &TabPrix, &TabDate, &TabPoste})
-        tab->assign(n + 1, std::string());
-    if (!rs || n == 0) {
-        FermeTable();
-        RevenuMois = Cumul;
-        return lu;
-    }
-    try {
-        const int montant = rs->Column("Montant");
-        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-            const auto& v = rs->Value(montant);
-            // An income that is no finite number makes the month's income no
-            // figure (NaN): the views show none.
-            const double valeur = !v ? 0 : MontantNonFini(*v) ? LitMontantVue(*v) : ValeurTexte(*v);
-            if (valeur > 0 || std::isnan(valeur)) Cumul += valeur;
-        }
-    } catch (const db::Error&) {
-        lu = false;
-    }
-    try {
-        rs->MoveFirst();
-        // A balance carried by the month roll-over may hold a decimal comma:
-        // read it with the comma step so that its decimals are kept.
-        if (auto v = rs->Value("MontPrecedent")) ValPrecedent = LitMontantVue(*v);
-        if (auto v = rs->Value("Reste")) ResteCompte = *v;
-    } catch (const db::Error&) {
-        lu = false;
-    }
-    try {
-        const int rubriques = rs->Column("Rubriques");
-        const std::pair<std::vector<std::string>*, int> colonnes[] = {{&TabLibelle, rs->Column("Libelle")},
-                                                                      {&TabNumCheque, rs->Column("NumCheque")},
-                                                                      {&TabPrix, rs->Column("Prix")},
-                                                                      {&TabDate, rs->Column("Date")},
-                                                                      {&TabPoste, rs->Column("Poste")}};
-        std::size_t i = 0;
-        for (rs->MoveFirst(); !rs->EOF_() && i < n; rs->MoveNext(), ++i) {
-            const auto& rubrique = rs->Value(rubriques);
-            TabRubriques[i] = rubrique ? Trim(*rubrique) : std::string();
-            if (TabRubriques[i] == "0") {
-                LigneVide(static_cast<int>(i));
+        const db::Selection selection{table, {}};
+        auto& base = BaseOuverte();
+        Requete = selection.text();
+        db::Curseur rs(base, selection);
+        const int montant = rs.Column("Montant"), colReste = rs.Column("Reste"),
+                  colPrecedent = rs.Column("MontPrecedent"), reserve = rs.Column("Reserve"),
+                  rubriques = rs.Column("Rubriques");
+        rs.Column("Depot");
+        const std::pair<std::vector<std::string>*, int> colonnes[] = {{&TabLibelle, rs.Column("Libelle")},
+                                                                      {&TabNumCheque, rs.Column("NumCheque")},
+                                                                      {&TabPrix, rs.Column("Prix")},
+                                                                      {&TabDate, rs.Column("Date")},
+                                                                      {&TabPoste, rs.Column("Poste")}};
+        std::string texte;
+        for (; rs.Next(); ++n) {
+            if (const auto v = rs.Value(montant)) {
+                // An income that is no finite number makes the month's income no
+                // figure (NaN): the views show none.
+                // A finite income is read without the comma step, which only
+                // a comma changes.
+                texte.assign(*v);
+                const double vue = LitMontantVue(texte);
+                const double valeur =
+                    std::isnan(vue) || texte.find(',') == std::string::npos ? vue : ValeurTexte(texte);
+                if (valeur > 0 || std::isnan(valeur)) cumul += valeur;
+            }
+            if (n == 0) {
+                if (const auto v = rs.Value(colPrecedent)) precedent.emplace(*v);
+                if (const auto v = rs.Value(colReste)) reste.emplace(*v);
+            }
+            if (n < 3)
+                if (const auto v = rs.Value(reserve)) reserves[n].emplace(*v);
+            std::string& rubrique = Element(TabRubriques, n);
+            if (const auto v = rs.Value(rubriques)) AssigneSansBlancs(rubrique, *v);
+            else rubrique.clear();
+            if (rubrique == "0") {
+                // A free row: "0" in the six arrays.
+                for (const auto& [tab, colonne] : colonnes) Element(*tab, n).assign(1, '0');
                 continue;
             }
             for (const auto& [tab, colonne] : colonnes) {
-                const auto& v = rs->Value(colonne);
-                if (v) (*tab)[i] = Trim(*v);
+                std::string& champ = Element(*tab, n);
+                if (const auto v = rs.Value(colonne)) AssigneSansBlancs(champ, *v);
+                else champ.clear();
             }
         }
     } catch (const db::Error&) {
+        n = 0;
+        cumul = 0;
         lu = false;
     }
-    try {
-        const int reserve = rs->Column("Reserve");
-        rs->MoveFirst();
-        std::string* reserves[] = {&Reserve1, &Reserve2, &Reserve3};
-        for (auto* r : reserves) {
-            if (rs->EOF_()) break;
-            if (const auto& v = rs->Value(reserve)) *r = *v;
-            rs->MoveNext();
-        }
-    } catch (const db::Error&) {
-        lu = false;
+    // Element NbEnreg is empty.
+    for (auto* tab : tabs) {
+        tab->resize(n + 1);
+        tab->back().clear();
     }
-    FermeTable();
+    NbEnreg = static_cast<double>(n);
+    if (lu && n > 0) {
+        Cumul = cumul;
+        // A balance carried by the month roll-over may hold a decimal comma:
+        // read it with the comma step so that its decimals are kept.
+        if (precedent) ValPrecedent = LitMontantVue(*precedent);
+        if (reste) ResteCompte = *reste;
+        std::string* cibles[] = {&Reserve1, &Reserve2, &Reserve3};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (reserves[i]) *cibles[i] = *reserves[i];
+    }
     RevenuMois = Cumul;
     return lu;
 }

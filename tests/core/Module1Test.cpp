@@ -112,6 +112,37 @@ TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
     EXPECT_EQ(m.Table, nullptr);
 }
 
+// Each reading writes over the rows the reading before left: a field without
+// a value reads "", a free row "0" everywhere, and rows past the month's end
+// are gone, whatever the arrays held and however long each one was.
+TEST_F(Module1, LireMoisWritesOverWhatTheMonthReadBeforeLeft) {
+    const std::string longue = "UN LIBELLE BIEN PLUS LONG QUE QUINZE";
+    fill("Mars", {R{"0", "0", "0", "0", "0", "AUTO", longue, "1234", "10" + std::string(20, ' ') + "20", "01/03", "P"},
+                  R{"0", "0", "0", "0", "0", "MAISON", longue, "1235", "30", "02/03", "X"},
+                  R{"0", "0", "0", "0", "0", "LOISIRS", longue, "1236", "40", "03/03", "X"}});
+    fill("Avril", {R{"0", "0", "0", "0", "0", "0", "A", "B", "C", "D", "E"},
+                   R{"0", "0", "0", "0", "0", "AUTO", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}});
+    m.LireMois("Mars");
+    m.TabPoste.push_back("EN TROP");  // arrays of unequal lengths, as a screen may leave them
+    m.LireMois("Avril");
+    EXPECT_EQ(m.NbEnreg, 2);
+    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste}) {
+        ASSERT_EQ(tab->size(), 3u);
+        EXPECT_EQ((*tab)[0], "0");
+        EXPECT_EQ((*tab)[2], "");
+    }
+    EXPECT_EQ(m.TabRubriques[1], "AUTO");
+    for (auto* tab : {&m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste}) EXPECT_EQ((*tab)[1], "");
+
+    m.LireMois("Mars");
+    EXPECT_EQ(m.NbEnreg, 3);
+    EXPECT_EQ(m.TabLibelle, (std::vector<std::string>{longue, longue, longue, ""}));
+    EXPECT_EQ(m.TabPrix[0], "10" + std::string(20, ' ') + "20");
+    EXPECT_EQ(m.TabRubriques, (std::vector<std::string>{"AUTO", "MAISON", "LOISIRS", ""}));
+    m.LireMois("Inconnu");
+    EXPECT_EQ(m.TabLibelle, std::vector<std::string>{""});
+}
+
 TEST_F(Module1, ChargeRubriquesFollowsTheLanguage) {
     m.BaseCompte->exec("INSERT INTO Rubriques VALUES (' LOYER '), ('AUTO'), ('NOEL')");
     m.BaseCompte->exec("INSERT INTO Rubriqueseng VALUES ('RENT')");

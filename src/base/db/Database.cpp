@@ -122,33 +122,82 @@ std::string Selection::text() const {
     return sql;
 }
 
-Recordset::Recordset(Database& database, Selection selection) : db_(database), selection_(std::move(selection)) {
-    if (!isKnownTable(selection_.table)) throw Error(SQLITE_ERROR, "unknown table \"" + selection_.table + "\"");
-    {
-        Statement info(db_.handle(), "PRAGMA table_info(" + quote(selection_.table) + ")");
-        while (info.step())
-            columns_.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1)));
-    }
-    if (columns_.empty()) throw Error(SQLITE_ERROR, "no such table: " + selection_.table);
+namespace {
 
-    std::string sql = "SELECT rowid, * FROM " + quote(selection_.table);
-    for (std::size_t i = 0; i < selection_.where.size(); ++i) {
-        columnIndex(selection_.where[i].column);  // refuses a column the table lacks
-        sql += (i == 0 ? " WHERE " : " AND ") + quote(selection_.where[i].column) + " = ?";
+// The columns of a known table, in stored order; throws Error for an unknown
+// or missing table.
+std::vector<std::string> TableColumns(Database& database, const std::string& table) {
+    if (!isKnownTable(table)) throw Error(SQLITE_ERROR, "unknown table \"" + table + "\"");
+    std::vector<std::string> columns;
+    {
+        Statement info(database.handle(), "PRAGMA table_info(" + quote(table) + ")");
+        while (info.step()) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1)));
+    }
+    if (columns.empty()) throw Error(SQLITE_ERROR, "no such table: " + table);
+    return columns;
+}
+
+int ColumnIndex(const std::vector<std::string>& columns, const std::string& column, const std::string& table) {
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i] == column) return static_cast<int>(i);
+    throw Error(SQLITE_ERROR, "no column " + column + " in " + table);
+}
+
+}  // namespace
+
+Curseur::Curseur(Database& database, const Selection& selection)
+    : db_(database), table_(selection.table), columns_(TableColumns(database, selection.table)) {
+    std::string sql = "SELECT rowid, * FROM " + quote(table_);
+    for (std::size_t i = 0; i < selection.where.size(); ++i) {
+        Column(selection.where[i].column);  // refuses a column the table lacks
+        sql += (i == 0 ? " WHERE " : " AND ") + quote(selection.where[i].column) + " = ?";
     }
     sql += " ORDER BY rowid";
-    Statement select(db_.handle(), sql);
-    for (std::size_t i = 0; i < selection_.where.size(); ++i)
-        select.bind(static_cast<int>(i) + 1, selection_.where[i].value);
-    while (select.step()) {
+    const int rc = sqlite3_prepare_v2(db_.handle(), sql.c_str(), -1, &stmt_, nullptr);
+    if (rc != SQLITE_OK) fail(db_.handle(), rc, "cannot prepare \"" + sql + "\"");
+    for (std::size_t i = 0; i < selection.where.size(); ++i) {
+        const auto& value = selection.where[i].value;
+        const int bound = sqlite3_bind_text(stmt_, static_cast<int>(i) + 1, value.data(), static_cast<int>(value.size()),
+                                            SQLITE_TRANSIENT);
+        if (bound != SQLITE_OK) {
+            sqlite3_finalize(stmt_);
+            fail(db_.handle(), bound, "cannot bind a value");
+        }
+    }
+}
+
+Curseur::~Curseur() { sqlite3_finalize(stmt_); }
+
+int Curseur::Column(const std::string& column) const { return ColumnIndex(columns_, column, table_); }
+
+bool Curseur::Next() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    fail(db_.handle(), rc, "statement failed");
+}
+
+std::int64_t Curseur::RowId() const { return sqlite3_column_int64(stmt_, 0); }
+
+std::optional<std::string_view> Curseur::Value(int column) const {
+    if (column < 0 || column >= static_cast<int>(columns_.size())) throw Error(SQLITE_RANGE, "no such column");
+    const int col = column + 1;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+    if (!text) return std::nullopt;
+    return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)));
+}
+
+Recordset::Recordset(Database& database, Selection selection) : db_(database), selection_(std::move(selection)) {
+    Curseur select(db_, selection_);
+    columns_ = select.columns();
+    while (select.Next()) {
         Row row;
-        row.rowid = sqlite3_column_int64(select.get(), 0);
+        row.rowid = select.RowId();
         row.values.reserve(columns_.size());
         for (std::size_t c = 0; c < columns_.size(); ++c) {
-            const int col = static_cast<int>(c) + 1;
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), col));
-            if (text)
-                row.values.emplace_back(std::in_place, text, static_cast<std::size_t>(sqlite3_column_bytes(select.get(), col)));
+            const auto value = select.Value(static_cast<int>(c));
+            if (value)
+                row.values.emplace_back(std::in_place, *value);
             else
                 row.values.emplace_back(std::nullopt);
         }
@@ -158,9 +207,7 @@ Recordset::Recordset(Database& database, Selection selection) : db_(database), s
 }
 
 int Recordset::columnIndex(const std::string& column) const {
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i] == column) return static_cast<int>(i);
-    throw Error(SQLITE_ERROR, "no column " + column + " in " + selection_.table);
+    return ColumnIndex(columns_, column, selection_.table);
 }
 
 int Recordset::RecordCount() const {

@@ -10,10 +10,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -64,6 +66,34 @@ struct Selection {
     std::string table;
     std::vector<Condition> where;
     std::string text() const;  // the selection as SQL, for display and logs
+};
+
+// A walk through the records of a selection in stored order that keeps none of
+// them: for reading a whole table once. The values of the current record stay
+// valid until the next call to Next.
+class Curseur {
+public:
+    // Throws Error for an unknown table, a missing table or column, like Recordset.
+    Curseur(Database& db, const Selection& selection);
+    ~Curseur();
+    Curseur(const Curseur&) = delete;
+    Curseur& operator=(const Curseur&) = delete;
+
+    const std::vector<std::string>& columns() const { return columns_; }
+    // The position of a column (throws when the table has no such column).
+    int Column(const std::string& column) const;
+    // Moves to the next record: false past the last one; throws Error when the
+    // engine fails.
+    bool Next();
+    std::int64_t RowId() const;
+    // Column of the current record: std::nullopt when it holds no value (NULL).
+    std::optional<std::string_view> Value(int column) const;
+
+private:
+    Database& db_;
+    std::string table_;
+    std::vector<std::string> columns_;
+    sqlite3_stmt* stmt_ = nullptr;
 };
 
 // A record set in the manner of the program's screens: the selected records in

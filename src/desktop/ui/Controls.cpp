@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QFocusEvent>
@@ -187,18 +190,27 @@ Qt::Alignment toQt(int alignment) {
 }
 }  // namespace
 
-// The grid's cells: per row, the cells set in it, in column order; a row where
-// nothing was set holds nothing. The view hears of the changes at once per
-// fill: a new shape (rows, columns, cells emptied) as a reset, texts written
-// into the shape it knows as one change of the rows written.
+// The grid's cells: per row, the cells set in it, in column order, side by
+// side in one store, their texts one after the other in large pieces of text;
+// a row where nothing was set holds nothing. A fill thus allocates no object
+// per cell and copies nothing already stored as the store grows: a text is
+// copied into the current piece, and made into a string again only when the
+// view asks for it, for the rows it shows. The view hears of the changes at
+// once per fill: a new shape (rows, columns, cells emptied) as a reset, texts
+// written into the shape it knows as one change of the rows written.
 class FlexGrid::Cellules : public QAbstractTableModel {
 public:
     struct Cellule {
-        QString texte;
         int colonne = 0;
+        // The text: the piece that holds it, the byte it starts at there, its
+        // length in characters.
+        int morceau = 0;
+        int debut = 0;
+        int longueur = 0;
         int couleur = 0;  // 0x00BBGGRR
         int alignement = FlexGrid::Left;
         bool colore = false;
+        bool large = false;  // the text is kept in 16 bits a character, else in 8 (Latin-1)
     };
 
     explicit Cellules(FlexGrid* grille) : QAbstractTableModel(grille) {}
@@ -212,46 +224,91 @@ public:
 
     const Cellule* trouve(int r, int c) const {
         if (r < 0 || c < 0 || r >= lignes() || c >= colonnes_) return nullptr;
-        for (const Cellule& x : lignes_[static_cast<std::size_t>(r)])
-            if (x.colonne == c) return &x;
+        const Ligne& ligne = lignes_[static_cast<std::size_t>(r)];
+        for (int i = ligne.debut; i < ligne.debut + ligne.nombre; ++i)
+            if (cellules_[static_cast<std::size_t>(i)].colonne == c) return &cellules_[static_cast<std::size_t>(i)];
         return nullptr;
     }
-    // The cell (r, c), made empty when it was never set; (r, c) lies in the grid.
+    QString texte(const Cellule& x) const {
+        if (x.longueur == 0) return QString();
+        const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].data() + x.debut;
+        return x.large ? QString(reinterpret_cast<const QChar*>(octets), x.longueur)
+                       : QString::fromLatin1(octets, x.longueur);
+    }
+
+    // The cell (r, c), made empty when it was never set; (r, c) lies in the
+    // grid. The reference holds until the next cell is made.
     Cellule& cellule(int r, int c) {
-        auto& ligne = lignes_[static_cast<std::size_t>(r)];
-        if (ligne.capacity() == 0) ligne.reserve(static_cast<std::size_t>(colonnes_));
-        auto place = ligne.begin();
-        while (place != ligne.end() && place->colonne < c) ++place;
-        if (place != ligne.end() && place->colonne == c) return *place;
-        Cellule nouvelle;
+        Ligne& ligne = lignes_[static_cast<std::size_t>(r)];
+        int place = ligne.debut;
+        const int fin = ligne.debut + ligne.nombre;
+        while (place < fin && cellules_[static_cast<std::size_t>(place)].colonne < c) ++place;
+        if (place < fin && cellules_[static_cast<std::size_t>(place)].colonne == c)
+            return cellules_[static_cast<std::size_t>(place)];
+        if (ligne.nombre == ligne.places) {
+            if (static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size()) {
+                // The row written last grows where it stands: a fill row by row packs its cells.
+                cellules_.emplace_back();
+            } else {
+                // The row moves to the end of the store.
+                const auto debut = static_cast<int>(cellules_.size());
+                cellules_.resize(cellules_.size() + static_cast<std::size_t>(ligne.nombre) + 1);
+                std::copy_n(cellules_.begin() + ligne.debut, ligne.nombre, cellules_.begin() + debut);
+                prises_ -= static_cast<std::size_t>(ligne.places);
+                prises_ += static_cast<std::size_t>(ligne.nombre);
+                place += debut - ligne.debut;
+                ligne.debut = debut;
+                ligne.places = ligne.nombre;
+            }
+            ++ligne.places;
+            ++prises_;
+        }
+        const auto debut = cellules_.begin() + ligne.debut;
+        std::copy_backward(debut + (place - ligne.debut), debut + ligne.nombre, debut + ligne.nombre + 1);
+        ++ligne.nombre;
+        Cellule& nouvelle = cellules_[static_cast<std::size_t>(place)];
+        nouvelle = Cellule();
         nouvelle.colonne = c;
-        return *ligne.insert(place, std::move(nouvelle));
+        return nouvelle;
+    }
+    void setTexte(Cellule& x, const QString& texte) {
+        vivant_ -= Octets(x);
+        stockes_ += Range(morceaux_, x, texte);
+        vivant_ += Octets(x);
     }
     void ecrite(int r) {
         premiere_ = std::min(premiere_, r);
         derniere_ = std::max(derniere_, r);
+        if (stockes_ > 2 * vivant_ + kReste || cellules_.size() > 2 * prises_ + kReste)
+            compacte();
         previent();
     }
 
     void setLignes(int n) {
         if (n == lignes()) return;
+        for (std::size_t r = static_cast<std::size_t>(n); r < lignes_.size(); ++r) oublie(lignes_[r], 0);
         lignes_.resize(static_cast<std::size_t>(n));
+        if (n == 0) {
+            cellules_.clear();
+            morceaux_.clear();
+            stockes_ = 0;
+        }
         forme_ = true;
         previent();
     }
     void setColonnes(int n) {
         if (n == colonnes_) return;
         colonnes_ = n;
-        for (auto& ligne : lignes_)
-            ligne.erase(std::remove_if(ligne.begin(), ligne.end(), [n](const Cellule& x) { return x.colonne >= n; }),
-                        ligne.end());
+        for (auto& ligne : lignes_) oublie(ligne, n);
         forme_ = true;
         // Told at once: the column widths are set on the columns the view knows.
         signale();
     }
     void videTextes() {
-        for (auto& ligne : lignes_)
-            for (Cellule& x : ligne) x.texte.clear();
+        for (Cellule& x : cellules_) x.longueur = 0;
+        morceaux_.clear();
+        stockes_ = 0;
+        vivant_ = 0;
         forme_ = true;
         previent();
     }
@@ -283,7 +340,7 @@ public:
         const Cellule* x = trouve(index.row(), index.column());
         if (!x) return QVariant();
         switch (role) {
-            case Qt::DisplayRole: return x->texte;
+            case Qt::DisplayRole: return texte(*x);
             case Qt::TextAlignmentRole: return static_cast<int>(toQt(x->alignement));
             case Qt::ForegroundRole:
                 // The value is 0x00BBGGRR: 255 is pure red.
@@ -313,7 +370,89 @@ private:
             Qt::QueuedConnection);
     }
 
-    std::vector<std::vector<Cellule>> lignes_;
+    // The cells of a row: places cells of cellules_ from debut, the first
+    // nombre of them set.
+    struct Ligne {
+        int debut = 0;
+        int nombre = 0;
+        int places = 0;
+    };
+    // Forgets the cells of a row from column n on.
+    void oublie(Ligne& ligne, int n) {
+        int garde = 0;
+        for (int i = ligne.debut; i < ligne.debut + ligne.nombre; ++i) {
+            const Cellule& x = cellules_[static_cast<std::size_t>(i)];
+            if (x.colonne < n) ++garde;
+            else vivant_ -= Octets(x);
+        }
+        ligne.nombre = garde;
+        if (n == 0) {
+            prises_ -= static_cast<std::size_t>(ligne.places);
+            ligne = Ligne();
+        }
+    }
+    // Packs the rows and their texts once most of the store is left over
+    // from cells rewritten or forgotten.
+    void compacte() {
+        std::deque<Cellule> cellules;
+        std::vector<std::string> morceaux;
+        for (Ligne& ligne : lignes_) {
+            const int debut = static_cast<int>(cellules.size());
+            for (int i = ligne.debut; i < ligne.debut + ligne.nombre; ++i) {
+                Cellule x = cellules_[static_cast<std::size_t>(i)];
+                if (x.longueur > 0) {
+                    const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].data() + x.debut;
+                    std::copy_n(octets, Octets(x), Place(morceaux, x, Octets(x)));
+                }
+                cellules.push_back(x);
+            }
+            ligne.debut = debut;
+            ligne.places = ligne.nombre;
+        }
+        prises_ = cellules.size();
+        stockes_ = vivant_;
+        cellules_ = std::move(cellules);
+        morceaux_ = std::move(morceaux);
+    }
+    static std::size_t Octets(const Cellule& x) {
+        return static_cast<std::size_t>(x.longueur) * (x.large ? 2 : 1);
+    }
+    // Room for the n bytes of cell x's text (x.large and x.longueur set) in
+    // the last piece, or in a new one when they do not fit; 16-bit texts start
+    // on an even byte.
+    static char* Place(std::vector<std::string>& morceaux, Cellule& x, std::size_t n) {
+        const std::size_t besoin = n + (x.large ? 1 : 0);
+        if (morceaux.empty() || morceaux.back().capacity() - morceaux.back().size() < besoin)
+            morceaux.emplace_back().reserve(std::max(kMorceau, besoin));
+        auto& morceau = morceaux.back();
+        if (x.large && morceau.size() % 2 != 0) morceau.push_back('\0');
+        x.morceau = static_cast<int>(morceaux.size() - 1);
+        x.debut = static_cast<int>(morceau.size());
+        morceau.resize(morceau.size() + n);
+        return morceau.data() + x.debut;
+    }
+    // Puts the text of cell x in the pieces, in 8 bits a character when
+    // Latin-1 holds it; returns the bytes it takes.
+    static std::size_t Range(std::vector<std::string>& morceaux, Cellule& x, const QString& texte) {
+        x.longueur = static_cast<int>(texte.size());
+        if (texte.isEmpty()) return 0;
+        x.large = std::any_of(texte.begin(), texte.end(), [](QChar c) { return c.unicode() > 0xff; });
+        char* octets = Place(morceaux, x, Octets(x));
+        if (x.large)
+            std::memcpy(octets, texte.constData(), Octets(x));
+        else
+            for (QChar c : texte) *octets++ = static_cast<char>(c.unicode());
+        return Octets(x);
+    }
+    static constexpr std::size_t kReste = 4096;
+    static constexpr std::size_t kMorceau = 32768;
+
+    std::vector<Ligne> lignes_;
+    std::deque<Cellule> cellules_;
+    std::size_t prises_ = 0;  // the places the rows hold in cellules_
+    std::vector<std::string> morceaux_;
+    std::size_t stockes_ = 0;  // the bytes the pieces hold
+    std::size_t vivant_ = 0;   // those of them that cells show
     int colonnes_ = 0;
     QFont gras_;
     bool forme_ = false;
@@ -391,7 +530,7 @@ void FlexGrid::setCols(int cols) { cellules_->setColonnes(std::max(cols, 0)); }
 void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignment) {
     if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
     auto& cell = cellules_->cellule(row, col);
-    cell.texte = text;
+    cellules_->setTexte(cell, text);
     cell.alignement = alignment;
     cellules_->ecrite(row);
     if (row == 0) titreLisible(col);
@@ -399,7 +538,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignmen
 
 QString FlexGrid::textMatrix(int row, int col) const {
     const auto* cell = cellules_->trouve(row, col);
-    return cell ? cell->texte : QString();
+    return cell ? cellules_->texte(*cell) : QString();
 }
 
 void FlexGrid::setCellAlignment(int row, int col, int alignment) {
@@ -437,8 +576,8 @@ void FlexGrid::setColWidth(int col, int twips) {
 void FlexGrid::titreLisible(int col) {
     // A shown column is never narrower than its heading; a column of no width stays hidden.
     const auto* titre = cellules_->trouve(0, col);
-    if (!titre || titre->texte.isEmpty() || columnWidth(col) <= 0) return;
-    const int largeur = QFontMetrics(cellules_->gras()).horizontalAdvance(titre->texte) + 8;
+    if (!titre || titre->longueur == 0 || columnWidth(col) <= 0) return;
+    const int largeur = QFontMetrics(cellules_->gras()).horizontalAdvance(cellules_->texte(*titre)) + 8;
     if (columnWidth(col) < largeur) setColumnWidth(col, largeur);
 }
 

@@ -41,13 +41,6 @@ const Texte kFichierIllisible{"LE FICHIER DE L'ANNEE %1 NE PEUT PAS ETRE OUVERT"
 const Texte kErreurFichier{"Erreur de fichier ", "File error "};
 const char* const kMotif = "### ### ### ##0.00 €";
 
-// One row of the result grid, kept until the whole list is known: the grid
-// then receives its rows at once.
-struct LigneGrille {
-    QString texte[4];
-    int alignement[4] = {ui::FlexGrid::Left, ui::FlexGrid::Left, ui::FlexGrid::Left, ui::FlexGrid::Left};
-};
-
 }  // namespace
 
 MoisThem::MoisThem(ui::App& app) : Screen(app, "MoisThem") {
@@ -209,46 +202,47 @@ void MoisThem::Travail_Load() {
     archiveOuverte_ = archive;
     m.ChargeRubriques();
 
-    std::vector<LigneGrille> liste;
-    liste.reserve(1024);
-    auto ajoute = [&liste]() -> LigneGrille& { return liste.emplace_back(); };
     const bool compte = !Trim(m.NumCompteActif).empty();
     const RechercheDouze recherche = RechercheAnnee(m, code, texte);
     Label8->setText(T(kCompte) + Q(m.NumCompteActif));
     if (compte) Label7->setText(Q(m.NumCompteActif));
+
+    // The rows under the headings: per month its title, then with an active
+    // account per category found a blank row, its name, a blank row and its
+    // rows, and a blank row after the month; the total last.
+    int lignes = 1;
     for (const MoisRecherche& mois : recherche.mois) {
-        auto& titre = ajoute();
-        titre.texte[1] = T(kMoisDe) + Q(Majuscules(mois.nom));
-        titre.alignement[1] = ui::FlexGrid::Centre;
+        ++lignes;
+        if (!compte) continue;
+        for (const RubriqueDouze& trouvee : mois.rubriques) lignes += 3 + static_cast<int>(trouvee.paiements.size());
+        ++lignes;
+    }
+    g->setRows(2 + lignes);
+    // An empty text leaves its cell unset.
+    auto ecrit = [g](int ligne, int colonne, const QString& texte, int alignement) {
+        if (!texte.isEmpty()) g->setTextMatrix(ligne, colonne, texte, alignement);
+    };
+    int ligne = 2;
+    for (const MoisRecherche& mois : recherche.mois) {
+        ecrit(ligne++, 1, T(kMoisDe) + Q(Majuscules(mois.nom)), ui::FlexGrid::Centre);
         if (!compte) continue;
         for (const RubriqueDouze& trouvee : mois.rubriques) {
-            ajoute();
-            auto& rubrique = ajoute();
-            rubrique.texte[0] = Q(trouvee.nom);
-            rubrique.alignement[0] = ui::FlexGrid::Centre;
-            ajoute();
+            ++ligne;
+            ecrit(ligne++, 0, Q(trouvee.nom), ui::FlexGrid::Centre);
+            ++ligne;
             for (const PaiementDouze& p : trouvee.paiements) {
                 // An amount that is no finite number: no figure, nor for the total.
-                auto& ligne = ajoute();
-                ligne.texte[0] = "  " + Q(p.Libelle);
-                ligne.texte[1] = Q(p.NumCheque);
-                ligne.texte[2] = Q(p.Date);
-                ligne.texte[3] = Q(FormatPattern(p.montant, kMotif));
-                for (int c = 1; c < 4; ++c) ligne.alignement[c] = ui::FlexGrid::Right;
+                ecrit(ligne, 0, "  " + Q(p.Libelle), ui::FlexGrid::Left);
+                ecrit(ligne, 1, Q(p.NumCheque), ui::FlexGrid::Right);
+                ecrit(ligne, 2, Q(p.Date), ui::FlexGrid::Right);
+                ecrit(ligne, 3, Q(FormatPattern(p.montant, kMotif)), ui::FlexGrid::Right);
+                ++ligne;
             }
         }
-        ajoute();
+        ++ligne;
     }
-    auto& fin = ajoute();
-    fin.texte[0] = T(kTotal);
-    fin.texte[3] = Q(FormatPattern(recherche.total, kMotif));
-    fin.alignement[3] = ui::FlexGrid::Right;
-
-    g->setRows(2 + static_cast<int>(liste.size()));
-    for (std::size_t r = 0; r < liste.size(); ++r)
-        for (int c = 0; c < 4; ++c)
-            if (!liste[r].texte[c].isEmpty())
-                g->setTextMatrix(2 + static_cast<int>(r), c, liste[r].texte[c], liste[r].alignement[c]);
+    ecrit(ligne, 0, T(kTotal), ui::FlexGrid::Left);
+    ecrit(ligne, 3, Q(FormatPattern(recherche.total, kMotif)), ui::FlexGrid::Right);
     g->show();
     Toolbar1->setButtonVisible(5, true);
 }

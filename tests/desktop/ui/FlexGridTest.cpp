@@ -95,6 +95,37 @@ TEST_F(FlexGrid, AColourOnAnEmptyCellAndCellsEmptied) {
     EXPECT_EQ(g.rows(), 4);
 }
 
+// The cells share one store and their texts large pieces: rewriting them many
+// times over, widening the grid under rows already written and filling the
+// rows backwards keeps every cell what it was last set to.
+TEST_F(FlexGrid, CellsRewrittenManyTimesAndRowsWidenedKeepTheirLastValues) {
+    g.setRows(200);
+    // Texts of odd and even lengths, in Latin-1 or not (the euro sign).
+    auto texte = [](int r, int c, int tour) {
+        return QString::fromUtf8((r + c) % 3 == 0 ? "L%1 C%2 T%3 € " : "L%1 C%2 T%3 é ").arg(r).arg(c).arg(tour).repeated(1 + r % 3);
+    };
+    for (int tour = 0; tour < 20; ++tour)
+        for (int r = 199; r >= 0; --r)
+            for (int c = 2; c >= 0; --c) g.setTextMatrix(r, c, texte(r, c, tour), c == 1 ? ui::FlexGrid::Right : ui::FlexGrid::Left);
+    g.setCellForeColor(7, 1, 255);
+    g.setCols(5);
+    for (int r = 0; r < 200; r += 3) g.setTextMatrix(r, 4, texte(r, 4, 99), ui::FlexGrid::Centre);
+    g.setTextMatrix(10, 1, "", ui::FlexGrid::Right);
+    QCoreApplication::processEvents();
+    for (int r = 0; r < 200; ++r) {
+        SCOPED_TRACE(r);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(g.textMatrix(r, c), r == 10 && c == 1 ? QString() : texte(r, c, 19));
+            EXPECT_EQ(g.cellAlignment(r, c), c == 1 ? ui::FlexGrid::Right : ui::FlexGrid::Left);
+        }
+        EXPECT_EQ(g.textMatrix(r, 3), "");
+        EXPECT_EQ(g.textMatrix(r, 4), r % 3 == 0 ? texte(r, 4, 99) : QString());
+        EXPECT_EQ(role(r, 4, Qt::DisplayRole).toString(), g.textMatrix(r, 4));
+    }
+    EXPECT_EQ(g.cellForeColor(7, 1), 255);
+    EXPECT_EQ(g.cellAlignment(3, 4), ui::FlexGrid::Centre);
+}
+
 TEST_F(FlexGrid, TheHeadingRowIsBoldOnGreyAndItsColumnsFitIt) {
     g.setColWidth(1, 150);  // 10 pixels
     g.setTextMatrix(0, 1, "UN TITRE BIEN LONG", ui::FlexGrid::Centre);
