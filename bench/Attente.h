@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/ui/Frame.h"
+#include "desktop/ui/Frame.h"
 
 namespace bench {
 

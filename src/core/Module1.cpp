@@ -140,7 +140,7 @@ bool Module1::LireMois(const std::string& table) {
         const db::Selection selection{table, {}};
         auto& base = BaseOuverte();
         Requete = selection.text();
-        db::Curseur rs(base, selection);
+        db::Cursor rs(base, selection);
         const int montant = rs.Column("Montant"), colReste = rs.Column("Reste"),
                   colPrecedent = rs.Column("MontPrecedent"), reserve = rs.Column("Reserve"),
                   rubriques = rs.Column("Rubriques");

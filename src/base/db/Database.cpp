@@ -145,7 +145,7 @@ int ColumnIndex(const std::vector<std::string>& columns, const std::string& colu
 
 }  // namespace
 
-Curseur::Curseur(Database& database, const Selection& selection)
+Cursor::Cursor(Database& database, const Selection& selection)
     : db_(database), table_(selection.table), columns_(TableColumns(database, selection.table)) {
     std::string sql = "SELECT rowid, * FROM " + quote(table_);
     for (std::size_t i = 0; i < selection.where.size(); ++i) {
@@ -166,20 +166,20 @@ Curseur::Curseur(Database& database, const Selection& selection)
     }
 }
 
-Curseur::~Curseur() { sqlite3_finalize(stmt_); }
+Cursor::~Cursor() { sqlite3_finalize(stmt_); }
 
-int Curseur::Column(const std::string& column) const { return ColumnIndex(columns_, column, table_); }
+int Cursor::Column(const std::string& column) const { return ColumnIndex(columns_, column, table_); }
 
-bool Curseur::Next() {
+bool Cursor::Next() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     fail(db_.handle(), rc, "statement failed");
 }
 
-std::int64_t Curseur::RowId() const { return sqlite3_column_int64(stmt_, 0); }
+std::int64_t Cursor::RowId() const { return sqlite3_column_int64(stmt_, 0); }
 
-std::optional<std::string_view> Curseur::Value(int column) const {
+std::optional<std::string_view> Cursor::Value(int column) const {
     if (column < 0 || column >= static_cast<int>(columns_.size())) throw Error(SQLITE_RANGE, "no such column");
     const int col = column + 1;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
@@ -188,7 +188,7 @@ std::optional<std::string_view> Curseur::Value(int column) const {
 }
 
 Recordset::Recordset(Database& database, Selection selection) : db_(database), selection_(std::move(selection)) {
-    Curseur select(db_, selection_);
+    Cursor select(db_, selection_);
     columns_ = select.columns();
     while (select.Next()) {
         Row row;

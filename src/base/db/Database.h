@@ -71,13 +71,13 @@ struct Selection {
 // A walk through the records of a selection in stored order that keeps none of
 // them: for reading a whole table once. The values of the current record stay
 // valid until the next call to Next.
-class Curseur {
+class Cursor {
 public:
     // Throws Error for an unknown table, a missing table or column, like Recordset.
-    Curseur(Database& db, const Selection& selection);
-    ~Curseur();
-    Curseur(const Curseur&) = delete;
-    Curseur& operator=(const Curseur&) = delete;
+    Cursor(Database& db, const Selection& selection);
+    ~Cursor();
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
 
     const std::vector<std::string>& columns() const { return columns_; }
     // The position of a column (throws when the table has no such column).
