@@ -567,11 +567,12 @@ std::string Majuscules(const std::string& text) {
     return out;
 }
 
-std::string Trim(const std::string& text) {
+std::string_view SansBlancs(std::string_view text) {
     const std::size_t a = text.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    const std::size_t b = text.find_last_not_of(' ');
-    return text.substr(a, b - a + 1);
+    if (a == std::string_view::npos) return {};
+    return text.substr(a, text.find_last_not_of(' ') - a + 1);
 }
+
+std::string Trim(const std::string& text) { return std::string(SansBlancs(text)); }
 
 }  // namespace quenza

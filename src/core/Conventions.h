@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace quenza {
 
@@ -91,5 +92,7 @@ bool TientEnCp1252(const std::string& text);
 std::string Majuscules(const std::string& text);
 // Leading and trailing blanks removed (spaces only, as the program's Trim).
 std::string Trim(const std::string& text);
+// The same, as a view into text.
+std::string_view SansBlancs(std::string_view text);
 
 }  // namespace quenza

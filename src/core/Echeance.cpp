@@ -36,14 +36,8 @@ std::optional<std::string> PrixModifie(double mensuel, double mois, FormeMensuel
     const double arrondi = ArrondiCentimes(mensuel);
     const auto total = TotalMensualites(arrondi, mois);
     if (!total) return std::nullopt;
-    std::string gauche;
-    if (forme == FormeMensuel::DeuxDecimales) {
-        gauche = FormatPattern(arrondi, "########.00");
-        for (char& c : gauche)
-            if (c == ',') c = '.';
-    } else {
-        gauche = Trim(EcritMontant(arrondi));
-    }
+    const std::string gauche = forme == FormeMensuel::DeuxDecimales ? PointDecimal(FormatPattern(arrondi, "########.00"))
+                                                                    : Trim(EcritMontant(arrondi));
     return FaitPaire(gauche, MoitieMontant(*total), kBlancsPaireBascule);
 }
 

@@ -107,16 +107,6 @@ std::string& Element(std::vector<std::string>& tab, std::size_t n) {
     return tab[n];
 }
 
-// text without its leading and trailing blanks, as Trim, into target.
-void AssigneSansBlancs(std::string& target, std::string_view text) {
-    const std::size_t a = text.find_first_not_of(' ');
-    if (a == std::string_view::npos) {
-        target.clear();
-        return;
-    }
-    target.assign(text.substr(a, text.find_last_not_of(' ') - a + 1));
-}
-
 }  // namespace
 
 bool Module1::LireMois(const std::string& table) {
@@ -170,7 +160,7 @@ bool Module1::LireMois(const std::string& table) {
             if (n < 3)
                 if (const auto v = rs.Value(reserve)) reserves[n].emplace(*v);
             std::string& rubrique = Element(TabRubriques, n);
-            if (const auto v = rs.Value(rubriques)) AssigneSansBlancs(rubrique, *v);
+            if (const auto v = rs.Value(rubriques)) rubrique.assign(SansBlancs(*v));
             else rubrique.clear();
             if (rubrique == "0") {
                 // A free row: "0" in the six arrays.
@@ -179,7 +169,7 @@ bool Module1::LireMois(const std::string& table) {
             }
             for (const auto& [tab, colonne] : colonnes) {
                 std::string& champ = Element(*tab, n);
-                if (const auto v = rs.Value(colonne)) AssigneSansBlancs(champ, *v);
+                if (const auto v = rs.Value(colonne)) champ.assign(SansBlancs(*v));
                 else champ.clear();
             }
         }

@@ -147,6 +147,8 @@ Result Printer::endDoc() {
         return r;
     }
     ended_ = true;
+    // Where a PDF is drawn until it is complete (see the constructor).
+    const std::string temporaire = doc_.toPdf ? doc_.output.toStdString() + sys::kSuffixePartiel : std::string();
     QPainter painter;
     if (!painter.begin(printer_.get())) {
         r.failure = Failure::CannotOpen;
@@ -158,7 +160,7 @@ Result Printer::endDoc() {
     for (const auto& page : doc_.pages) {
         if (!first && !printer_->newPage()) {
             painter.end();
-            if (doc_.toPdf) sys::Supprime(doc_.output.toStdString() + sys::kSuffixePartiel);
+            if (doc_.toPdf) sys::Supprime(temporaire);
             r.failure = Failure::CannotNewPage;
             return r;
         }
@@ -173,7 +175,6 @@ Result Printer::endDoc() {
     }
     r.ok = painter.end();
     if (doc_.toPdf) {
-        const std::string temporaire = doc_.output.toStdString() + sys::kSuffixePartiel;
         r.ok = r.ok && sys::MetEnPlace(temporaire, doc_.output.toStdString());
         if (!r.ok) sys::Supprime(temporaire);
     }
