@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QValidator>
 
 #include "core/Conventions.h"
@@ -468,7 +469,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(hauteurLigne());
+    tailles([this] { verticalHeader()->setDefaultSectionSize(hauteurLigne()); });
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -515,7 +516,7 @@ void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 void FlexGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         // The rows and the headings follow the grid's font (the rows all share one height).
-        verticalHeader()->setDefaultSectionSize(hauteurLigne());
+        tailles([this] { verticalHeader()->setDefaultSectionSize(hauteurLigne()); });
         cellules_->setGras(font());
         for (int c = 0; c < cols(); ++c) titreLisible(c);
     }
@@ -568,7 +569,7 @@ int FlexGrid::cellForeColor(int row, int col) const {
 void FlexGrid::setColWidth(int col, int twips) {
     if (col < 0) return;
     if (col >= cols()) setCols(col + 1);
-    setColumnWidth(col, std::max(0, twips / 15));
+    tailles([&] { setColumnWidth(col, std::max(0, twips / 15)); });
     setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
     titreLisible(col);
 }
@@ -578,7 +579,19 @@ void FlexGrid::titreLisible(int col) {
     const auto* titre = cellules_->trouve(0, col);
     if (!titre || titre->longueur == 0 || columnWidth(col) <= 0) return;
     const int largeur = QFontMetrics(cellules_->gras()).horizontalAdvance(cellules_->texte(*titre)) + 8;
-    if (columnWidth(col) < largeur) setColumnWidth(col, largeur);
+    if (columnWidth(col) < largeur) tailles([&] { setColumnWidth(col, largeur); });
+}
+
+void FlexGrid::tailles(const std::function<void()>& change) {
+    // The view would lay itself out again on a timer of its own, after the
+    // grid's first painting, and paint it all a second time: it is told
+    // here, before any painting.
+    {
+        const QSignalBlocker muets[] = {QSignalBlocker(horizontalHeader()), QSignalBlocker(verticalHeader())};
+        change();
+    }
+    updateGeometries();
+    viewport()->update();
 }
 
 int FlexGrid::colWidth(int col) const {

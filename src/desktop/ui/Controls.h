@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -106,6 +107,8 @@ protected:
 
 private:
     class Cellules;
+    // Changes column widths or row heights and lays the view out at once.
+    void tailles(const std::function<void()>& change);
     void titreLisible(int col);
     void cliquee(const QModelIndex& index);
     Cellules* cellules_ = nullptr;

@@ -79,6 +79,13 @@ bool Frame::OuvreEcran(const std::string& target) {
         QWidget* old = qobject_cast<QMdiSubWindow*>(previous->parentWidget());
         if (!old) old = previous;
         old->hide();
+        // Out of the area before it goes: a window deleted in the area has
+        // the area, and the new screen over it, painted again in full. Still
+        // there when the frame goes, it goes with it.
+        if (auto* fenetre = qobject_cast<QMdiSubWindow*>(old)) {
+            area_->removeSubWindow(fenetre);
+            connect(this, &QObject::destroyed, fenetre, [fenetre] { delete fenetre; });
+        }
         if (pauses_ > 0) retires_.emplace_back(old);
         else Retire(old);
     }
