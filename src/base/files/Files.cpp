@@ -150,6 +150,15 @@ bool EcritParTemporaire(const std::string& chemin, const std::function<bool(cons
 }
 
 bool EcritContenu(const std::string& chemin, const std::string& contenu, const std::string& suffixe) {
+    // A file that holds these bytes already stays as it is: written before
+    // through the same routine, it is on the disk, and rewriting it would
+    // only wait on the disk again.
+    std::error_code ec;
+    if (fs::is_regular_file(chemin, ec) && fs::file_size(chemin, ec) == contenu.size() && !ec) {
+        std::ifstream in(chemin, std::ios::binary);
+        std::string present(contenu.size(), '\0');
+        if (in.read(present.data(), static_cast<std::streamsize>(present.size())) && present == contenu) return true;
+    }
     return EcritParTemporaire(
         chemin,
         [&contenu](const std::string& temporaire) {

@@ -35,7 +35,8 @@ inline constexpr const char* kSuffixePartiel = ".partial";
 // writes outside the database engine goes through here.
 bool EcritParTemporaire(const std::string& chemin, const std::function<bool(const std::string& temporaire)>& remplit,
                         const std::string& suffixe = kSuffixePartiel, const std::function<void()>& complet = {});
-// The bytes of contenu written into chemin that way.
+// The bytes of contenu written into chemin that way; a file that holds them
+// already is left as it is.
 bool EcritContenu(const std::string& chemin, const std::string& contenu, const std::string& suffixe = kSuffixePartiel);
 // A file made complete under a temporary name put in its place: flushed to the
 // disk, then renamed over chemin. False when either failed.

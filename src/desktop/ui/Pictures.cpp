@@ -1,5 +1,6 @@
 #include "desktop/ui/Pictures.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -88,9 +89,15 @@ QIcon themeIcon(const QString& name) {
 }
 
 QIcon toolbarIcon(const QString& name) {
-    const QIcon duTheme = themeIcon(name);
-    if (!duTheme.isNull()) return duTheme;
-    return drawnIcon(name);
+    // Each picture is read once a run: the same icon every time also lets Qt
+    // keep its reduction to the bar's size from one screen to the next.
+    static QHash<QString, QIcon> faites;
+    const auto it = faites.constFind(name);
+    if (it != faites.constEnd()) return *it;
+    QIcon icone = themeIcon(name);
+    if (icone.isNull()) icone = drawnIcon(name);
+    faites.insert(name, icone);
+    return icone;
 }
 
 QIcon drawnIcon(const QString& name) {

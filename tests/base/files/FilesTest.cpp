@@ -140,6 +140,12 @@ TEST(Files, WriteThroughATemporaryName) {
     EXPECT_FALSE(sys::EcritContenu(fichier, "x"));
     EXPECT_TRUE(fs::is_directory(fichier + sys::kSuffixePartiel));
     EXPECT_EQ(readBytes(fichier), "nouveau");
+    // The same bytes again: the file is left as it is (the folder in the way
+    // of the temporary name shows that nothing was written).
+    EXPECT_TRUE(sys::EcritContenu(fichier, "nouveau"));
+    EXPECT_EQ(readBytes(fichier), "nouveau");
+    EXPECT_FALSE(sys::EcritContenu(fichier, "nouveaux"));
+    EXPECT_FALSE(sys::EcritContenu(fichier, "Nouveau"));
     fs::remove(fichier + sys::kSuffixePartiel);
 
     EXPECT_TRUE(sys::EcritContenu(fichier, std::string("a\0b", 3)));
