@@ -13,8 +13,14 @@
 #include <QHeaderView>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QScrollBar>
+#include <QApplication>
+#include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QSignalBlocker>
 #include <QValidator>
 
@@ -462,8 +468,89 @@ private:
     bool annonce_ = false;
 };
 
+namespace {
+// Draws a cell as the style's own item delegate does, laying its text out
+// once instead of three times: a cell whose text must be shortened, wraps,
+// or is selected or current is left to the style's delegate.
+class DessinCellule : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        constexpr auto kAutre = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
+                                QStyleOptionViewItem::HasDecoration;
+        if ((opt.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing)) ||
+            (opt.features & kAutre) || opt.direction != Qt::LeftToRight) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect texte = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(marge, 0, -marge, 0);
+        QTextOption forme;
+        forme.setWrapMode(QTextOption::ManualWrap);
+        forme.setTextDirection(opt.direction);
+        forme.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout ligne(opt.text, opt.font);
+        if (!opt.text.isEmpty()) {
+            ligne.setTextOption(forme);
+            ligne.beginLayout();
+            QTextLine l = ligne.createLine();
+            l.setLineWidth(texte.width());
+            l.setPosition(QPointF(0, 0));
+            const bool seule = !ligne.createLine().isValid();
+            ligne.endLayout();
+            if (!seule || l.naturalTextWidth() > texte.width() || l.height() > texte.height()) {
+                QStyledItemDelegate::paint(painter, option, index);
+                return;
+            }
+        }
+        painter->save();
+        painter->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        if (!opt.text.isEmpty()) {
+            QPalette::ColorGroup groupe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            if (groupe == QPalette::Normal && !(opt.state & QStyle::State_Active)) groupe = QPalette::Inactive;
+            painter->setPen(opt.palette.color(groupe, QPalette::Text));
+            const QRect place = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment,
+                                                    ligne.boundingRect().size().toSize(), texte);
+            ligne.draw(painter, QPointF(texte.x(), place.top()));
+        }
+        painter->restore();
+    }
+};
+
+// The application's style with the grids' grey lines; one for every grid.
+QStyle* StyleGrille() {
+    class Style : public QProxyStyle {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* ret) const override {
+            if (hint == SH_Table_GridLineColor) return static_cast<int>(qRgb(0x80, 0x80, 0x80));
+            return QProxyStyle::styleHint(hint, option, widget, ret);
+        }
+    };
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new Style;
+        style->setParent(qApp);
+    }
+    return style;
+}
+}  // namespace
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new DessinCellule(this));
     cellules_ = new Cellules(this);
+    // The grids write in the application's own family of font, not the
+    // screen's, at the screen's sizes.
+    QFont police = QApplication::font();
+    police.setFamily(police.family());
+    setFont(police);
+    // The narrowest column keeps the measure of that font at its first size.
+    horizontalHeader()->setMinimumSectionSize(horizontalHeader()->minimumSectionSize());
     cellules_->setGras(font());
     setModel(cellules_);
     horizontalHeader()->hide();
@@ -478,7 +565,19 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     // grid that has the focus passes the focus on as a Tab does, which would
     // otherwise highlight the next cell, one the person never picked.
     setTabKeyNavigation(false);
-    setStyleSheet("QTableView { gridline-color: #808080; background: white; }");
+    // Grey lines on white, drawn by the program's style: a style sheet would
+    // have every cell, line and scroll bar looked up in its rules. The scroll
+    // bars keep the application's colours.
+    setStyle(StyleGrille());
+    QPalette blanc = palette();
+    blanc.setColor(QPalette::Base, Qt::white);
+    blanc.setColor(QPalette::Window, Qt::white);
+    blanc.setColor(QPalette::Button, Qt::white);
+    setPalette(blanc);
+    for (QScrollBar* barre : {horizontalScrollBar(), verticalScrollBar()}) {
+        barre->setPalette(QApplication::palette(barre));
+        barre->setStyleSheet("QScrollBar { }");
+    }
     connect(this, &QAbstractItemView::clicked, this, &FlexGrid::cliquee);
 }
 
