@@ -2,6 +2,7 @@
 
 #include <QMdiSubWindow>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,8 +32,39 @@ public:
     explicit EcranRelais(ui::App& app) : EcranEssai(app, "EcranRelais", "EcranEssai") {}
 };
 
+// A screen with a long grid, as the month's statement has.
+class EcranGrille : public ui::Screen {
+public:
+    explicit EcranGrille(ui::App& app) : ui::Screen(app, "EcranGrille") {
+        grille_ = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2150, 11400, 6650);
+        grille_->setCols(4);
+    }
+    void Form_Load() override {
+        ChargeEcran("QUENZA", {{grille_, {4400, 2000, 2600, 2200}}});
+        show();
+        // Filled hidden, then shown, as the screens fill their grids.
+        grille_->hide();
+        grille_->setRows(500);
+        for (int r = 0; r < 500; ++r) grille_->setTextMatrix(r, 0, QString("LIGNE %1").arg(r));
+        grille_->show();
+    }
+
+private:
+    ui::FlexGrid* grille_;
+};
+
+// Counts the paintings of every widget.
+struct Peintures : QObject {
+    std::map<const QObject*, int> nombre;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++nombre[o];
+        return false;
+    }
+};
+
 QUENZA_SCREEN(EcranEssai)
 QUENZA_SCREEN(EcranRelais)
+QUENZA_SCREEN(EcranGrille)
 
 TEST(Frame, ScreensAreShownAtTheirScaledSizeAndReplaceEachOther) {
     for (int ratio : {100, 123}) {
@@ -57,6 +89,25 @@ TEST(Frame, ScreensAreShownAtTheirScaledSizeAndReplaceEachOther) {
         EXPECT_FALSE(h.open("PasUnEcran"));
         EXPECT_EQ(h.screenName(), "EcranEssai");
     }
+}
+
+TEST(Frame, AScreenThatReplacesAnotherIsPaintedOnce) {
+    harness::Harness h;
+    ASSERT_TRUE(h.open("EcranGrille"));
+    Peintures peintures;
+    qApp->installEventFilter(&peintures);
+    // As the event loop runs after a click: the new screen's painting, then
+    // the deletion of the screen left, then what that deletion asks for.
+    ASSERT_TRUE(h.frame->OuvreEcran("EcranGrille"));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&peintures);
+    auto* grille = h.find<ui::FlexGrid>("MSFlexGrid1");
+    ASSERT_NE(grille, nullptr);
+    EXPECT_EQ(peintures.nombre[h.screen()], 1);
+    EXPECT_EQ(peintures.nombre[grille->viewport()], 1);
+    EXPECT_EQ(h.frame->area()->subWindowList().size(), 1);
 }
 
 QStringList avertissements;
