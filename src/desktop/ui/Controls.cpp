@@ -36,7 +36,6 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(2);
     layout->addStretch(1);
     setAutoFillBackground(true);
-    setStyleSheet("ui--Toolbar { background: #d4d0c8; border-bottom: 1px solid #808080; }");
 }
 
 int Toolbar::addButton(const QString& caption, const QString& picture) {
