@@ -25,35 +25,44 @@ constexpr std::array kKnownTables = {
     throw Error(code, message);
 }
 
+// The steps every statement goes through, each failure thrown as an Error.
+sqlite3_stmt* Prepare(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) fail(db, rc, "cannot prepare \"" + sql + "\"");
+    return stmt;
+}
+
+// Binds a text, or NULL when value is null.
+void Bind(sqlite3* db, sqlite3_stmt* stmt, int index, const std::string* value) {
+    const int rc = value ? sqlite3_bind_text(stmt, index, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT)
+                         : sqlite3_bind_null(stmt, index);
+    if (rc != SQLITE_OK) fail(db, rc, "cannot bind a value");
+}
+
+// true while a row is available
+bool Step(sqlite3* db, sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    fail(db, rc, "statement failed");
+}
+
 // A statement that finalizes itself.
 class Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql) : db_(db) {
-        const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
-        if (rc != SQLITE_OK) fail(db, rc, "cannot prepare \"" + sql + "\"");
-    }
+    Statement(sqlite3* db, const std::string& sql) : db_(db), stmt_(Prepare(db, sql)) {}
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    void bind(int index, const std::optional<std::string>& value) {
-        const int rc = value ? sqlite3_bind_text(stmt_, index, value->data(), static_cast<int>(value->size()),
-                                                 SQLITE_TRANSIENT)
-                             : sqlite3_bind_null(stmt_, index);
-        if (rc != SQLITE_OK) fail(db_, rc, "cannot bind a value");
-    }
-    // true while a row is available
-    bool step() {
-        const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
-        fail(db_, rc, "statement failed");
-    }
+    void bind(int index, const std::optional<std::string>& value) { Bind(db_, stmt_, index, value ? &*value : nullptr); }
+    bool step() { return Step(db_, stmt_); }
     sqlite3_stmt* get() const { return stmt_; }
 
 private:
     sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
+    sqlite3_stmt* stmt_;
 };
 
 std::string quote(const std::string& identifier) { return "\"" + identifier + "\""; }
@@ -153,16 +162,13 @@ Cursor::Cursor(Database& database, const Selection& selection)
         sql += (i == 0 ? " WHERE " : " AND ") + quote(selection.where[i].column) + " = ?";
     }
     sql += " ORDER BY rowid";
-    const int rc = sqlite3_prepare_v2(db_.handle(), sql.c_str(), -1, &stmt_, nullptr);
-    if (rc != SQLITE_OK) fail(db_.handle(), rc, "cannot prepare \"" + sql + "\"");
-    for (std::size_t i = 0; i < selection.where.size(); ++i) {
-        const auto& value = selection.where[i].value;
-        const int bound = sqlite3_bind_text(stmt_, static_cast<int>(i) + 1, value.data(), static_cast<int>(value.size()),
-                                            SQLITE_TRANSIENT);
-        if (bound != SQLITE_OK) {
-            sqlite3_finalize(stmt_);
-            fail(db_.handle(), bound, "cannot bind a value");
-        }
+    stmt_ = Prepare(db_.handle(), sql);
+    try {
+        for (std::size_t i = 0; i < selection.where.size(); ++i)
+            Bind(db_.handle(), stmt_, static_cast<int>(i) + 1, &selection.where[i].value);
+    } catch (...) {
+        sqlite3_finalize(stmt_);  // the destructor of an object not made does not run
+        throw;
     }
 }
 
@@ -170,12 +176,7 @@ Cursor::~Cursor() { sqlite3_finalize(stmt_); }
 
 int Cursor::Column(const std::string& column) const { return ColumnIndex(columns_, column, table_); }
 
-bool Cursor::Next() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    fail(db_.handle(), rc, "statement failed");
-}
+bool Cursor::Next() { return Step(db_.handle(), stmt_); }
 
 std::int64_t Cursor::RowId() const { return sqlite3_column_int64(stmt_, 0); }
 

@@ -1,28 +1,28 @@
 #include "desktop/ui/Controls.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QValidator>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QProxyStyle>
-#include <QScrollBar>
-#include <QApplication>
-#include <QPainter>
-#include <QScopedValueRollback>
-#include <QStyledItemDelegate>
-#include <QTextLayout>
-#include <QSignalBlocker>
-#include <QValidator>
 
 #include "core/Conventions.h"
 
