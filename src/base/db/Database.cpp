@@ -91,6 +91,10 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
     // Reading the schema tells a database from any other file. The rollback
     // journal keeps a closed account file one self-contained file.
     database->exec("PRAGMA journal_mode=DELETE");
+    // The year's screens read every month again at each choice: up to 16 MB
+    // of the file stay in memory (SQLite's own 2 MB hold a year of about
+    // 2,500 rows a month; past that every page was read from the file again).
+    database->exec("PRAGMA cache_size=-16384");
     database->exec("SELECT count(*) FROM sqlite_master");
     return database;
 }

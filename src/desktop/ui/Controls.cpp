@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -530,6 +532,47 @@ QStyle* StyleGrille() {
             if (hint == SH_Table_GridLineColor) return static_cast<int>(qRgb(0x80, 0x80, 0x80));
             return QProxyStyle::styleHint(hint, option, widget, ret);
         }
+        // Scroll bars drawn without Qt's thread pool. Qt hands a translucent
+        // line drawn through a clip that is not one rectangle (a widget's paint
+        // region often is not), and a gradient fill of 96 lines or more, to its
+        // thread pool in parts and waits for them, which costs more here than
+        // the drawing. The bar is drawn clipped to itself; a vertical bar's
+        // groove, its long fill, in pieces of fewer lines, each in a picture of
+        // its own put in its place. The same pixels.
+        void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                const QWidget* widget) const override {
+            constexpr int piece = 95;
+            const auto* barre = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            if (control != CC_ScrollBar || !barre || !painter->paintEngine() ||
+                painter->paintEngine()->type() != QPaintEngine::Raster) {
+                QProxyStyle::drawComplexControl(control, option, painter, widget);
+                return;
+            }
+            const QRect& r = option->rect;
+            QStyleOptionSlider reste = *barre;
+            if (barre->orientation == Qt::Vertical && (barre->subControls & SC_ScrollBarGroove) &&
+                r.height() > piece && painter->worldTransform().type() <= QTransform::TxTranslate) {
+                QStyleOptionSlider sillon = *barre;
+                sillon.subControls = SC_ScrollBarGroove;
+                const qreal ratio = painter->device()->devicePixelRatio();
+                QImage morceau((QSizeF(r.width(), piece) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+                morceau.setDevicePixelRatio(ratio);
+                for (int y = 0; y < r.height(); y += piece) {
+                    const QRect place(r.left(), r.top() + y, r.width(), std::min(piece, r.height() - y));
+                    morceau.fill(Qt::transparent);
+                    QPainter dessin(&morceau);
+                    dessin.translate(-place.topLeft());
+                    QProxyStyle::drawComplexControl(control, &sillon, &dessin, widget);
+                    dessin.end();
+                    painter->drawImage(place, morceau, QRectF(QPointF(0, 0), QSizeF(place.size()) * ratio));
+                }
+                reste.subControls &= ~SC_ScrollBarGroove;
+            }
+            painter->save();
+            painter->setClipRect(r, Qt::IntersectClip);
+            QProxyStyle::drawComplexControl(control, &reste, painter, widget);
+            painter->restore();
+        }
     };
     static QPointer<QStyle> style;
     if (!style) {
@@ -575,6 +618,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     setPalette(blanc);
     for (QScrollBar* barre : {horizontalScrollBar(), verticalScrollBar()}) {
         barre->setPalette(QApplication::palette(barre));
+        barre->setStyle(StyleGrille());
         barre->setStyleSheet("QScrollBar { }");
     }
     connect(this, &QAbstractItemView::clicked, this, &FlexGrid::cliquee);
