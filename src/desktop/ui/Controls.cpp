@@ -489,7 +489,9 @@ public:
         const QWidget* widget = opt.widget;
         const QStyle* style = widget ? widget->style() : QApplication::style();
         const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect texte = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(marge, 0, -marge, 0);
+        // With neither check box nor picture the style gives the text the
+        // whole cell (it would lay the text out to say so).
+        const QRect texte = opt.rect.adjusted(marge, 0, -marge, 0);
         QTextOption forme;
         forme.setWrapMode(QTextOption::ManualWrap);
         forme.setTextDirection(opt.direction);
