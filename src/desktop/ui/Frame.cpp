@@ -1,8 +1,12 @@
 #include "desktop/ui/Frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QHash>
+#include <QIcon>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QTimer>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -28,9 +32,27 @@ void Retire(QWidget* ecran) {
 #endif
     ecran->deleteLater();
 }
+
+// The application's style, with the pictures of a window's title bar made
+// once: the area makes them, read from their files, for every screen's window,
+// whose frameless window never shows them.
+class StyleFenetres : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap image, const QStyleOption* option, const QWidget* widget) const override {
+        if (option || image < SP_TitleBarMenuButton || image > SP_TitleBarContextHelpButton)
+            return QProxyStyle::standardIcon(image, option, widget);
+        QIcon& icone = icones_[image];
+        if (icone.isNull()) icone = QProxyStyle::standardIcon(image, option, widget);
+        return icone;
+    }
+
+private:
+    mutable QHash<int, QIcon> icones_;
+};
 }  // namespace
 
 Frame::Frame(App& app) : app_(app), area_(new QMdiArea(this)) {
+    if (!dynamic_cast<StyleFenetres*>(QApplication::style())) QApplication::setStyle(new StyleFenetres);
     setObjectName("Menu");
     setWindowTitle("QUENZA");
     area_->setBackground(QColor(0x80, 0x80, 0x80));
