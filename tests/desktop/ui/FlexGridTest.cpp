@@ -8,8 +8,11 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <memory>
 
 #include "desktop/ui/Controls.h"
 
@@ -201,6 +204,63 @@ TEST_F(FlexGrid, AFillIsToldOnceAndShownWhenPainted) {
             if (p.red() > 150 && p.green() < 100 && p.blue() < 100) ++rouges;
         }
     EXPECT_GT(rouges, 20);
+}
+
+// The grid draws its scroll bars its own way (in pieces, clipped to the bar):
+// they look as the application's style draws them, wherever the slider
+// stands and when it is pressed.
+TEST(FlexGridScrollBars, LookAsTheApplicationsStyleDrawsThem) {
+    auto grille = [] {
+        auto g = std::make_unique<ui::FlexGrid>();
+        g->resize(400, 300);
+        g->setCols(3);
+        g->setRows(300);
+        for (int c = 0; c < 3; ++c) g->setColWidth(c, 2500);
+        g->show();
+        return g;
+    };
+    const auto a = grille(), b = grille();
+    for (QScrollBar* barre : {b->horizontalScrollBar(), b->verticalScrollBar()}) barre->setStyle(nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(a->verticalScrollBar()->isVisible());
+    ASSERT_TRUE(a->horizontalScrollBar()->isVisible());
+
+    const struct {
+        const char* nom;
+        Qt::Orientation sens;
+        double position;  // from 0 (start) to 1 (end)
+        bool presse;
+    } cas[] = {{"vertical, at the top", Qt::Vertical, 0, false},
+               {"vertical, across the edge of a piece", Qt::Vertical, 0.2, false},
+               {"vertical, at the end", Qt::Vertical, 1, false},
+               {"vertical, slider pressed", Qt::Vertical, 0.5, true},
+               {"horizontal, at the start", Qt::Horizontal, 0, false},
+               {"horizontal, slider pressed", Qt::Horizontal, 0.6, true}};
+    for (const auto& c : cas) {
+        auto image = [&](ui::FlexGrid& g) {
+            QScrollBar* barre = c.sens == Qt::Vertical ? g.verticalScrollBar() : g.horizontalScrollBar();
+            barre->setValue(barre->minimum() + qRound(c.position * (barre->maximum() - barre->minimum())));
+            QStyleOptionSlider option;
+            option.initFrom(barre);
+            option.orientation = barre->orientation();
+            option.minimum = barre->minimum();
+            option.maximum = barre->maximum();
+            option.sliderPosition = option.sliderValue = barre->value();
+            option.singleStep = barre->singleStep();
+            option.pageStep = barre->pageStep();
+            option.subControls = QStyle::SC_All;
+            const QPoint curseur =
+                barre->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, barre).center();
+            if (c.presse) QTest::mousePress(barre, Qt::LeftButton, {}, curseur);
+            const QImage vue = barre->grab().toImage();
+            if (c.presse) {
+                EXPECT_TRUE(barre->isSliderDown()) << c.nom;
+                QTest::mouseRelease(barre, Qt::LeftButton, {}, curseur);
+            }
+            return vue;
+        };
+        EXPECT_EQ(image(*a), image(*b)) << c.nom;
+    }
 }
 
 }  // namespace
