@@ -38,6 +38,7 @@ void Retire(QWidget* ecran) {
 // whose frameless window never shows them.
 class StyleFenetres : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
     QIcon standardIcon(StandardPixmap image, const QStyleOption* option, const QWidget* widget) const override {
         if (option || image < SP_TitleBarMenuButton || image > SP_TitleBarContextHelpButton)
             return QProxyStyle::standardIcon(image, option, widget);
@@ -52,7 +53,8 @@ private:
 }  // namespace
 
 Frame::Frame(App& app) : app_(app), area_(new QMdiArea(this)) {
-    if (!dynamic_cast<StyleFenetres*>(QApplication::style())) QApplication::setStyle(new StyleFenetres);
+    if (!dynamic_cast<StyleFenetres*>(QApplication::style()))
+        QApplication::setStyle(new StyleFenetres(QApplication::style()));
     setObjectName("Menu");
     setWindowTitle("QUENZA");
     area_->setBackground(QColor(0x80, 0x80, 0x80));
