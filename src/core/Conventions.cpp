@@ -376,10 +376,11 @@ double LitMontantVue(const std::string& text) {
 std::string FormatPattern(double value, const std::string& pattern) {
     if (!std::isfinite(value)) return {};
     auto isPlace = [](char c) { return c == '#' || c == '0'; };
-    const std::size_t pointPos = pattern.find('.');
-    const std::string partieEntiere = pattern.substr(0, pointPos);
-    const std::string partieDecimale =
-        pointPos == std::string::npos ? std::string() : pattern.substr(pointPos + 1);
+    const std::string_view motif(pattern);
+    const std::size_t pointPos = motif.find('.');
+    const std::string_view partieEntiere = motif.substr(0, pointPos);
+    const std::string_view partieDecimale =
+        pointPos == std::string_view::npos ? std::string_view() : motif.substr(pointPos + 1);
     const int nbDecimales =
         static_cast<int>(std::count_if(partieDecimale.begin(), partieDecimale.end(), isPlace));
 
@@ -390,12 +391,11 @@ std::string FormatPattern(double value, const std::string& pattern) {
         const int garde = d.exp10 + nbDecimales;  // digits kept before rounding
         const int n = static_cast<int>(d.digits.size());
         bool arrondiHaut = false;
-        if (garde < 0) {
-            scaled = "";
-        } else if (garde >= n) {
-            scaled = d.digits + Zeros(garde - n);
-        } else {
-            scaled = d.digits.substr(0, static_cast<std::size_t>(garde));
+        if (garde >= n) {
+            scaled.reserve(static_cast<std::size_t>(garde) + 1);
+            scaled.assign(d.digits).append(static_cast<std::size_t>(garde - n), '0');
+        } else if (garde >= 0) {
+            scaled.assign(d.digits, 0, static_cast<std::size_t>(garde));
             arrondiHaut = d.digits[static_cast<std::size_t>(garde)] >= '5';
         }
         if (arrondiHaut) {
@@ -406,33 +406,38 @@ std::string FormatPattern(double value, const std::string& pattern) {
         }
     }
     if (static_cast<int>(scaled.size()) < nbDecimales)
-        scaled.insert(0, Zeros(nbDecimales - static_cast<int>(scaled.size())));
-    std::string entier = scaled.substr(0, scaled.size() - static_cast<std::size_t>(nbDecimales));
-    const std::string fraction = scaled.substr(entier.size());
-    entier.erase(0, std::min(entier.find_first_not_of('0'), entier.size()));
-    const bool zero = entier.empty() && fraction.find_first_not_of('0') == std::string::npos;
+        scaled.insert(0, static_cast<std::size_t>(nbDecimales) - scaled.size(), '0');
+    std::string_view entier(scaled.data(), scaled.size() - static_cast<std::size_t>(nbDecimales));
+    const std::string_view fraction(scaled.data() + entier.size(), static_cast<std::size_t>(nbDecimales));
+    entier.remove_prefix(std::min(entier.find_first_not_of('0'), entier.size()));
+    const bool zero = entier.empty() && fraction.find_first_not_of('0') == std::string_view::npos;
     const bool negatif = d.negatif && !zero;
 
+    std::string out;
+    out.reserve(1 + partieEntiere.size() + entier.size() + 1 + partieDecimale.size());
+    // 5. The sign before the whole text.
+    if (negatif) out += '-';
+
     // 2-3. Whole part: places filled from the right, literals where they stand,
-    // digits left over before the leftmost place.
-    std::size_t leftmost = std::string::npos;
-    for (std::size_t i = 0; i < partieEntiere.size(); ++i)
-        if (isPlace(partieEntiere[i])) { leftmost = i; break; }
-    std::string gauche;  // built from the right, then reversed
+    // digits left over before the leftmost place; written backwards, then turned.
+    const std::size_t leftmost = std::min(partieEntiere.find_first_of("#0"), partieEntiere.size());
+    const std::size_t debutGauche = out.size();
     std::size_t reste = entier.size();  // digits of `entier` not yet placed
     for (std::size_t i = partieEntiere.size(); i-- > 0;) {
         const char c = partieEntiere[i];
-        if (!isPlace(c)) { gauche += c; continue; }
-        if (reste > 0) gauche += entier[--reste];
-        else if (c == '0') gauche += '0';
+        if (!isPlace(c)) {
+            out += c;
+            continue;
+        }
+        if (reste > 0) out += entier[--reste];
+        else if (c == '0') out += '0';
         if (i == leftmost)
-            while (reste > 0) gauche += entier[--reste];
+            while (reste > 0) out += entier[--reste];
     }
-    std::reverse(gauche.begin(), gauche.end());
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(debutGauche), out.end());
 
     // Fraction: places filled from the left.
-    std::string droite;
-    if (pointPos != std::string::npos) {
+    if (pointPos != std::string_view::npos) {
         // The last place that shows a digit: the last "0" place, or a "#" place
         // followed only by zero digits is dropped.
         int dernier = nbDecimales;  // number of fraction places that show a digit
@@ -450,17 +455,18 @@ std::string FormatPattern(double value, const std::string& pattern) {
                 }
             }
         }
-        droite += SeparateurDecimal();
+        out += SeparateurDecimal();
         int k = 0;
         for (char c : partieDecimale) {
-            if (!isPlace(c)) { droite += c; continue; }
-            if (k < dernier) droite += fraction[static_cast<std::size_t>(k)];
+            if (!isPlace(c)) {
+                out += c;
+                continue;
+            }
+            if (k < dernier) out += fraction[static_cast<std::size_t>(k)];
             ++k;
         }
     }
-
-    // 5. The sign before the whole text.
-    return (negatif ? "-" : "") + gauche + droite;
+    return out;
 }
 
 std::string FormatMontant(double value, const std::string& suffix) {

@@ -249,11 +249,14 @@ public:
     // grid. The reference holds until the next cell is made.
     Cellule& cellule(int r, int c) {
         Ligne& ligne = lignes_[static_cast<std::size_t>(r)];
-        int place = ligne.debut;
         const int fin = ligne.debut + ligne.nombre;
-        while (place < fin && cellules_[static_cast<std::size_t>(place)].colonne < c) ++place;
-        if (place < fin && cellules_[static_cast<std::size_t>(place)].colonne == c)
-            return cellules_[static_cast<std::size_t>(place)];
+        // A row written in column order takes its new cell at its end.
+        int place = fin;
+        if (ligne.nombre > 0 && cellules_[static_cast<std::size_t>(fin - 1)].colonne >= c) {
+            place = ligne.debut;
+            while (cellules_[static_cast<std::size_t>(place)].colonne < c) ++place;
+            if (cellules_[static_cast<std::size_t>(place)].colonne == c) return cellules_[static_cast<std::size_t>(place)];
+        }
         if (ligne.nombre == ligne.places) {
             if (static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size()) {
                 // The row written last grows where it stands: a fill row by row packs its cells.
@@ -272,8 +275,10 @@ public:
             ++ligne.places;
             ++prises_;
         }
-        const auto debut = cellules_.begin() + ligne.debut;
-        std::copy_backward(debut + (place - ligne.debut), debut + ligne.nombre, debut + ligne.nombre + 1);
+        if (place < ligne.debut + ligne.nombre) {
+            const auto debut = cellules_.begin() + ligne.debut;
+            std::copy_backward(debut + (place - ligne.debut), debut + ligne.nombre, debut + ligne.nombre + 1);
+        }
         ++ligne.nombre;
         Cellule& nouvelle = cellules_[static_cast<std::size_t>(place)];
         nouvelle = Cellule();
