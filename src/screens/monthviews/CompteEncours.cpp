@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
@@ -40,6 +43,44 @@ const Texte kPdf{"Aucune imprimante : le relevé est enregistré dans le fichier
                  "No printer: the statement is saved in the file "};
 
 QString Montant(double valeur) { return QString::fromStdString(quenza::FormatMontant(valeur)); }
+
+// A row of the statement: the record and its amount.
+struct LigneReleve {
+    std::size_t k;
+    double montant;
+};
+using LignesParRubrique = std::vector<std::vector<LigneReleve>>;
+
+// The rows of the loaded month under each category shown, in table order: the
+// records of the category that have a label and are not the reserve's (item
+// ending in R). A category listed twice gets its rows twice.
+LignesParRubrique LignesDuReleve(const quenza::Module1& m) {
+    const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
+    LignesParRubrique lignes(nbRubriques);
+    std::unordered_map<std::string_view, std::vector<std::size_t>> places;
+    for (std::size_t c = 0; c < nbRubriques; ++c) places[m.ListeRubriques[c]].push_back(c);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(m.NbEnreg); ++k) {
+        const std::string& poste = m.TabPoste[k];
+        if ((!poste.empty() && poste.back() == 'R') || m.TabLibelle[k].empty()) continue;
+        const auto trouve = places.find(m.TabRubriques[k]);
+        if (trouve == places.end()) continue;
+        const double montant = quenza::MontantLigneVue(m.TabPrix[k]);
+        for (std::size_t c : trouve->second) lignes[c].push_back({k, montant});
+    }
+    return lignes;
+}
+
+// The number of grid rows of the statement.
+std::size_t NombreDeLignes(const LignesParRubrique& parRubrique) {
+    std::size_t lignes = 5;  // headings, month line and the empty rows around them
+    for (const auto& rubrique : parRubrique) {
+        lignes += 2 + rubrique.size();
+        double total = 0;
+        for (const LigneReleve& l : rubrique) total += l.montant;
+        if (quenza::TotalMontre(total)) lignes += 2;
+    }
+    return lignes + 2 + 2 + 7;  // reserve, general expenses and the closing lines
+}
 
 }  // namespace
 
@@ -89,23 +130,6 @@ std::string CompteEncours::OuvreFichierCompte() {
     return m.BaseCompte ? quenza::AnneeDuNom(m.BaseCompte->path()) : std::string();
 }
 
-// The number of grid rows of the statement of the loaded month.
-template <class EstLigne>
-std::size_t CompteEncours::LignesDuReleve(EstLigne estLigne) const {
-    std::size_t lignes = 5;  // headings, month line and the empty rows around them
-    for (std::size_t c = 0; c < static_cast<std::size_t>(m.NbRubriques); ++c) {
-        lignes += 2;
-        double total = 0;
-        for (std::size_t k = 0; k < static_cast<std::size_t>(m.NbEnreg); ++k)
-            if (estLigne(k, m.ListeRubriques[c])) {
-                ++lignes;
-                total += quenza::MontantLigneVue(m.TabPrix[k]);
-            }
-        if (quenza::TotalMontre(total)) lignes += 2;
-    }
-    return lignes + 2 + 2 + 7;  // reserve, general expenses and the closing lines
-}
-
 void CompteEncours::Travail_Load() {
     auto* g = MSFlexGrid1;
     TotalRevenus = 0;
@@ -137,12 +161,9 @@ void CompteEncours::Travail_Load() {
 
     // ligne is the next row to write. The grid receives the rows the layout
     // uses, all at once (growing it row by row costs more than the rest).
-    auto ligneDeReleve = [&](std::size_t k, const std::string& rubrique) {
-        const std::string& poste = m.TabPoste[k];
-        return m.TabRubriques[k] == rubrique && !(!poste.empty() && poste.back() == 'R') && !m.TabLibelle[k].empty();
-    };
+    const LignesParRubrique parRubrique = LignesDuReleve(m);
     int ligne = 2;
-    g->setRows(static_cast<int>(LignesDuReleve(ligneDeReleve)));
+    g->setRows(static_cast<int>(NombreDeLignes(parRubrique)));
     auto nouvelle = [&] {
         if (ligne >= g->rows()) g->setRows(ligne + 1);
         return ligne++;
@@ -154,16 +175,13 @@ void CompteEncours::Travail_Load() {
     nouvelle();
 
     const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
-    const auto nbEnreg = static_cast<std::size_t>(m.NbEnreg);
     double sommeRubriques = 0;
     for (std::size_t c = 0; c < nbRubriques; ++c) {
         const std::string& rubrique = m.ListeRubriques[c];
         g->setTextMatrix(nouvelle(), 0, T(kRubrique) + Q(rubrique), ui::FlexGrid::Centre);
         nouvelle();
         double totalRubrique = 0;
-        for (std::size_t k = 0; k < nbEnreg; ++k) {
-            if (!ligneDeReleve(k, rubrique)) continue;
-            const double montant = quenza::MontantLigneVue(m.TabPrix[k]);
+        for (const auto& [k, montant] : parRubrique[c]) {
             const int r = nouvelle();
             g->setTextMatrix(r, 0, QString::fromStdString("      " + m.TabLibelle[k]), ui::FlexGrid::Left);
             g->setTextMatrix(r, 1, QString::fromStdString("      " + m.TabNumCheque[k]), ui::FlexGrid::Right);

@@ -34,8 +34,6 @@ private:
     // year of the file now open.
     std::string OuvreFichierCompte();
     QString LigneCompte(const std::string& annee) const;
-    template <class EstLigne>
-    std::size_t LignesDuReleve(EstLigne estLigne) const;
 
     ui::Toolbar* Toolbar1;
     QLabel* Label1;
