@@ -415,7 +415,7 @@ std::string FormatPattern(double value, const std::string& pattern) {
 
     std::string out;
     out.reserve(1 + partieEntiere.size() + entier.size() + 1 + partieDecimale.size());
-    // 5. The sign before the whole text.
+    // 5. The sign before the whole text, written first.
     if (negatif) out += '-';
 
     // 2-3. Whole part: places filled from the right, literals where they stand,

@@ -531,7 +531,8 @@ public:
     }
 };
 
-// The application's style with the grids' grey lines; one for every grid.
+// The application's style with the grids' grey lines, drawing their scroll
+// bars too; one for every grid.
 QStyle* StyleGrille() {
     class Style : public QProxyStyle {
     public:
