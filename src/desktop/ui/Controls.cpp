@@ -222,6 +222,11 @@ public:
         bool large = false;  // the text is kept in 16 bits a character, else in 8 (Latin-1)
     };
 
+    // A text of ASCII characters only.
+    struct Ascii {
+        std::string_view octets;
+    };
+
     explicit Cellules(FlexGrid* grille) : QAbstractTableModel(grille) {}
 
     int lignes() const { return static_cast<int>(lignes_.size()); }
@@ -285,7 +290,8 @@ public:
         nouvelle.colonne = c;
         return nouvelle;
     }
-    void setTexte(Cellule& x, const QString& texte) {
+    template <typename Texte>
+    void setTexte(Cellule& x, const Texte& texte) {
         vivant_ -= Octets(x);
         stockes_ += Range(morceaux_, x, texte);
         vivant_ += Octets(x);
@@ -458,6 +464,13 @@ private:
             for (QChar c : texte) *octets++ = static_cast<char>(c.unicode());
         return Octets(x);
     }
+    static std::size_t Range(std::vector<std::string>& morceaux, Cellule& x, Ascii texte) {
+        x.longueur = static_cast<int>(texte.octets.size());
+        x.large = false;
+        if (texte.octets.empty()) return 0;
+        std::memcpy(Place(morceaux, x, texte.octets.size()), texte.octets.data(), texte.octets.size());
+        return texte.octets.size();
+    }
     static constexpr std::size_t kReste = 4096;
     static constexpr std::size_t kMorceau = 32768;
 
@@ -504,6 +517,9 @@ public:
         forme.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
         QTextLayout ligne(opt.text, opt.font);
         if (!opt.text.isEmpty()) {
+            // Kept once laid out, drawn as it is laid out (else drawing
+            // shapes the text again).
+            ligne.setCacheEnabled(true);
             ligne.setTextOption(forme);
             ligne.beginLayout();
             QTextLine l = ligne.createLine();
@@ -679,13 +695,25 @@ int FlexGrid::cols() const { return cellules_->colonnes(); }
 void FlexGrid::setRows(int rows) { cellules_->setLignes(std::max(rows, 0)); }
 void FlexGrid::setCols(int cols) { cellules_->setColonnes(std::max(cols, 0)); }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignment) {
+template <typename Texte>
+void FlexGrid::ecritTexte(int row, int col, const Texte& text, int alignment) {
     if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
     auto& cell = cellules_->cellule(row, col);
     cellules_->setTexte(cell, text);
     cell.alignement = alignment;
     cellules_->ecrite(row);
     if (row == 0) titreLisible(col);
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignment) {
+    ecritTexte(row, col, text, alignment);
+}
+
+void FlexGrid::setTextMatrix(int row, int col, std::string_view text, int alignment) {
+    unsigned char octets = 0;
+    for (const char c : text) octets |= static_cast<unsigned char>(c);
+    if (octets < 0x80) ecritTexte(row, col, Cellules::Ascii{text}, alignment);
+    else ecritTexte(row, col, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), alignment);
 }
 
 QString FlexGrid::textMatrix(int row, int col) const {

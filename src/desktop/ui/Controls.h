@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -72,6 +73,11 @@ public:
     void setCols(int cols);
     int cols() const;
     void setTextMatrix(int row, int col, const QString& text, int alignment = Left);
+    // A text in UTF-8; plain ASCII is stored as it stands.
+    void setTextMatrix(int row, int col, std::string_view text, int alignment = Left);
+    void setTextMatrix(int row, int col, const char* text, int alignment = Left) {
+        setTextMatrix(row, col, std::string_view(text), alignment);
+    }
     QString textMatrix(int row, int col) const;
     void setCellAlignment(int row, int col, int alignment);
     int cellAlignment(int row, int col) const;
@@ -110,6 +116,8 @@ private:
     // Changes column widths or row heights and lays the view out at once.
     void tailles(const std::function<void()>& change);
     void titreLisible(int col);
+    template <typename Texte>
+    void ecritTexte(int row, int col, const Texte& text, int alignment);
     void cliquee(const QModelIndex& index);
     Cellules* cellules_ = nullptr;
     int row_ = 0;

@@ -170,7 +170,7 @@ void CompteEncours::Travail_Load() {
     };
     const int mois = nouvelle();
     g->setTextMatrix(mois, 1, T(kMoisDe), ui::FlexGrid::Centre);
-    g->setTextMatrix(mois, 2, QString::fromStdString(quenza::Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
+    g->setTextMatrix(mois, 2, quenza::Majuscules(m.NomDuMois), ui::FlexGrid::Centre);
     nouvelle();
     nouvelle();
 
@@ -183,16 +183,16 @@ void CompteEncours::Travail_Load() {
         double totalRubrique = 0;
         for (const auto& [k, montant] : parRubrique[c]) {
             const int r = nouvelle();
-            g->setTextMatrix(r, 0, QString::fromStdString("      " + m.TabLibelle[k]), ui::FlexGrid::Left);
-            g->setTextMatrix(r, 1, QString::fromStdString("      " + m.TabNumCheque[k]), ui::FlexGrid::Right);
-            g->setTextMatrix(r, 2, QString::fromStdString("      " + m.TabDate[k]), ui::FlexGrid::Right);
-            g->setTextMatrix(r, 3, Montant(montant), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 0, "      " + m.TabLibelle[k], ui::FlexGrid::Left);
+            g->setTextMatrix(r, 1, "      " + m.TabNumCheque[k], ui::FlexGrid::Right);
+            g->setTextMatrix(r, 2, "      " + m.TabDate[k], ui::FlexGrid::Right);
+            g->setTextMatrix(r, 3, quenza::FormatMontant(montant), ui::FlexGrid::Right);
             totalRubrique += montant;
         }
         if (quenza::TotalMontre(totalRubrique)) {
             const int r = nouvelle();
             g->setTextMatrix(r, 0, T(kTotalRubrique), ui::FlexGrid::Left);
-            g->setTextMatrix(r, 3, Montant(totalRubrique), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 3, quenza::FormatMontant(totalRubrique), ui::FlexGrid::Right);
             sommeRubriques += totalRubrique;
             nouvelle();
         }
@@ -205,7 +205,7 @@ void CompteEncours::Travail_Load() {
     g->setCellForeColor(reserve, 3, 255);
     const double montantReserve = m.NbEnreg >= 1 ? quenza::LitMontantVue(m.Reserve1) : 0;
     g->setTextMatrix(reserve, 0, T(kReserve), ui::FlexGrid::Centre);
-    g->setTextMatrix(reserve, 3, Montant(montantReserve), ui::FlexGrid::Right);
+    g->setTextMatrix(reserve, 3, quenza::FormatMontant(montantReserve), ui::FlexGrid::Right);
     TotalDepenses += montantReserve;
 
     nouvelle();
@@ -213,8 +213,8 @@ void CompteEncours::Travail_Load() {
     const int general = nouvelle();
     g->setTextMatrix(general, 0, T(kTotalGeneral), ui::FlexGrid::Left);
     g->setTextMatrix(general, 1, T(kDuMois), ui::FlexGrid::Right);
-    g->setTextMatrix(general, 2, QString::fromStdString(m.NomDuMois), ui::FlexGrid::Right);
-    g->setTextMatrix(general, 3, Montant(TotalDepenses), ui::FlexGrid::Right);
+    g->setTextMatrix(general, 2, m.NomDuMois, ui::FlexGrid::Right);
+    g->setTextMatrix(general, 3, quenza::FormatMontant(TotalDepenses), ui::FlexGrid::Right);
     const struct {
         const Texte& texte;
         double valeur;
@@ -225,7 +225,7 @@ void CompteEncours::Travail_Load() {
         nouvelle();
         const int r = nouvelle();
         g->setTextMatrix(r, 0, T(l.texte), ui::FlexGrid::Right);
-        g->setTextMatrix(r, 3, Montant(l.valeur), ui::FlexGrid::Right);
+        g->setTextMatrix(r, 3, quenza::FormatMontant(l.valeur), ui::FlexGrid::Right);
     }
     g->show();
 }

@@ -45,6 +45,32 @@ TEST_F(FlexGrid, ACellSetTwiceKeepsItsLastTextAndAlignment) {
     EXPECT_FALSE(role(1, 1, Qt::DisplayRole).isValid());
 }
 
+// A text given in UTF-8 comes back as Qt reads it, kept in 8 or 16 bits a
+// character, next to texts kept the other way in the same row.
+TEST_F(FlexGrid, TextsInUtf8ComeBackAsQtReadsThem) {
+    const std::string textes[] = {
+        "",
+        "LOYER 12",
+        std::string("NUL\0NUL", 7),
+        "D\xc3\xa9p\xc3\xb4t \xc3\xbf",  // Latin-1 holds it
+        "1 250.00 \xe2\x82\xac",        // the euro sign
+        "A\xf0\x9f\x98\x80" "B",        // a character beyond 16 bits
+        "a\x80" "b\xc3",                // no UTF-8
+    };
+    g.setCols(3);
+    for (const std::string& texte : textes) {
+        SCOPED_TRACE(QByteArray::fromStdString(texte).toHex().toStdString());
+        const QString attendu = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+        g.setTextMatrix(1, 0, QString::fromUtf8("\xe2\x82\xac"));
+        g.setTextMatrix(1, 1, std::string_view(texte), ui::FlexGrid::Right);
+        g.setTextMatrix(1, 2, "X");
+        EXPECT_EQ(g.textMatrix(1, 1), attendu);
+        EXPECT_EQ(g.cellAlignment(1, 1), ui::FlexGrid::Right);
+        EXPECT_EQ(g.textMatrix(1, 0), QString::fromUtf8("\xe2\x82\xac"));
+        EXPECT_EQ(g.textMatrix(1, 2), "X");
+    }
+}
+
 TEST_F(FlexGrid, RowsAndColumnsShrunkThenGrownComeBackEmpty) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c, QString("%1-%2").arg(r).arg(c), ui::FlexGrid::Right);
