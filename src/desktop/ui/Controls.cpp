@@ -212,7 +212,7 @@ public:
     struct Cellule {
         int colonne = 0;
         // The text: the piece that holds it, the byte it starts at there, its
-        // length in characters.
+        // length in characters (in bytes for a text kept in UTF-8).
         int morceau = 0;
         int debut = 0;
         int longueur = 0;
@@ -220,10 +220,11 @@ public:
         int alignement = FlexGrid::Left;
         bool colore = false;
         bool large = false;  // the text is kept in 16 bits a character, else in 8 (Latin-1)
+        bool utf8 = false;   // the text is kept in UTF-8 as given, its length in bytes
     };
 
-    // A text of ASCII characters only.
-    struct Ascii {
+    // A text given in UTF-8.
+    struct Utf8 {
         std::string_view octets;
     };
 
@@ -246,6 +247,7 @@ public:
     QString texte(const Cellule& x) const {
         if (x.longueur == 0) return QString();
         const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].data() + x.debut;
+        if (x.utf8) return QString::fromUtf8(octets, x.longueur);
         return x.large ? QString(reinterpret_cast<const QChar*>(octets), x.longueur)
                        : QString::fromLatin1(octets, x.longueur);
     }
@@ -455,6 +457,7 @@ private:
     // Latin-1 holds it; returns the bytes it takes.
     static std::size_t Range(std::vector<std::string>& morceaux, Cellule& x, const QString& texte) {
         x.longueur = static_cast<int>(texte.size());
+        x.utf8 = false;
         if (texte.isEmpty()) return 0;
         x.large = std::any_of(texte.begin(), texte.end(), [](QChar c) { return c.unicode() > 0xff; });
         char* octets = Place(morceaux, x, Octets(x));
@@ -464,9 +467,14 @@ private:
             for (QChar c : texte) *octets++ = static_cast<char>(c.unicode());
         return Octets(x);
     }
-    static std::size_t Range(std::vector<std::string>& morceaux, Cellule& x, Ascii texte) {
+    // A text in UTF-8 is kept as it stands (read as Latin-1 when it is plain
+    // ASCII).
+    static std::size_t Range(std::vector<std::string>& morceaux, Cellule& x, Utf8 texte) {
+        unsigned char octets = 0;
+        for (const char c : texte.octets) octets |= static_cast<unsigned char>(c);
         x.longueur = static_cast<int>(texte.octets.size());
         x.large = false;
+        x.utf8 = octets >= 0x80;
         if (texte.octets.empty()) return 0;
         std::memcpy(Place(morceaux, x, texte.octets.size()), texte.octets.data(), texte.octets.size());
         return texte.octets.size();
@@ -710,10 +718,7 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignmen
 }
 
 void FlexGrid::setTextMatrix(int row, int col, std::string_view text, int alignment) {
-    unsigned char octets = 0;
-    for (const char c : text) octets |= static_cast<unsigned char>(c);
-    if (octets < 0x80) ecritTexte(row, col, Cellules::Ascii{text}, alignment);
-    else ecritTexte(row, col, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), alignment);
+    ecritTexte(row, col, Cellules::Utf8{text}, alignment);
 }
 
 QString FlexGrid::textMatrix(int row, int col) const {

@@ -73,7 +73,7 @@ public:
     void setCols(int cols);
     int cols() const;
     void setTextMatrix(int row, int col, const QString& text, int alignment = Left);
-    // A text in UTF-8; plain ASCII is stored as it stands.
+    // A text in UTF-8, kept as it stands until the view shows it.
     void setTextMatrix(int row, int col, std::string_view text, int alignment = Left);
     void setTextMatrix(int row, int col, const char* text, int alignment = Left) {
         setTextMatrix(row, col, std::string_view(text), alignment);

@@ -176,6 +176,11 @@ void CompteEncours::Travail_Load() {
 
     const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
     double sommeRubriques = 0;
+    // A field of the record, set off from the category's name.
+    std::string decale;
+    const auto enRetrait = [&decale](const std::string& champ) -> const std::string& {
+        return decale.assign("      ").append(champ);
+    };
     for (std::size_t c = 0; c < nbRubriques; ++c) {
         const std::string& rubrique = m.ListeRubriques[c];
         g->setTextMatrix(nouvelle(), 0, T(kRubrique) + Q(rubrique), ui::FlexGrid::Centre);
@@ -183,9 +188,9 @@ void CompteEncours::Travail_Load() {
         double totalRubrique = 0;
         for (const auto& [k, montant] : parRubrique[c]) {
             const int r = nouvelle();
-            g->setTextMatrix(r, 0, "      " + m.TabLibelle[k], ui::FlexGrid::Left);
-            g->setTextMatrix(r, 1, "      " + m.TabNumCheque[k], ui::FlexGrid::Right);
-            g->setTextMatrix(r, 2, "      " + m.TabDate[k], ui::FlexGrid::Right);
+            g->setTextMatrix(r, 0, enRetrait(m.TabLibelle[k]), ui::FlexGrid::Left);
+            g->setTextMatrix(r, 1, enRetrait(m.TabNumCheque[k]), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 2, enRetrait(m.TabDate[k]), ui::FlexGrid::Right);
             g->setTextMatrix(r, 3, quenza::FormatMontant(montant), ui::FlexGrid::Right);
             totalRubrique += montant;
         }
