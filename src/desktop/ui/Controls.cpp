@@ -256,6 +256,18 @@ public:
     // grid. The reference holds until the next cell is made.
     Cellule& cellule(int r, int c) {
         Ligne& ligne = lignes_[static_cast<std::size_t>(r)];
+        // A row that holds no place yet starts at the store's end; the row
+        // written last, in column order, grows there.
+        if (ligne.places == 0) ligne.debut = static_cast<int>(cellules_.size());
+        if (ligne.nombre == ligne.places && static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size() &&
+            (ligne.nombre == 0 || cellules_.back().colonne < c)) {
+            Cellule& nouvelle = cellules_.emplace_back();
+            nouvelle.colonne = c;
+            ++ligne.nombre;
+            ++ligne.places;
+            ++prises_;
+            return nouvelle;
+        }
         const int fin = ligne.debut + ligne.nombre;
         // A row written in column order takes its new cell at its end.
         int place = fin;
