@@ -20,11 +20,20 @@ std::string NomEnConstruction(const std::string& fichier) { return fichier + ".t
 namespace {
 
 // Opens dossier + nom (found whatever its letter case) in place of BaseCompte;
-// returns the name opened, "" when it could not be opened.
+// returns the name opened, "" when it could not be opened. The file already
+// open, still the same file, stays open with the pages it read, unless they
+// take more memory than a month's screen needs (the twelve months read
+// whole): it is then opened anew, the memory given back.
 std::string Ouvre(Module1& m, const std::string& dossier, const std::string& nom) {
+    constexpr std::int64_t kPagesGardees = 1 << 20;
     const std::string d = sys::AvecSeparateur(dossier);
     std::string trouve = sys::TrouveFichier(d, nom);
     if (trouve.empty()) trouve = nom;
+    if (m.BaseCompte && m.BaseCompte->path() == d + trouve && m.BaseCompte->sameFileAsOpened() &&
+        m.BaseCompte->cachedBytes() <= kPagesGardees) {
+        m.FermeTable();
+        return trouve;
+    }
     try {
         auto base = db::Database::open(d + trouve);
         m.FermeTable();

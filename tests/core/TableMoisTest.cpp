@@ -226,6 +226,69 @@ TEST(FichiersAnnee, OpenAYearAndComeBack) {
     EXPECT_EQ(m.BaseCompte->path(), d.path() + "Archives/famille2024.kad");
 }
 
+// Opening the year already open keeps its connection, and with it the pages
+// read; what was written into the file meanwhile is read, and a file put in
+// the place of the one open, a connection holding many pages or one left in a
+// transaction is opened anew.
+TEST(FichiersAnnee, TheYearAlreadyOpenStaysOpenWhileItIsTheSameFile) {
+    Dossier d;
+    quenza::Module1 m;
+    m.DossierDonnees = d.path();
+    m.PrefixeFichier = "FAMILLE";
+    const std::string fichier = d.copieModele("FAMILLE2026.kad");
+    const auto rubriques = [&] { return Colonne(*m.BaseCompte, "Rubriques", "Rubrique"); };
+    const auto ecrit = [](const std::string& chemin, const char* rubrique) {
+        auto base = db::Database::open(chemin);
+        base->exec("DELETE FROM Rubriques");
+        db::Recordset rs(*base, {"Rubriques", {}});
+        rs.AddNew();
+        rs.Set("Rubrique", rubrique);
+        rs.Update();
+    };
+    ecrit(fichier, "LOYER");
+    ASSERT_TRUE(quenza::OuvreAnnee(m, false, "2026"));
+    const db::Database* ouverte = m.BaseCompte.get();
+    EXPECT_EQ(rubriques(), std::vector<std::string>{"LOYER"});
+
+    ASSERT_TRUE(quenza::OuvreAnnee(m, false, "2026"));
+    EXPECT_EQ(m.BaseCompte.get(), ouverte);
+
+    // Written by another connection: read through the one kept.
+    ecrit(fichier, "GAZ");
+    ASSERT_TRUE(quenza::OuvreAnnee(m, false, "2026"));
+    EXPECT_EQ(m.BaseCompte.get(), ouverte);
+    EXPECT_EQ(rubriques(), std::vector<std::string>{"GAZ"});
+
+    // Another file renamed into its place.
+    const std::string autre = d.copieModele("AUTRE.kad");
+    ecrit(autre, "EAU");
+    fs::rename(autre, fichier);
+    ASSERT_TRUE(quenza::OuvreAnnee(m, false, "2026"));
+    EXPECT_NE(m.BaseCompte.get(), ouverte);
+    EXPECT_EQ(rubriques(), std::vector<std::string>{"EAU"});
+
+    // Pages kept beyond what a month's screen reads: opened anew, the memory
+    // given back.
+    ouverte = m.BaseCompte.get();
+    m.BaseCompte->exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO Janvier (Libelle, Prix) SELECT printf('PAIEMENT NUMERO %d', i), '12.50' FROM n");
+    ASSERT_GT(m.BaseCompte->cachedBytes(), 1 << 20);
+    ASSERT_TRUE(quenza::OuvreAnnee(m, false, "2026"));
+    EXPECT_NE(m.BaseCompte.get(), ouverte);
+    EXPECT_LT(m.BaseCompte->cachedBytes(), 1 << 20);
+
+    // A transaction left open on it.
+    ouverte = m.BaseCompte.get();
+    m.BaseCompte->exec("BEGIN");
+    ASSERT_TRUE(quenza::OuvreAnnee(m, false, "2026"));
+    EXPECT_NE(m.BaseCompte.get(), ouverte);
+
+    // Removed: refused, as any file that cannot be opened.
+    fs::remove(fichier);
+    EXPECT_FALSE(quenza::OuvreAnnee(m, false, "2026"));
+}
+
 // A half of a pair for an amount within the limit fits the 15 characters its
 // readers take, whole.
 TEST(TableMois, HalfOfAPairWithinTheLimit) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -87,6 +89,11 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
         throw Error(rc, message);
     }
     std::unique_ptr<Database> database(new Database(handle, path));
+    struct stat fichier {};
+    if (::stat(path.c_str(), &fichier) == 0) {
+        database->device_ = static_cast<std::uint64_t>(fichier.st_dev);
+        database->inode_ = static_cast<std::uint64_t>(fichier.st_ino);
+    }
     sqlite3_busy_timeout(handle, 2000);
     // Reading the schema tells a database from any other file. The rollback
     // journal keeps a closed account file one self-contained file.
@@ -118,6 +125,19 @@ std::string VerifieFichier(const std::string& path) {
 }
 
 Database::~Database() { sqlite3_close_v2(db_); }
+
+bool Database::sameFileAsOpened() const {
+    struct stat fichier {};
+    return inode_ != 0 && ::stat(path_.c_str(), &fichier) == 0 &&
+           static_cast<std::uint64_t>(fichier.st_dev) == device_ &&
+           static_cast<std::uint64_t>(fichier.st_ino) == inode_ && sqlite3_get_autocommit(db_) != 0;
+}
+
+std::int64_t Database::cachedBytes() const {
+    int courant = 0, maximum = 0;
+    if (sqlite3_db_status(db_, SQLITE_DBSTATUS_CACHE_USED, &courant, &maximum, 0) != SQLITE_OK) return 0;
+    return courant;
+}
 
 void Database::exec(const std::string& sql) {
     char* message = nullptr;

@@ -45,6 +45,15 @@ public:
     const std::string& path() const { return path_; }
     sqlite3* handle() const { return db_; }
 
+    // true while the file at path() is the one this connection opened (neither
+    // removed nor replaced by another) and no transaction is open: the
+    // connection then serves as well as a new one. A change written into the
+    // file meanwhile, by this process or another, is seen by the engine itself
+    // at the next read.
+    bool sameFileAsOpened() const;
+    // The bytes of the file's pages kept in memory from earlier reads.
+    std::int64_t cachedBytes() const;
+
     // Runs a statement that returns no row (used by transactions and tools).
     void exec(const std::string& sql);
 
@@ -52,6 +61,9 @@ private:
     Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
     sqlite3* db_;
     std::string path_;
+    // The file's identity when opened.
+    std::uint64_t device_ = 0;
+    std::uint64_t inode_ = 0;
 };
 
 // One column compared for text equality in a selection.
