@@ -16,8 +16,10 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace quenza {
 
@@ -472,7 +474,47 @@ std::string FormatPattern(double value, const std::string& pattern) {
 std::string FormatMontant(double value, const std::string& suffix) {
     if (!std::isfinite(value)) return {};  // no figure, nor its sign
     static const std::string kMotif = "### ### ### ##0.00";
-    return FormatPattern(value, kMotif) + suffix;
+    // The pattern's steps for this pattern alone. |value| in cents, rounded
+    // on its 15 significant digits, halves up (from 10^17 cents on, the
+    // pattern itself).
+    const Decimal15 d = Decompose15(value);
+    const int garde = d.exp10 + 2;  // digits kept before rounding
+    const int n = static_cast<int>(d.digits.size());
+    if (garde > 17) return FormatPattern(value, kMotif) + suffix;
+    std::uint64_t centimes = 0;
+    for (int i = 0; i < std::min(garde, n); ++i)
+        centimes = centimes * 10 + static_cast<std::uint64_t>(d.digits[static_cast<std::size_t>(i)] - '0');
+    for (int i = n; i < garde; ++i) centimes *= 10;
+    if (garde >= 0 && garde < n && d.digits[static_cast<std::size_t>(garde)] >= '5') ++centimes;
+    // The whole part's places filled from the right, the blanks where they
+    // stand, digits left over before the leftmost place; written backwards.
+    constexpr std::string_view kEntier = "### ### ### ##0";
+    char chiffres[20];  // the whole part's digits, units first
+    int k = 0;
+    for (std::uint64_t e = centimes / 100; e > 0; e /= 10) chiffres[k++] = static_cast<char>('0' + e % 10);
+    char envers[40];
+    int m = 0, reste = 0;
+    for (std::size_t i = kEntier.size(); i-- > 0;) {
+        const char c = kEntier[i];
+        if (c == ' ') {
+            envers[m++] = ' ';
+            continue;
+        }
+        if (reste < k) envers[m++] = chiffres[reste++];
+        else if (c == '0') envers[m++] = '0';
+        if (i == 0)
+            while (reste < k) envers[m++] = chiffres[reste++];
+    }
+    char texte[48];
+    char* p = texte;
+    if (d.negatif && centimes != 0) *p++ = '-';
+    while (m > 0) *p++ = envers[--m];
+    *p++ = SeparateurDecimal();
+    *p++ = static_cast<char>('0' + centimes / 10 % 10);
+    *p++ = static_cast<char>('0' + centimes % 10);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(p - texte) + suffix.size());
+    return out.append(texte, p).append(suffix);
 }
 
 char SeparateurDecimal() {
