@@ -244,6 +244,21 @@ TEST(Conventions, FormatMontant) {
     EXPECT_EQ(FormatMontant(-3, ""), "-   3,00");
 }
 
+// The amount is laid out as its pattern lays it out, rounding, sign and the
+// digits past the last group included.
+TEST(Conventions, FormatMontantAsItsPattern) {
+    SeparateurFixe point('.');
+    for (const double v : {0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.0049999999, 0.995, 2.675, 1.005, -999.995,
+                           123456.78, 999999999999.995, 1234567890123.45, -98765432109876.5, 1e15, 1.5e15, 1e17,
+                           -1e300, 5e-324}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(FormatMontant(v), FormatPattern(v, "### ### ### ##0.00") + " €");
+    }
+    EXPECT_EQ(FormatMontant(2.675, ""), "   2.68");
+    EXPECT_EQ(FormatMontant(-0.004, ""), "   0.00");
+    EXPECT_EQ(FormatMontant(1234567890123.45, ""), "1234 567 890 123.45");
+}
+
 TEST(Conventions, SeparateurDecimal) {
     const std::string avant = std::setlocale(LC_NUMERIC, nullptr);
     ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
