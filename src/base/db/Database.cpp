@@ -130,7 +130,8 @@ bool Database::sameFileAsOpened() const {
     struct stat fichier {};
     return inode_ != 0 && ::stat(path_.c_str(), &fichier) == 0 &&
            static_cast<std::uint64_t>(fichier.st_dev) == device_ &&
-           static_cast<std::uint64_t>(fichier.st_ino) == inode_ && sqlite3_get_autocommit(db_) != 0;
+           static_cast<std::uint64_t>(fichier.st_ino) == inode_ && sqlite3_get_autocommit(db_) != 0 &&
+           sqlite3_next_stmt(db_, nullptr) == nullptr;
 }
 
 std::int64_t Database::cachedBytes() const {

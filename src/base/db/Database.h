@@ -46,8 +46,8 @@ public:
     sqlite3* handle() const { return db_; }
 
     // true while the file at path() is the one this connection opened (neither
-    // removed nor replaced by another) and no transaction is open: the
-    // connection then serves as well as a new one. A change written into the
+    // removed nor replaced by another) and no transaction nor statement is
+    // open: the connection then serves as well as a new one. A change written into the
     // file meanwhile, by this process or another, is seen by the engine itself
     // at the next read.
     bool sameFileAsOpened() const;
