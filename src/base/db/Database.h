@@ -47,9 +47,9 @@ public:
 
     // true while the file at path() is the one this connection opened (neither
     // removed nor replaced by another) and no transaction nor statement is
-    // open: the connection then serves as well as a new one. A change written into the
-    // file meanwhile, by this process or another, is seen by the engine itself
-    // at the next read.
+    // open: the connection then serves as well as a new one. A change written
+    // into the file meanwhile, by this process or another, is seen by the
+    // engine itself at the next read.
     bool sameFileAsOpened() const;
     // The bytes of the file's pages kept in memory from earlier reads.
     std::int64_t cachedBytes() const;
