@@ -375,6 +375,33 @@ double LitMontantVue(const std::string& text) {
 // In the part after the ".", a "0" place always shows its digit and a "#" place
 // shows its digit unless it and every place after it would show a zero.
 // Only the first "." is the decimal point; a later "." is a literal.
+
+namespace {
+
+// The digits of a whole part (entier, without leading zeros) in the places of
+// a pattern's whole part, given to ecrit from the right: places filled from
+// the right, literals where they stand, digits left over before the leftmost
+// place.
+template <typename Ecrit>
+void PlaceEntier(std::string_view motif, std::string_view entier, Ecrit&& ecrit) {
+    auto isPlace = [](char c) { return c == '#' || c == '0'; };
+    const std::size_t leftmost = std::min(motif.find_first_of("#0"), motif.size());
+    std::size_t reste = entier.size();  // digits of `entier` not yet placed
+    for (std::size_t i = motif.size(); i-- > 0;) {
+        const char c = motif[i];
+        if (!isPlace(c)) {
+            ecrit(c);
+            continue;
+        }
+        if (reste > 0) ecrit(entier[--reste]);
+        else if (c == '0') ecrit('0');
+        if (i == leftmost)
+            while (reste > 0) ecrit(entier[--reste]);
+    }
+}
+
+}  // namespace
+
 std::string FormatPattern(double value, const std::string& pattern) {
     if (!std::isfinite(value)) return {};
     auto isPlace = [](char c) { return c == '#' || c == '0'; };
@@ -420,22 +447,9 @@ std::string FormatPattern(double value, const std::string& pattern) {
     // 5. The sign before the whole text, written first.
     if (negatif) out += '-';
 
-    // 2-3. Whole part: places filled from the right, literals where they stand,
-    // digits left over before the leftmost place; written backwards, then turned.
-    const std::size_t leftmost = std::min(partieEntiere.find_first_of("#0"), partieEntiere.size());
+    // 2-3. Whole part, written backwards, then turned.
     const std::size_t debutGauche = out.size();
-    std::size_t reste = entier.size();  // digits of `entier` not yet placed
-    for (std::size_t i = partieEntiere.size(); i-- > 0;) {
-        const char c = partieEntiere[i];
-        if (!isPlace(c)) {
-            out += c;
-            continue;
-        }
-        if (reste > 0) out += entier[--reste];
-        else if (c == '0') out += '0';
-        if (i == leftmost)
-            while (reste > 0) out += entier[--reste];
-    }
+    PlaceEntier(partieEntiere, entier, [&out](char c) { out += c; });
     std::reverse(out.begin() + static_cast<std::ptrdiff_t>(debutGauche), out.end());
 
     // Fraction: places filled from the left.
@@ -474,9 +488,9 @@ std::string FormatPattern(double value, const std::string& pattern) {
 std::string FormatMontant(double value, const std::string& suffix) {
     if (!std::isfinite(value)) return {};  // no figure, nor its sign
     static const std::string kMotif = "### ### ### ##0.00";
-    // The pattern's steps for this pattern alone. |value| in cents, rounded
-    // on its 15 significant digits, halves up (from 10^17 cents on, the
-    // pattern itself).
+    // |value| in cents, rounded as the pattern rounds, on its 15 significant
+    // digits, halves up, without the pattern's strings (from 10^17 cents on,
+    // the pattern itself).
     const Decimal15 d = Decompose15(value);
     const int garde = d.exp10 + 2;  // digits kept before rounding
     const int n = static_cast<int>(d.digits.size());
@@ -486,25 +500,14 @@ std::string FormatMontant(double value, const std::string& suffix) {
         centimes = centimes * 10 + static_cast<std::uint64_t>(d.digits[static_cast<std::size_t>(i)] - '0');
     for (int i = n; i < garde; ++i) centimes *= 10;
     if (garde >= 0 && garde < n && d.digits[static_cast<std::size_t>(garde)] >= '5') ++centimes;
-    // The whole part's places filled from the right, the blanks where they
-    // stand, digits left over before the leftmost place; written backwards.
-    constexpr std::string_view kEntier = "### ### ### ##0";
-    char chiffres[20];  // the whole part's digits, units first
-    int k = 0;
-    for (std::uint64_t e = centimes / 100; e > 0; e /= 10) chiffres[k++] = static_cast<char>('0' + e % 10);
+    // The whole part in the pattern's places, written backwards.
+    char chiffres[20];
+    const std::uint64_t euros = centimes / 100;
+    const char* fin = euros == 0 ? chiffres : std::to_chars(chiffres, chiffres + sizeof chiffres, euros).ptr;
+    const std::string_view entier(chiffres, static_cast<std::size_t>(fin - chiffres));
     char envers[40];
-    int m = 0, reste = 0;
-    for (std::size_t i = kEntier.size(); i-- > 0;) {
-        const char c = kEntier[i];
-        if (c == ' ') {
-            envers[m++] = ' ';
-            continue;
-        }
-        if (reste < k) envers[m++] = chiffres[reste++];
-        else if (c == '0') envers[m++] = '0';
-        if (i == 0)
-            while (reste < k) envers[m++] = chiffres[reste++];
-    }
+    int m = 0;
+    PlaceEntier(std::string_view(kMotif).substr(0, kMotif.find('.')), entier, [&](char c) { envers[m++] = c; });
     char texte[48];
     char* p = texte;
     if (d.negatif && centimes != 0) *p++ = '-';

@@ -29,13 +29,14 @@ std::string Ouvre(Module1& m, const std::string& dossier, const std::string& nom
     const std::string d = sys::AvecSeparateur(dossier);
     std::string trouve = sys::TrouveFichier(d, nom);
     if (trouve.empty()) trouve = nom;
-    if (m.BaseCompte && m.BaseCompte->path() == d + trouve && m.BaseCompte->sameFileAsOpened() &&
+    const std::string chemin = d + trouve;
+    if (m.BaseCompte && m.BaseCompte->path() == chemin && m.BaseCompte->sameFileAsOpened() &&
         m.BaseCompte->cachedBytes() <= kPagesGardees) {
         m.FermeTable();
         return trouve;
     }
     try {
-        auto base = db::Database::open(d + trouve);
+        auto base = db::Database::open(chemin);
         m.FermeTable();
         m.BaseCompte = std::move(base);
         return trouve;
