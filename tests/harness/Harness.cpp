@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
 #include <algorithm>
 
@@ -215,6 +216,34 @@ void Harness::enter(const char* box) {
                                  ": the keyboard focus is on " + describe(b));
     QTest::keyClick(b, Qt::Key_Return);
     settle();
+}
+
+void Harness::key(Qt::Key k, Qt::KeyboardModifiers modifiers) {
+    QWindow* fenetre = frame->windowHandle();
+    if (!fenetre) throw std::runtime_error("cannot press a key: the frame has no window");
+    QTest::keyClick(fenetre, k, modifiers);
+    settle();
+}
+
+void Harness::keys(const QString& text) {
+    QWindow* fenetre = frame->windowHandle();
+    if (!fenetre) throw std::runtime_error("cannot type: the frame has no window");
+    for (const QChar c : text) {
+        const QString texte(c);
+        // The key that writes the character, as QTest names keys after their Latin-1 upper case.
+        const int touche = c.toUpper().unicode() <= 0xff ? c.toUpper().unicode() : 0;
+        QTest::sendKeyEvent(QTest::Press, fenetre, static_cast<Qt::Key>(touche), texte, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, fenetre, static_cast<Qt::Key>(touche), texte, Qt::NoModifier);
+    }
+    settle();
+}
+
+QWidget* Harness::focus() const { return frame ? frame->focusWidget() : nullptr; }
+
+std::string Harness::focusName() const {
+    QWidget* f = focus();
+    if (!f) return "nothing";
+    return f->objectName().isEmpty() ? describe(f) : f->objectName().toStdString();
 }
 
 void Harness::erase() {

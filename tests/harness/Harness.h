@@ -74,6 +74,16 @@ public:
     void enter(const char* box);
     // Empties the box that has the focus as a person does (Ctrl+A, Delete).
     void erase();
+    // Keys on the keyboard alone, as the window system delivers them to the
+    // frame's window: to the widget that has the keyboard focus there (Tab
+    // moves it, a shortcut is looked up first). No mouse event is sent.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types each character of `text` as a key of the keyboard, to whatever has the focus.
+    void keys(const QString& text);
+    // The widget that has the keyboard focus in the frame (nullptr when none)
+    // and its name ("nothing", or describe() of a widget without a name).
+    QWidget* focus() const;
+    std::string focusName() const;
     void clickGrid(int row, int col = 1, const char* grid = "MSFlexGrid1");
     void clickList(int index, const char* list = "List1");
     void clickButton(const char* name);

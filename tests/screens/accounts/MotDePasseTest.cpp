@@ -275,4 +275,19 @@ TEST_F(MotDePasse, NoAccountFileOpensTheAccountCreation) {
     EXPECT_EQ(h.frame->area()->subWindowList().size(), 1);
 }
 
+// The keyboard's keys reach the box that has the focus as the window system
+// delivers them: a password typed key by key in small letters, then Enter.
+TEST_F(MotDePasse, ThePasswordTypedOnTheKeyboardOpensTheAccount) {
+    harness::Harness h;
+    h.folder.createAccount("FAMILLE", "SECRET");
+    ASSERT_TRUE(h.open("MotDePasse"));
+    h.clickGrid(1);
+    ASSERT_EQ(h.focusName(), "Text1");
+    h.keys("secre");
+    h.key(Qt::Key_T);
+    EXPECT_EQ(h.find<ui::EntryBox>("Text1")->text().size(), 6);
+    h.key(Qt::Key_Return);
+    EXPECT_EQ(h.screenName(), "MenuQuenza");
+}
+
 }  // namespace
