@@ -480,7 +480,10 @@ void Sauvegarde::Ecrit() {
 // --- Restore ----------------------------------------------------------------
 
 void Sauvegarde::Restoration() {
-    for (int k : {1, 3, 5, 7}) Toolbar1->setButtonEnabled(k, false);
+    // Until the restore is started the screen can still be left, as from a
+    // prepared backup: nothing has been read yet.
+    for (int k : {1, 3, 5}) Toolbar1->setButtonEnabled(k, false);
+    Toolbar1->setButtonEnabled(7, true);
     etat_ = Etat::RestaurePrete;
     m.DossierSauvegarde = sys::AvecSeparateur(quenza::LireDossierSauvegarde(DossierProgramme + "Sauve.ruv"));
     // The restore fills the folder the program reads, whatever an older line 2

@@ -480,7 +480,8 @@ TEST(Sauvegarde, RestoreReplacesInAnyCaseAndKeepsOtherFiles) {
 
     h.clickToolbar(3);
     auto* bar = h.find<ui::Toolbar>("Toolbar1");
-    for (int k : {1, 3, 5, 7}) EXPECT_FALSE(bar->buttonEnabled(k)) << k;
+    for (int k : {1, 3, 5}) EXPECT_FALSE(bar->buttonEnabled(k)) << k;
+    EXPECT_TRUE(bar->buttonEnabled(7)) << "the way out";
     EXPECT_TRUE(h.visible("Command2"));
     EXPECT_EQ(h.find<ui::EntryBox>("Text1")->text().toStdString(), save);
 
@@ -501,6 +502,48 @@ TEST(Sauvegarde, RestoreReplacesInAnyCaseAndKeepsOtherFiles) {
     EXPECT_EQ(readBytes(data + "Archives/ABC2008.KAD"), "2008 from the backup");
     EXPECT_EQ(settings(h), (std::vector<std::string>{save, data, "14/12/2026"}));
     EXPECT_EQ(h.screenName(), "MotDePasse");
+}
+
+// "Restaurer" clicked by mistake: the screen is left through the login, by
+// the mouse or by the keyboard alone, and no file of the data folder changes.
+TEST(Sauvegarde, PreparedRestoreCanBeLeft) {
+    const struct {
+        const char* how;
+        std::function<void(harness::Harness&)> leave;
+    } ways[] = {
+        {"mouse", [](harness::Harness& h) { h.clickToolbar(7); }},
+        {"keyboard", [](harness::Harness& h) {
+             // Tab from the folder box round to "Quitter", then Space.
+             for (int i = 0; i < 12 && h.focusName() != "Button7"; ++i) h.key(Qt::Key_Tab);
+             ASSERT_EQ(h.focusName(), "Button7");
+             h.key(Qt::Key_Space);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        harness::Harness h;
+        QTemporaryDir backup;
+        const std::string save = tempPath(backup) + "/";
+        const std::string data = h.folder.path();
+        writeAccount(h, data + "Abc2009.kad");
+        fs::create_directories(data + "Archives");
+        writeBytes(data + "Archives/ABC2008.KAD", "2008 here");
+        writeBytes(save + "ABC2009.KAD", "from the backup");
+        fs::create_directories(save + "Archives");
+        writeBytes(save + "Archives/ABC2008.KAD", "2008 from the backup");
+        writeSettings(h, save);
+        ASSERT_TRUE(h.open("Sauvegarde"));
+        const auto before = snapshot(data), archivesBefore = snapshot(data + "Archives");
+
+        h.clickToolbar(3);
+        ASSERT_TRUE(h.visible("Command2"));
+        ASSERT_EQ(h.focusName(), "Text1");
+        way.leave(h);
+        EXPECT_EQ(h.screenName(), "MotDePasse");
+        EXPECT_EQ(snapshot(data), before);
+        EXPECT_EQ(snapshot(data + "Archives"), archivesBefore);
+        EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    }
 }
 
 TEST(Sauvegarde, FilesThatCannotBeCopiedAreNamed) {
