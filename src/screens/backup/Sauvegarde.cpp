@@ -328,8 +328,8 @@ bool Sauvegarde::CopieFichier(const std::string& source, const std::string& dest
         endommages_.push_back(FichierSource);
     else if (!sys::CopieSure(FichierSource, FichierDestination))
         echecs_.push_back(FichierSource);
-    else
-        ++copies_;
+    else if (fichierCompte(FichierSource))
+        ++comptesCopies_;
     ProgressBar1->setValue(index);
     return true;
 }
@@ -398,7 +398,7 @@ void Sauvegarde::Ecrit() {
     Occupe(true);
     echecs_.clear();
     endommages_.clear();
-    copies_ = 0;
+    comptesCopies_ = 0;
 
     m.DossierSauvegarde = cible;
     m.DossierDonnees = DossierProgramme;
@@ -434,10 +434,6 @@ void Sauvegarde::Ecrit() {
         Lire();
         return;
     }
-    // The date records the attempt; a backup that copies no file puts the
-    // previous date back below.
-    EcritReglages(dest, source, m.DateDuJour());
-
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     for (std::size_t i = 0; i < noms.size(); ++i)
         if (!CopieFichier(source + noms[i], dest + nouveaux[i], static_cast<int>(i), true)) return;
@@ -470,10 +466,17 @@ void Sauvegarde::Ecrit() {
             return;
     }
 
+    // The copies are done: the settings name the backup's folder, and today's
+    // date once an account file was saved (the reminder goes on from the
+    // last backup otherwise; a backup cut short never got here). The backup's
+    // copy of "Sauve.ruv" is brought up to date with them.
+    EcritReglages(dest, source, comptesCopies_ > 0 ? m.DateDuJour() : dateAvant);
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        if (!sys::MemeNomFichier(noms[i], "Sauve.ruv") || !fichierOrdinaire(dest + nouveaux[i])) continue;
+        if (!sys::CopieSure(source + noms[i], dest + nouveaux[i])) echecs_.push_back(source + noms[i]);
+    }
     Occupe(false);
     if (const QString message = MessageEchecs(); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
-    // Nothing saved: the reminder goes on from the last backup.
-    if (copies_ == 0) EcritReglages(dest, source, dateAvant);
     Lire();
 }
 

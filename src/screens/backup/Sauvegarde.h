@@ -95,5 +95,5 @@ private:
     bool occupe_ = false;
     std::vector<std::string> echecs_;
     std::vector<std::string> endommages_;
-    int copies_ = 0;  // the files the run copied
+    int comptesCopies_ = 0;  // the account files the backup copied
 };

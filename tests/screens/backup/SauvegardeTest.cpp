@@ -311,18 +311,27 @@ TEST(Sauvegarde, BackupCutShortLosesNothingItDidNotWrite) {
     ASSERT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
     const auto previous = snapshot(save);
 
-    // The next backup (a file gone, a file changed, a new file), cut short at
-    // each of its steps in turn.
+    // The next backup (a file gone, a file changed, a new file, an archive),
+    // cut short at each of its steps in turn, some copies made or not: the
+    // settings keep the date of the last whole backup.
     fs::remove(data + "Abc2009.kad");
     writeBytes(data + "Lire.ruv", "lire 2");
     writeAccount(h, data + "Abc2011.kad");
+    fs::create_directories(data + "Archives");
+    writeAccount(h, data + "Archives/Abc2008.kad");
+    writeSettings(h, save, "01/02/2026");
+    const std::string reglages = readBytes(data + "Sauve.ruv");
     const int steps = backupInChild(h, save, 0);
     ASSERT_GT(steps, 3);
     ASSERT_LT(steps, 199);
+    EXPECT_EQ(quenza::LigneTexte(settings(h), 2), "14/12/2026") << "the whole backup is dated";
     for (int k = 1; k <= steps; ++k) {
         SCOPED_TRACE("killed at step " + std::to_string(k));
         putBack(save, previous);
+        fs::remove_all(save + "Archives");
+        writeBytes(data + "Sauve.ruv", reglages);
         ASSERT_EQ(backupInChild(h, save, k), 200);
+        EXPECT_EQ(settings(h), (std::vector<std::string>{save, data, "01/02/2026"}));
         const auto after = snapshot(save);
         const auto listed = sys::LitListeNoms(save + "SAUVEGARDE.LST");
         for (const auto& [name, bytes] : theirs) EXPECT_EQ(after.count(name) ? after.at(name) : "(gone)", bytes) << name;
@@ -567,9 +576,10 @@ TEST(Sauvegarde, FilesThatCannotBeCopiedAreNamed) {
     EXPECT_TRUE(message.contains(QString::fromStdString(data + "Lire.ruv")));
     EXPECT_TRUE(message.contains(QString::fromStdString(data + "Archives/Abc2008.kad")));
     EXPECT_FALSE(message.contains("Langue.dat"));
-    // The rest of the set is there, and the attempt is dated.
+    // The rest of the set is there; no account file was saved, so the date
+    // of the last backup stays.
     EXPECT_EQ(readBytes(save + "LANGUE.DAT"), readBytes(data + "Langue.dat"));
-    EXPECT_EQ(quenza::LigneTexte(settings(h), 2), "14/12/2026");
+    EXPECT_EQ(quenza::LigneTexte(settings(h), 2), "01/02/2026");
     EXPECT_TRUE(fs::is_directory(save + "LIRE.RUV"));
 }
 
@@ -771,27 +781,35 @@ TEST(Sauvegarde, WritesThatFailAreTold) {
     }
 }
 
-// A backup that copied no file leaves the date of the last one: the reminder
-// goes on.
-TEST(Sauvegarde, BackupThatCopiedNothingKeepsTheLastDate) {
+// A backup that copied no account file leaves the date of the last one, even
+// when the program's small files were copied: the reminder goes on.
+TEST(Sauvegarde, BackupThatCopiedNoAccountFileKeepsTheLastDate) {
     harness::Harness h;
     QTemporaryDir target;
     const std::string save = tempPath(target) + "/";
+    const std::string data = h.folder.path();
+    writeAccount(h, data + "Abc2026.kad");
+    fs::create_directories(data + "Archives");
+    writeAccount(h, data + "Archives/Abc2025.kad");
     writeSettings(h, save);
-    // Every file of the data folder lands on a name taken by a folder.
-    const auto noms = filesOf(h.folder.path());
-    ASSERT_EQ(noms, (std::vector<std::string>{"Base.ruv", "Langue.dat", "Sauve.ruv"}));
-    for (const char* nom : {"BASE.RUV", "LANGUE.DAT", "SAUVE.RUV"}) fs::create_directories(save + nom);
+    // The account files land on names taken by folders; the small files copy.
+    fs::create_directories(save + "ABC2026.KAD");
+    fs::create_directories(save + "Archives/ABC2025.KAD");
     ASSERT_TRUE(h.open("Sauvegarde"));
     h.typeEnter(QString::fromStdString(save));
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_TRUE(h.lastMessage().startsWith(QString::fromUtf8("Ces fichiers n'ont pas pu être copiés :")));
-    EXPECT_EQ(settings(h), (std::vector<std::string>{save, h.folder.path(), "01/02/2026"}));
+    EXPECT_EQ(readBytes(save + "LANGUE.DAT"), readBytes(data + "Langue.dat"));
+    EXPECT_EQ(settings(h), (std::vector<std::string>{save, data, "01/02/2026"}));
     EXPECT_EQ(h.label("Text2"), "DERNIERE SAUVEGARDE 01/02/2026\n\n Chemin  " + QString::fromStdString(save));
 
-    // One file copied: the date is today's.
-    fs::remove(save + "LANGUE.DAT");
+    // One account file copied, the archived one: the date is today's, in the
+    // backup's copy of the settings too.
+    fs::remove(save + "Archives/ABC2025.KAD");
     h.dialogs.shown.clear();
+    h.erase();  // the folder typed again
     h.typeEnter(QString::fromStdString(save));
+    ASSERT_EQ(h.dialogs.shown.size(), 1u) << "the account of this year still cannot be copied";
     EXPECT_EQ(quenza::LigneTexte(settings(h), 2), "14/12/2026");
+    EXPECT_EQ(readBytes(save + "SAUVE.RUV"), readBytes(data + "Sauve.ruv"));
 }
