@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -203,27 +204,55 @@ bool MemeContenu(const std::string& a, const std::string& b) {
 
 bool MemeNomFichier(const std::string& a, const std::string& b) { return enMinuscules(a) == enMinuscules(b); }
 
-std::vector<std::string> LitListeNoms(const std::string& chemin) {
-    std::vector<std::string> noms;
-    std::error_code ec;
-    if (!fs::is_regular_file(chemin, ec)) return noms;
-    std::ifstream in(chemin, std::ios::binary);
-    std::string ligne;
-    while (std::getline(in, ligne)) {
-        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-        if (ligne.empty() || ligne == "." || ligne == ".." || ligne.find('/') != std::string::npos ||
-            ligne.find('\0') != std::string::npos)
-            continue;
-        noms.push_back(ligne);
-    }
-    if (in.bad()) return {};
-    return noms;
+namespace {
+
+bool nomSimple(const std::string& ligne) {
+    return !ligne.empty() && ligne != "." && ligne != ".." && ligne.find('/') == std::string::npos &&
+           ligne.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
 }
 
-bool EcritListeNoms(const std::string& chemin, const std::vector<std::string>& noms) {
+bool ligneAuteur(const std::string& ligne) {
+    return ligne.size() > 1 && ligne.front() == '/' && ligne.back() == '/' &&
+           ligne.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
+
+}  // namespace
+
+std::optional<std::vector<SectionListe>> LitListe(const std::string& chemin) {
+    std::vector<SectionListe> sections;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(chemin, ec))) return sections;
+    if (!fs::is_regular_file(chemin, ec)) return std::nullopt;
+    std::ifstream in(chemin, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string contenu{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    std::size_t debut = 0;
+    while (debut < contenu.size()) {
+        const std::size_t fin = contenu.find("\r\n", debut);
+        if (fin == std::string::npos) return std::nullopt;  // cut short
+        const std::string ligne = contenu.substr(debut, fin - debut);
+        debut = fin + 2;
+        if (ligneAuteur(ligne))
+            sections.push_back({ligne, {}});
+        else if (!sections.empty() && nomSimple(ligne))
+            sections.back().noms.push_back(ligne);
+        else
+            return std::nullopt;
+    }
+    return sections;
+}
+
+bool EcritListe(const std::string& chemin, const std::vector<SectionListe>& sections) {
     std::string contenu;
-    for (const auto& nom : noms)
-        if (nom.find_first_of("\r\n") == std::string::npos) contenu += nom + "\r\n";
+    for (const auto& section : sections) {
+        if (!ligneAuteur(section.auteur)) return false;
+        contenu += section.auteur + "\r\n";
+        for (const auto& nom : section.noms) {
+            if (!nomSimple(nom)) return false;
+            contenu += nom + "\r\n";
+        }
+    }
     return EcritContenu(chemin, contenu);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ std::string TrouveFichier(const std::string& dossier, const std::string& nom);
 std::string AvecSeparateur(const std::string& dossier);
 bool Existe(const std::string& chemin);
 // What a file written through a temporary file beside it (CopieSure,
-// EcritListeNoms) bears at the end of its name until it is complete.
+// EcritListe) bears at the end of its name until it is complete.
 inline constexpr const char* kSuffixePartiel = ".partial";
 
 // Writes the file chemin through a temporary file beside it (chemin + suffixe):
@@ -53,14 +54,25 @@ bool MemeContenu(const std::string& a, const std::string& b);
 
 // Two file names that are the same without regard to letter case.
 bool MemeNomFichier(const std::string& a, const std::string& b);
-// The file names listed in the list file chemin, one a line. Lines that are not
-// a plain file name (empty, ".", "..", holding "/") are left out; a missing or
-// unreadable file gives an empty list.
-std::vector<std::string> LitListeNoms(const std::string& chemin);
-// Writes the list file chemin through a temporary file renamed over it (a name
-// holding a line break is left out). False when the write failed (the file is
-// then as it was).
-bool EcritListeNoms(const std::string& chemin, const std::vector<std::string>& noms);
+
+// A list file that several writers keep in one folder, of the files each wrote
+// there: each section opens with its writer's line (an absolute folder ending
+// with "/") and names that writer's files, one plain name a line; every line
+// ends with CR LF.
+struct SectionListe {
+    std::string auteur;
+    std::vector<std::string> noms;
+};
+// The sections of the list file chemin (none when there is no file). Nothing
+// (std::nullopt) when the file is damaged: it cannot be read, its first line is
+// no writer's, a line is neither a writer's nor a plain file name (empty, ".",
+// "..", holding "/" or a NUL), or its last line was cut short. A damaged list
+// vouches for no file.
+std::optional<std::vector<SectionListe>> LitListe(const std::string& chemin);
+// Writes the list file chemin through a temporary file renamed over it. False
+// (the file as it was) when the write failed or a writer or a name cannot be
+// read back as one.
+bool EcritListe(const std::string& chemin, const std::vector<SectionListe>& sections);
 
 // A folder without its trailing "/" (the root stays "/").
 std::string SansSeparateur(std::string dossier);

@@ -340,8 +340,10 @@ bool Sauvegarde::EcritReglages(const std::string& dossier, const std::string& do
     return false;
 }
 
-bool Sauvegarde::EcritListe(const std::string& liste, const std::vector<std::string>& noms) {
-    if (sys::EcritListeNoms(liste, noms)) return true;
+bool Sauvegarde::EcritListe(const std::string& liste, std::vector<sys::SectionListe> autres, const std::string& auteur,
+                            const std::vector<std::string>& noms) {
+    autres.push_back({auteur, noms});
+    if (sys::EcritListe(liste, autres)) return true;
     MsgBox(T(kNonEcrit) + QString::fromStdString(liste), ui::vbExclamation);
     return false;
 }
@@ -421,15 +423,30 @@ void Sauvegarde::Ecrit() {
     if (!Evenements()) return;
     std::vector<std::string> nouveaux;
     for (const auto& n : noms) nouveaux.push_back(nomCible(dest, majuscules(n)));
-    // The list of the backup's own files names the new set before anything is
-    // written, so that a backup cut short leaves none of its files unlisted.
+    // The list of the files each program folder's backups wrote here: this
+    // folder's own section names the new set before anything is written, so
+    // that a backup cut short leaves none of its files unlisted. The sections
+    // of other program folders backing up here stay as they are; a damaged
+    // list vouches for no file, and only the new set is listed in its place.
     const std::string liste = dest + nomCible(dest, kListe);
-    const auto anciens = sys::LitListeNoms(liste);
+    const std::string auteur = sys::AvecSeparateur(sys::Normalise(DossierProgramme));
+    std::vector<std::string> anciens;
+    std::vector<sys::SectionListe> autres;
+    if (const auto lue = sys::LitListe(liste)) {
+        for (const auto& section : *lue) {
+            if (section.auteur != auteur) {
+                autres.push_back(section);
+                continue;
+            }
+            for (const auto& n : section.noms)
+                if (!contientNom(anciens, n)) anciens.push_back(n);
+        }
+    }
     std::vector<std::string> siens = anciens;
     for (const auto& n : nouveaux)
         if (!contientNom(siens, n)) siens.push_back(n);
     // A list that cannot be written: no copy, since none would be listed.
-    if (!EcritListe(liste, siens)) {
+    if (!EcritListe(liste, autres, auteur, siens)) {
         Occupe(false);
         Lire();
         return;
@@ -437,19 +454,25 @@ void Sauvegarde::Ecrit() {
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     for (std::size_t i = 0; i < noms.size(); ++i)
         if (!CopieFichier(source + noms[i], dest + nouveaux[i], static_cast<int>(i), true)) return;
-    // Of the files the backup wrote before, those the new set no longer holds
-    // go; an older copy stays when its new copy failed, and any file the backup
-    // did not write stays.
+    // Of the files this folder's backups wrote before, those the new set no
+    // longer holds go; an older copy stays when its new copy failed, a file
+    // that another program folder's backup wrote under the same name stays,
+    // and any file no backup of this folder wrote stays.
     siens.clear();
     for (const auto& n : nouveaux)
         if (fichierOrdinaire(dest + n)) siens.push_back(n);
+    const auto ecritParUnAutre = [&](const std::string& nom) {
+        return std::any_of(autres.begin(), autres.end(),
+                           [&](const sys::SectionListe& section) { return contientNom(section.noms, nom); });
+    };
     for (const auto& ancien : anciens) {
         if (contientNom(nouveaux, ancien)) continue;
+        if (ecritParUnAutre(ancien)) continue;
         const std::string trouve = sys::TrouveFichier(dest, ancien);
         if (trouve.empty() || !sys::CorrespondMotif(trouve, kMotifs) || !fichierOrdinaire(dest + trouve)) continue;
         if (!sys::Supprime(dest + trouve)) siens.push_back(trouve);
     }
-    EcritListe(liste, siens);
+    EcritListe(liste, autres, auteur, siens);
 
     // The archives.
     const std::string archivesSource = source + "Archives/", archivesDest = dest + "Archives/";

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/Files.h"
 #include "desktop/ui/Screen.h"
 
 class Sauvegarde : public ui::Screen {
@@ -22,8 +23,9 @@ public:
 
     // The patterns of the files that make a backup.
     static constexpr const char* kMotifs = "*.Ruv;*.kad;*.dat";
-    // The list the backup keeps in its folder of the files it wrote there: the
-    // only files a later backup may delete.
+    // The list the backups keep in their folder of the files they wrote there,
+    // by program folder: the only files a later backup of the same program
+    // folder may delete.
     static constexpr const char* kListe = "SAUVEGARDE.LST";
 
 private:
@@ -58,9 +60,11 @@ private:
     // False when the screen was replaced while the copy was shown.
     bool CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie);
     // "Sauve.ruv" (backup folder, data folder, date) and the backup's list of
-    // its own files, written whole; a failure is told. False on a failure.
+    // its own files (the sections of other program folders, then this one's),
+    // written whole; a failure is told. False on a failure.
     bool EcritReglages(const std::string& dossier, const std::string& donnees, const std::string& date);
-    bool EcritListe(const std::string& liste, const std::vector<std::string>& noms);
+    bool EcritListe(const std::string& liste, std::vector<sys::SectionListe> autres, const std::string& auteur,
+                    const std::vector<std::string>& noms);
     // The failures noted by the copies, as one message ("" when none).
     QString MessageEchecs() const;
     // The folder typed in the folder box, made absolute ("" when the box is empty).

@@ -50,6 +50,18 @@ void writeAccountRows(harness::Harness& h, const std::string& path, int rows) {
 
 std::vector<std::string> settings(harness::Harness& h) { return quenza::LireLignes(h.folder.file("Sauve.ruv")); }
 
+// The names the list in the backup folder save gives to the backups of h's
+// program folder ({"(damaged)"} when the list cannot be read).
+std::vector<std::string> listed(harness::Harness& h, const std::string& save) {
+    const auto sections = sys::LitListe(save + "SAUVEGARDE.LST");
+    if (!sections) return {"(damaged)"};
+    std::vector<std::string> noms;
+    for (const auto& section : *sections)
+        if (section.auteur == sys::AvecSeparateur(sys::Normalise(h.folder.path())))
+            noms.insert(noms.end(), section.noms.begin(), section.noms.end());
+    return noms;
+}
+
 }  // namespace
 
 TEST(Sauvegarde, FirstOpeningWritesDefaults) {
@@ -128,7 +140,7 @@ TEST(Sauvegarde, BackupWritesTheSetUnderUpperCaseNames) {
         EXPECT_EQ(readBytes(save + "OLD2001.KAD"), "not written by this program");
         EXPECT_EQ(readBytes(save + "BASE.RUV"), readBytes(data + "Base.ruv"));
         EXPECT_EQ(readBytes(save + "sub/keep.kad"), "in a sub-folder");
-        EXPECT_EQ(sys::LitListeNoms(save + "SAUVEGARDE.LST"),
+        EXPECT_EQ(listed(h, save),
                   (std::vector<std::string>{"abc2009.kad", "BASE.RUV", "LANGUE.DAT", "LIRE.RUV", "SAUVE.RUV"}));
         EXPECT_EQ(filesOf(save + "Archives"), (std::vector<std::string>{"ABC2008.KAD", "abc2008.kad"}));
         EXPECT_EQ(crashed::rows(save + "Archives/ABC2008.KAD"), 3);
@@ -256,8 +268,82 @@ TEST(Sauvegarde, BackupDeletesOnlyTheFilesItWrote) {
                                                        "SAUVEGARDE.LST"}));
     EXPECT_EQ(readBytes(save + "Lire.ruv"), "lire 2");
     for (const auto& [name, bytes] : theirs) EXPECT_EQ(readBytes(save + name), bytes) << name;
-    EXPECT_EQ(sys::LitListeNoms(save + "SAUVEGARDE.LST"),
+    EXPECT_EQ(listed(h, save),
               (std::vector<std::string>{"ABC2010.KAD", "BASE.RUV", "LANGUE.DAT", "Lire.ruv", "SAUVE.RUV"}));
+}
+
+// Two program folders backing up into one folder: each backup deletes only
+// what a backup of its own program folder wrote there and no longer writes.
+TEST(Sauvegarde, TwoProgramFoldersShareABackupFolder) {
+    QTemporaryDir target;
+    const std::string save = tempPath(target) + "/";
+    harness::Harness a;
+    writeAccount(a, a.folder.path() + "Famille2026.kad");
+    writeAccount(a, a.folder.path() + "Famille2025.kad");
+    writeSettings(a, save);
+    ASSERT_TRUE(a.open("Sauvegarde"));
+    a.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
+    const std::string famille2026 = readBytes(save + "FAMILLE2026.KAD");
+    ASSERT_EQ(famille2026, readBytes(a.folder.path() + "Famille2026.kad"));
+    {
+        harness::Harness b("English");
+        writeAccountRows(b, b.folder.path() + "Dupont2026.kad", 2);
+        writeSettings(b, save);
+        ASSERT_TRUE(b.open("Sauvegarde"));
+        b.typeEnter(QString::fromStdString(save));
+        ASSERT_TRUE(b.dialogs.shown.empty()) << b.lastMessage().toStdString();
+        EXPECT_TRUE(readBytes(save + "FAMILLE2026.KAD") == famille2026) << "the first folder's copy is kept";
+        EXPECT_TRUE(sys::Existe(save + "FAMILLE2025.KAD"));
+        EXPECT_EQ(crashed::rows(save + "DUPONT2026.KAD"), 2);
+        EXPECT_EQ(listed(a, save), (std::vector<std::string>{"BASE.RUV", "FAMILLE2025.KAD", "FAMILLE2026.KAD",
+                                                             "LANGUE.DAT", "SAUVE.RUV"}));
+        EXPECT_EQ(listed(b, save),
+                  (std::vector<std::string>{"BASE.RUV", "DUPONT2026.KAD", "LANGUE.DAT", "SAUVE.RUV"}));
+    }
+    // The first folder again, an account gone from it: its old copy goes, the
+    // other folder's files stay, those of the same names as well.
+    fs::remove(a.folder.path() + "Famille2025.kad");
+    a.erase();
+    a.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
+    EXPECT_EQ(filesOf(save), (std::vector<std::string>{"BASE.RUV", "DUPONT2026.KAD", "FAMILLE2026.KAD", "LANGUE.DAT",
+                                                       "SAUVE.RUV", "SAUVEGARDE.LST"}));
+    EXPECT_EQ(crashed::rows(save + "DUPONT2026.KAD"), 2);
+    EXPECT_EQ(listed(a, save),
+              (std::vector<std::string>{"BASE.RUV", "FAMILLE2026.KAD", "LANGUE.DAT", "SAUVE.RUV"}));
+}
+
+// A list that cannot be trusted deletes nothing; the backup lists its own new
+// set in its place.
+TEST(Sauvegarde, DamagedListDeletesNothing) {
+    const struct {
+        const char* cas;
+        std::function<std::string(const std::string& auteur)> liste;
+    } cas[] = {
+        {"names without their program folder", [](const std::string&) { return "OLD2001.KAD\r\nBUDGET.DAT\r\n"; }},
+        {"cut short", [](const std::string& auteur) { return auteur + "\r\nOLD2001.KAD\r\nBUDGET.DAT\r\nBAS"; }},
+        {"a line that names no file",
+         [](const std::string& auteur) { return auteur + "\r\nOLD2001.KAD\r\n../BUDGET.DAT\r\nBUDGET.DAT\r\n"; }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        harness::Harness h;
+        QTemporaryDir target;
+        const std::string save = tempPath(target) + "/";
+        writeAccount(h, h.folder.path() + "Abc2026.kad");
+        writeBytes(save + "OLD2001.KAD", "not this backup's");
+        writeBytes(save + "BUDGET.DAT", "mine");
+        writeBytes(save + "SAUVEGARDE.LST", c.liste(sys::AvecSeparateur(sys::Normalise(h.folder.path()))));
+        writeSettings(h, save);
+        ASSERT_TRUE(h.open("Sauvegarde"));
+        h.typeEnter(QString::fromStdString(save));
+        ASSERT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+        EXPECT_EQ(readBytes(save + "OLD2001.KAD"), "not this backup's");
+        EXPECT_EQ(readBytes(save + "BUDGET.DAT"), "mine");
+        EXPECT_EQ(readBytes(save + "ABC2026.KAD"), readBytes(h.folder.path() + "Abc2026.kad"));
+        EXPECT_EQ(listed(h, save), (std::vector<std::string>{"ABC2026.KAD", "BASE.RUV", "LANGUE.DAT", "SAUVE.RUV"}));
+    }
 }
 
 // The files of a folder (not its sub-folders) and their bytes.
@@ -333,11 +419,11 @@ TEST(Sauvegarde, BackupCutShortLosesNothingItDidNotWrite) {
         ASSERT_EQ(backupInChild(h, save, k), 200);
         EXPECT_EQ(settings(h), (std::vector<std::string>{save, data, "01/02/2026"}));
         const auto after = snapshot(save);
-        const auto listed = sys::LitListeNoms(save + "SAUVEGARDE.LST");
+        const auto enListe = listed(h, save);
         for (const auto& [name, bytes] : theirs) EXPECT_EQ(after.count(name) ? after.at(name) : "(gone)", bytes) << name;
         for (const auto& [name, bytes] : after) {
             if (theirs.count(name) || name == "SAUVEGARDE.LST") continue;
-            EXPECT_TRUE(std::count(listed.begin(), listed.end(), name)) << name << " is not listed";
+            EXPECT_TRUE(std::count(enListe.begin(), enListe.end(), name)) << name << " is not listed";
             const std::string source = sys::TrouveFichier(data, name);
             const bool fresh = !source.empty() && bytes == readBytes(data + source);
             const bool old = previous.count(name) && previous.at(name) == bytes;
@@ -389,7 +475,7 @@ TEST(Sauvegarde, DamagedAccountFilesKeepTheirPreviousCopy) {
         EXPECT_EQ(readBytes(save + "ABC2009.KAD"), good2009);
         EXPECT_EQ(readBytes(save + "Archives/ABC2008.KAD"), good2008);
         EXPECT_EQ(crashed::rows(save + "ABC2010.KAD"), 4);
-        EXPECT_TRUE(sys::LitListeNoms(save + "SAUVEGARDE.LST").size() == 5u) << "the kept copy stays the backup's own";
+        EXPECT_TRUE(listed(h, save).size() == 5u) << "the kept copy stays the backup's own";
 
         // Mended, the file is backed up again.
         writeAccount(h, data + "Abc2009.kad");
