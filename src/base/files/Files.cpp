@@ -116,6 +116,7 @@ bool Synchronise(const std::string& chemin) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool synchronise = ::fsync(fd) == 0;
+    if (synchronise && seams::synchronise) seams::synchronise(chemin);
     return ::close(fd) == 0 && synchronise;
 }
 

@@ -43,6 +43,14 @@ bool EcritContenu(const std::string& chemin, const std::string& contenu, const s
 // disk, then renamed over chemin. False when either failed.
 bool MetEnPlace(const std::string& temporaire, const std::string& chemin);
 
+// What a test may watch of the writes through a temporary name; empty in the
+// program.
+namespace seams {
+// Runs with the temporary file's path once it is flushed to the disk, before
+// it is renamed.
+inline std::function<void(const std::string& temporaire)> synchronise;
+}  // namespace seams
+
 // Copies source to destination through a temporary file beside it
 // (destination + kSuffixePartiel), then renames it over the destination. False when
 // anything failed (the destination is then as it was). copiee, when given, runs

@@ -155,3 +155,49 @@ TEST(Files, WriteThroughATemporaryName) {
     EXPECT_FALSE(sys::MetEnPlace(folder.file("absent"), fichier));
     EXPECT_EQ(readBytes(fichier), std::string("a\0b", 3));
 }
+
+// Every write through a temporary name flushes the complete temporary file to
+// the disk before it takes the real name: at the flush the file still holds
+// its old bytes.
+TEST(Files, TemporaryFileFlushedBeforeItsRename) {
+    harness::ProgramFolder folder;
+    const std::string source = folder.file("source.kad"), fichier = folder.file("Fichier.dat");
+    writeBytes(source, "nouveau");
+    struct Flush {
+        std::string chemin, temporaire, enPlace;
+    };
+    std::vector<Flush> flushes;
+    sys::seams::synchronise = [&](const std::string& chemin) {
+        flushes.push_back({chemin, readBytes(chemin), readBytes(fichier)});
+    };
+    struct Retire {
+        ~Retire() { sys::seams::synchronise = nullptr; }
+    } retire;
+    const struct {
+        const char* cas;
+        std::function<bool()> ecrit;
+        std::string attendu;
+    } cas[] = {
+        {"a copy", [&] { return sys::CopieSure(source, fichier); }, "nouveau"},
+        {"bytes", [&] { return sys::EcritContenu(fichier, "contenu"); }, "contenu"},
+        {"a list", [&] { return sys::EcritListe(fichier, {{"/q/", {"A.KAD"}}}); }, "/q/\r\nA.KAD\r\n"},
+        {"a file put in place",
+         [&] {
+             writeBytes(fichier + ".tmp", "en place");
+             return sys::MetEnPlace(fichier + ".tmp", fichier);
+         },
+         "en place"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        writeBytes(fichier, "ancien");
+        flushes.clear();
+        ASSERT_TRUE(c.ecrit());
+        ASSERT_EQ(flushes.size(), 1u);
+        EXPECT_NE(flushes[0].chemin, fichier) << "flushed under its temporary name";
+        EXPECT_EQ(flushes[0].temporaire, c.attendu);
+        EXPECT_EQ(flushes[0].enPlace, "ancien");
+        EXPECT_EQ(readBytes(fichier), c.attendu);
+        EXPECT_FALSE(sys::Existe(flushes[0].chemin));
+    }
+}
