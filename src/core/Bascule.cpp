@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
@@ -28,6 +29,14 @@ const std::string& Moitie(const std::string& texte) {
 double Lu(const std::string& texte) {
     if (MontantNonFini(texte)) throw ErreurCloture(ErreurCloture::MontantNonFini, Trim(texte));
     return LitMontant(texte);
+}
+
+// An amount the roll-over computes from finite ones (a sum, a difference),
+// refused like an amount read that is no finite number when it leaves the range
+// of a double: source is the stored text it was computed from.
+double Calcule(double montant, const std::string& source) {
+    if (!std::isfinite(montant)) throw ErreurCloture(ErreurCloture::MontantNonFini, Trim(source));
+    return montant;
 }
 
 std::string MontantTrim(double v) { return Trim(EcritMontant(v)); }
@@ -93,16 +102,16 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
         const char genre = Genre(l.Poste);
         if (LigneLibreMois(l) || (genre != 'P' && genre != 'R') || l.Libelle.empty()) continue;
         const double a = ArrondiCentimes(Lu(Trim(PremierDePaire(l.Prix))));
-        const double reste = ArrondiCentimes(Lu(Trim(SecondDePaire(l.Prix))) - a);
+        const double reste = Calcule(ArrondiCentimes(Lu(Trim(SecondDePaire(l.Prix))) - a), l.Prix);
         const std::string texteA = MontantTrim(a);
         if (genre == 'P') {
             r.TabPrelLibelle[i] = l.Libelle;
             r.TabPrelMontant[i] = texteA;
-            r.Cumul += a;
+            r.Cumul = Calcule(r.Cumul + a, l.Prix);
         } else {
             r.TabPreviLibelle[i] = l.Libelle;
             r.TabPreviMontant[i] = texteA;
-            r.TotalRubrique += a;
+            r.TotalRubrique = Calcule(r.TotalRubrique + a, l.Prix);
         }
         if (reste > 0) {
             LigneMois carried = l;
@@ -121,10 +130,10 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
         const double accumule = Lu(Trim(PremierDePaire(mois.Reserve2)));
         const double aMettre = Lu(Trim(SecondDePaire(mois.Reserve2)));
         const double part = ArrondiCentimes(std::max(0.0, std::min(mensuel, aMettre)));
-        const double acc = ArrondiCentimes(accumule + part);
+        const double acc = Calcule(ArrondiCentimes(accumule + part), mois.Reserve2);
         const double reste = ArrondiCentimes(aMettre - part);
         r.MontantReserve = part;
-        r.Cumul += part;
+        r.Cumul = Calcule(r.Cumul + part, mois.Reserve1);
         if (reste > 0) {
             s.Reserve2 = FaitPaire(Moitie(EcritMontant(acc)), Moitie(EcritMontant(reste)), kBlancsPaireBascule);
         } else {
@@ -135,7 +144,7 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
 
     // The balance carried: the closing balance less what was taken, in the
     // system's form.
-    const double solde = ArrondiCentimes(Lu(mois.Reste) - r.Cumul - r.TotalRubrique);
+    const double solde = Calcule(ArrondiCentimes(Lu(mois.Reste) - r.Cumul - r.TotalRubrique), mois.Reste);
     s.MontPrecedent = mois.Reste;
     s.Reste = TexteNombreLocal(solde);
     return b;

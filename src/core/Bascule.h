@@ -79,7 +79,8 @@ struct Bascule {
 // most what is still to set aside), the new balance. Throws ErreurCloture
 // (MontantTropLong) when an amount to write does not fit its half of a pair,
 // (MontantNonFini) when an amount it reads is no finite number (MontantNonFini
-// of Conventions.h).
+// of Conventions.h) or when one it computes from finite amounts is not (finite
+// amounts whose sum overflows): the detail is the stored text it came from.
 Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre);
 
 // The month in progress of table Mois; throws db::Error when it cannot be read.

@@ -185,7 +185,12 @@ std::atomic<char> g_separateurFixe{0};
 // ---------------------------------------------------------------------------
 // Numbers.
 
-double ValeurTexte(const std::string& text) {
+namespace {
+
+// The reading of ValeurTexte; deborde tells that the leading number is beyond
+// the range of a double (the reading then gives the largest one, signed).
+double Lecture(const std::string& text, bool& deborde) {
+    deborde = false;
     std::size_t i = 0;
     const std::size_t n = text.size();
     // Blanks, tabs and line feeds are skipped wherever they stand.
@@ -252,12 +257,20 @@ double ValeurTexte(const std::string& text) {
     if (r.ec == std::errc::result_out_of_range) {
         // Decimal exponent of the leading digit decides overflow or underflow.
         const long mag = static_cast<long>(entiers.size()) - static_cast<long>(premier) - 1 + exposant;
-        v = mag > 0 ? DBL_MAX : 0.0;
+        deborde = mag > 0;
+        v = deborde ? DBL_MAX : 0.0;
     } else if (r.ec != std::errc()) {
         v = 0.0;
     }
     if (v == 0.0) return 0.0;  // never a negative zero
     return negatif ? -v : v;
+}
+
+}  // namespace
+
+double ValeurTexte(const std::string& text) {
+    bool deborde = false;
+    return Lecture(text, deborde);
 }
 
 std::string PointDecimal(std::string text) {
@@ -266,6 +279,14 @@ std::string PointDecimal(std::string text) {
 }
 
 double LitMontant(const std::string& text) { return ValeurTexte(PointDecimal(text)); }
+
+LectureMontant LitMontantFini(const std::string& text) {
+    LectureMontant lu;
+    bool deborde = false;
+    lu.montant = Lecture(PointDecimal(text), deborde);
+    lu.fini = !deborde;
+    return lu;
+}
 
 namespace {
 constexpr double kFrancsParEuro = 6.55957;
@@ -334,33 +355,11 @@ bool MontantDansLimite(double montant) {
     return FormatPattern(arrondi, "0.00").size() <= 15;
 }
 
-namespace {
-
-// The text's first word, after its sign, is inf or nan (in any case).
-bool MotNonFini(const std::string& text) {
-    std::size_t i = text.find_first_not_of(" \t\n");
-    if (i != std::string::npos && (text[i] == '+' || text[i] == '-')) ++i;
-    auto mot = [&](const char* m) {
-        const std::size_t n = std::strlen(m);
-        if (i == std::string::npos || text.size() - i < n) return false;
-        for (std::size_t k = 0; k < n; ++k)
-            if (std::tolower(static_cast<unsigned char>(text[i + k])) != m[k]) return false;
-        return true;
-    };
-    return mot("inf") || mot("nan");
-}
-
-}  // namespace
-
-bool MontantNonFini(const std::string& text) {
-    // A number past the range of a double reads as the largest one.
-    return MotNonFini(text) || std::fabs(LitMontant(text)) >= DBL_MAX;
-}
+bool MontantNonFini(const std::string& text) { return !LitMontantFini(text).fini; }
 
 double LitMontantVue(const std::string& text) {
-    if (MotNonFini(text)) return std::numeric_limits<double>::quiet_NaN();
-    const double montant = LitMontant(text);
-    return std::fabs(montant) >= DBL_MAX ? std::numeric_limits<double>::quiet_NaN() : montant;
+    const LectureMontant lu = LitMontantFini(text);
+    return lu.fini ? lu.montant : std::numeric_limits<double>::quiet_NaN();
 }
 
 // ---------------------------------------------------------------------------

@@ -12,9 +12,20 @@ namespace quenza {
 // Text to number: blanks, tabs and line feeds are skipped wherever they stand;
 // then an optional sign, digits with at most one "." and an optional exponent
 // ("E" or "D"); reading stops at the first other character. "12,5" gives 12.
+// A text without a leading number gives 0 ("INFINI", "nan", "ABC"); a leading
+// number beyond the range of a double gives the largest one, signed ("1e999").
 double ValeurTexte(const std::string& text);
 // Every "," becomes "." first, then ValeurTexte: "1 000,5" gives 1000.5.
 double LitMontant(const std::string& text);
+// The one rule on what an amount text is worth: LitMontant, and whether that
+// reading gives a finite number. It does not only when the leading number is
+// beyond the range of a double ("1e999", "-1E400"); a text that reads as 0
+// ("INFINI", "NANTES", "inf", "") counts as 0, a finite amount.
+struct LectureMontant {
+    double montant = 0;  // LitMontant of the text
+    bool fini = true;
+};
+LectureMontant LitMontantFini(const std::string& text);
 // The text with every "," made ".": an amount typed with a decimal comma, kept
 // as text ("12,5" gives "12.5").
 std::string PointDecimal(std::string text);
@@ -38,10 +49,9 @@ double ArrondiCentimes(double value);
 // it, EcritMontant never takes the exponent form.
 bool MontantDansLimite(double montant);
 
-// A stored amount text that is no finite amount: a leading number beyond the
-// range of a double (ValeurTexte gives the largest double for it), or "inf" or
-// "nan" in any case after the blanks and an optional sign (ValeurTexte reads
-// them as 0).
+// A stored amount text that is no finite amount: LitMontantFini says so (a
+// leading number beyond the range of a double). Such a text is never within
+// MontantDansLimite either: LitMontant gives it the largest double.
 bool MontantNonFini(const std::string& text);
 // LitMontant of a stored amount as the views read it: NaN when MontantNonFini,
 // so that neither the amount nor a total it enters is shown (FormatPattern

@@ -81,7 +81,7 @@ bool ModifiePaiement(db::Database& base, const std::string& mois, const Paiement
         std::string paire = entete.PaireReserve();
         const double solde = LitMontant(reste);
         if (ancien > montant) {
-            reste = TexteNombreTrim(solde + (ancien - montant));
+            reste = TexteNombreTrim(ArrondiCentimes(solde + (ancien - montant)));
         } else if (ancien < montant) {
             const Tirage tirage = TireSurReserve(solde - (montant - ancien), paire, RegleTirage::Modification);
             reste = tirage.Reste;
@@ -104,7 +104,7 @@ bool EffacePaiement(db::Database& base, const std::string& mois, const PaiementC
         EcrireVoie(table, LignePaiement::Libre().voie());
         table.MoveFirst();
         const double solde = LitMontant(table.Text("Reste"));
-        EcrireVoie(table, {{"Reste", TexteNombreTrim(solde + montant)}});
+        EcrireVoie(table, {{"Reste", TexteNombreTrim(ArrondiCentimes(solde + montant))}});
     }
     transaction.commit();
     return true;

@@ -97,19 +97,22 @@ std::string NombreDeMois(double reste, double mensuel) {
 }
 
 Tirage TireSurReserve(double nouveauSolde, const std::string& paire, RegleTirage regle) {
+    // Every amount written is rounded to cents: a sum of two decimal amounts
+    // carries a binary remainder (477.56 as 477.559999999999).
+    nouveauSolde = ArrondiCentimes(nouveauSolde);
     Tirage t{TexteNombreTrim(nouveauSolde), paire, false};
     const double disponible = PremierMontant(paire);
     double aMettre = SecondMontant(paire);
     if (nouveauSolde >= 0 || disponible <= 0) return t;
     t.tire = true;
-    const double r = nouveauSolde + disponible;
+    const double r = ArrondiCentimes(nouveauSolde + disponible);
     double reliquat = 0;
     if (r >= 0) {
         t.Reste = "0";
         reliquat = r;
     } else if (regle == RegleTirage::Paiement) {
         t.Reste = TexteNombreLocal(r);
-        aMettre += disponible;
+        aMettre = ArrondiCentimes(aMettre + disponible);
     } else {
         t.Reste = TexteNombre(r);
     }

@@ -114,7 +114,8 @@ struct Tirage {
     bool tire = false;         // the reserve was drawn on
 };
 // nouveauSolde is the balance once the payment is counted; paire the reserve's
-// pair as stored (read with LitMontant on both halves).
+// pair as stored (read with LitMontant on both halves). The balance and the
+// pair's amounts it computes are rounded to cents (ArrondiCentimes).
 Tirage TireSurReserve(double nouveauSolde, const std::string& paire, RegleTirage regle);
 
 // The halves of a pair: its first and its last kLargeurMoitie characters.

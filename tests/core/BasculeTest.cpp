@@ -235,6 +235,46 @@ TEST(Bascule, AmountsRoundedToCentsAndTooLongRefused) {
     }
 }
 
+// Finite amounts of a damaged month whose sum, difference or balance leaves the
+// range of a double: refused as an amount that is no finite number, naming the
+// stored text it was computed from, never carried as 0.
+TEST(Bascule, ComputedAmountsThatOverflowAreRefused) {
+    Separator point('.');
+    const std::string grand = "1.7E+308";
+    const struct {
+        const char* cas;
+        std::string reste, reserve1, reserve2;
+        std::vector<quenza::LigneMois> lignes;
+        std::string detail;
+    } cas[] = {
+        {"balance less a negative instalment", grand, "", "", {{"A", "REMB", "PRELEVEMENT", "-" + grand + k20 + "-" + grand, "", "P"}},
+         grand},
+        {"balance less the forecasts", "-" + grand, "", "", {{"A", "PROJET", "PREVISION", grand + k20 + grand, "", "R"}},
+         "-" + grand},
+        {"two direct debits", "100", "", "", {{"A", "UN", "PRELEVEMENT", grand + k20 + grand, "", "P"},
+                                               {"B", "DEUX", "PRELEVEMENT", grand + k20 + grand, "", "P"}},
+         grand + k20 + grand},
+        {"remaining total", "100", "", "", {{"A", "UN", "PRELEVEMENT", "-" + grand + k20 + grand, "", "P"}},
+         "-" + grand + k20 + grand},
+        {"reserve accumulated", "100", grand, grand + k20 + grand, {}, grand + k20 + grand},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        quenza::MoisCloture mois;
+        mois.Reste = c.reste;
+        mois.Reserve1 = c.reserve1;
+        mois.Reserve2 = c.reserve2;
+        mois.lignes = c.lignes;
+        try {
+            const auto b = quenza::CalculeBascule(mois, "x");
+            ADD_FAILURE() << "carried as balance " << b.suivant.Reste;
+        } catch (const quenza::ErreurCloture& e) {
+            EXPECT_EQ(e.motif(), quenza::ErreurCloture::MontantNonFini);
+            EXPECT_EQ(std::string(e.what()), c.detail);
+        }
+    }
+}
+
 // A write that fails in the middle (the next month refuses new rows, after it
 // has been emptied and Mois advanced) leaves the file byte for byte as it was,
 // and the shared state too.

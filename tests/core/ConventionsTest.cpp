@@ -431,26 +431,59 @@ TEST(Conventions, MontantDansLimite) {
     }
 }
 
-// Stored amount texts that are no finite amount, and how a view reads them.
+// One rule on every amount text: the reading, the not-finite rule, a view's
+// reading and the typed-amount limit agree. Only a leading number beyond the
+// range of a double is not finite; a word reads as 0 and counts as 0 everywhere.
 TEST(Conventions, MontantNonFini) {
     struct Cas {
         std::string texte;
+        double montant;  // LitMontant of the text
         bool nonFini;
+        bool dansLimite;  // MontantDansLimite of LitMontant
     };
     const std::vector<Cas> cas = {
-        {"1e999", true},  {"-1E999", true}, {" 1D400", true}, {"inf", true},     {"-Inf", true},
-        {" INFINITY", true}, {"nan", true},  {"+NaN", true},   {"1.7976931348623157e308", true},
-        {"12.5", false},  {"12,5", false},  {"0", false},     {"", false},       {"abc", false},
-        {"1e300", false}, {" 1E+15", false}, {"-3", false},    {"in", false},     {"12 inf", false},
+        {"INFINI", 0, false, true},
+        {"NANTES", 0, false, true},
+        {"inf", 0, false, true},
+        {"-Inf", 0, false, true},
+        {" INFINITY", 0, false, true},
+        {"Infinity", 0, false, true},
+        {"nan", 0, false, true},
+        {"+NaN", 0, false, true},
+        {"ABC", 0, false, true},
+        {"", 0, false, true},
+        {"in", 0, false, true},
+        {"0x10", 0, false, true},  // the reading stops at the "x"
+        {"12 inf", 12, false, true},
+        {" 12 ", 12, false, true},
+        {"12,50", 12.5, false, true},
+        {"12.5", 12.5, false, true},
+        {"-3", -3, false, true},
+        {"1e999", DBL_MAX, true, false},
+        {"-1e999", -DBL_MAX, true, false},
+        {"-1E999", -DBL_MAX, true, false},
+        {" 1D400", DBL_MAX, true, false},
+        {"1,8e308", DBL_MAX, true, false},
+        {"1e308", 1e308, false, false},     // finite, yet past the limit
+        {"1e300", 1e300, false, false},
+        {"1.7976931348623157e308", DBL_MAX, false, false},  // the largest double itself
+        {" 1E+15", 1e15, false, false},
+        {"1e-999", 0, false, true},         // below the range: 0
     };
     for (const auto& c : cas) {
-        EXPECT_EQ(MontantNonFini(c.texte), c.nonFini) << c.texte;
-        if (c.nonFini) EXPECT_TRUE(std::isnan(LitMontantVue(c.texte))) << c.texte;
-        else EXPECT_EQ(LitMontantVue(c.texte), LitMontant(c.texte)) << c.texte;
+        SCOPED_TRACE("\"" + c.texte + "\"");
+        const LectureMontant lu = LitMontantFini(c.texte);
+        EXPECT_EQ(lu.montant, c.montant);
+        EXPECT_EQ(LitMontant(c.texte), c.montant);
+        EXPECT_EQ(lu.fini, !c.nonFini);
+        EXPECT_EQ(MontantNonFini(c.texte), c.nonFini);
+        EXPECT_EQ(MontantDansLimite(LitMontant(c.texte)), c.dansLimite);
+        if (c.nonFini) EXPECT_TRUE(std::isnan(LitMontantVue(c.texte)));
+        else EXPECT_EQ(LitMontantVue(c.texte), c.montant);
     }
     // A view shows no figure for such an amount, nor for a total it enters.
     SeparateurFixe virgule(',');
     EXPECT_EQ(FormatMontant(LitMontantVue("1e999")), "");
-    EXPECT_EQ(FormatPattern(12 + LitMontantVue("inf"), "### ### ### ##0.00 €"), "");
+    EXPECT_EQ(FormatPattern(12 + LitMontantVue("-1E400"), "### ### ### ##0.00 €"), "");
     EXPECT_EQ(FormatMontant(std::numeric_limits<double>::infinity(), ""), "");
 }

@@ -240,6 +240,20 @@ TEST(Ecritures, ErasureFreesTheRowAndGivesItsAmountBack) {
         EXPECT_EQ(r[1].at(colonne), "0") << colonne;
 }
 
+// The balance a modification or an erasure computes is stored rounded to
+// cents: -55543.25 + 55555.55 in binary is 12.3000000000029.
+TEST(Ecritures, BalanceComputedByAModificationOrAnErasureIsInCents) {
+    Separateur sep('.');
+    for (const bool efface : {false, true}) {
+        SCOPED_TRACE(efface ? "erasure" : "modification");
+        Compte compte(MonthTable().balance("-55543.25").payment("VOITURE", "ACHAT", "123", "55555.55"));
+        if (efface) ASSERT_TRUE(quenza::EffacePaiement(compte.base(), kMois, compte.choisi(0)));
+        else ASSERT_TRUE(quenza::ModifiePaiement(compte.base(), kMois, compte.choisi(0),
+                                                 {"VOITURE", "ACHAT", "123", "0.5", "01/01/2026"}));
+        EXPECT_EQ(compte.rows().at(0).at("Reste"), efface ? "12.3" : "11.8");
+    }
+}
+
 TEST(Ecritures, RowChangedOrErasedMeanwhileIsLeftAlone) {
     Compte compte(MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "40").freeRow());
     const Rows avant = compte.rows();

@@ -139,7 +139,8 @@ void BanqueUn::Command2_Click() {
     const double montant = quenza::ValeurTexte(texteMontant);
     const std::string libelle = Text1->text().toUpper().toStdString();
     m.NomMois(m.NumMois);
-    const std::string reste = quenza::TexteNombreTrim(quenza::LitMontant(m.ResteCompte) + montant);
+    const std::string reste =
+        quenza::TexteNombreTrim(quenza::ArrondiCentimes(quenza::LitMontant(m.ResteCompte) + montant));
     m.FermeTable();
     try {
         quenza::EnregistreRevenu(m.BaseOuverte(), m.NomDuMois, libelle, texteMontant, reste);

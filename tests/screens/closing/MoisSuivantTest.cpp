@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "screens/closing/MoisSuivant.h"
 #include "harness/Harness.h"
@@ -309,12 +310,12 @@ TEST(MoisSuivant, AmountsThatAreNotFiniteAreRefused) {
         std::string valeur;
     } cas[] = {
         {"balance 1e999", 0, "Reste", "1e999"},
-        {"balance inf", 0, "Reste", "inf"},
-        {"direct debit nan", 1, "Prix", "nan" + k20 + "455"},
-        {"remaining total -Infinity", 1, "Prix", "45.5" + k20 + "-Infinity"},
+        {"balance -1e999", 0, "Reste", "-1e999"},
+        {"direct debit 1D999", 1, "Prix", "1D999" + k20 + "455"},
+        {"remaining total -1E309", 1, "Prix", "45.5" + k20 + "-1E309"},
         {"forecast 1E400", 3, "Prix", "1E400" + k20 + "1202.5"},
-        {"reserve amount inf", 0, "Reserve", "INF"},
-        {"reserve pair NaN", 1, "Reserve", " 0" + k20 + " NaN"},
+        {"reserve amount 1e999", 0, "Reserve", "1e999"},
+        {"reserve pair 1E+999", 1, "Reserve", " 0" + k20 + " 1E+999"},
     };
     for (double mois : {3.0, 12.0}) {
         for (const auto& c : cas) {
@@ -337,4 +338,73 @@ TEST(MoisSuivant, AmountsThatAreNotFiniteAreRefused) {
             EXPECT_FALSE(e.h.visible("MSFlexGrid1"));
         }
     }
+}
+
+// Finite amounts of a damaged month whose balance or total leaves the range of
+// a double: refused as an amount that is no finite number, with the stored text
+// it came from, the file byte for byte as it was, no new year's file.
+TEST(MoisSuivant, ComputedAmountsThatOverflowAreRefused) {
+    const std::string grand = "1.7E+308";
+    const struct {
+        const char* cas;
+        std::vector<std::tuple<std::size_t, const char*, std::string>> valeurs;  // record, column, value
+        std::string detail;
+    } cas[] = {
+        {"balance less a negative instalment",
+         {{0, "Reste", grand}, {1, "Prix", "-" + grand + k20 + "-" + grand}},
+         grand},
+        {"two direct debits",
+         {{1, "Prix", grand + k20 + grand}, {2, "Prix", grand + k20 + grand}},
+         grand + k20 + grand},
+    };
+    for (double mois : {3.0, 12.0}) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(c.cas) + (mois == 12 ? " at the year end" : " at the roll-over"));
+            Ecran e("Français", mois);
+            auto lignes = moisAvecArticles(true);
+            for (const auto& [ligne, colonne, valeur] : c.valeurs) lignes[ligne][colonne] = valeur;
+            fillTable(e.fichier, e.table(mois), lignes);
+            const std::string avant = harness::readBytes(e.fichier);
+            ASSERT_TRUE(e.h.open("MenuQuenza"));
+            e.h.clickToolbar(2);
+            ASSERT_EQ(e.h.dialogs.shown.size(), 1u);
+            const QString debut = mois == 12 ? QString::fromUtf8("La fin d'année n'a pas pu se faire")
+                                             : QString::fromUtf8("Le passage au mois suivant n'a pas pu se faire");
+            EXPECT_TRUE(e.h.lastMessage().startsWith(debut)) << e.h.lastMessage().toStdString();
+            EXPECT_TRUE(e.h.lastMessage().endsWith(QString::fromUtf8("n'est pas un nombre fini : ") +
+                                                   QString::fromStdString(c.detail)))
+                << e.h.lastMessage().toStdString();
+            EXPECT_EQ(harness::readBytes(e.fichier), avant);
+            EXPECT_FALSE(fs::exists(e.h.folder.file("FAMILLE2027.kad")));
+            EXPECT_EQ(e.encour(), quenza::TexteNombreTrim(mois));
+            EXPECT_FALSE(e.h.visible("MSFlexGrid1"));
+        }
+    }
+}
+
+// A word typed as the reserve's monthly amount is stored as typed and counts
+// as 0: the roll-over goes through, setting nothing aside.
+TEST(MoisSuivant, AWordTypedAsTheReserveAmountCountsAsZero) {
+    Ecran e("Français", 1);
+    fillTable(e.fichier, e.table(1), {{{"Reste", "1000"}}, {}, {}});
+    ASSERT_TRUE(e.h.open("Reserve"));
+    e.h.clickToolbar(1);
+    ASSERT_EQ(e.h.screenName(), "EnregisReserve");
+    e.h.typeEnter("INFINI", "Text1");
+    e.h.typeEnter("12", "Text2");
+    e.h.typeEnter("01/01/2026", "Text3");
+    e.h.clickToolbar(1);
+    EXPECT_TRUE(e.h.dialogs.shown.empty()) << e.h.lastMessage().toStdString();
+    ASSERT_EQ(harness::rows(e.fichier, e.table(1)).at(0).at("Reserve"), "INFINI");
+
+    ASSERT_TRUE(e.h.open("MenuQuenza"));
+    e.h.clickToolbar(2);
+    ASSERT_EQ(e.h.screenName(), "MoisSuivant");
+    EXPECT_TRUE(e.h.dialogs.shown.empty()) << e.h.lastMessage().toStdString();
+    EXPECT_TRUE(e.h.visible("MSFlexGrid1"));
+    EXPECT_EQ(e.encour(), "2");
+    const auto fevrier = harness::rows(e.fichier, e.table(2));
+    ASSERT_GE(fevrier.size(), 1u);
+    EXPECT_EQ(fevrier.at(0).at("Reste"), "1000");
+    EXPECT_EQ(fevrier.at(0).at("MontPrecedent"), "1000");
 }

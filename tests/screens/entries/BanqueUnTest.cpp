@@ -41,6 +41,10 @@ TEST(BanqueUn, SavesIntoTheFirstFreeIncomeSlot) {
         {"empty table", {}, "50", "prime", "10", 0, 1, "10", "PRIME", "60", 10},
         {"empty label", {{}}, "0", "", "5", 0, 1, "5", "", "5", 5},
         {"letters", {{}}, "70", "X", "ABC", 0, 1, "ABC", "X", "70", 0},
+        {"a word that begins like nan", {{}}, "70", "X", "NANTES", 0, 1, "NANTES", "X", "70", 0},
+        // -55543.25 + 55555.55 in binary is 12.3000000000029.
+        {"balance computed in cents", {{}}, "-55543.25", "prime", "55555,55", 0, 1, "55555.55", "PRIME", "12.3",
+         55555.55},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/HandOff.h"
@@ -230,9 +231,9 @@ TEST(CompteEncours, AmountsThatAreNotFiniteShowNoFigure) {
         {"payment 1e999", 0, "Prix", "1e999",
          {"      AXA", "Total Dépense de la Rubrique", "Total Des Dépenses Generales", "Reste sur le Compte"},
          {"      MAAF", "Revenu du mois", "Reste du Mois Precedent", "Rubrique Reserve"}},
-        {"income inf", 1, "Montant", "inf", {"Revenu du mois", "Reste sur le Compte"},
+        {"income 1E999", 1, "Montant", "1E999", {"Revenu du mois", "Reste sur le Compte"},
          {"      AXA", "Total Des Dépenses Generales", "Reste du Mois Precedent"}},
-        {"reserve NaN", 0, "Reserve", "NaN", {"Rubrique Reserve", "Total Des Dépenses Generales", "Reste sur le Compte"},
+        {"reserve -1e999", 0, "Reserve", "-1e999", {"Rubrique Reserve", "Total Des Dépenses Generales", "Reste sur le Compte"},
          {"      AXA", "Revenu du mois"}},
         {"previous balance -1E400", 0, "MontPrecedent", "-1E400", {"Reste du Mois Precedent", "Reste sur le Compte"},
          {"Total Des Dépenses Generales", "Revenu du mois"}},
@@ -253,5 +254,50 @@ TEST(CompteEncours, AmountsThatAreNotFiniteShowNoFigure) {
         for (int r = 0; r < h.gridRows(); ++r) montants.emplace(h.cell(r, 0).toStdString(), h.cell(r, 3));
         for (const auto& l : c.vides) EXPECT_EQ(montants.at(l), "") << l;
         for (const auto& l : c.montres) EXPECT_TRUE(montants.at(l).endsWith(" €")) << l;
+    }
+}
+
+// A word typed as a payment's amount is stored as typed and counts as 0: the
+// statement shows the payment at 0.00 and every total as before it ("NANTES"
+// begins like "nan" but is no amount at all).
+TEST(CompteEncours, AWordTypedAsAnAmountCountsAsZero) {
+    harness::Harness h("Français");
+    Separator point('.');
+    const std::string path = december(h);
+    fillTable(path, "Decembre", sampleMonth());
+    auto montants = [&h] {
+        ASSERT_TRUE(h.open("MoisEnCours"));
+        h.clickToolbar(1);
+        ASSERT_EQ(h.screenName(), "CompteEncours");
+    };
+    auto lus = [&h] {
+        std::map<std::string, QString> m;
+        for (int r = 0; r < h.gridRows(); ++r) m.emplace(h.cell(r, 0).toStdString(), h.cell(r, 3));
+        return m;
+    };
+    montants();
+    const auto avant = lus();
+
+    ASSERT_TRUE(h.open("MoisEnCours"));
+    h.clickToolbar(5);
+    ASSERT_EQ(h.screenName(), "EnregisUn");
+    h.clickList(0);
+    h.typeEnter("VOYAGE");
+    h.typeEnter("1235");
+    h.typeEnter("NANTES");
+    h.typeEnter("14/12/2026");
+    h.clickToolbar(1);
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    const auto rows = harness::rows(path, "Decembre");
+    ASSERT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.at("Prix") == "NANTES"; }));
+    EXPECT_EQ(rows.at(0).at("Reste"), "1500");
+
+    montants();
+    const auto apres = lus();
+    EXPECT_EQ(apres.at("      VOYAGE"), "   0.00 €");
+    for (const char* total : {"Total Dépense de la Rubrique", "Total Des Dépenses Generales", "Reste sur le Compte",
+                              "Revenu du mois"}) {
+        EXPECT_FALSE(apres.at(total).isEmpty()) << total;
+        EXPECT_EQ(apres.at(total), avant.at(total)) << total;
     }
 }

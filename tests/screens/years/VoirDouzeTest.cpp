@@ -394,7 +394,7 @@ TEST(VoirDouze, CategoryViewOfAnArchivedYear) {
 // An amount that is no finite number shows no figure in the year view: its cell
 // is empty, and so is every total it enters; the other figures stand.
 TEST(VoirDouze, AmountsThatAreNotFiniteShowNoFigure) {
-    for (const char* valeur : {"1e999", "inf", "NaN"}) {
+    for (const char* valeur : {"1e999", "-1E999", " 1D400"}) {
         SCOPED_TRACE(valeur);
         Year t("Français");
         harness::setColumn(t.path, "Janvier", 1, "Prix", valeur);       // AXA
