@@ -2,10 +2,13 @@
 // program folder, one printout to a name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "core/Impressions.h"
+#include "core/Reprise.h"
 
 namespace {
 
@@ -69,4 +72,28 @@ TEST(Impressions, DifferentPrintoutsNeverShareAFile) {
     }
     EXPECT_EQ(quenza::FichierImpression("/home/x/Quenza", {"FAMILLE", "2026", "Janvier", "Releve"}),
               "/home/x/Quenza/FAMILLE-2026-Janvier-Releve.pdf");
+}
+
+// A printout cut short leaves its file under the temporary name: the start-up
+// still finds and removes it, whatever the category's name made of it.
+TEST(Impressions, TheStartUpFindsAPrintoutCutShort) {
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path() / "quenza-impressions-reprise";
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    const std::vector<std::vector<std::string>> impressions = {
+        {"FAMILLE", "2026", "Rubrique", "../AUTRE/X"},
+        {"FAMILLE", "2026", "Rubrique", "[A]*?"},
+        {"FAMILLE", "2026", "Rubrique", std::string(300, 'A')},
+        {"FAMILLE", "2026", "Fevrier", "Bascule"},
+    };
+    for (const auto& parties : impressions) {
+        const std::string pdf = quenza::FichierImpression(dossier.string(), parties);
+        std::ofstream(pdf + ".partial") << "cut short";
+        std::ofstream(pdf) << "a complete printout";
+    }
+    EXPECT_EQ(quenza::NettoieEcrituresInterrompues(dossier.string()), 4);
+    std::vector<std::string> restes;
+    for (const auto& f : std::filesystem::directory_iterator(dossier)) restes.push_back(f.path().extension().string());
+    EXPECT_EQ(restes, std::vector<std::string>(4, ".pdf"));
+    std::filesystem::remove_all(dossier);
 }

@@ -339,6 +339,32 @@ TEST(MenuQuenza, BothPromptsOpenEachEnterDoesItsOwnAction) {
     }
 }
 
+// Both prompts open, with the mouse: a click moves into either box, and Enter
+// acts in the box clicked.
+TEST(MenuQuenza, AClickMovesIntoEitherPromptsBox) {
+    Menu t("Français", 5);
+    harness::writeBytes(t.h.folder.file(kEncour), "AVANT\r\n");
+    t.ouvre();
+    t.h.clickToolbar(3);
+    t.h.clickToolbar(4);
+    EXPECT_EQ(t.h.focusName(), "Text2");
+    t.h.clickBox("Text1");
+    EXPECT_EQ(t.h.focusName(), "Text1");
+    t.h.clickBox("Text2");
+    EXPECT_EQ(t.h.focusName(), "Text2");
+    t.h.erase();
+    t.h.keys("6");
+    t.h.key(Qt::Key_Return);
+    EXPECT_EQ(t.h.focusName(), "Text3");
+    t.h.clickBox("Text1");
+    t.h.erase();
+    t.h.keys("4");
+    t.h.key(Qt::Key_Return);
+    EXPECT_EQ(t.moisEncour(), "4");
+    EXPECT_EQ(t.encour(), "AVANT\r\n");
+    EXPECT_EQ(t.h.screenName(), "MotDePasse");
+}
+
 // Both prompts open, with the keyboard alone: Tab and Shift+Tab go from one
 // box to the other, and Enter acts in the box that has the focus.
 TEST(MenuQuenza, TabGoesBetweenTheTwoPromptsBoxes) {
