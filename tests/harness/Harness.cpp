@@ -180,6 +180,10 @@ void Harness::clickButton(const char* name) {
     clickAt(require(find<QAbstractButton>(name), "button", name), QPoint(), std::string("button ") + name);
 }
 
+void Harness::clickBox(const char* name) {
+    clickAt(require(find<ui::EntryBox>(name), "entry box", name), QPoint(), std::string("entry box ") + name);
+}
+
 ui::EntryBox* Harness::focusedBox() const {
     QWidget* focus = frame->focusWidget();
     auto* box = qobject_cast<ui::EntryBox*>(focus);

@@ -87,6 +87,8 @@ public:
     void clickGrid(int row, int col = 1, const char* grid = "MSFlexGrid1");
     void clickList(int index, const char* list = "List1");
     void clickButton(const char* name);
+    // A click into the named entry box, at its centre, as a person moves into it with the mouse.
+    void clickBox(const char* name);
 
     // Why a person cannot click `target` at `pos` (its own coordinates; its
     // centre when null), or "" when the click reaches it.

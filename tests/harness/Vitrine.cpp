@@ -187,6 +187,14 @@ const std::vector<Etat>& Etats() {
              g.tape("Text3", "10");
              g.tape("Text4", "05/02/2026");
          }},
+        // The main menu with both prompts open: the take-back beside the
+        // consultation at its choice, the longest prompt.
+        {"MenuQuenza-deux-invites", "MenuQuenza",
+         [](ui::Frame&, const Gestes& g) {
+             g.bouton(3);
+             g.bouton(4);
+             g.tape("Text2", "3");
+         }},
     };
     return etats;
 }

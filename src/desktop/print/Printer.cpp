@@ -19,6 +19,11 @@ QString& testOutput() {
     return path;
 }
 
+bool& noPrinter() {
+    static bool none = false;
+    return none;
+}
+
 Document& lastDoc() {
     static Document doc;
     return doc;
@@ -53,7 +58,7 @@ QString Line::text() const {
 
 Printer::Printer(const QString& pdfPath) {
     const QString forced = testOutput();
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = noPrinter() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
     if (forced.isEmpty() && !info.isNull()) {
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         doc_.toPdf = false;
@@ -183,6 +188,8 @@ Result Printer::endDoc() {
 }
 
 void setTestOutput(const QString& pdfPath) { testOutput() = pdfPath; }
+
+void setTestNoPrinter(bool none) { noPrinter() = none; }
 
 const Document& lastDocument() { return lastDoc(); }
 

@@ -105,6 +105,9 @@ private:
 // Test seam: when path is not empty, every document goes to that PDF file,
 // whatever printers the system has. An empty path gives back the default.
 void setTestOutput(const QString& pdfPath);
+// Test seam: when true, the system is taken to have no printer, so every
+// document goes to the PDF file its printout names; false gives back the default.
+void setTestNoPrinter(bool none);
 // The document of the last endDoc.
 const Document& lastDocument();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Conventions.h"
+#include "core/Impressions.h"
 #include "desktop/print/Printer.h"
 #include "base/files/Files.h"
 
@@ -15,6 +16,7 @@ const Texte kLegende{"Mois Suivant", "Following month"};
 const Texte kTitre{" QUENZA FAMILIAL ", " DOMESTIC QUENZA "};
 const Texte kQuitter{"Quitter", "To leave"};
 const Texte kImprimer{"Imprimer", "To print"};
+const Texte kFichierResume{"Bascule", "Rollover"};  // the kind of printout in its file's name
 const Texte kPatientez{"PATIENTEZ JE TRIE", "EXERCISE PATIENCE I SORT OUT"};
 const Texte kPatientezArchives{"PATIENTEZ JE TRIE VOS ARCHIVES", "EXERCISE PATIENCE I SORT OUT YOUR ARCHIVES"};
 const Texte kPrelevement{"PRELEVEMENT", "TAKING"};
@@ -125,6 +127,7 @@ void MoisSuivant::Bascule(int mois) {
             return;
         }
         resume_ = quenza::BasculeMois(m, mois);
+        anneeOuverte_ = m.AnneeFichier();
     } catch (const std::exception& e) {
         Echec(T(kEchecBascule), e);
         return;
@@ -139,6 +142,7 @@ void MoisSuivant::FinAnnee() {
     quenza::FinAnnee fin(m, dossier + (modele.empty() ? std::string("Base.ruv") : modele));
     try {
         resume_ = fin.Construit();
+        anneeOuverte_ = std::to_string(fin.annee());
         fin.Installe();
     } catch (const std::exception& e) {
         Echec(T(kEchecAnnee), e);
@@ -244,8 +248,8 @@ void MoisSuivant::Command1_Click() { OuvreEcran("MotDePasse"); }
 void MoisSuivant::Imprim() {
     Toolbar1->setEnabled(false);
     const quenza::ResumeBascule& r = resume_;
-    const QString pdf = Q(app_.programFolder + m.PrefixeFichier + "-" + r.titre + ".pdf");
-    print::Printer p(pdf);
+    print::Printer p(Q(quenza::FichierImpression(app_.programFolder,
+                                                 {m.PrefixeFichier, anneeOuverte_, r.titre, S(T(kFichierResume))})));
     p.setFontName("Arial");
     p.setFontSize(10);
     p.setFontBold(false);

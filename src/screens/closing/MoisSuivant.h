@@ -30,6 +30,7 @@ private:
     void Imprim();
 
     quenza::ResumeBascule resume_;
+    std::string anneeOuverte_;  // the year of the month the roll-over opened
 
     ui::Toolbar* Toolbar1;
     QLabel* Label1;

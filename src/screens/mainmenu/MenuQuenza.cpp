@@ -64,8 +64,8 @@ MenuQuenza::MenuQuenza(ui::App& app) : ui::Screen(app, "MenuQuenza") {
     Image1->setAlignment(Qt::AlignCenter);
     Label2 = addLabel("Label2", 2900, 4700, 9000, 500, 12, true);
     Label2->setAlignment(Qt::AlignCenter);
-    // Each answer box stands under the prompt that asks it (its text centred);
-    // one prompt shows at a time.
+    // Each answer box stands under the prompt that asks it (its text centred).
+    // A second prompt opened over the first shows beside it, in Label5.
     Text1 = place(new ui::EntryBox, "Text1", 6800, 5400, 1200, 420, 12);
     Text2 = place(new ui::EntryBox, "Text2", 6800, 5400, 1200, 420, 12);
     Text3 = place(new ui::EntryBox, "Text3", 6800, 5400, 1200, 420, 12);
@@ -74,6 +74,9 @@ MenuQuenza::MenuQuenza(ui::App& app) : ui::Screen(app, "MenuQuenza") {
     Label3->setAlignment(Qt::AlignCenter);
     Label4 = addLabel("Label4", 2900, 7300, 9000, 500, 14, true);
     Label4->setAlignment(Qt::AlignCenter);
+    Label5 = addLabel("Label5", 2900, 4700, 9000, 500, 12, true);
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->hide();
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MenuQuenza::Toolbar1_ButtonClick);
     connect(Text1, &ui::EntryBox::Enter, this, &MenuQuenza::text1_KeyPress);
@@ -84,6 +87,7 @@ MenuQuenza::MenuQuenza(ui::App& app) : ui::Screen(app, "MenuQuenza") {
 
 void MenuQuenza::Form_Load() {
     ChargeEcran("QUENZA");
+    PlaceInvite = Label2->geometry();
     Lire();
 }
 
@@ -95,6 +99,9 @@ void MenuQuenza::Lire() {
 
     Image1->show();
     for (auto* box : {Text1, Text2, Text3, Text4}) box->hide();
+    InviteReprise = InviteConsult = nullptr;
+    Label5->clear();
+    Disposition();
     for (int k = 1; k <= 12; ++k) Toolbar1->setButtonEnabled(k, true);
 
     // The date line keeps the French order in both languages, with the names
@@ -182,11 +189,66 @@ void MenuQuenza::Command2() { OuvreEcran("MoisSuivant"); }
 
 void MenuQuenza::Command3() {
     Image1->hide();
-    for (auto* box : {Text2, Text3, Text4}) box->hide();  // the consult prompt gives way
-    Label2->setText(T(kReprendre));
+    if (!InviteReprise) InviteReprise = Invite(InviteConsult);
+    InviteReprise->setText(T(kReprendre));
     Text1->setText("1");
     Text1->show();
+    Disposition();
     Text1->setFocus();
+}
+
+ui::EntryBox* MenuQuenza::BoiteReprise() const { return InviteReprise ? Text1 : nullptr; }
+
+ui::EntryBox* MenuQuenza::BoiteConsult() const {
+    if (InviteConsult)
+        for (auto* box : {Text2, Text3, Text4})
+            if (!box->isHidden()) return box;
+    return nullptr;
+}
+
+void MenuQuenza::Disposition() {
+    const bool deux = InviteReprise && InviteConsult;
+    QRect gauche = PlaceInvite, droite = PlaceInvite;
+    if (deux) {
+        // Two halves of the prompt line with a gap between. Each grows upwards
+        // into the picture's place (hidden while a prompt is open), so that a
+        // long prompt takes two lines, its last one just above its box.
+        const int ecart = PlaceInvite.height() / 2;
+        const int largeur = (PlaceInvite.width() - ecart) / 2;
+        gauche = QRect(PlaceInvite.left(), PlaceInvite.top() - PlaceInvite.height(), largeur,
+                       2 * PlaceInvite.height());
+        droite = gauche.translated(PlaceInvite.width() - largeur, 0);
+    }
+    for (QLabel* invite : {Label2, Label5}) {
+        invite->setWordWrap(deux);
+        invite->setAlignment(deux ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignCenter);
+    }
+    Label2->setGeometry(gauche);
+    Label5->setGeometry(droite);
+    Label5->setVisible(deux);
+    auto sous = [](QLabel* invite, ui::EntryBox* boite) {
+        boite->move(invite->geometry().center().x() - (boite->width() - 1) / 2, boite->y());
+    };
+    if (InviteReprise) sous(InviteReprise, Text1);
+    if (InviteConsult)
+        for (auto* box : {Text2, Text3, Text4}) sous(InviteConsult, box);
+}
+
+bool MenuQuenza::focusNextPrevChild(bool next) {
+    ui::EntryBox* reprise = BoiteReprise();
+    ui::EntryBox* consult = BoiteConsult();
+    if (reprise && consult) {
+        const Qt::FocusReason raison = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+        if (focusWidget() == reprise) {
+            consult->setFocus(raison);
+            return true;
+        }
+        if (focusWidget() == consult) {
+            reprise->setFocus(raison);
+            return true;
+        }
+    }
+    return ui::Screen::focusNextPrevChild(next);
 }
 
 int MenuQuenza::MoisSaisi(const QString& texte) {
@@ -220,20 +282,23 @@ void MenuQuenza::text1_KeyPress() {
 
 void MenuQuenza::Command4() {
     Image1->hide();
-    for (auto* box : {Text1, Text3, Text4}) box->hide();  // the take-back prompt gives way
-    Label2->setText(T(kConsulter));
+    for (auto* box : {Text3, Text4}) box->hide();  // the prompt starts again at the month
+    if (!InviteConsult) InviteConsult = Invite(InviteReprise);
+    InviteConsult->setText(T(kConsulter));
     Text2->setText("1");
     Text2->show();
+    Disposition();
     Text2->setFocus();
 }
 
 void MenuQuenza::Text2_KeyPress() {
+    if (!InviteConsult) return;
     if (MoisSaisi(Text2->text().trimmed()) == 0) {
         MoisRefuse();
         Command4();
         return;
     }
-    Label2->setText(T(kChoix));
+    InviteConsult->setText(T(kChoix));
     Text2->hide();
     Text3->setText("E");
     Text3->show();
@@ -247,29 +312,31 @@ QString MenuQuenza::AnneeProposee() const {
 }
 
 void MenuQuenza::text3_KeyPress() {
+    if (!InviteConsult) return;
     Text3->hide();
     if (Text3->text().left(1).toUpper() == "A") {
-        Label2->setText(T(kAnnee));
+        InviteConsult->setText(T(kAnnee));
         Text4->setText(AnneeProposee());
         Text4->show();
         Text4->setFocus();
     } else {
-        Label2->clear();
+        InviteConsult->clear();
         Command4_Suite();
     }
 }
 
 void MenuQuenza::text4_KeyPress() {
+    if (!InviteConsult) return;
     const QString annee = Text4->text().trimmed();
     if (!annee.isEmpty() && !quenza::AnneeValide(annee.toStdString())) {
         MsgBox(T(kAnneeRefusee), ui::vbOKOnly | ui::vbExclamation);
-        Label2->setText(T(kAnnee));
+        InviteConsult->setText(T(kAnnee));
         Text4->setText(AnneeProposee());
         Text4->show();
         Text4->setFocus();
         return;
     }
-    Label2->clear();
+    InviteConsult->clear();
     Text4->hide();
     Command4_Suite();
 }

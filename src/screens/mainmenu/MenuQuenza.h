@@ -13,6 +13,10 @@ public:
     explicit MenuQuenza(ui::App& app);
     void Form_Load() override;
 
+protected:
+    // With both prompts open, Tab and Shift+Tab go from one answer box to the other.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void Lire();
     void Avertir();
@@ -39,11 +43,21 @@ private:
     // A month typed in a prompt: a whole number from 1 to 12; 0 otherwise.
     static int MoisSaisi(const QString& texte);
     void MoisRefuse();
+    // The prompt label of a prompt that opens: Label2 for the first one, Label5
+    // beside it for a second one opened over it.
+    QLabel* Invite(QLabel* autre) const { return autre == Label2 ? Label5 : Label2; }
+    // The answer box that a prompt shows (nullptr while it is closed).
+    ui::EntryBox* BoiteReprise() const;
+    ui::EntryBox* BoiteConsult() const;
+    // Places the open prompts: one alone in the middle, two side by side, the
+    // first on the left; each answer box under its own prompt.
+    void Disposition();
 
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
     QLabel* Label4;
+    QLabel* Label5;
     QLabel* Image1;
     ui::EntryBox* Text1;
     ui::EntryBox* Text2;
@@ -52,4 +66,8 @@ private:
     ui::Toolbar* Toolbar1;
     QString LigneDate;
     QString Tampon;
+    // The label of each open prompt (nullptr while it is closed).
+    QLabel* InviteReprise = nullptr;
+    QLabel* InviteConsult = nullptr;
+    QRect PlaceInvite;  // Label2 as loaded: the place of one prompt alone
 };

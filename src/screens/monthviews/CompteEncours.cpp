@@ -8,6 +8,7 @@
 
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
+#include "core/Impressions.h"
 #include "core/TableMois.h"
 #include "core/VueMois.h"
 #include "desktop/print/Printer.h"
@@ -22,6 +23,7 @@ const Texte kTitre{"Voir Compte", "To see Account"};
 const Texte kBandeau{"Quenza Familial", "Domestic quenza"};
 const Texte kQuitter{"QUITTER", "To LEAVE"};
 const Texte kImprimer{"IMPRIMER", "To PRINT"};
+const Texte kFichierReleve{"Releve", "Statement"};  // the kind of printout in its file's name
 const Texte kCompte{"Compte  ", "Account  "};
 const Texte kAnnee{" Année ", " Year "};
 const Texte kIntitule{"INTITULE", "TITLE"};
@@ -247,16 +249,16 @@ void CompteEncours::Command1_Click() {
 // The printed statement. Its expenses and income are the statement's totals.
 void CompteEncours::Imprim() {
     // No printout of a month that cannot be read.
-    OuvreFichierCompte();
+    const std::string anneeImprimee = OuvreFichierCompte();
     m.NomMois(m.NumMois);
     if (!m.LireMois(m.NomDuMois)) {
         MsgBox(T(kMoisIllisible), ui::vbOKOnly | ui::vbExclamation);
         return;
     }
     Toolbar1->setEnabled(false);
-    const QString pdf = QString::fromStdString(app_.programFolder + m.PrefixeFichier + "-" +
-                                               quenza::NomTableMois(m.NumMois, Francais()) + ".pdf");
-    print::Printer p(pdf);
+    print::Printer p(Q(quenza::FichierImpression(
+        app_.programFolder,
+        {m.PrefixeFichier, anneeImprimee, quenza::NomTableMois(m.NumMois, Francais()), S(T(kFichierReleve))})));
     p.setFontName("Arial");
     p.setFontSize(10);
     p.setFontBold(false);

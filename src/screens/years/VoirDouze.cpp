@@ -5,6 +5,7 @@
 
 #include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
+#include "core/Impressions.h"
 #include "core/VueMois.h"
 
 namespace {
@@ -526,8 +527,8 @@ void VoirDouze::ImprimTot() {
         if (!quenza::Trim(nom).empty()) rubriques.push_back(nom);
     const quenza::Douze annee = quenza::LitDouze(m, rubriques);
 
-    print::Printer p(Q(app_.programFolder + m.PrefixeFichier + "-" + contexte.annee + "-") + T(kFichierRapport) +
-                     ".pdf");
+    print::Printer p(Q(quenza::FichierImpression(app_.programFolder,
+                                                 {m.PrefixeFichier, contexte.annee, S(T(kFichierRapport))})));
     Feuille f(p, {{5, T(kIntituleImprime)}, {35, T(kDate)}, {60, T(kNumero)}, {95, T(kMontant)}});
     for (const auto& mois : annee.mois) {
         f.groupe({{}, {{50, T(kMoisDe) + Q(quenza::Majuscules(mois.nom))}}, {}});
@@ -567,8 +568,8 @@ void VoirDouze::Imprim() {
     const std::string rubrique = rubriques[static_cast<std::size_t>(contexte.nombre)];
     const quenza::Douze annee = quenza::LitDouze(m, {rubrique});
 
-    print::Printer p(Q(app_.programFolder + m.PrefixeFichier + "-" + contexte.annee + "-") + T(kFichierRubrique) +
-                     ".pdf");
+    print::Printer p(Q(quenza::FichierImpression(
+        app_.programFolder, {m.PrefixeFichier, contexte.annee, S(T(kFichierRubrique)), rubrique})));
     Feuille f(p, {{5, T(kIntituleImprime)}, {35, T(kDate)}, {60, T(kNumero)}, {95, T(kMontant)}});
     double total = 0;
     for (const auto& mois : annee.mois) {

@@ -2,6 +2,8 @@
 // prompts, the franc converter and the buttons that leave it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/HandOff.h"
 #include "harness/Harness.h"
 #include "harness/MonthTable.h"
@@ -195,29 +197,209 @@ TEST(MenuQuenza, ConsultPromptsWriteEncour) {
     }
 }
 
-// Each answer box of the take-back and consult prompts stands under its
-// prompt (the prompt's text is centred on the screen), at every step.
+// Each answer box of the take-back and consult prompts stands under its own
+// prompt, whole and within reach, at every step: a prompt alone is centred on
+// the screen; a second one opened over the first stands beside it, whichever
+// came first.
 TEST(MenuQuenza, EachAnswerBoxStandsUnderItsPrompt) {
-    Menu t("Français", 5);
-    t.ouvre();
-    auto sousLInvite = [&](const char* nom) {
-        SCOPED_TRACE(nom);
-        auto* boite = t.h.find<ui::EntryBox>(nom);
-        const QRect invite = t.h.find<QLabel>("Label2")->geometry();
-        ASSERT_TRUE(boite->isVisible());
-        EXPECT_LE(std::abs(boite->geometry().center().x() - invite.center().x()), 1);
-        EXPECT_GE(boite->y(), invite.bottom());
-        EXPECT_LE(boite->y() - invite.bottom(), boite->height());
-        EXPECT_EQ(t.h.obstacle(boite), "");
+    struct Etape {
+        std::function<void(harness::Harness&)> geste;
+        std::vector<std::pair<const char*, const char*>> invites;  // box, its prompt
     };
+    auto bouton = [](int k) { return [k](harness::Harness& h) { h.clickToolbar(k); }; };
+    auto tape = [](const char* texte, const char* boite) {
+        return [=](harness::Harness& h) { h.typeEnter(texte, boite); };
+    };
+    const std::pair<const char*, std::vector<Etape>> cas[] = {
+        {"take-back alone", {{bouton(3), {{"Text1", "MOIS A REPRENDRE"}}}}},
+        {"consult alone",
+         {{bouton(4), {{"Text2", "MOIS A CONSULTER"}}},
+          {tape("3", "Text2"), {{"Text3", "E = EN COURS / A = ARCHIVE"}}},
+          {tape("A", "Text3"), {{"Text4", "ANNEE CONCERNEE"}}}}},
+        {"take-back, then consult",
+         {{bouton(3), {{"Text1", "MOIS A REPRENDRE"}}},
+          {bouton(4), {{"Text1", "MOIS A REPRENDRE"}, {"Text2", "MOIS A CONSULTER"}}},
+          {tape("3", "Text2"), {{"Text1", "MOIS A REPRENDRE"}, {"Text3", "E = EN COURS / A = ARCHIVE"}}},
+          {tape("A", "Text3"), {{"Text1", "MOIS A REPRENDRE"}, {"Text4", "ANNEE CONCERNEE"}}}}},
+        {"consult, then take-back",
+         {{bouton(4), {{"Text2", "MOIS A CONSULTER"}}},
+          {tape("3", "Text2"), {{"Text3", "E = EN COURS / A = ARCHIVE"}}},
+          {bouton(3), {{"Text3", "E = EN COURS / A = ARCHIVE"}, {"Text1", "MOIS A REPRENDRE"}}}}},
+    };
+    for (const auto& [nom, etapes] : cas) {
+        SCOPED_TRACE(nom);
+        Menu t("Français", 5);
+        t.ouvre();
+        int n = 0;
+        for (const auto& etape : etapes) {
+            SCOPED_TRACE("step " + std::to_string(++n));
+            etape.geste(t.h);
+            std::vector<QRect> places;
+            for (const auto& [nomBoite, texte] : etape.invites) {
+                SCOPED_TRACE(nomBoite);
+                auto* boite = t.h.find<ui::EntryBox>(nomBoite);
+                QLabel* invite = nullptr;
+                for (const char* l : {"Label2", "Label5"})
+                    if (t.h.visible(l) && t.h.label(l) == texte) invite = t.h.find<QLabel>(l);
+                ASSERT_NE(invite, nullptr) << "no prompt shows " << texte;
+                ASSERT_TRUE(boite->isVisible());
+                const QRect g = invite->geometry();
+                EXPECT_LE(std::abs(boite->geometry().center().x() - g.center().x()), 1);
+                EXPECT_GE(boite->y(), g.bottom());
+                EXPECT_LE(boite->y() - g.bottom(), boite->height());
+                EXPECT_EQ(t.h.obstacle(boite), "");
+                // The prompt's text is read whole.
+                const int hauteur = invite->wordWrap() ? invite->heightForWidth(g.width()) : invite->sizeHint().height();
+                EXPECT_LE(hauteur, g.height());
+                if (!invite->wordWrap()) {
+                    EXPECT_LE(invite->sizeHint().width(), g.width());
+                }
+                places.push_back(g);
+                places.push_back(boite->geometry());
+            }
+            if (places.size() == 4) {
+                EXPECT_FALSE(places[0].intersects(places[2]));  // the two prompts
+                EXPECT_FALSE(places[1].intersects(places[3]));  // the two boxes
+                // The first prompt opened stays on the left.
+                EXPECT_LT(places[1].x(), places[3].x());
+            }
+        }
+    }
+}
+
+// Both prompts open: each box keeps its own Enter, reached with the mouse.
+TEST(MenuQuenza, BothPromptsOpenEachEnterDoesItsOwnAction) {
+    // Month in progress 5; the open file's year is 2026.
+    struct Cas {
+        const char* nom;
+        int premier, second;  // the buttons, in the order they are pressed
+        std::function<void(harness::Harness&)> gestes;
+        std::string mois, encour, ecran;
+    } cas[] = {
+        {"take-back answered, consult opened first", 4, 3,
+         [](harness::Harness& h) { h.typeEnter("7", "Text1"); }, "7", "AVANT\r\n", "MotDePasse"},
+        {"take-back answered, consult at its choice", 3, 4,
+         [](harness::Harness& h) {
+             h.typeEnter("2", "Text2");
+             EXPECT_TRUE(h.visible("Text1"));
+             h.typeEnter("8", "Text1");
+         },
+         "8", "AVANT\r\n", "MotDePasse"},
+        {"consult answered, take-back opened first", 3, 4,
+         [](harness::Harness& h) {
+             h.typeEnter("2", "Text2");
+             EXPECT_EQ(h.find<ui::EntryBox>("Text1")->text(), "1");
+             h.typeEnter("E", "Text3");
+         },
+         "5", "CONSULT\r\n 2 \r\n 5 \r\n", "MoisConsulter"},
+        {"consult answered to its year, take-back opened last", 4, 3,
+         [](harness::Harness& h) {
+             h.typeEnter("11", "Text2");
+             h.typeEnter("A", "Text3");
+             h.typeEnter("2021", "Text4");
+         },
+         "5", "ARCHIVE\r\n 11 \r\n2021\r\n", "MoisConsulter"},
+        {"a refused take-back leaves the consult prompt as it was", 4, 3,
+         [](harness::Harness& h) {
+             h.typeEnter("13", "Text1");
+             EXPECT_EQ(h.lastMessage(), "LE MOIS EST UN NOMBRE DE 1 A 12");
+             EXPECT_TRUE(h.visible("Text1"));
+             EXPECT_TRUE(h.visible("Text2"));
+             EXPECT_EQ(h.label("Label2"), "MOIS A CONSULTER");
+             EXPECT_EQ(h.label("Label5"), "MOIS A REPRENDRE");
+             h.typeEnter("4", "Text2");
+             h.typeEnter("E", "Text3");
+         },
+         "5", "CONSULT\r\n 4 \r\n 5 \r\n", "MoisConsulter"},
+        {"a refused consulted month leaves the take-back prompt as it was", 3, 4,
+         [](harness::Harness& h) {
+             h.typeEnter("0", "Text2");
+             EXPECT_TRUE(h.visible("Text2"));
+             EXPECT_TRUE(h.visible("Text1"));
+             EXPECT_EQ(h.label("Label2"), "MOIS A REPRENDRE");
+             h.typeEnter("9", "Text1");
+         },
+         "9", "AVANT\r\n", "MotDePasse"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Menu t("Français", 5);
+        harness::writeBytes(t.h.folder.file(kEncour), "AVANT\r\n");
+        db::Database::open(t.fichier)->exec("UPDATE Mois SET Encour = '5'");
+        t.ouvre();
+        t.h.clickToolbar(c.premier);
+        t.h.clickToolbar(c.second);
+        EXPECT_TRUE(t.h.visible("Text1"));
+        EXPECT_TRUE(t.h.visible("Text2"));
+        EXPECT_EQ(t.h.unreachable(), "");
+        c.gestes(t.h);
+        EXPECT_EQ(t.moisEncour(), c.mois);
+        EXPECT_EQ(t.encour(), c.encour);
+        EXPECT_EQ(t.h.screenName(), c.ecran);
+    }
+}
+
+// Both prompts open, with the mouse: a click moves into either box, and Enter
+// acts in the box clicked.
+TEST(MenuQuenza, AClickMovesIntoEitherPromptsBox) {
+    Menu t("Français", 5);
+    harness::writeBytes(t.h.folder.file(kEncour), "AVANT\r\n");
+    t.ouvre();
     t.h.clickToolbar(3);
-    sousLInvite("Text1");
     t.h.clickToolbar(4);
-    sousLInvite("Text2");
-    t.h.typeEnter("3");
-    sousLInvite("Text3");
-    t.h.typeEnter("A");
-    sousLInvite("Text4");
+    EXPECT_EQ(t.h.focusName(), "Text2");
+    t.h.clickBox("Text1");
+    EXPECT_EQ(t.h.focusName(), "Text1");
+    t.h.clickBox("Text2");
+    EXPECT_EQ(t.h.focusName(), "Text2");
+    t.h.erase();
+    t.h.keys("6");
+    t.h.key(Qt::Key_Return);
+    EXPECT_EQ(t.h.focusName(), "Text3");
+    t.h.clickBox("Text1");
+    t.h.erase();
+    t.h.keys("4");
+    t.h.key(Qt::Key_Return);
+    EXPECT_EQ(t.moisEncour(), "4");
+    EXPECT_EQ(t.encour(), "AVANT\r\n");
+    EXPECT_EQ(t.h.screenName(), "MotDePasse");
+}
+
+// Both prompts open, with the keyboard alone: Tab and Shift+Tab go from one
+// box to the other, and Enter acts in the box that has the focus.
+TEST(MenuQuenza, TabGoesBetweenTheTwoPromptsBoxes) {
+    Menu t("English", 5);
+    harness::writeBytes(t.h.folder.file(kEncour), "BEFORE\r\n");
+    const std::string mois = t.moisEncour();
+    t.ouvre();
+    t.h.clickToolbar(4);
+    t.h.clickToolbar(3);
+    EXPECT_EQ(t.h.focusName(), "Text1");
+    t.h.key(Qt::Key_Tab);
+    EXPECT_EQ(t.h.focusName(), "Text2");
+    t.h.keys("6");  // the proposed "1" is replaced
+    t.h.key(Qt::Key_Return);
+    EXPECT_EQ(t.h.focusName(), "Text3");
+    EXPECT_EQ(t.h.label("Label2"), "E = IN PROGRESS / A = ARCHIVE");
+    t.h.key(Qt::Key_Tab);
+    EXPECT_EQ(t.h.focusName(), "Text1");
+    t.h.key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(t.h.focusName(), "Text3");
+    t.h.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(t.h.focusName(), "Text1");
+    t.h.key(Qt::Key_Tab);
+    t.h.keys("a");
+    t.h.key(Qt::Key_Return);
+    EXPECT_EQ(t.h.focusName(), "Text4");
+    t.h.key(Qt::Key_Tab);
+    EXPECT_EQ(t.h.focusName(), "Text1");
+    EXPECT_EQ(t.h.find<ui::EntryBox>("Text1")->text(), "1");
+    t.h.key(Qt::Key_Tab);
+    t.h.keys("2020");
+    t.h.key(Qt::Key_Return);
+    EXPECT_EQ(t.encour(), "ARCHIVE\r\n 6 \r\n2020\r\n");
+    EXPECT_EQ(t.moisEncour(), mois);  // the take-back box took no Enter
+    EXPECT_EQ(t.h.screenName(), "MoisConsulter");
 }
 
 TEST(MenuQuenza, TheProposedArchiveYearIsTheOpenFilesYearMinusOne) {
