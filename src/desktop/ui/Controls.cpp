@@ -189,6 +189,20 @@ void Toolbar::click(int index) {
     b->click();
 }
 
+void Toolbar::keyPressEvent(QKeyEvent* event) {
+    // A held Enter repeats: the repeats do not press a button that took the
+    // focus from the box where Enter was first pressed.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        for (int k = 1; k <= count(); ++k) {
+            if (!button(k)->hasFocus()) continue;
+            event->accept();
+            click(k);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 namespace {
 Qt::Alignment toQt(int alignment) {
     switch (alignment) {

@@ -39,6 +39,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // Enter (Return or keypad Enter) presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
