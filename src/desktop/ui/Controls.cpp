@@ -189,6 +189,20 @@ void Toolbar::click(int index) {
     b->click();
 }
 
+void Toolbar::keyPressEvent(QKeyEvent* event) {
+    // A held Enter repeats: the repeats do not press a button that took the
+    // focus from the box where Enter was first pressed.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        for (int k = 1; k <= count(); ++k) {
+            if (!button(k)->hasFocus()) continue;
+            event->accept();
+            click(k);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 namespace {
 Qt::Alignment toQt(int alignment) {
     switch (alignment) {
@@ -814,6 +828,33 @@ void FlexGrid::cliquee(const QModelIndex& index) {
 }
 
 namespace {
+// Enter (Return or the keypad's) or Space without Shift, Ctrl or Alt: the key
+// that picks the current row or cell of a list or a grid. A key held down
+// picks once.
+enum class Choix { Non, Oui, Repete };
+Choix ToucheDeChoix(const QKeyEvent* event) {
+    const auto touche = event->key();
+    if (touche != Qt::Key_Return && touche != Qt::Key_Enter && touche != Qt::Key_Space) return Choix::Non;
+    if (event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return Choix::Non;
+    return event->isAutoRepeat() ? Choix::Repete : Choix::Oui;
+}
+}  // namespace
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    const Choix choix = ToucheDeChoix(event);
+    if (choix != Choix::Non && currentIndex().isValid()) {
+        event->accept();
+        if (choix == Choix::Repete) return;
+        const QModelIndex index = currentIndex();
+        // Highlighted as a click highlights it.
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        cliquee(index);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+namespace {
 // Shows a chosen character in place of each typed one.
 class MaskStyle : public QProxyStyle {
 public:
@@ -923,6 +964,19 @@ void ListBox::clickItem(int index) {
     if (isHidden() || !isEnabled() || index < 0 || index >= count()) return;
     setCurrentRow(index);
     emit itemClicked(item(index));
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const Choix choix = ToucheDeChoix(event);
+    if (choix != Choix::Non && currentItem()) {
+        event->accept();
+        if (choix == Choix::Repete) return;
+        QListWidgetItem* choisi = currentItem();
+        choisi->setSelected(true);
+        emit itemClicked(choisi);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 }  // namespace ui

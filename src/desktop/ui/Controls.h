@@ -39,6 +39,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // Enter (Return or keypad Enter) presses the button that has the focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -92,7 +94,8 @@ public:
     // The row and column of the last click.
     int Row() const { return row_; }
     int Col() const { return col_; }
-    // A click on a cell, as the user makes it.
+    // A click on a cell, as the user makes it. Enter or Space on the current
+    // cell picks it as a click on it does.
     void clickCell(int row, int col);
 
     // The height of a row for the grid's font: its line and a margin above and below.
@@ -110,6 +113,7 @@ protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class Cellules;
@@ -158,7 +162,7 @@ private:
     bool propose_ = false;
 };
 
-// List box: a click on item i reports it.
+// List box: a click on item i reports it, as Enter or Space on the current item does.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -169,6 +173,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ui

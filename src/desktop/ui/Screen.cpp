@@ -1,9 +1,13 @@
 #include "desktop/ui/Screen.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 #include <map>
 
@@ -227,6 +231,35 @@ void Screen::RemplitRubriques(QListWidget* liste, Casse casse) {
     }
     const auto nombre = std::min(m.ListeRubriques.size(), static_cast<std::size_t>(std::max(0.0, m.NbRubriques)));
     for (std::size_t i = 0; i < nombre; ++i) liste->addItem(Q(quenza::Majuscules(m.ListeRubriques[i])));
+}
+
+void Screen::AttendConfirmation(Toolbar* barre, int bouton) {
+    QToolButton* b = barre ? barre->button(bouton) : nullptr;
+    if (b && !b->isHidden() && b->isEnabled()) b->setFocus(Qt::OtherFocusReason);
+}
+
+bool Screen::focusNextPrevChild(bool next) {
+    // Qt passes the focus of a control hidden or disabled on as Tab does: to
+    // the next control that takes it, often a button that leaves the screen.
+    QWidget* f = QApplication::focusWidget();
+    if (isVisible() && f && f != this && isAncestorOf(f) && (!f->isVisible() || !f->isEnabled())) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void Screen::keyPressEvent(QKeyEvent* event) {
+    const bool entree = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    // A held Enter repeats: the repeats do not press a button that took the
+    // focus from the box where Enter was first pressed.
+    if (entree && !event->isAutoRepeat() && b && isAncestorOf(b) && b->isVisible() && b->isEnabled()) {
+        event->accept();
+        b->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool Screen::LireLangue() {

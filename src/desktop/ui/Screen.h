@@ -119,6 +119,20 @@ protected:
     // element, the empty last one included, as they are with Casse::TellesQuelles.
     enum class Casse { Majuscules, TellesQuelles };
     void RemplitRubriques(QListWidget* liste, Casse casse = Casse::Majuscules);
+    // The entry is complete and waits for its confirmation: the keyboard focus
+    // goes to button `bouton` of `barre` (shown and enabled), which Enter and
+    // Space then press.
+    void AttendConfirmation(Toolbar* barre, int bouton);
+
+    // A control that has the keyboard focus and is hidden or disabled (a box
+    // whose step is over) hands it to no other control: the screen keeps it
+    // until it gives it to the control where the work goes on, so a key meant
+    // for the box never reaches a button that leaves or starts again. Tab and
+    // Shift+Tab move it as usual.
+    bool focusNextPrevChild(bool next) override;
+    // Enter (Return or keypad Enter) presses the command button that has the
+    // focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
     App& app_;
     quenza::Module1& m;

@@ -114,6 +114,7 @@ void Code::text3_KeyPress() {
         // The protection could not be computed: the old password stays.
         MsgBox(T(kErreur), ui::vbOKOnly | ui::vbCritical);
         Text3->show();
+        Text3->setFocus();
         return;
     }
     std::string compte;

@@ -117,6 +117,7 @@ void BanqueUn::Text2_KeyPress() {
     }
     Label6->setText(QString());
     Travail();
+    AttendConfirmation(Toolbar1, 1);
 }
 
 void BanqueUn::Travail() {

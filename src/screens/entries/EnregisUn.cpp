@@ -155,6 +155,7 @@ void EnregisUn::Saisie(int box) {
             Label7->hide();
             Toolbar1->setButtonVisible(1, true);
             Toolbar1->setButtonVisible(2, true);
+            AttendConfirmation(Toolbar1, 1);
             break;
     }
 }

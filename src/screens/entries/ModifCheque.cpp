@@ -276,6 +276,7 @@ void ModifCheque::Text5_KeyPress() {
     Label3[4]->setText(Text5->text());
     Toolbar1->setButtonVisible(1, true);
     Toolbar1->setButtonVisible(2, true);
+    AttendConfirmation(Toolbar1, 1);
 }
 
 void ModifCheque::Toolbar1_ButtonClick(int index) {

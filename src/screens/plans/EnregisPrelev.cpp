@@ -199,6 +199,7 @@ void EnregisPrelev::text4_KeyPress() {
     Text4->hide();
     Toolbar1->setButtonVisible(1, true);
     Toolbar1->setButtonVisible(2, true);
+    AttendConfirmation(Toolbar1, 1);
 }
 
 // The save: the direct debit into the first free record of the month in

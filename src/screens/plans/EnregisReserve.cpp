@@ -193,6 +193,7 @@ void EnregisReserve::text3_KeyPress() {
     Text3->hide();
     Toolbar1->setButtonVisible(1, true);
     Toolbar1->setButtonVisible(2, true);
+    AttendConfirmation(Toolbar1, 1);
 }
 
 // The save: the three values of records 1 to 3, in one transaction. The new

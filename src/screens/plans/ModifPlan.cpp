@@ -342,6 +342,7 @@ void ModifPlan::Text5_KeyPress() {
     LigneResume(2, T(kResumeDate), Text5->text());
     Toolbar1->setButtonVisible(1, true);
     Toolbar1->setButtonVisible(2, true);
+    AttendConfirmation(Toolbar1, 1);
 }
 
 void ModifPlan::Toolbar1_ButtonClick(int index) {

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -230,6 +232,72 @@ TEST_F(FlexGrid, AFillIsToldOnceAndShownWhenPainted) {
             if (p.red() > 150 && p.green() < 100 && p.blue() < 100) ++rouges;
         }
     EXPECT_GT(rouges, 20);
+}
+
+// The keys that pick the current cell as a click picks it: Enter, the
+// keypad's Enter, Space; not with Shift, Ctrl or Alt, and once while held.
+TEST_F(FlexGrid, EnterOrSpacePicksTheCurrentCellOnce) {
+    struct Cas {
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        bool repete;
+        int choix;
+    };
+    const Cas cas[] = {{Qt::Key_Return, Qt::NoModifier, false, 1},   {Qt::Key_Enter, Qt::KeypadModifier, false, 1},
+                       {Qt::Key_Space, Qt::NoModifier, false, 1},    {Qt::Key_Return, Qt::NoModifier, true, 0},
+                       {Qt::Key_Return, Qt::ShiftModifier, false, 0}, {Qt::Key_Space, Qt::ControlModifier, false, 0},
+                       {Qt::Key_Return, Qt::AltModifier, false, 0},  {Qt::Key_A, Qt::NoModifier, false, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QKeySequence(c.touche | c.modificateurs).toString().toStdString() + (c.repete ? " held" : ""));
+        g.setCurrentIndex(g.model()->index(2, 1));
+        g.clearSelection();
+        QSignalSpy clics(&g, &ui::FlexGrid::Click);
+        QKeyEvent appui(QEvent::KeyPress, c.touche, c.modificateurs, QString(), c.repete);
+        QCoreApplication::sendEvent(&g, &appui);
+        EXPECT_EQ(clics.size(), c.choix);
+        if (c.choix) {
+            EXPECT_TRUE(appui.isAccepted());
+            EXPECT_EQ(g.Row(), 2);
+            EXPECT_EQ(g.Col(), 1);
+            EXPECT_EQ(g.selectionModel()->selectedIndexes(), QModelIndexList{g.model()->index(2, 1)});
+        }
+    }
+    // With no current cell, Enter is left to the window.
+    g.setCurrentIndex(QModelIndex());
+    QSignalSpy clics(&g, &ui::FlexGrid::Click);
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&g, &entree);
+    EXPECT_EQ(clics.size(), 0);
+    EXPECT_FALSE(entree.isAccepted());
+}
+
+// A list picks its current item with the same keys.
+TEST(ListBox, EnterOrSpacePicksTheCurrentItemOnce) {
+    ui::ListBox l;
+    l.addItems({"ASSURANCES", "BANQUE", "ENERGIE"});
+    l.show();
+    struct Cas {
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        bool repete;
+        int choix;
+    };
+    const Cas cas[] = {{Qt::Key_Return, Qt::NoModifier, false, 1},    {Qt::Key_Enter, Qt::KeypadModifier, false, 1},
+                       {Qt::Key_Space, Qt::NoModifier, false, 1},     {Qt::Key_Space, Qt::NoModifier, true, 0},
+                       {Qt::Key_Return, Qt::ControlModifier, false, 0}, {Qt::Key_Down, Qt::NoModifier, false, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QKeySequence(c.touche | c.modificateurs).toString().toStdString() + (c.repete ? " held" : ""));
+        l.setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        l.clearSelection();
+        QSignalSpy clics(&l, &ui::ListBox::Click);
+        QKeyEvent appui(QEvent::KeyPress, c.touche, c.modificateurs, QString(), c.repete);
+        QCoreApplication::sendEvent(&l, &appui);
+        EXPECT_EQ(clics.size(), c.choix);
+        if (c.choix) {
+            EXPECT_EQ(l.ListIndex(), 1);
+            EXPECT_TRUE(l.item(1)->isSelected());
+        }
+    }
 }
 
 // The grid draws its scroll bars its own way (in pieces, clipped to the bar):

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <map>
 #include <memory>
 
 #include "harness/Harness.h"
@@ -167,3 +171,92 @@ TEST(Screen, EveryScreenCanBeReached) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box whose Enter ends its step (hidden or disabled), a toolbar whose
+// button 1 leaves, a command button: each counts its presses.
+class EcranClavier : public ui::Screen {
+public:
+    explicit EcranClavier(ui::App& app) : ui::Screen(app, "EcranClavier") {
+        Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 930, 8);
+        Toolbar1->addButton("Quitter");
+        Toolbar1->addButton("Enregistrer");
+        Text1 = place(new ui::EntryBox, "Text1", 3600, 3000, 4800, 420, 11);
+        Retour = place(new QPushButton("Retour"), "Retour", 5100, 7600, 1800, 500, 10);
+        connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int k) { ++boutons[k]; });
+        connect(Retour, &QPushButton::clicked, this, [this] { ++retours; });
+        connect(Text1, &ui::EntryBox::Enter, this, [this] { finEtape(); });
+    }
+    void Form_Load() override {
+        ChargeEcran();
+        show();
+        Text1->setFocus();
+    }
+    void Confirmation() { AttendConfirmation(Toolbar1, 2); }
+    ui::Toolbar* Toolbar1;
+    ui::EntryBox* Text1;
+    QPushButton* Retour;
+    std::function<void()> finEtape = [] {};
+    std::map<int, int> boutons;
+    int retours = 0;
+};
+
+QUENZA_SCREEN(EcranClavier)
+
+}  // namespace
+
+// A box that ends its step with the focus hands it to no button: Space and
+// Enter then press nothing, until the screen gives the focus on.
+TEST(Screen, ABoxWhoseStepEndsHandsItsFocusToNoButton) {
+    const std::pair<const char*, std::function<void(EcranClavier&)>> fins[] = {
+        {"hidden", [](EcranClavier& e) { e.Text1->hide(); }},
+        {"disabled", [](EcranClavier& e) { e.Text1->setEnabled(false); }},
+        {"toolbar hidden with its button", [](EcranClavier& e) { e.Toolbar1->hide(); }},
+    };
+    for (const auto& [nom, fin] : fins) {
+        SCOPED_TRACE(nom);
+        harness::Harness h;
+        ASSERT_TRUE(h.open("EcranClavier"));
+        auto& e = *static_cast<EcranClavier*>(h.screen());
+        if (std::string(nom) == "toolbar hidden with its button") e.Toolbar1->button(1)->setFocus();
+        else e.finEtape = [&e, fin = fin] { fin(e); };
+        ASSERT_EQ(h.focusName(), std::string(nom).starts_with("toolbar") ? "Button1" : "Text1");
+        if (std::string(nom).starts_with("toolbar")) fin(e);
+        else h.key(Qt::Key_Return);
+        EXPECT_EQ(h.focusName(), "EcranClavier");
+        for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) h.key(k);
+        EXPECT_TRUE(e.boutons.empty());
+        EXPECT_EQ(e.retours, 0);
+        // Tab still moves it on.
+        h.key(Qt::Key_Tab);
+        EXPECT_NE(h.focusName(), "EcranClavier");
+    }
+}
+
+// Enter, keypad Enter and Space press the toolbar button or the command button
+// that has the focus; a repeat of a held Enter presses nothing.
+TEST(Screen, EnterAndSpacePressTheFocusedButton) {
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+        harness::Harness h;
+        ASSERT_TRUE(h.open("EcranClavier"));
+        auto& e = *static_cast<EcranClavier*>(h.screen());
+        e.Confirmation();
+        ASSERT_EQ(h.focusName(), "Button2");
+        h.key(k);
+        EXPECT_EQ(e.boutons, (std::map<int, int>{{2, 1}}));
+        e.Retour->setFocus(Qt::TabFocusReason);
+        h.key(k);
+        EXPECT_EQ(e.retours, 1);
+        if (k == Qt::Key_Space) continue;
+        for (QWidget* w : std::initializer_list<QWidget*>{e.Retour, e.Toolbar1->button(2)}) {
+            w->setFocus(Qt::TabFocusReason);
+            QTest::simulateEvent(h.frame->windowHandle(), true, k, Qt::NoModifier, "\r", true);
+            QTest::simulateEvent(h.frame->windowHandle(), false, k, Qt::NoModifier, "\r", false);
+            harness::Harness::settle();
+        }
+        EXPECT_EQ(e.retours, 1);
+        EXPECT_EQ(e.boutons, (std::map<int, int>{{2, 1}}));
+    }
+}

@@ -139,3 +139,23 @@ TEST(Code, ARowWithoutANameIsAnsweredAndListedAgain) {
 }
 
 }  // namespace
+
+// A new password that cannot be protected is typed again: its box has the
+// keyboard focus back, and Enter there stores it once it can be.
+TEST(Code, ANewPasswordNotProtectedIsTypedAgainInItsBox) {
+    Comptes t("Français");
+    ASSERT_TRUE(t.h.open("Code"));
+    t.h.clickGrid(1);
+    t.h.typeEnter("autre", "Text2");
+    const quenza::CoutHachage cout = t.h.m.seams.coutMotPasse;
+    t.h.m.seams.coutMotPasse.memoire = 1;  // below what the hash accepts
+    t.h.keys("neuf");
+    t.h.key(Qt::Key_Return);
+    EXPECT_FALSE(t.h.lastMessage().isEmpty());
+    EXPECT_EQ(t.h.screenName(), "Code");
+    EXPECT_EQ(t.h.focusName(), "Text3");
+    t.h.m.seams.coutMotPasse = cout;
+    t.h.key(Qt::Key_Return);
+    EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+    EXPECT_TRUE(quenza::VerifieMotPasse("NEUF", t.passe(t.banque)));
+}
