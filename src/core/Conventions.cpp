@@ -278,8 +278,6 @@ std::string PointDecimal(std::string text) {
     return text;
 }
 
-double LitMontant(const std::string& text) { return ValeurTexte(PointDecimal(text)); }
-
 LectureMontant LitMontantFini(const std::string& text) {
     LectureMontant lu;
     bool deborde = false;
@@ -287,6 +285,8 @@ LectureMontant LitMontantFini(const std::string& text) {
     lu.fini = !deborde;
     return lu;
 }
+
+double LitMontant(const std::string& text) { return LitMontantFini(text).montant; }
 
 namespace {
 constexpr double kFrancsParEuro = 6.55957;
