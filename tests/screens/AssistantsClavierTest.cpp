@@ -153,7 +153,9 @@ void Saisit(harness::Harness& h, const Assistant& a) {
 
 // The last step gives the focus to button 1, which the confirming key presses.
 TEST(AssistantsClavier, TheKeyAtTheLastStepConfirmsTheEntry) {
-    for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    for (const auto& [touche, modificateur] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                              std::pair{Qt::Key_Enter, Qt::KeypadModifier},
+                                              std::pair{Qt::Key_Space, Qt::NoModifier}}) {
         for (const Assistant& a : Assistants()) {
             SCOPED_TRACE(std::string(a.ecran) + ", key " + QKeySequence(touche).toString().toStdString());
             harness::Harness h("Français");
@@ -165,7 +167,7 @@ TEST(AssistantsClavier, TheKeyAtTheLastStepConfirmsTheEntry) {
             EXPECT_EQ(h.focusName(), "Button1");
             const std::string& attendu = kAttendu.at(a.ecran);
             EXPECT_NE(a.stocke(harness::rows(chemin, a.table)), attendu);
-            h.key(touche);
+            h.key(touche, modificateur);
             EXPECT_EQ(a.stocke(harness::rows(chemin, a.table)), attendu);
             EXPECT_TRUE(h.dialogs.shown.empty());
         }
