@@ -2,12 +2,15 @@
 
 #include <QComboBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 
 #include "screens/startup/Copyright.h"
 #include "screens/startup/Demarrage.h"
+#include "screens/startup/Fond.h"
 #include "harness/EcransEssai.h"
 #include "harness/Harness.h"
 #include "base/files/Files.h"
@@ -112,6 +115,57 @@ TEST_F(Demarrage, WithoutAccountTheFrameHoldsTheAccountCreationAlone) {
     EXPECT_EQ(h.screenName(), "Creer");
     EXPECT_EQ(h.m.CodeAppel, 0);
     EXPECT_EQ(h.frame->area()->subWindowList().size(), 1);
+}
+
+// The background on screen, if any.
+quenza::Fond* FondAffiche() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* fond = qobject_cast<quenza::Fond*>(w); fond && fond->isVisible()) return fond;
+    return nullptr;
+}
+
+// The splash and the language choice of a first start stand above the
+// background: the splash's window stands for the background's, which a window
+// manager keeps beneath it; the background stays behind the language choice
+// and the splash that follows it takes it over. The frame then stands centred
+// on the display's room.
+TEST_F(Demarrage, TheStartUpWindowsStandAboveTheBackground) {
+    for (const bool premier : {false, true}) {
+        SCOPED_TRACE(premier ? "first start" : "later start");
+        harness::Harness h;
+        if (premier) std::filesystem::remove(h.folder.file("Langue.dat"));
+        h.folder.createAccount("FAMILLE", "SECRET");
+        h.frame->hide();
+        quenza::Demarre(h.app);
+        h.settle();
+        quenza::Fond* fond = FondAffiche();
+        EXPECT_NE(fond, nullptr) << "the background is on screen";
+        if (!fond) continue;
+        if (premier) {
+            EXPECT_EQ(h.screenName(), "Language");
+            EXPECT_TRUE(h.frame->isVisible());
+            EXPECT_TRUE(h.frame->topmost());
+            h.clickButton("Command1");
+            h.settle();
+            EXPECT_EQ(FondAffiche(), fond) << "the splash takes over the background of the language choice";
+        }
+        quenza::Copyright* splash = essai::Splash();
+        ASSERT_NE(splash, nullptr);
+        ArreteMinuterie(splash);
+        ASSERT_NE(splash->windowHandle(), nullptr);
+        EXPECT_EQ(splash->windowHandle()->transientParent(), fond->windowHandle());
+        EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        for (int tick = 1; tick <= 99; ++tick) splash->Timer1_Timer();
+        h.settle();
+        EXPECT_EQ(FondAffiche(), nullptr);
+        EXPECT_EQ(h.screenName(), "MotDePasse");
+        const QRect salle = h.frame->screen()->availableGeometry();
+        const QRect cadre = h.frame->frameGeometry();
+        EXPECT_TRUE(salle.contains(cadre));
+        EXPECT_LE(std::abs(cadre.center().x() - salle.center().x()), 1);
+        EXPECT_LE(std::abs(cadre.center().y() - salle.center().y()), 1);
+    }
 }
 
 TEST(Language, FromTheLoginBringsTheLoginBackInTheNewLanguageWithTheCountReset) {
