@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev libsodium-dev
           libgtest-dev libbenchmark-dev fonts-liberation fonts-dejavu-core poppler-utils xdg-utils
-          adwaita-icon-theme)
+          adwaita-icon-theme xvfb xdotool openbox x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

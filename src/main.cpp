@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
         const QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
         return QDesktopServices::openUrl(url);
     };
-    quenza::Demarre(app);
+    // A second copy on the same program folder says so and ends, having
+    // touched nothing.
+    if (!quenza::Demarre(app)) return 1;
     const int code = application.exec();
     delete app.frame;  // nothing when the closed frame is already gone
     return code;

@@ -6,11 +6,13 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Module1.h"
+#include "base/files/Verrou.h"
 
 namespace ui {
 
@@ -79,6 +81,8 @@ struct App {
     // The program folder: where Base.ruv and the help pages lie.
     std::string programFolder;
     std::string homeFolder;  // the user's home folder ("" = QDir::homePath()); tests point it at a temporary folder
+    // The program folder held by this copy of the program, from its start on.
+    std::unique_ptr<sys::VerrouDossier> verrou;
 };
 
 }  // namespace ui

@@ -23,7 +23,7 @@ QString Copyright::TexteVersion() {
 }
 
 Copyright::Copyright(ui::App& app)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::SplashScreen),
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::SplashScreen | Qt::WindowStaysOnTopHint),
       app_(app),
       Frame1(new QFrame(this)),
       imgLogo(new QLabel(Frame1)),
@@ -81,11 +81,14 @@ Copyright::~Copyright() {
 }
 
 void Copyright::Form_Load() {
+    // The background a first start kept behind the language choice, or a new one.
+    if (!fond_) fond_ = Fond::Present();
     if (!fond_) {
         fond_ = new Fond(app_);
         fond_->Form_Load();
     }
     if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+    fond_->PorteDevant(*this);
     ui::PremierPlan(this);
     quenza::Module1& m = app_.m;
     if (sys::Existe(m.Fichier("Langue.dat"))) {
@@ -99,9 +102,14 @@ void Copyright::Form_Load() {
     } else {
         // First start: the language is chosen before anything else; its OK
         // starts this screen again.
+        // The background stays behind it until the splash that follows.
         m.CodeAppel = 33;
         Menu::AfficheCadre(app_);
-        if (app_.frame) app_.frame->OuvreEcran("Language");
+        if (app_.frame) {
+            fond_->PorteDevant(*app_.frame);
+            app_.frame->OuvreEcran("Language");
+        }
+        fond_ = nullptr;
         Unload();
     }
 }

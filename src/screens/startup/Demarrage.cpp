@@ -1,13 +1,49 @@
 #include "screens/startup/Demarrage.h"
 
+#include <QLocale>
+#include <QtGlobal>
+
 #include "screens/startup/Copyright.h"
 #include "core/Compte.h"
+#include "core/Conventions.h"
+#include "core/HandOff.h"
 #include "core/Reprise.h"
+#include "base/files/Files.h"
 #include "desktop/ui/Frame.h"
 
 namespace quenza {
 
-void Demarre(ui::App& app) {
+namespace {
+// The refusal of a second copy: French, English.
+using ui::Texte;
+const Texte kDejaOuvert{"QUENZA est déjà ouvert sur ce dossier : une seule copie du programme à la fois.",
+                        "DOMESTIC QUENZA is already open on this folder: one copy of the program at a time."};
+
+// The language of the refusal: "Langue.dat" read as every screen reads it,
+// or, on a very first start, the system's.
+bool RefusEnFrancais(const ui::App& app) {
+    const std::string langue = app.m.Fichier("Langue.dat");
+    if (sys::Existe(langue)) return EstFrancais(LireLangue(langue));
+    return QLocale::system().language() == QLocale::French;
+}
+}  // namespace
+
+QString TexteDejaOuvert(bool francais) { return QString::fromUtf8(francais ? kDejaOuvert.fr : kDejaOuvert.en); }
+
+bool Demarre(ui::App& app) {
+    // One copy of the program per program folder, before anything is read or
+    // written there. A folder that cannot hold the lock (read-only) cannot be
+    // written by either copy: the program starts.
+    if (!app.verrou) {
+        auto verrou = std::make_unique<sys::VerrouDossier>(app.programFolder);
+        if (verrou->etat() == sys::VerrouDossier::Etat::DejaPris) {
+            const QString texte = TexteDejaOuvert(RefusEnFrancais(app));
+            qWarning("%s", texte.toUtf8().constData());
+            app.dialogs.message(nullptr, texte, ui::vbOKOnly | ui::vbExclamation, "QUENZA");
+            return false;
+        }
+        app.verrou = std::move(verrou);
+    }
     // What a crash cut short, before the login lists the accounts: an account
     // creation, a year end, the writes of the program's own files.
     NettoieCreations(app.programFolder);
@@ -18,6 +54,7 @@ void Demarre(ui::App& app) {
         frame->setAttribute(Qt::WA_DeleteOnClose);
     }
     LanceCopyright(app);
+    return true;
 }
 
 }  // namespace quenza

@@ -1,14 +1,22 @@
 // Start-up of the program in a program folder.
 #pragma once
 
+#include <QString>
+
 #include "desktop/ui/App.h"
 
 namespace quenza {
 
-// Starts the program: what a crash cut short settled in the program folder
-// (core/Compte.h, core/Reprise.h), the splash (or the language choice on a
-// first start), then the main frame with the login. Uses the application's
-// frame, or makes one that lives until the program ends.
-void Demarre(ui::App& app);
+// Starts the program: the program folder taken for this copy of the program,
+// what a crash cut short settled in it (core/Compte.h, core/Reprise.h), the
+// splash (or the language choice on a first start), then the main frame with
+// the login. Uses the application's frame, or makes one that lives until the
+// program ends. When another copy holds the folder, says so in the language of
+// "Langue.dat" (the system's without it) and returns false having touched
+// nothing: this copy then ends.
+bool Demarre(ui::App& app);
+
+// The text of that refusal, French or English.
+QString TexteDejaOuvert(bool francais);
 
 }  // namespace quenza

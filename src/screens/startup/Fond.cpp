@@ -1,7 +1,9 @@
 #include "screens/startup/Fond.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "screens/startup/FormZoomed.h"
 #include "desktop/ui/Pictures.h"
@@ -29,6 +31,18 @@ void Fond::Form_Load(QRect ecran) {
     show();
     Image1->setGeometry(rect());
     Image1->setPixmap(ui::Pictures::background(width(), height()));
+}
+
+Fond* Fond::Present() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* fond = qobject_cast<Fond*>(w); fond && fond->isVisible()) return fond;
+    return nullptr;
+}
+
+void Fond::PorteDevant(QWidget& fenetre) {
+    fenetre.winId();  // its window exists from now on
+    if (QWindow* w = fenetre.windowHandle()) w->setTransientParent(windowHandle());
+    if (fenetre.isVisible()) fenetre.raise();
 }
 
 }  // namespace quenza

@@ -18,6 +18,15 @@ public:
     // The same on a screen of the given geometry (pixels).
     void Form_Load(QRect ecran);
 
+    // The background on screen, if any: the one a first start keeps behind the
+    // language choice, which the splash that follows takes over.
+    static Fond* Present();
+    // Keeps a start-up window above the background, with a window manager and
+    // without one: a window of a transient kind (the splash) stands for the
+    // background, which a manager keeps beneath it; every window is raised
+    // above it, which is what stacks windows when no manager runs.
+    void PorteDevant(QWidget& fenetre);
+
 private:
     ui::App& app_;
     QLabel* Image1;

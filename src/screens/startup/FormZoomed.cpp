@@ -1,7 +1,11 @@
 #include "screens/startup/FormZoomed.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -40,11 +44,24 @@ QPoint PositionCentree(QSize fenetre, QRect disponible) {
             disponible.top() + std::max(0, (disponible.height() - fenetre.height()) / 2)};
 }
 
+void AttendAffichage(QWidget& fenetre) {
+    QElapsedTimer attente;
+    attente.start();
+    const QWindow* w = fenetre.windowHandle();
+    while (w && fenetre.isVisible() && !w->isExposed() && attente.elapsed() < kAttenteAffichageMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+}
+
 void AjusteCadre(QWidget& cadre, Module1& m) {
     QScreen* screen = cadre.screen() ? cadre.screen() : QGuiApplication::primaryScreen();
     const QSize disponible = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    // Shown, the window's title bar and borders are what the window system
+    // added to it: none where no window manager runs.
+    const QWindow* fenetre = cadre.windowHandle();
     QSize decoration = cadre.frameGeometry().size() - cadre.geometry().size();
-    if (!cadre.isVisible() || decoration.isEmpty()) decoration = kDecorationParDefaut;
+    if (!cadre.isVisible() || !fenetre || !fenetre->isExposed()) decoration = kDecorationParDefaut;
     AjusteCadre(cadre, m, disponible, decoration);
     // Centred on the desktop's room, over the background.
     if (screen) cadre.move(PositionCentree(cadre.size() + decoration, screen->availableGeometry()));

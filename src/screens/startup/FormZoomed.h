@@ -33,8 +33,15 @@ void AjusteCadre(QWidget& cadre, Module1& m, QSize disponible, QSize decoration)
 // the desktop's available room.
 QPoint PositionCentree(QSize fenetre, QRect disponible);
 
+// Lets the window system show a window just shown (processing its events,
+// input aside), so that its title bar and borders are known; kAttenteAffichageMs
+// at most.
+inline constexpr int kAttenteAffichageMs = 2000;
+void AttendAffichage(QWidget& fenetre);
+
 // The same from the available room of the frame's screen and the frame's own
-// decoration (kDecorationParDefaut while it is not known).
+// decoration: what the window system added to it once it is shown (none where
+// no window manager runs), kDecorationParDefaut until then.
 void AjusteCadre(QWidget& cadre, Module1& m);
 
 }  // namespace quenza

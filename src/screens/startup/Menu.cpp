@@ -12,6 +12,7 @@ void AfficheCadre(ui::App& app) {
     }
     ui::Frame* frame = app.frame;
     ui::PremierPlan(frame);
+    AttendAffichage(*frame);
     frame->resize(ui::Screen::px(12000), ui::Screen::px(9000));
     RetailleForme(*frame, app.m);
     AjusteCadre(*frame, app.m);

@@ -244,7 +244,8 @@ TEST_F(Creer, TheStartRemovesWhatACutShortCreationLeft) {
         harness::writeBytes(h.folder.file(reste), "x");
     quenza::Demarre(h.app);
     EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*"),
-              (std::vector<std::string>{"Base.ruv", "FAMILLE2026.kad", "Langue.dat", "notes.creation.txt"}));
+              (std::vector<std::string>{sys::kFichierVerrou, "Base.ruv", "FAMILLE2026.kad", "Langue.dat",
+                                        "notes.creation.txt"}));
 }
 
 // A listed account file is complete: its Usager row names the account of the

@@ -2,15 +2,20 @@
 
 #include <QComboBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "screens/startup/Copyright.h"
 #include "screens/startup/Demarrage.h"
+#include "screens/startup/Fond.h"
 #include "harness/EcransEssai.h"
 #include "harness/Harness.h"
 #include "base/files/Files.h"
+#include "base/files/Verrou.h"
 
 namespace {
 
@@ -114,6 +119,115 @@ TEST_F(Demarrage, WithoutAccountTheFrameHoldsTheAccountCreationAlone) {
     EXPECT_EQ(h.frame->area()->subWindowList().size(), 1);
 }
 
+// The background on screen, if any.
+quenza::Fond* FondAffiche() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* fond = qobject_cast<quenza::Fond*>(w); fond && fond->isVisible()) return fond;
+    return nullptr;
+}
+
+// The splash and the language choice of a first start stand above the
+// background: the splash's window stands for the background's, which a window
+// manager keeps beneath it; the background stays behind the language choice
+// and the splash that follows it takes it over. The frame then stands centred
+// on the display's room.
+TEST_F(Demarrage, TheStartUpWindowsStandAboveTheBackground) {
+    for (const bool premier : {false, true}) {
+        SCOPED_TRACE(premier ? "first start" : "later start");
+        harness::Harness h;
+        if (premier) std::filesystem::remove(h.folder.file("Langue.dat"));
+        h.folder.createAccount("FAMILLE", "SECRET");
+        h.frame->hide();
+        quenza::Demarre(h.app);
+        h.settle();
+        quenza::Fond* fond = FondAffiche();
+        EXPECT_NE(fond, nullptr) << "the background is on screen";
+        if (!fond) continue;
+        if (premier) {
+            EXPECT_EQ(h.screenName(), "Language");
+            EXPECT_TRUE(h.frame->isVisible());
+            EXPECT_TRUE(h.frame->topmost());
+            h.clickButton("Command1");
+            h.settle();
+            EXPECT_EQ(FondAffiche(), fond) << "the splash takes over the background of the language choice";
+        }
+        quenza::Copyright* splash = essai::Splash();
+        ASSERT_NE(splash, nullptr);
+        ArreteMinuterie(splash);
+        ASSERT_NE(splash->windowHandle(), nullptr);
+        EXPECT_EQ(splash->windowHandle()->transientParent(), fond->windowHandle());
+        EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        for (int tick = 1; tick <= 99; ++tick) splash->Timer1_Timer();
+        h.settle();
+        EXPECT_EQ(FondAffiche(), nullptr);
+        EXPECT_EQ(h.screenName(), "MotDePasse");
+        const QRect salle = h.frame->screen()->availableGeometry();
+        const QRect cadre = h.frame->frameGeometry();
+        EXPECT_TRUE(salle.contains(cadre));
+        EXPECT_LE(std::abs(cadre.center().x() - salle.center().x()), 1);
+        EXPECT_LE(std::abs(cadre.center().y() - salle.center().y()), 1);
+    }
+}
+
+// Every file of a folder and its bytes.
+std::map<std::string, std::string> Contenu(const std::string& dossier) {
+    std::map<std::string, std::string> fichiers;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(dossier))
+        if (f.is_regular_file()) fichiers[f.path().string()] = harness::readBytes(f.path().string());
+    return fichiers;
+}
+
+// While another copy holds the program folder, a start says so in the
+// language of "Langue.dat" and stops there: no window, no file touched, not
+// even what the start-up's cleaning would remove. Once the other copy has
+// gone, the start goes on.
+TEST_F(Demarrage, ASecondCopyOnTheFolderSaysSoAndTouchesNothing) {
+    struct Cas {
+        const char* langue;  // "" : no "Langue.dat" (a first start)
+        const char* texte;   // "" : either language
+    };
+    const Cas cas[] = {
+        {"Français", "QUENZA est déjà ouvert sur ce dossier : une seule copie du programme à la fois."},
+        {"English", "DOMESTIC QUENZA is already open on this folder: one copy of the program at a time."},
+        {"", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.langue);
+        harness::Harness h(*c.langue ? c.langue : "Français");
+        if (!*c.langue) std::filesystem::remove(h.folder.file("Langue.dat"));
+        h.folder.createAccount("FAMILLE", "SECRET");
+        harness::writeBytes(h.folder.file("Lire.ruv.partial"), "x");  // a write a crash cut short
+        h.frame->hide();
+        {
+            sys::VerrouDossier autre(h.folder.path());
+            ASSERT_EQ(autre.etat(), sys::VerrouDossier::Etat::Pris);
+            const auto avant = Contenu(h.folder.path());
+            EXPECT_FALSE(quenza::Demarre(h.app));
+            h.settle();
+            ASSERT_EQ(h.dialogs.shown.size(), 1u);
+            const QString texte = h.lastMessage();
+            if (*c.texte) {
+                EXPECT_EQ(texte, QString::fromUtf8(c.texte));
+            } else {
+                EXPECT_TRUE(texte == quenza::TexteDejaOuvert(true) || texte == quenza::TexteDejaOuvert(false));
+            }
+            EXPECT_EQ(essai::Splash(), nullptr);
+            EXPECT_EQ(FondAffiche(), nullptr);
+            EXPECT_FALSE(h.frame->isVisible());
+            EXPECT_EQ(h.frame->current(), nullptr);
+            EXPECT_EQ(Contenu(h.folder.path()), avant);
+        }
+        // The other copy gone, this one starts: its cleaning runs.
+        EXPECT_TRUE(quenza::Demarre(h.app));
+        h.settle();
+        EXPECT_FALSE(std::filesystem::exists(h.folder.file("Lire.ruv.partial")));
+        EXPECT_TRUE(essai::Splash() != nullptr || h.screenName() == "Language");
+        EXPECT_EQ(h.dialogs.shown.size(), 1u);
+        essai::FermeDemarrage();
+    }
+}
+
 TEST(Language, FromTheLoginBringsTheLoginBackInTheNewLanguageWithTheCountReset) {
     harness::Harness h("Français");
     h.folder.createAccount("FAMILLE", "SECRET");
@@ -154,11 +268,11 @@ TEST(Language, FromTheLoginBringsTheLoginBackInTheNewLanguageWithTheCountReset) 
 namespace {
 
 // Every file of a program folder and of its archives, "Archives/" before the
-// names of the latter, the template and "Langue.dat" aside.
+// names of the latter, the template, "Langue.dat" and the lock's file aside.
 std::vector<std::string> FichiersDossier(const std::string& dossier) {
     std::vector<std::string> noms;
     for (const auto& n : sys::ListeFichiers(dossier, "*"))
-        if (n != "Base.ruv" && n != "Langue.dat") noms.push_back(n);
+        if (n != "Base.ruv" && n != "Langue.dat" && n != sys::kFichierVerrou) noms.push_back(n);
     for (const auto& n : sys::ListeFichiers(dossier + "Archives", "*")) noms.push_back("Archives/" + n);
     std::sort(noms.begin(), noms.end());
     return noms;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
 
 #include "screens/startup/Fond.h"
 #include "screens/startup/FormZoomed.h"
@@ -38,6 +40,34 @@ TEST(Fond, CoversTheWholeDisplayAndTheFrameStandsCentred) {
         EXPECT_TRUE(disponible.contains(place));
         EXPECT_LE(std::abs(place.center().x() - disponible.center().x()), 1);
         EXPECT_LE(std::abs(place.center().y() - disponible.center().y()), 1);
+    }
+}
+
+// Shown, the frame is fitted to what the window system really added to it:
+// nothing where no window manager runs (a frameless window here), a border of
+// 2 pixels on this platform otherwise. As large as the room holds it, less
+// than a step of the ratio (1% of 12000 x 9000 twips) is left one way, and it
+// stands centred.
+TEST(Fond, TheFrameShownIsFittedToItsRealTitleBarAndBorders) {
+    for (const bool sansBords : {true, false}) {
+        SCOPED_TRACE(sansBords ? "nothing added" : "borders");
+        harness::Harness h;
+        QWidget cadre(nullptr, sansBords ? Qt::FramelessWindowHint : Qt::WindowFlags());
+        quenza::RetailleForme(cadre, h.m, QSize(2560, 1440));  // a ratio larger than the room holds
+        cadre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&cadre));
+        quenza::AjusteCadre(cadre, h.m);
+        const QRect salle = cadre.screen()->availableGeometry();
+        const QRect place = cadre.frameGeometry();
+        if (sansBords) {
+            EXPECT_EQ(place, cadre.geometry());
+        }
+        EXPECT_TRUE(salle.contains(place));
+        EXPECT_TRUE(salle.width() - place.width() < ui::Screen::px(120) ||
+                    salle.height() - place.height() < ui::Screen::px(90))
+            << place.width() << "x" << place.height() << " in " << salle.width() << "x" << salle.height();
+        EXPECT_LE(std::abs(place.center().x() - salle.center().x()), 1);
+        EXPECT_LE(std::abs(place.center().y() - salle.center().y()), 1);
     }
 }
 
