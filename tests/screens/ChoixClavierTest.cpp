@@ -73,7 +73,6 @@ void Va(harness::Harness& h, const char* nom, int ligne) {
 struct Choix {
     const char* controle;
     int ligne;
-    bool change = true;  // the pick changes what the screen shows
 };
 
 struct Cas {
@@ -103,8 +102,8 @@ void DeuxComptes(harness::Harness& h, const char* ecran) {
 const std::vector<Cas>& Ecrans() {
     static const std::vector<Cas> cas = {
         {"login", "Français", [](harness::Harness& h) { DeuxComptes(h, "MotDePasse"); }, {{"MSFlexGrid1", 2}}},
-        {"login, the heading", "English", [](harness::Harness& h) { DeuxComptes(h, "MotDePasse"); },
-         {{"MSFlexGrid1", 0, false}, {"MSFlexGrid1", 1}}},
+        {"login", "English", [](harness::Harness& h) { DeuxComptes(h, "MotDePasse"); },
+         {{"MSFlexGrid1", 1}}},
         {"account deletion", "Français", [](harness::Harness& h) { DeuxComptes(h, "Supprime"); },
          {{"MSFlexGrid1", 2}}},
         {"password change", "English", [](harness::Harness& h) { DeuxComptes(h, "Code"); }, {{"MSFlexGrid1", 3}}},
@@ -126,7 +125,7 @@ const std::vector<Cas>& Ecrans() {
          [](harness::Harness& h) { Vitrine(h, "RubriqueVoir", [](harness::Harness& x) { x.typeEnter("E", "Text2"); }); },
          {{"List2", 3}}},
         {"move", "Français", [](harness::Harness& h) { Vitrine(h, "Mouvement"); },
-         {{"List1", 7}, {"Grid1", 0, false}, {"Grid1", 1}, {"List1", 3}}},
+         {{"List1", 7}, {"Grid1", 1}, {"List1", 3}}},
         {"payment modification", "Français", [](harness::Harness& h) { Vitrine(h, "ModifCheque"); },
          {{"List1", 7}, {"Grid1", 1}}},
         {"direct debit modification", "Français", [](harness::Harness& h) { Vitrine(h, "ModifPrel"); },
@@ -156,9 +155,7 @@ std::vector<std::string> Deroule(const Cas& c, const std::function<void(harness:
         const std::string avant = Etat(h);
         choisit(h, choix);
         etats.push_back(Etat(h));
-        if (choix.change) {
-            EXPECT_NE(etats.back(), avant) << choix.controle << " " << choix.ligne << " changed nothing";
-        }
+        EXPECT_NE(etats.back(), avant) << choix.controle << " " << choix.ligne << " changed nothing";
     }
     return etats;
 }
@@ -176,10 +173,10 @@ TEST(ChoixClavier, EnterOrSpaceOnARowDoesWhatAClickOnItDoes) {
             SCOPED_TRACE(QKeySequence(touche).toString().toStdString());
             const auto touches = Deroule(c, [&](harness::Harness& h, const Choix& choix) {
                 Atteint(h, choix.controle);
+                Va(h, choix.controle, choix.ligne);
                 // A grid's current cell stands in the column a click picks.
                 if (auto* g = h.find<ui::FlexGrid>(choix.controle); g && g->currentIndex().column() == 0)
                     h.key(Qt::Key_Right);
-                Va(h, choix.controle, choix.ligne);
                 h.key(touche, modificateur);
             });
             ASSERT_EQ(touches.size(), clics.size());

@@ -642,22 +642,96 @@ QStyle* StyleGrille() {
 }
 }  // namespace
 
+// The heading: row 0 drawn in the view's horizontal header, which the view
+// keeps above its rows, as wide and as scrolled as its columns. Its cells
+// are drawn as the view draws its own, grid lines included, and a click on
+// one is a click on the cell of row 0. Row 0 itself is hidden in the view.
+class FlexGrid::Titres : public QHeaderView {
+public:
+    explicit Titres(FlexGrid* grille) : QHeaderView(Qt::Horizontal, grille), grille_(grille) {
+        setSectionsClickable(false);
+        setHighlightSections(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), grille_->palette().color(QPalette::Base));
+        if (grille_->rows() == 0 || count() == 0) return;
+        QStyleOptionViewItem opt;
+        grille_->initViewItemOption(&opt);
+        const QStyleOptionViewItem base = opt;
+        const int trait = grille_->showGrid() ? 1 : 0;
+        const QColor couleur = QColor::fromRgb(static_cast<QRgb>(grille_->style()->styleHint(
+            QStyle::SH_Table_GridLineColor, &base, grille_)));
+        const QModelIndex courante = grille_->currentIndex();
+        const int premiere = std::max(visualIndexAt(0), 0);
+        int derniere = visualIndexAt(viewport()->width() - 1);
+        if (derniere < 0) derniere = count() - 1;
+        for (int v = premiere; v <= derniere; ++v) {
+            const int c = logicalIndex(v);
+            if (isSectionHidden(c) || sectionSize(c) <= 0) continue;
+            const QRect place(sectionViewportPosition(c), 0, sectionSize(c), viewport()->height());
+            const QModelIndex index = grille_->model()->index(0, c);
+            opt = base;
+            opt.rect = place.adjusted(0, 0, -trait, -trait);
+            if (grille_->selectionModel()->isSelected(index)) opt.state |= QStyle::State_Selected;
+            if (index == courante && grille_->hasFocus()) opt.state |= QStyle::State_HasFocus;
+            grille_->itemDelegate()->paint(&painter, opt, index);
+            if (trait) {
+                painter.setPen(couleur);
+                painter.drawLine(place.right(), place.top(), place.right(), place.bottom());
+                painter.drawLine(place.left(), place.bottom(), place.right(), place.bottom());
+            }
+        }
+    }
+    // A click on a heading's cell as on a cell of the view: pressed, it is
+    // the current one; released on the same cell, it is reported.
+    void mousePressEvent(QMouseEvent* event) override {
+        presse_ = -1;
+        if (event->button() != Qt::LeftButton) return;
+        const int c = logicalIndexAt(event->position().toPoint());
+        if (c < 0 || grille_->rows() == 0) return;
+        if (grille_->focusPolicy() & Qt::ClickFocus) grille_->setFocus(Qt::MouseFocusReason);
+        grille_->setCurrentIndex(grille_->model()->index(0, c));
+        presse_ = c;
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const int c = presse_;
+        presse_ = -1;
+        if (event->button() != Qt::LeftButton || c < 0 || c != logicalIndexAt(event->position().toPoint()) ||
+            grille_->rows() == 0)
+            return;
+        grille_->cliquee(grille_->model()->index(0, c));
+    }
+
+private:
+    FlexGrid* grille_;
+    int presse_ = -1;
+};
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     setItemDelegate(new DessinCellule(this));
     cellules_ = new Cellules(this);
+    titres_ = new Titres(this);
+    setHorizontalHeader(titres_);
     // The grids write in the application's own family of font, not the
     // screen's, at the screen's sizes.
     QFont police = QApplication::font();
     police.setFamily(police.family());
     setFont(police);
-    // The narrowest column keeps the measure of that font at its first size.
-    horizontalHeader()->setMinimumSectionSize(horizontalHeader()->minimumSectionSize());
     cellules_->setGras(font());
     setModel(cellules_);
-    horizontalHeader()->hide();
+    // The narrowest column keeps the measure of that font at its first size.
+    titres_->setMinimumSectionSize(titres_->minimumSectionSize());
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
-    tailles([this] { verticalHeader()->setDefaultSectionSize(hauteurLigne()); });
+    tailles([this] {
+        verticalHeader()->setDefaultSectionSize(hauteurLigne());
+        titres_->setFixedHeight(hauteurLigne());
+    });
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -681,6 +755,36 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
         barre->setStyleSheet("QScrollBar { }");
     }
     connect(this, &QAbstractItemView::clicked, this, &FlexGrid::cliquee);
+    connect(cellules_, &QAbstractItemModel::modelReset, this, &FlexGrid::nouvelleForme);
+    // The heading shows the highlight and the texts of row 0 as they change.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, titres_->viewport(),
+            qOverload<>(&QWidget::update));
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, titres_->viewport(),
+            qOverload<>(&QWidget::update));
+    connect(cellules_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut) {
+        if (haut.row() == 0) titres_->viewport()->update();
+    });
+}
+
+void FlexGrid::nouvelleForme() {
+    // Laid out at once, before any painting, as tailles() does.
+    if (rows() > 0) {
+        const QSignalBlocker muet(verticalHeader());
+        setRowHidden(0, true);
+    }
+    // A grid filled again shows its first rows and columns.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    updateGeometries();
+    titres_->viewport()->update();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    // The view would make its first cell the current one, a cell the
+    // person never picked: Down goes to the first row under the heading.
+    const bool aucune = !currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    if (aucune && currentIndex().isValid()) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 int FlexGrid::hauteurLigne() const {
@@ -701,6 +805,12 @@ bool FlexGrid::viewportEvent(QEvent* event) {
 
 QRect FlexGrid::visualRect(const QModelIndex& index) const {
     if (cellules_->enAttente()) cellules_->signale();
+    // A cell of row 0 stands in the heading, just above the rows.
+    if (index.isValid() && index.row() == 0 && index.model() == cellules_ && !isColumnHidden(index.column())) {
+        const int trait = showGrid() ? 1 : 0;
+        return QRect(columnViewportPosition(index.column()), -titres_->height(), columnWidth(index.column()) - trait,
+                     titres_->height() - trait);
+    }
     return QTableView::visualRect(index);
 }
 
@@ -717,7 +827,10 @@ void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 void FlexGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         // The rows and the headings follow the grid's font (the rows all share one height).
-        tailles([this] { verticalHeader()->setDefaultSectionSize(hauteurLigne()); });
+        tailles([this] {
+        verticalHeader()->setDefaultSectionSize(hauteurLigne());
+        titres_->setFixedHeight(hauteurLigne());
+    });
         cellules_->setGras(font());
         for (int c = 0; c < cols(); ++c) titreLisible(c);
     }

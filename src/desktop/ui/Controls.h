@@ -63,6 +63,10 @@ private:
 // kept by the grid where they are set; the view hears of a fill once, at the
 // next turn of the event loop (or before the grid handles any event, or when
 // asked where a cell stands), and lays out and paints only the rows it shows.
+// Row 0 stands above the rows and stays in place while they scroll; a grid
+// filled again (its rows set, its cells emptied) shows its first rows and
+// columns. The grid taking the keyboard focus picks no cell: Down goes to the
+// first row under the heading.
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:
@@ -114,9 +118,13 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     class Cellules;
+    class Titres;
+    // The view heard of a new shape: row 0 goes to the heading, the rows to their top.
+    void nouvelleForme();
     // Changes column widths or row heights and lays the view out at once.
     void tailles(const std::function<void()>& change);
     void titreLisible(int col);
@@ -124,6 +132,7 @@ private:
     void ecritTexte(int row, int col, const Texte& text, int alignment);
     void cliquee(const QModelIndex& index);
     Cellules* cellules_ = nullptr;
+    Titres* titres_ = nullptr;
     int row_ = 0;
     int col_ = 0;
 };

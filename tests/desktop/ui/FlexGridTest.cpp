@@ -14,7 +14,10 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "desktop/ui/Controls.h"
 
@@ -175,7 +178,8 @@ TEST_F(FlexGrid, TheHeadingRowIsBoldOnGreyAndItsColumnsFitIt) {
     g.setFont(grand);
     grand.setBold(true);
     EXPECT_GE(g.columnWidth(1), QFontMetrics(grand).horizontalAdvance("UN TITRE BIEN LONG"));
-    for (int r = 0; r < g.rows(); ++r) EXPECT_EQ(g.rowHeight(r), g.hauteurLigne()) << r;
+    for (int r = 1; r < g.rows(); ++r) EXPECT_EQ(g.rowHeight(r), g.hauteurLigne()) << r;
+    EXPECT_EQ(g.visualRect(g.model()->index(0, 1)).height() + (g.showGrid() ? 1 : 0), g.hauteurLigne());
     EXPECT_GE(g.hauteurLigne(), QFontMetrics(grand).height());
 }
 
@@ -297,6 +301,106 @@ TEST(ListBox, EnterOrSpacePicksTheCurrentItemOnce) {
             EXPECT_EQ(l.ListIndex(), 1);
             EXPECT_TRUE(l.item(1)->isSelected());
         }
+    }
+}
+
+// A grid of many rows: row 0 stays above the rows while they scroll, drawn
+// as the heading it is, and a click on it is a click on row 0.
+TEST_F(FlexGrid, TheHeadingStaysInPlaceWhileTheRowsScroll) {
+    g.setRows(2001);
+    for (int c = 0; c < 3; ++c) g.setTextMatrix(0, c, QString("TITRE %1").arg(c), ui::FlexGrid::Centre);
+    for (int r = 1; r <= 2000; ++r) g.setTextMatrix(r, 1, QString::number(r));
+    QCoreApplication::processEvents();
+    QScrollBar* barre = g.verticalScrollBar();
+    for (int position : {0, barre->maximum() / 2, barre->maximum()}) {
+        SCOPED_TRACE(position);
+        barre->setValue(position);
+        QCoreApplication::processEvents();
+        // The heading's cells stand just above the rows, in the grid.
+        const QRect titre = g.visualRect(g.model()->index(0, 1));
+        ASSERT_FALSE(titre.isEmpty());
+        EXPECT_EQ(titre.bottom() + 1 + (g.showGrid() ? 1 : 0), 0);
+        const QPoint centre = g.viewport()->mapTo(&g, titre.center());
+        ASSERT_TRUE(g.rect().contains(centre));
+        // What is drawn there is the heading: grey, not a row's white.
+        const QImage image = g.grab().toImage();
+        const double ratio = image.width() / static_cast<double>(g.width());
+        const QRect autre = g.visualRect(g.model()->index(0, 2));  // a heading cell not clicked
+        const QPoint pres = g.viewport()->mapTo(&g, QPoint(autre.left() + 2, autre.center().y()));
+        EXPECT_EQ(image.pixelColor(static_cast<int>(pres.x() * ratio), static_cast<int>(pres.y() * ratio)),
+                  QColor(0xd4, 0xd0, 0xc8));
+        // The first row shown starts right under it.
+        const int premiere = g.indexAt(QPoint(5, 1)).row();
+        EXPECT_EQ(premiere, position == 0 ? 1 : g.rowAt(0));
+        EXPECT_GE(premiere, 1);
+        // A click there is a click on row 0.
+        QSignalSpy clics(&g, &ui::FlexGrid::Click);
+        g.clickCell(5, 1);
+        QWidget* dessus = g.childAt(centre);
+        ASSERT_NE(dessus, nullptr);
+        QTest::mouseClick(dessus, Qt::LeftButton, {}, dessus->mapFrom(&g, centre));
+        EXPECT_EQ(clics.size(), 2);
+        EXPECT_EQ(g.Row(), 0);
+        EXPECT_EQ(g.Col(), 1);
+        EXPECT_EQ(g.selectionModel()->selectedIndexes(), QModelIndexList{g.model()->index(0, 1)});
+        EXPECT_EQ(g.textMatrix(0, 1), "TITRE 1");
+    }
+}
+
+// A grid filled again shows its first rows and columns, whatever refilled it.
+TEST_F(FlexGrid, AGridFilledAgainStartsAtItsTopLeft) {
+    const std::vector<std::pair<const char*, std::function<void(ui::FlexGrid&)>>> remplissages = {
+        {"cells emptied", [](ui::FlexGrid& x) { x.clearCells(); }},
+        {"rows emptied then set", [](ui::FlexGrid& x) {
+             x.setRows(0);
+             x.setRows(300);
+         }},
+        {"rows added", [](ui::FlexGrid& x) { x.setRows(x.rows() + 12); }},
+    };
+    for (const auto& [nom, remplit] : remplissages) {
+        SCOPED_TRACE(nom);
+        g.setRows(300);
+        for (int c = 0; c < 3; ++c) g.setColWidth(c, 15 * 300);
+        g.setTextMatrix(0, 0, "TITRE");
+        g.setTextMatrix(299, 2, "FIN");
+        QCoreApplication::processEvents();
+        g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+        g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+        ASSERT_GT(g.verticalScrollBar()->value(), 0);
+        ASSERT_GT(g.horizontalScrollBar()->value(), 0);
+        remplit(g);
+        g.setTextMatrix(0, 0, "TITRE");
+        g.setTextMatrix(1, 0, "UN");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g.verticalScrollBar()->value(), 0);
+        EXPECT_EQ(g.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(g.indexAt(QPoint(5, 1)), g.model()->index(1, 0));
+    }
+}
+
+// The grid taking the keyboard focus picks no cell; Down goes to the first
+// row under the heading.
+TEST_F(FlexGrid, TheFocusPicksNoCellAndDownGoesToTheFirstRow) {
+    for (int r = 0; r < 4; ++r) g.setTextMatrix(r, 0, QString::number(r));
+    g.activateWindow();
+    QCoreApplication::processEvents();
+    for (auto raison : {Qt::TabFocusReason, Qt::OtherFocusReason}) {
+        SCOPED_TRACE(raison);
+        g.setRows(0);
+        g.setRows(4);
+        g.clearFocus();
+        QCoreApplication::processEvents();
+        g.setFocus(raison);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(g.currentIndex().isValid());
+        EXPECT_TRUE(g.selectionModel()->selectedIndexes().isEmpty());
+        QSignalSpy clics(&g, &ui::FlexGrid::Click);
+        QTest::keyClick(&g, Qt::Key_Down);
+        EXPECT_EQ(g.currentIndex(), g.model()->index(1, 0));
+        EXPECT_EQ(g.selectionModel()->selectedIndexes(), QModelIndexList{g.model()->index(1, 0)});
+        EXPECT_EQ(clics.size(), 0);
+        QTest::keyClick(&g, Qt::Key_Up);  // the heading is not a row to go to
+        EXPECT_EQ(g.currentIndex(), g.model()->index(1, 0));
     }
 }
 
