@@ -1,6 +1,7 @@
 #include "screens/startup/Fond.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -43,6 +44,13 @@ void Fond::PorteDevant(QWidget& fenetre) {
     fenetre.winId();  // its window exists from now on
     if (QWindow* w = fenetre.windowHandle()) w->setTransientParent(windowHandle());
     if (fenetre.isVisible()) fenetre.raise();
+}
+
+void Fond::closeEvent(QCloseEvent* event) {
+    if (QWindow* moi = windowHandle())
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->transientParent() == moi) w->setTransientParent(nullptr);
+    QWidget::closeEvent(event);
 }
 
 }  // namespace quenza

@@ -27,6 +27,11 @@ public:
     // above it, which is what stacks windows when no manager runs.
     void PorteDevant(QWidget& fenetre);
 
+protected:
+    // The windows kept in front of the background stand alone once it goes: a
+    // window system closes a transient window with the window it stands for.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     ui::App& app_;
     QLabel* Image1;

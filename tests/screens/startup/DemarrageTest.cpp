@@ -159,8 +159,14 @@ TEST_F(Demarrage, TheStartUpWindowsStandAboveTheBackground) {
         EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
         for (int tick = 1; tick <= 99; ++tick) splash->Timer1_Timer();
+        // The frame kept in front of the background at a first start outlives
+        // it: a window system closes a transient window with its parent.
+        ASSERT_NE(h.frame->windowHandle(), nullptr);
+        EXPECT_EQ(h.frame->windowHandle()->transientParent(), nullptr);
         h.settle();
         EXPECT_EQ(FondAffiche(), nullptr);
+        EXPECT_FALSE(h.ended);
+        EXPECT_TRUE(h.frame->isVisible());
         EXPECT_EQ(h.screenName(), "MotDePasse");
         const QRect salle = h.frame->screen()->availableGeometry();
         const QRect cadre = h.frame->frameGeometry();
