@@ -162,6 +162,9 @@ void Frame::closeEvent(QCloseEvent* event) {
 void PremierPlan(QWidget* window) {
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     window->show();
+    // The keyboard goes to the window in front, also where no window manager
+    // gives it the focus (the keys would go to whatever the pointer is over).
+    window->activateWindow();
 }
 
 }  // namespace ui

@@ -215,6 +215,11 @@ TEST(DemarrageX11, WithoutAWindowManagerTheFrameStandsCentred) {
     EXPECT_TRUE(kLargeur - p.width() < 8 || kHauteur - p.height() < 6) << p.width() << "x" << p.height();
     EXPECT_LE(std::abs(p.center().x() - QRect(0, 0, kLargeur, kHauteur).center().x()), 1);
     EXPECT_LE(std::abs(p.center().y() - QRect(0, 0, kLargeur, kHauteur).center().y()), 1);
+    // The keyboard goes to the frame, though no window manager gives it the
+    // focus: a person without a mouse can type at once.
+    bool ok = false;
+    const qulonglong focus = a.Commande("xdotool", {"getwindowfocus"}).trimmed().toULongLong();
+    EXPECT_EQ(focus, cadre->id.toULongLong(&ok, 16)) << cadre->id.toStdString();
     Termine(*programme);
 }
 
