@@ -828,9 +828,9 @@ void FlexGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         // The rows and the headings follow the grid's font (the rows all share one height).
         tailles([this] {
-        verticalHeader()->setDefaultSectionSize(hauteurLigne());
-        titres_->setFixedHeight(hauteurLigne());
-    });
+            verticalHeader()->setDefaultSectionSize(hauteurLigne());
+            titres_->setFixedHeight(hauteurLigne());
+        });
         cellules_->setGras(font());
         for (int c = 0; c < cols(); ++c) titreLisible(c);
     }
