@@ -795,7 +795,22 @@ int FlexGrid::hauteurLigne() const {
 bool FlexGrid::event(QEvent* event) {
     // Whatever the grid does next, its view knows the cells first.
     if (cellules_ && cellules_->enAttente()) cellules_->signale();
-    return QTableView::event(event);
+    const bool traite = QTableView::event(event);
+    switch (event->type()) {
+        case QEvent::Paint:
+            // The grid that has the keyboard focus shows it on its frame, also
+            // before any of its cells is picked.
+            if (hasFocus() && frameWidth() > 0) {
+                QPainter painter(this);
+                painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+                painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            }
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: update(); break;
+        default: break;
+    }
+    return traite;
 }
 
 bool FlexGrid::viewportEvent(QEvent* event) {

@@ -404,6 +404,26 @@ TEST_F(FlexGrid, TheFocusPicksNoCellAndDownGoesToTheFirstRow) {
     }
 }
 
+// A person moving with Tab sees which grid has the keyboard focus before any
+// of its cells is picked: its frame takes the colour of the highlight.
+TEST_F(FlexGrid, TheFocusShowsOnTheGridsFrame) {
+    g.activateWindow();
+    QCoreApplication::processEvents();
+    const QColor marque = g.palette().color(QPalette::Active, QPalette::Highlight);
+    auto bord = [&] {
+        const QImage image = g.grab().toImage();
+        return QColor(image.pixel(0, image.height() / 2));
+    };
+    g.clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_NE(bord(), marque);
+    g.setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.hasFocus());
+    EXPECT_FALSE(g.currentIndex().isValid());
+    EXPECT_EQ(bord(), marque);
+}
+
 // The grid draws its scroll bars its own way (in pieces, clipped to the bar):
 // they look as the application's style draws them, wherever the slider
 // stands and when it is pressed.
