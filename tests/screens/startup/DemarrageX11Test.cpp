@@ -204,17 +204,25 @@ TEST(DemarrageX11, WithoutAWindowManagerTheFrameStandsCentred) {
     PRET(a);
     Dossier d(false);
     auto programme = Lance(a, d);
+    const QRect ecran(0, 0, kLargeur, kHauteur);
+    const auto centre = [&](const QRect& p) {
+        return (kLargeur - p.width() < 8 || kHauteur - p.height() < 6) &&
+               std::abs(p.center().x() - ecran.center().x()) <= 1 && std::abs(p.center().y() - ecran.center().y()) <= 1;
+    };
     std::optional<Fenetre> cadre;
+    // The windows are read one after the other: the frame may be read at the
+    // size it is shown with, before it is placed, and the background read once
+    // it has gone. Such a reading is taken again.
     Attendre([&] {
         const auto fenetres = a.Fenetres();
         cadre = Trouve(fenetres, [](const Fenetre& f) { return f.nom != "Quenza" && f.place.width() >= 600; });
-        return cadre && !Trouve(fenetres, EstFond);
+        return cadre && !Trouve(fenetres, EstFond) && centre(cadre->place);
     }, 60000);
     ASSERT_TRUE(cadre) << "the frame on screen after the splash";
     const QRect& p = cadre->place;
     EXPECT_TRUE(kLargeur - p.width() < 8 || kHauteur - p.height() < 6) << p.width() << "x" << p.height();
-    EXPECT_LE(std::abs(p.center().x() - QRect(0, 0, kLargeur, kHauteur).center().x()), 1);
-    EXPECT_LE(std::abs(p.center().y() - QRect(0, 0, kLargeur, kHauteur).center().y()), 1);
+    EXPECT_LE(std::abs(p.center().x() - ecran.center().x()), 1);
+    EXPECT_LE(std::abs(p.center().y() - ecran.center().y()), 1);
     // The keyboard goes to the frame, though no window manager gives it the
     // focus: a person without a mouse can type at once.
     bool ok = false;
