@@ -44,6 +44,11 @@ TEST(EnregisUn, BalanceAndReserve) {
         {"50", "30,5", "0", '.', "19.5", "0"},
         {"20", "50", "100" + std::string(17, ' ') + " 400", '.', "0", "70" + kPair + " 400"},
         {"20", "150", "100" + std::string(17, ' ') + " 400", ',', "-30", "0" + kPair + " 500"},
+        // Computed amounts stored rounded to cents: 12.3 - 55555.55 + 56020.81
+        // is 477.559999999998 in binary, and the balance the reserve falls
+        // short of likewise.
+        {"12.3", "55555,55", "56020.81" + std::string(17, ' ') + " 500", '.', "0", "477.56" + kPair + " 500"},
+        {"12.3", "55555,55", "55000.81" + std::string(17, ' ') + " 500", '.', "-542.44", "0" + kPair + " 55500.81"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.balance) + " - " + c.amount + " with \"" + c.pair + "\" sep " + c.separator);
@@ -72,39 +77,6 @@ TEST(EnregisUn, BalanceAndReserve) {
         EXPECT_TRUE(h.visible("List1"));
         EXPECT_EQ(h.label("Label3"),
                   QString::fromStdString(quenza::FormatMontant(quenza::LitMontant(c.reste))));
-    }
-}
-
-// A payment the reserve covers: what is left of the reserve is a computed
-// amount, stored rounded to cents (12.3 - 55555.55 + 56020.81 in binary is
-// 477.559999999998), and so is the balance of one the reserve falls short of.
-TEST(EnregisUn, AmountsComputedByADrawAreStoredInCents) {
-    const struct {
-        const char* balance;
-        const char* amount;
-        std::string pair;
-        const char* reste;
-        std::string pairAfter;
-    } cases[] = {
-        {"12.3", "55555,55", "56020.81" + std::string(17, ' ') + " 500", "0", "477.56" + kPair + " 500"},
-        {"12.3", "55555,55", "55000.81" + std::string(17, ' ') + " 500", "-542.44", "0" + kPair + " 55500.81"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.balance) + " - " + c.amount);
-        harness::Harness h("Français");
-        Separator sep('.');
-        const std::string path = december(h);
-        fillTable(path, "Decembre",
-                  {{{"Reste", c.balance}, {"Reserve", "100"}}, {{"Reserve", c.pair}}, {{"Reserve", "01/12/2026"}}});
-        ASSERT_TRUE(h.open("MoisEnCours"));
-        h.clickToolbar(5);
-        ASSERT_EQ(h.screenName(), "EnregisUn");
-        record(h, {0, "LOYER", "1234", c.amount});
-        EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
-        const auto rows = harness::rows(path, "Decembre");
-        ASSERT_EQ(rows.size(), 3u);
-        EXPECT_EQ(rows[0].at("Reste"), c.reste);
-        EXPECT_EQ(rows[1].at("Reserve"), c.pairAfter);
     }
 }
 
