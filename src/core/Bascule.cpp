@@ -51,10 +51,6 @@ void VideTable(db::Database& base, const std::string& table) {
     base.exec("DELETE FROM \"" + table + "\"");
 }
 
-bool Chiffres(const std::string& t) {
-    return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-}
-
 }  // namespace
 
 MoisCloture LitMoisCloture(db::Database& base, const std::string& table) {
@@ -224,15 +220,6 @@ ResumeBascule BasculeMois(Module1& m, int mois) {
 // ---------------------------------------------------------------------------
 // The year end.
 
-int AnneeArchive(const std::string& nom) {
-    if (nom.size() < 9) return 0;
-    std::string fin = nom.substr(nom.size() - 4);
-    for (auto& c : fin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string annee = nom.substr(nom.size() - 8, 4);
-    if (fin != ".kad" || !Chiffres(annee)) return 0;
-    return std::stoi(annee);
-}
-
 FinAnnee::FinAnnee(Module1& m, std::string modele) : m_(m), modele_(std::move(modele)) {}
 
 ResumeBascule FinAnnee::Construit() {
@@ -350,8 +337,8 @@ void FinAnnee::Nettoie() {
     const std::string archives = sys::AvecSeparateur(m_.DossierArchives);
     std::string refuses;
     for (const std::string& nom : sys::ListeFichiers(archives, "*.kad")) {
-        const int annee = AnneeArchive(nom);
-        if (annee == 0 || annee >= seuil) continue;
+        const std::string annee = AnneeDuNom(nom);
+        if (annee.empty() || std::stoi(annee) >= seuil) continue;
         if (!sys::Supprime(archives + nom)) refuses += (refuses.empty() ? "" : ", ") + nom;
         else Etape("nettoie");
     }

@@ -151,8 +151,4 @@ private:
     bool construit_ = false;
 };
 
-// The year of an archived account file's name ("NAME2021.kad", any case), or 0
-// for any other name.
-int AnneeArchive(const std::string& nom);
-
 }  // namespace quenza

@@ -8,7 +8,8 @@
 namespace quenza {
 
 std::string AnneeDuNom(const std::string& nomFichier) {
-    if (nomFichier.size() < 8) return {};
+    // An account's name stands before the year.
+    if (nomFichier.size() < 9 || nomFichier[nomFichier.size() - 9] == '/') return {};
     std::string fin = nomFichier.substr(nomFichier.size() - 4);
     for (auto& c : fin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string annee = nomFichier.substr(nomFichier.size() - 8, 4);

@@ -10,8 +10,9 @@
 
 namespace quenza {
 
-// The four digits before ".kad" (any letter case) at the end of a file name or
-// path; "" when it has none.
+// The year of an account's year file: the four digits before ".kad" (any
+// letter case) at the end of a file name or path, after the account's name;
+// "" when it has none. The one reading of the year in a file name.
 std::string AnneeDuNom(const std::string& nomFichier);
 
 // The name a new year's file bears while the year end builds it: the login

@@ -178,7 +178,8 @@ TEST(FichiersAnnee, YearOfAFileName) {
         const char* nom;
         const char* annee;
     } cases[] = {{"FAMILLE2026.kad", "2026"}, {"/a/b/FAMILLE2025.KAD", "2025"}, {"X2026.kadx", ""},
-                 {"FAMILLE26.kad", ""},       {"FAMILLEABCD.kad", ""},          {".kad", ""}};
+                 {"FAMILLE26.kad", ""},       {"FAMILLEABCD.kad", ""},          {".kad", ""},
+                 {"2026.kad", ""},            {"/a/2026.kad", ""},              {"X2026.KAD", "2026"}};
     for (const auto& c : cases) EXPECT_EQ(quenza::AnneeDuNom(c.nom), c.annee) << c.nom;
 }
 

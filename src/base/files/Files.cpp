@@ -234,12 +234,16 @@ std::optional<std::vector<SectionListe>> LitListe(const std::string& chemin) {
         if (fin == std::string::npos) return std::nullopt;  // cut short
         const std::string ligne = contenu.substr(debut, fin - debut);
         debut = fin + 2;
-        if (ligneAuteur(ligne))
+        if (ligneAuteur(ligne)) {
+            // The older form names no writer at all.
+            if (!sections.empty() && sections.front().auteur.empty()) return std::nullopt;
             sections.push_back({ligne, {}});
-        else if (!sections.empty() && nomSimple(ligne))
+        } else if (nomSimple(ligne)) {
+            if (sections.empty()) sections.push_back({"", {}});
             sections.back().noms.push_back(ligne);
-        else
+        } else {
             return std::nullopt;
+        }
     }
     return sections;
 }

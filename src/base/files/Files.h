@@ -71,11 +71,12 @@ struct SectionListe {
     std::string auteur;
     std::vector<std::string> noms;
 };
-// The sections of the list file chemin (none when there is no file). Nothing
-// (std::nullopt) when the file is damaged: it cannot be read, its first line is
-// no writer's, a line is neither a writer's nor a plain file name (empty, ".",
-// "..", holding "/" or a NUL), or its last line was cut short. A damaged list
-// vouches for no file.
+// The sections of the list file chemin (none when there is no file). A list of
+// the older form, names alone without any writer's line, is one section whose
+// writer is "". Nothing (std::nullopt) when the file is damaged: it cannot be
+// read, a line is neither a writer's nor a plain file name (empty, ".", "..",
+// holding "/" or a NUL), names stand before a writer's line that follows them,
+// or its last line was cut short. A damaged list vouches for no file.
 std::optional<std::vector<SectionListe>> LitListe(const std::string& chemin);
 // Writes the list file chemin through a temporary file renamed over it. False
 // (the file as it was) when the write failed or a writer or a name cannot be

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/Compte.h"
 #include "core/HandOff.h"
-#include "base/db/Database.h"
+#include "core/Sauvegarde.h"
 #include "base/files/Files.h"
 #include "desktop/volumes/Volumes.h"
 #include "desktop/ui/Pictures.h"
@@ -37,72 +36,17 @@ const Texte kCibleRefusee{
     "ni dans un dossier qui le contient :\nchoisissez un autre dossier.",
     "The safeguard cannot be written into the program's folder, nor into one of its folders, "
     "nor into a folder that holds it:\nchoose another folder."};
+const Texte kAutreProgramme{
+    "La sauvegarde ne peut pas être écrite dans le dossier d'une autre copie du programme, ni dans un de ses "
+    "dossiers :\nchoisissez un autre dossier.",
+    "The safeguard cannot be written into the folder of another copy of the program, nor into one of its "
+    "folders:\nchoose another folder."};
+const Texte kRefusees{"Ces copies sont celles d'un autre dossier du programme : elles ne sont pas remplacées.",
+                      "These copies are another program folder's: they are not replaced."};
 const Texte kEchecs{"Ces fichiers n'ont pas pu être copiés :", "These files could not be copied:"};
 const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kEndommages{"Ces fichiers de compte sont endommagés : leur copie précédente est gardée.",
                         "These account files are damaged: their previous copy is kept."};
-
-// The names of the program's own small files: restored under these names when
-// the data folder holds no file of that name in any case.
-const char* const kNomsProgramme[] = {"Base.ruv", "Langue.dat", "Sauve.ruv", "Lire.ruv", "Ecrire.ruv", "Modif.ruv"};
-
-std::string minuscules(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string majuscules(const std::string& nom) { return QString::fromStdString(nom).toUpper().toStdString(); }
-
-// The name a restored file takes in folder: the name of the file already
-// there in any letter case, otherwise the program's own name for it,
-// otherwise the name as it stands in the backup.
-std::string nomRestaure(const std::string& dossier, const std::string& nom, bool fichiersProgramme) {
-    const std::string existant = sys::TrouveFichier(dossier, nom);
-    if (!existant.empty()) return existant;
-    if (fichiersProgramme)
-        for (const char* p : kNomsProgramme)
-            if (minuscules(p) == minuscules(nom)) return p;
-    return nom;
-}
-
-// The name a backup copy takes in folder: the spelling of the file already
-// there under that name in any letter case (a case-insensitive medium keeps
-// it anyway), otherwise nom.
-std::string nomCible(const std::string& dossier, const std::string& nom) {
-    const std::string existant = sys::TrouveFichier(dossier, nom);
-    return existant.empty() ? nom : existant;
-}
-
-bool contientNom(const std::vector<std::string>& noms, const std::string& nom) {
-    return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return sys::MemeNomFichier(n, nom); });
-}
-
-bool fichierOrdinaire(const std::string& chemin) {
-    std::error_code ec;
-    return fs::is_regular_file(fs::symlink_status(chemin, ec));
-}
-
-// The year of an archived file: the first four of the last eight characters
-// of its name (of the whole name when shorter).
-double anneeFichier(const std::string& nom) {
-    const std::string n = quenza::Trim(nom);
-    const std::string fin = n.size() > 8 ? n.substr(n.size() - 8) : n;
-    return quenza::ValeurTexte(fin.substr(0, 4));
-}
-
-bool fichierCompte(const std::string& nom) {
-    return nom.size() > 4 && minuscules(nom.substr(nom.size() - 4)) == ".kad";
-}
-
-// Before an account file of the data folder is replaced, a journal left beside
-// it by a crash is rolled back (or dropped when the file cannot be opened), so
-// that no journal of the old file is ever rolled into the new one.
-void RetireJournal(const std::string& chemin) {
-    const std::string journal = chemin + "-journal";
-    if (!sys::Existe(journal)) return;
-    if (sys::Existe(chemin)) db::VerifieFichier(chemin);
-    sys::Supprime(journal);
-}
 
 }  // namespace
 
@@ -307,31 +251,29 @@ std::string Sauvegarde::DossierSaisi() const {
 }
 
 QString Sauvegarde::CibleRefusee(const std::string& dossier) const {
-    if (dossier.empty()) return T(kDossierVide);
-    // The program folder is the data folder: neither it, nor a folder inside
-    // it, nor a folder that holds it; a data folder read from the settings
-    // counts as well.
-    if (sys::DansDossier(dossier, DossierProgramme) || sys::DansDossier(DossierProgramme, dossier) ||
-        (!m.DossierDonnees.empty() && sys::DansDossier(dossier, m.DossierDonnees)))
-        return T(kCibleRefusee);
+    switch (quenza::CibleRefusee(dossier, DossierProgramme, m.DossierDonnees)) {
+        case quenza::RefusCible::Vide: return T(kDossierVide);
+        case quenza::RefusCible::CeProgramme: return T(kCibleRefusee);
+        case quenza::RefusCible::AutreProgramme: return T(kAutreProgramme);
+        case quenza::RefusCible::Aucun: break;
+    }
     return {};
 }
 
-bool Sauvegarde::CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie) {
-    FichierSource = source;
-    FichierDestination = destination;
+bool Sauvegarde::Montre(const quenza::Copie& copie, int index) {
+    FichierSource = copie.source;
+    FichierDestination = copie.destination;
     Frame1->setTitle(QString::fromStdString(FichierSource));
     if (!Evenements()) return false;
-    // An account file is copied only when it is a sound account file: a damaged
-    // one, or any other file under its name, never takes an earlier copy's place.
-    if (verifie && fichierCompte(FichierSource) && !quenza::VerifieFichierCompte(FichierSource).empty())
-        endommages_.push_back(FichierSource);
-    else if (!sys::CopieSure(FichierSource, FichierDestination))
-        echecs_.push_back(FichierSource);
-    else if (fichierCompte(FichierSource))
-        ++comptesCopies_;
     ProgressBar1->setValue(index);
     return true;
+}
+
+void Sauvegarde::MontreListe(const std::vector<quenza::Copie>& copies) {
+    File1->clear();
+    for (const auto& c : copies) File1->addItem(QString::fromStdString(fs::path(c.source).filename().string()));
+    ProgressBar1->setRange(0, std::max(0, static_cast<int>(copies.size()) - 1));
+    ProgressBar1->setValue(0);
 }
 
 bool Sauvegarde::EcritReglages(const std::string& dossier, const std::string& donnees, const std::string& date) {
@@ -340,15 +282,8 @@ bool Sauvegarde::EcritReglages(const std::string& dossier, const std::string& do
     return false;
 }
 
-bool Sauvegarde::EcritListe(const std::string& liste, std::vector<sys::SectionListe> autres, const std::string& auteur,
-                            const std::vector<std::string>& noms) {
-    autres.push_back({auteur, noms});
-    if (sys::EcritListe(liste, autres)) return true;
-    MsgBox(T(kNonEcrit) + QString::fromStdString(liste), ui::vbExclamation);
-    return false;
-}
-
-QString Sauvegarde::MessageEchecs() const {
+QString Sauvegarde::MessageEchecs(const std::vector<std::string>& endommages, const std::vector<std::string>& refusees,
+                                  const std::vector<std::string>& echecs) const {
     QString message;
     auto ajoute = [&](const Texte& titre, const std::vector<std::string>& fichiers) {
         if (fichiers.empty()) return;
@@ -356,8 +291,9 @@ QString Sauvegarde::MessageEchecs() const {
         message += T(titre);
         for (const auto& f : fichiers) message += "\n" + QString::fromStdString(f);
     };
-    ajoute(kEndommages, endommages_);
-    ajoute(kEchecs, echecs_);
+    ajoute(kEndommages, endommages);
+    ajoute(kRefusees, refusees);
+    ajoute(kEchecs, echecs);
     return message;
 }
 
@@ -398,9 +334,6 @@ void Sauvegarde::Ecrit() {
     Drive1->hide();
     Command1->hide();
     Occupe(true);
-    echecs_.clear();
-    endommages_.clear();
-    comptesCopies_ = 0;
 
     m.DossierSauvegarde = cible;
     m.DossierDonnees = DossierProgramme;
@@ -416,90 +349,45 @@ void Sauvegarde::Ecrit() {
     sys::CreeDossier(dest + "Archives");
     if (!Pause()) return;
 
-    // The files of the data folder, under upper-case names.
-    const auto noms = sys::ListeFichiers(source, kMotifs);
-    File1->clear();
-    for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
+    // The files of the data folder; the list names them before any copy.
+    quenza::EcritureSauvegarde sauvegarde(source, dest, DossierProgramme);
+    const bool listee = sauvegarde.Prepare();
+    const auto& fichiers = sauvegarde.Fichiers();
+    MontreListe(fichiers);
     if (!Evenements()) return;
-    std::vector<std::string> nouveaux;
-    for (const auto& n : noms) nouveaux.push_back(nomCible(dest, majuscules(n)));
-    // The list of the files each program folder's backups wrote here: this
-    // folder's own section names the new set before anything is written, so
-    // that a backup cut short leaves none of its files unlisted. The sections
-    // of other program folders backing up here stay as they are; a damaged
-    // list vouches for no file, and only the new set is listed in its place.
-    const std::string liste = dest + nomCible(dest, kListe);
-    const std::string auteur = sys::AvecSeparateur(sys::Normalise(DossierProgramme));
-    std::vector<std::string> anciens;
-    std::vector<sys::SectionListe> autres;
-    if (const auto lue = sys::LitListe(liste)) {
-        for (const auto& section : *lue) {
-            if (section.auteur != auteur) {
-                autres.push_back(section);
-                continue;
-            }
-            for (const auto& n : section.noms)
-                if (!contientNom(anciens, n)) anciens.push_back(n);
-        }
-    }
-    std::vector<std::string> siens = anciens;
-    for (const auto& n : nouveaux)
-        if (!contientNom(siens, n)) siens.push_back(n);
-    // A list that cannot be written: no copy, since none would be listed.
-    if (!EcritListe(liste, autres, auteur, siens)) {
+    if (!listee) {
+        MsgBox(T(kNonEcrit) + QString::fromStdString(sauvegarde.Liste()), ui::vbExclamation);
         Occupe(false);
         Lire();
         return;
     }
-    ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
-    for (std::size_t i = 0; i < noms.size(); ++i)
-        if (!CopieFichier(source + noms[i], dest + nouveaux[i], static_cast<int>(i), true)) return;
-    // Of the files this folder's backups wrote before, those the new set no
-    // longer holds go; an older copy stays when its new copy failed, a file
-    // that another program folder's backup wrote under the same name stays,
-    // and any file no backup of this folder wrote stays.
-    siens.clear();
-    for (const auto& n : nouveaux)
-        if (fichierOrdinaire(dest + n)) siens.push_back(n);
-    const auto ecritParUnAutre = [&](const std::string& nom) {
-        return std::any_of(autres.begin(), autres.end(),
-                           [&](const sys::SectionListe& section) { return contientNom(section.noms, nom); });
-    };
-    for (const auto& ancien : anciens) {
-        if (contientNom(nouveaux, ancien)) continue;
-        if (ecritParUnAutre(ancien)) continue;
-        const std::string trouve = sys::TrouveFichier(dest, ancien);
-        if (trouve.empty() || !sys::CorrespondMotif(trouve, kMotifs) || !fichierOrdinaire(dest + trouve)) continue;
-        if (!sys::Supprime(dest + trouve)) siens.push_back(trouve);
+    for (std::size_t i = 0; i < fichiers.size(); ++i) {
+        if (!Montre(fichiers[i], static_cast<int>(i))) return;
+        sauvegarde.CopieFichier(fichiers[i]);
     }
-    EcritListe(liste, autres, auteur, siens);
+    if (!sauvegarde.Nettoie())
+        MsgBox(T(kNonEcrit) + QString::fromStdString(sauvegarde.Liste()), ui::vbExclamation);
 
     // The archives.
-    const std::string archivesSource = source + "Archives/", archivesDest = dest + "Archives/";
     if (!Pause()) return;
-    const auto archives = sys::ListeFichiers(archivesSource, "*");
-    File1->clear();
-    for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
+    const auto archives = sauvegarde.Archives();
+    MontreListe(archives);
     if (!Pause()) return;
-    ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
-    ProgressBar1->setValue(0);
     for (std::size_t i = 0; i < archives.size(); ++i) {
-        if (!CopieFichier(archivesSource + archives[i], archivesDest + nomCible(archivesDest, majuscules(archives[i])),
-                     static_cast<int>(i), true))
-            return;
+        if (!Montre(archives[i], static_cast<int>(i))) return;
+        sauvegarde.CopieFichier(archives[i]);
     }
 
     // The copies are done: the settings name the backup's folder, and today's
-    // date once an account file was saved (the reminder goes on from the
+    // date once every account file was saved (the reminder goes on from the
     // last backup otherwise; a backup cut short never got here). The backup's
     // copy of "Sauve.ruv" is brought up to date with them.
-    EcritReglages(dest, source, comptesCopies_ > 0 ? m.DateDuJour() : dateAvant);
-    for (std::size_t i = 0; i < noms.size(); ++i) {
-        if (!sys::MemeNomFichier(noms[i], "Sauve.ruv") || !fichierOrdinaire(dest + nouveaux[i])) continue;
-        if (!sys::CopieSure(source + noms[i], dest + nouveaux[i])) echecs_.push_back(source + noms[i]);
-    }
+    EcritReglages(dest, source, sauvegarde.ComptesSauves() ? m.DateDuJour() : dateAvant);
+    sauvegarde.ActualiseReglages();
     Occupe(false);
-    if (const QString message = MessageEchecs(); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
+    if (const QString message = MessageEchecs(sauvegarde.Endommages(), sauvegarde.Refusees(), sauvegarde.Echecs());
+        !message.isEmpty())
+        MsgBox(message, ui::vbExclamation);
     Lire();
 }
 
@@ -537,8 +425,6 @@ void Sauvegarde::Command2_Click() {
     Drive1->hide();
     Command2->hide();
     Occupe(true);
-    echecs_.clear();
-    endommages_.clear();
     Frame1->show();
     Label2->setText(T(kJeRestaure));
     Label2->show();
@@ -551,32 +437,25 @@ void Sauvegarde::Command2_Click() {
     m.DossierSauvegarde = source;
 
     // Only what a backup holds comes back: its files of the patterns, and its archives.
-    const auto noms = sys::ListeFichiers(source, kMotifs);
-    File1->clear();
-    for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
-    if (!Evenements()) return;
-    ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
-    for (std::size_t i = 0; i < noms.size(); ++i) {
-        const std::string destination = donnees + nomRestaure(donnees, noms[i], true);
-        if (fichierCompte(destination)) RetireJournal(destination);
-        if (!CopieFichier(source + noms[i], destination, static_cast<int>(i), false)) return;
-    }
-
-    const std::string archivesSource = source + "Archives/";
+    std::vector<std::string> echecs;
+    const auto restaure = [&](const std::vector<std::string>& sources, const std::string& dossier, bool programme) {
+        std::vector<quenza::Copie> copies;
+        for (const auto& f : sources) copies.push_back({f, {}});
+        MontreListe(copies);
+        if (!Evenements()) return false;
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            // The name is taken at the copy: an earlier copy may have made it.
+            const quenza::Copie copie = quenza::CopieRestauree(sources[i], dossier, programme);
+            if (!Montre(copie, static_cast<int>(i))) return false;
+            if (!quenza::RestaureFichier(copie)) echecs.push_back(copie.source);
+        }
+        return true;
+    };
+    if (!restaure(quenza::FichiersARestaurer(source), donnees, true)) return;
     if (!Pause()) return;
-    const auto archives = sys::ListeFichiers(archivesSource, "*");
-    File1->clear();
-    for (const auto& n : archives) File1->addItem(QString::fromStdString(n));
-    if (!Evenements()) return;
-    ProgressBar1->setRange(0, std::max(0, static_cast<int>(archives.size()) - 1));
-    ProgressBar1->setValue(0);
-    for (std::size_t i = 0; i < archives.size(); ++i) {
-        const std::string destination = archivesDonnees + nomRestaure(archivesDonnees, archives[i], false);
-        if (fichierCompte(destination)) RetireJournal(destination);
-        if (!CopieFichier(archivesSource + archives[i], destination, static_cast<int>(i), false)) return;
-    }
+    if (!restaure(quenza::ArchivesARestaurer(source), archivesDonnees, false)) return;
 
-    if (const QString message = MessageEchecs(); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
+    if (const QString message = MessageEchecs({}, {}, echecs); !message.isEmpty()) MsgBox(message, ui::vbExclamation);
     EcritReglages(m.DossierSauvegarde, donnees, m.DateDuJour());
     Occupe(false);
     OuvreEcran("MotDePasse");
@@ -595,7 +474,7 @@ void Sauvegarde::Nettoie() {
     }
     Occupe(true);
     const std::string archives = dossier + "Archives/";
-    const double seuil = static_cast<int>(m.Aujourdhui().year()) - 6;
+    const int annee = static_cast<int>(m.Aujourdhui().year());
 
     if (!Pause()) return;
     const auto noms = sys::ListeFichiers(archives, "*");
@@ -606,9 +485,7 @@ void Sauvegarde::Nettoie() {
     ProgressBar1->setRange(0, std::max(0, static_cast<int>(noms.size()) - 1));
     ProgressBar1->setValue(0);
     for (std::size_t i = 0; i < noms.size(); ++i) {
-        // Only closed years' account files are cleaned: any other file of the
-        // folder belongs to the user.
-        if (!fichierCompte(noms[i]) || anneeFichier(noms[i]) > seuil) continue;
+        if (!quenza::ArchiveANettoyer(noms[i], annee)) continue;
         FichierSource = archives + noms[i];
         Frame1->setTitle(QString::fromStdString(FichierSource));
         if (!Evenements()) return;

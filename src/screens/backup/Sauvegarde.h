@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "base/files/Files.h"
+#include "core/Sauvegarde.h"
 #include "desktop/ui/Screen.h"
 
 class Sauvegarde : public ui::Screen {
@@ -20,13 +20,6 @@ class Sauvegarde : public ui::Screen {
 public:
     explicit Sauvegarde(ui::App& app);
     void Form_Load() override;
-
-    // The patterns of the files that make a backup.
-    static constexpr const char* kMotifs = "*.Ruv;*.kad;*.dat";
-    // The list the backups keep in their folder of the files they wrote there,
-    // by program folder: the only files a later backup of the same program
-    // folder may delete.
-    static constexpr const char* kListe = "SAUVEGARDE.LST";
 
 private:
     void Nettoie();
@@ -53,20 +46,18 @@ private:
     bool Pause();  // false when the screen was replaced during the pause
     // While a backup, restore or cleaning runs, nothing else can start.
     void Occupe(bool occupe);
-    // Copies one file, showing it in the frame; a failure is noted. With
-    // verifie, an account file is first opened (a journal left by a crash is
-    // rolled back) and checked: a file that is not sound is not copied and is
-    // noted apart, and the destination keeps its old copy.
-    // False when the screen was replaced while the copy was shown.
-    bool CopieFichier(const std::string& source, const std::string& destination, int index, bool verifie);
-    // "Sauve.ruv" (backup folder, data folder, date) and the backup's list of
-    // its own files (the sections of other program folders, then this one's),
-    // written whole; a failure is told. False on a failure.
+    // Shows the file about to be copied in the frame and its index in the
+    // progress bar; false when the screen was replaced meanwhile.
+    bool Montre(const quenza::Copie& copie, int index);
+    // The files about to be copied in the hidden file list; the progress bar
+    // set to their number.
+    void MontreListe(const std::vector<quenza::Copie>& copies);
+    // "Sauve.ruv" (backup folder, data folder, date) written whole; a failure
+    // is told. False on a failure.
     bool EcritReglages(const std::string& dossier, const std::string& donnees, const std::string& date);
-    bool EcritListe(const std::string& liste, std::vector<sys::SectionListe> autres, const std::string& auteur,
-                    const std::vector<std::string>& noms);
-    // The failures noted by the copies, as one message ("" when none).
-    QString MessageEchecs() const;
+    // What the copies left undone, as one message ("" when nothing).
+    QString MessageEchecs(const std::vector<std::string>& endommages, const std::vector<std::string>& refusees,
+                          const std::vector<std::string>& echecs) const;
     // The folder typed in the folder box, made absolute ("" when the box is empty).
     std::string DossierSaisi() const;
     // The reason the backup may not write into dossier ("" when it may).
@@ -97,7 +88,4 @@ private:
     int driveCourant_ = -1;
     Etat etat_ = Etat::Repos;
     bool occupe_ = false;
-    std::vector<std::string> echecs_;
-    std::vector<std::string> endommages_;
-    int comptesCopies_ = 0;  // the account files the backup copied
 };

@@ -70,6 +70,19 @@ TEST(ListeNoms, SectionsWrittenAndReadBack) {
     EXPECT_FALSE(sys::EcritListe((d.dir / "missing" / "LISTE").string(), sections));
 }
 
+// The list of the older form names no writer: its names are read as one
+// section whose writer is "".
+TEST(ListeNoms, OlderFormIsOneSectionWithoutWriter) {
+    Dossier d;
+    const std::string liste = (d.dir / "LISTE").string();
+    write(liste, "ABC2009.KAD\r\nLire.ruv\r\n");
+    const auto lue = sys::LitListe(liste);
+    ASSERT_TRUE(lue.has_value());
+    ASSERT_EQ(lue->size(), 1u);
+    EXPECT_EQ(lue->front().auteur, "");
+    EXPECT_EQ(lue->front().noms, (std::vector<std::string>{"ABC2009.KAD", "Lire.ruv"}));
+}
+
 // A damaged list vouches for no file: it is read as nothing at all.
 TEST(ListeNoms, DamagedListsAreNotRead) {
     Dossier d;
@@ -78,7 +91,8 @@ TEST(ListeNoms, DamagedListsAreNotRead) {
         const char* cas;
         std::string bytes;
     } cas[] = {
-        {"no writer first (a list of names alone)", "ABC2009.KAD\r\nLire.ruv\r\n"},
+        {"names before a writer", "ABC2009.KAD\r\n/home/a/Quenza/\r\nLire.ruv\r\n"},
+        {"names alone, cut short", "ABC2009.KAD\r\nLir"},
         {"last line cut short", "/home/a/Quenza/\r\nABC2009.KAD\r\nLir"},
         {"lines ended by LF alone", "/home/a/Quenza/\nABC2009.KAD\n"},
         {"a name outside the folder", "/home/a/Quenza/\r\n../notes.kad\r\n"},

@@ -18,6 +18,7 @@
 #include "harness/Harness.h"
 #include "harness/CrashedFile.h"
 #include "base/files/Files.h"
+#include "base/files/Verrou.h"
 
 namespace fs = std::filesystem;
 using harness::readBytes;
@@ -290,16 +291,23 @@ TEST(Sauvegarde, TwoProgramFoldersShareABackupFolder) {
         harness::Harness b("English");
         writeAccountRows(b, b.folder.path() + "Dupont2026.kad", 2);
         writeSettings(b, save);
+        const std::string langue = readBytes(save + "LANGUE.DAT"), reglages = readBytes(save + "SAUVE.RUV");
         ASSERT_TRUE(b.open("Sauvegarde"));
         b.typeEnter(QString::fromStdString(save));
-        ASSERT_TRUE(b.dialogs.shown.empty()) << b.lastMessage().toStdString();
+        // The program's small files of the same names are the first folder's
+        // copies: they stay, and the second folder is told.
+        ASSERT_EQ(b.dialogs.shown.size(), 1u);
+        EXPECT_EQ(b.lastMessage(), QString::fromStdString("These copies are another program folder's: they are not replaced.\n" +
+                                                          save + "BASE.RUV\n" + save + "LANGUE.DAT\n" + save +
+                                                          "SAUVE.RUV"));
         EXPECT_TRUE(readBytes(save + "FAMILLE2026.KAD") == famille2026) << "the first folder's copy is kept";
+        EXPECT_EQ(readBytes(save + "LANGUE.DAT"), langue);
+        EXPECT_EQ(readBytes(save + "SAUVE.RUV"), reglages);
         EXPECT_TRUE(sys::Existe(save + "FAMILLE2025.KAD"));
         EXPECT_EQ(crashed::rows(save + "DUPONT2026.KAD"), 2);
         EXPECT_EQ(listed(a, save), (std::vector<std::string>{"BASE.RUV", "FAMILLE2025.KAD", "FAMILLE2026.KAD",
                                                              "LANGUE.DAT", "SAUVE.RUV"}));
-        EXPECT_EQ(listed(b, save),
-                  (std::vector<std::string>{"BASE.RUV", "DUPONT2026.KAD", "LANGUE.DAT", "SAUVE.RUV"}));
+        EXPECT_EQ(listed(b, save), (std::vector<std::string>{"DUPONT2026.KAD"}));
     }
     // The first folder again, an account gone from it: its old copy goes, the
     // other folder's files stay, those of the same names as well.
@@ -321,7 +329,8 @@ TEST(Sauvegarde, DamagedListDeletesNothing) {
         const char* cas;
         std::function<std::string(const std::string& auteur)> liste;
     } cas[] = {
-        {"names without their program folder", [](const std::string&) { return "OLD2001.KAD\r\nBUDGET.DAT\r\n"; }},
+        {"names without their program folder before a section",
+         [](const std::string& auteur) { return "OLD2001.KAD\r\n" + auteur + "\r\nBUDGET.DAT\r\n"; }},
         {"cut short", [](const std::string& auteur) { return auteur + "\r\nOLD2001.KAD\r\nBUDGET.DAT\r\nBAS"; }},
         {"a line that names no file",
          [](const std::string& auteur) { return auteur + "\r\nOLD2001.KAD\r\n../BUDGET.DAT\r\nBUDGET.DAT\r\n"; }},
@@ -356,6 +365,140 @@ std::map<std::string, std::string> snapshot(const std::string& dir) {
 void putBack(const std::string& dir, const std::map<std::string, std::string>& files) {
     for (const auto& name : filesOf(dir)) fs::remove(dir + name);
     for (const auto& [name, bytes] : files) writeBytes(dir + name, bytes);
+}
+
+// A list in the form kept before lists were kept by program folder (names
+// alone) is this folder's own: the backup cleans what it names and no longer
+// writes, and lists its files as this folder's.
+TEST(Sauvegarde, ListOfTheOlderFormIsThisFoldersOwn) {
+    harness::Harness h;
+    QTemporaryDir target;
+    const std::string save = tempPath(target) + "/";
+    const std::string data = h.folder.path();
+    writeAccount(h, data + "Abc2010.kad");
+    writeBytes(save + "ABC2009.KAD", "the year closed since");
+    writeBytes(save + "ABC2010.KAD", "older copy");
+    writeBytes(save + "LANGUE.DAT", "older copy");
+    writeBytes(save + "BUDGET.DAT", "mine");
+    writeBytes(save + "SAUVEGARDE.LST", "ABC2009.KAD\r\nABC2010.KAD\r\nLANGUE.DAT\r\n");
+    writeSettings(h, save);
+    ASSERT_TRUE(h.open("Sauvegarde"));
+    h.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(filesOf(save), (std::vector<std::string>{"ABC2010.KAD", "BASE.RUV", "BUDGET.DAT", "LANGUE.DAT",
+                                                       "SAUVE.RUV", "SAUVEGARDE.LST"}));
+    EXPECT_EQ(readBytes(save + "ABC2010.KAD"), readBytes(data + "Abc2010.kad"));
+    EXPECT_EQ(readBytes(save + "BUDGET.DAT"), "mine");
+    EXPECT_EQ(listed(h, save), (std::vector<std::string>{"ABC2010.KAD", "BASE.RUV", "LANGUE.DAT", "SAUVE.RUV"}));
+    EXPECT_EQ(quenza::LigneTexte(settings(h), 2), "14/12/2026");
+}
+
+// Two program folders holding an account of the same name: the second
+// folder's backup leaves the first one's copy, says so and does not date the
+// backup; the first folder's restore brings back its own account.
+TEST(Sauvegarde, ABackupNeverReplacesAnotherProgramFoldersCopy) {
+    QTemporaryDir target;
+    const std::string save = tempPath(target) + "/";
+    harness::Harness a;
+    a.folder.createAccount("FAMILLE", "SECRET", 2026);
+    writeSettings(a, save);
+    const std::string famille = readBytes(a.folder.file("FAMILLE2026.kad"));
+    ASSERT_TRUE(a.open("Sauvegarde"));
+    a.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
+    {
+        harness::Harness b("English");
+        b.folder.createAccount("FAMILLE", "OTHER", 2026);
+        b.folder.createAccount("DUPONT", "OTHER", 2026);
+        ASSERT_NE(readBytes(b.folder.file("FAMILLE2026.kad")), famille);
+        writeSettings(b, save);
+        ASSERT_TRUE(b.open("Sauvegarde"));
+        b.typeEnter(QString::fromStdString(save));
+        ASSERT_EQ(b.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(b.lastMessage().startsWith("These copies are another program folder's: they are not replaced."));
+        EXPECT_TRUE(b.lastMessage().contains(QString::fromStdString("\n" + save + "FAMILLE2026.KAD")));
+        EXPECT_FALSE(b.lastMessage().contains("DUPONT"));
+        EXPECT_TRUE(readBytes(save + "FAMILLE2026.KAD") == famille) << "the first folder's copy stays";
+        EXPECT_TRUE(readBytes(save + "DUPONT2026.KAD") == readBytes(b.folder.file("DUPONT2026.kad")));
+        EXPECT_EQ(quenza::LigneTexte(settings(b), 2), "01/02/2026") << "one of the accounts is not saved";
+    }
+    // The first folder's account changes after its backup; the restore
+    // brings back the copy its own backup wrote.
+    writeAccountRows(a, a.folder.file("FAMILLE2026.kad"), 3);
+    a.clickToolbar(3);
+    a.clickButton("Command2");
+    EXPECT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
+    EXPECT_TRUE(readBytes(a.folder.file("FAMILLE2026.kad")) == famille);
+}
+
+// A backup copy that another program folder's backups still write stays when
+// this folder's backups no longer write it: both sections name it, as lists
+// written before a backup refused another folder's copies do.
+TEST(Sauvegarde, BackupKeepsACopyAnotherProgramFolderStillWrites) {
+    QTemporaryDir target;
+    const std::string save = tempPath(target) + "/";
+    harness::Harness a;
+    harness::ProgramFolder b;  // the other program folder
+    writeAccount(a, a.folder.file("Famille2026.kad"));
+    writeAccount(a, a.folder.file("Famille2025.kad"));
+    writeSettings(a, save);
+    ASSERT_TRUE(a.open("Sauvegarde"));
+    a.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
+    // The other folder's backup wrote its account's copy over the first's.
+    auto sections = sys::LitListe(save + "SAUVEGARDE.LST");
+    ASSERT_TRUE(sections.has_value());
+    ASSERT_EQ(sections->size(), 1u);
+    sections->push_back({sys::AvecSeparateur(sys::Normalise(b.path())), {"FAMILLE2026.KAD"}});
+    ASSERT_TRUE(sys::EcritListe(save + "SAUVEGARDE.LST", *sections));
+    writeAccountRows(a, b.file("Famille2026.kad"), 2);
+    fs::copy_file(b.file("Famille2026.kad"), save + "FAMILLE2026.KAD", fs::copy_options::overwrite_existing);
+
+    // The first folder no longer holds that account: its backup keeps the
+    // copy, and no longer names it as its own.
+    fs::remove(a.folder.file("Famille2026.kad"));
+    a.erase();
+    a.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
+    EXPECT_EQ(crashed::rows(save + "FAMILLE2026.KAD"), 2);
+    EXPECT_TRUE(sys::Existe(save + "FAMILLE2025.KAD"));
+    EXPECT_EQ(listed(a, save), (std::vector<std::string>{"BASE.RUV", "FAMILLE2025.KAD", "LANGUE.DAT", "SAUVE.RUV"}));
+}
+
+// Another copy's program folder, or a folder inside it, is refused as this
+// program's own: nothing there changes.
+TEST(Sauvegarde, RefusesAnotherProgramFolder) {
+    harness::Harness h("English");
+    QTemporaryDir locked;
+    harness::ProgramFolder other;
+    other.createAccount("FAMILLE", "SECRET", 2026);
+    fs::create_directories(other.file("Archives"));
+    writeBytes(other.file("Archives/FAMILLE2001.KAD"), "an archive");
+    writeBytes(tempPath(locked) + "/" + sys::kFichierVerrou, "");
+    writeSettings(h, "/nowhere/");
+    writeAccount(h, h.folder.file("Famille2026.kad"));
+    ASSERT_TRUE(h.open("Sauvegarde"));
+    const auto before = snapshot(other.path()), archives = snapshot(other.file("Archives/"));
+
+    const std::string message = "The safeguard cannot be written into the folder of another copy of the program";
+    for (const std::string& typed : {other.path(), other.file("Archives"), other.file("New/"), tempPath(locked)}) {
+        SCOPED_TRACE(typed);
+        h.dialogs.shown.clear();
+        h.erase();
+        h.typeEnter(QString::fromStdString(typed));
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(h.lastMessage().startsWith(QString::fromStdString(message))) << h.lastMessage().toStdString();
+        EXPECT_EQ(snapshot(other.path()), before);
+        EXPECT_FALSE(sys::Existe(other.file("New")));
+        EXPECT_TRUE(filesOf(tempPath(locked)) == std::vector<std::string>{sys::kFichierVerrou});
+
+        // Nor are its archives cleaned.
+        h.dialogs.shown.clear();
+        h.clickToolbar(5);
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(h.lastMessage().startsWith(QString::fromStdString(message)));
+        EXPECT_EQ(snapshot(other.file("Archives/")), archives);
+    }
 }
 
 // Runs a backup into save in a child process that ends at once at its step
@@ -889,13 +1032,42 @@ TEST(Sauvegarde, BackupThatCopiedNoAccountFileKeepsTheLastDate) {
     EXPECT_EQ(settings(h), (std::vector<std::string>{save, data, "01/02/2026"}));
     EXPECT_EQ(h.label("Text2"), "DERNIERE SAUVEGARDE 01/02/2026\n\n Chemin  " + QString::fromStdString(save));
 
-    // One account file copied, the archived one: the date is today's, in the
-    // backup's copy of the settings too.
+    // One account file copied, the archived one: the account of this year is
+    // still not saved, and the date stays.
     fs::remove(save + "Archives/ABC2025.KAD");
     h.dialogs.shown.clear();
     h.erase();  // the folder typed again
     h.typeEnter(QString::fromStdString(save));
     ASSERT_EQ(h.dialogs.shown.size(), 1u) << "the account of this year still cannot be copied";
+    EXPECT_EQ(quenza::LigneTexte(settings(h), 2), "01/02/2026");
+
+    // Every account file copied: the date is today's, in the backup's copy of
+    // the settings too.
+    fs::remove(save + "ABC2026.KAD");
+    h.dialogs.shown.clear();
+    h.erase();
+    h.typeEnter(QString::fromStdString(save));
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
     EXPECT_EQ(quenza::LigneTexte(settings(h), 2), "14/12/2026");
     EXPECT_EQ(readBytes(save + "SAUVE.RUV"), readBytes(data + "Sauve.ruv"));
+}
+
+// An archive saved while the account file of the year is damaged: the accounts
+// are not saved, and the date of the last backup stays.
+TEST(Sauvegarde, BackupThatSkippedADamagedAccountKeepsTheLastDate) {
+    harness::Harness h;
+    QTemporaryDir target;
+    const std::string save = tempPath(target) + "/";
+    const std::string data = h.folder.path();
+    writeBytes(data + "Abc2026.kad", "no account file");
+    fs::create_directories(data + "Archives");
+    writeAccount(h, data + "Archives/Abc2025.kad");
+    writeSettings(h, save);
+    ASSERT_TRUE(h.open("Sauvegarde"));
+    h.typeEnter(QString::fromStdString(save));
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(h.lastMessage().startsWith(QString::fromUtf8("Ces fichiers de compte sont endommagés")));
+    EXPECT_EQ(readBytes(save + "Archives/ABC2025.KAD"), readBytes(data + "Archives/Abc2025.kad"));
+    EXPECT_EQ(settings(h), (std::vector<std::string>{save, data, "01/02/2026"}));
+    EXPECT_EQ(h.label("Text2"), "DERNIERE SAUVEGARDE 01/02/2026\n\n Chemin  " + QString::fromStdString(save));
 }
