@@ -65,10 +65,11 @@ struct Copie {
 enum class IssueCopie { Copiee, Endommagee, Echec };
 
 // A backup of the data folder donnees into cible (both ending with "/"), made
-// for the program folder programme, step by step:
-//   Prepare, then Copie for each of Fichiers(); Nettoie; Copie for each of
-//   Archives(); the settings written (with today's date when ComptesSauves());
-//   ActualiseReglages.
+// for the program folder programme, step by step: Prepare, then CopieFichier
+// for each of Fichiers(); Nettoie; CopieFichier for each of Archives(); the
+// settings written (with today's date only when ComptesSauves());
+// ActualiseReglages. The archives are not in the list: a backup neither
+// deletes nor refuses an archive's copy.
 class EcritureSauvegarde {
 public:
     EcritureSauvegarde(std::string donnees, std::string cible, const std::string& programme);

@@ -260,13 +260,11 @@ QString Sauvegarde::CibleRefusee(const std::string& dossier) const {
     return {};
 }
 
-bool Sauvegarde::Montre(const quenza::Copie& copie, int index) {
+bool Sauvegarde::Montre(const quenza::Copie& copie) {
     FichierSource = copie.source;
     FichierDestination = copie.destination;
     Frame1->setTitle(QString::fromStdString(FichierSource));
-    if (!Evenements()) return false;
-    ProgressBar1->setValue(index);
-    return true;
+    return Evenements();
 }
 
 void Sauvegarde::MontreListe(const std::vector<quenza::Copie>& copies) {
@@ -362,8 +360,9 @@ void Sauvegarde::Ecrit() {
         return;
     }
     for (std::size_t i = 0; i < fichiers.size(); ++i) {
-        if (!Montre(fichiers[i], static_cast<int>(i))) return;
+        if (!Montre(fichiers[i])) return;
         sauvegarde.CopieFichier(fichiers[i]);
+        ProgressBar1->setValue(static_cast<int>(i));
     }
     if (!sauvegarde.Nettoie())
         MsgBox(T(kNonEcrit) + QString::fromStdString(sauvegarde.Liste()), ui::vbExclamation);
@@ -374,8 +373,9 @@ void Sauvegarde::Ecrit() {
     MontreListe(archives);
     if (!Pause()) return;
     for (std::size_t i = 0; i < archives.size(); ++i) {
-        if (!Montre(archives[i], static_cast<int>(i))) return;
+        if (!Montre(archives[i])) return;
         sauvegarde.CopieFichier(archives[i]);
+        ProgressBar1->setValue(static_cast<int>(i));
     }
 
     // The copies are done: the settings name the backup's folder, and today's
@@ -446,8 +446,9 @@ void Sauvegarde::Command2_Click() {
         for (std::size_t i = 0; i < sources.size(); ++i) {
             // The name is taken at the copy: an earlier copy may have made it.
             const quenza::Copie copie = quenza::CopieRestauree(sources[i], dossier, programme);
-            if (!Montre(copie, static_cast<int>(i))) return false;
+            if (!Montre(copie)) return false;
             if (!quenza::RestaureFichier(copie)) echecs.push_back(copie.source);
+            ProgressBar1->setValue(static_cast<int>(i));
         }
         return true;
     };

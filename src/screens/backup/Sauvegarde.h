@@ -46,9 +46,9 @@ private:
     bool Pause();  // false when the screen was replaced during the pause
     // While a backup, restore or cleaning runs, nothing else can start.
     void Occupe(bool occupe);
-    // Shows the file about to be copied in the frame and its index in the
-    // progress bar; false when the screen was replaced meanwhile.
-    bool Montre(const quenza::Copie& copie, int index);
+    // Shows the file about to be copied in the frame; false when the screen
+    // was replaced meanwhile.
+    bool Montre(const quenza::Copie& copie);
     // The files about to be copied in the hidden file list; the progress bar
     // set to their number.
     void MontreListe(const std::vector<quenza::Copie>& copies);
