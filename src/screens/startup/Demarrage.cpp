@@ -44,11 +44,11 @@ bool Demarre(ui::App& app) {
         }
         app.verrou = std::move(verrou);
     }
-    // What a crash cut short, before the login lists the accounts: an account
-    // creation, a year end, the writes of the program's own files.
-    NettoieCreations(app.programFolder);
+    // What a crash cut short, before the login lists the accounts: a year end,
+    // then every write under a temporary name (an account creation, a copy, a
+    // hand-off file, a printout).
     ReprendFinsAnnee(app.programFolder);
-    NettoieEcrituresInterrompues(app.programFolder);
+    sys::BalaieRestes(app.programFolder);
     if (!app.frame) {
         auto* frame = new ui::Frame(app);
         frame->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,9 +8,9 @@
 namespace quenza {
 
 // Starts the program: the program folder taken for this copy of the program,
-// what a crash cut short settled in it (core/Compte.h, core/Reprise.h), the
-// splash (or the language choice on a first start), then the main frame with
-// the login. Uses the application's frame, or makes one that lives until the
+// what a crash cut short settled in it (core/Reprise.h) and swept
+// (base/files/Temporaires.h), the splash (or the language choice on a first
+// start), then the main frame with the login. Uses the application's frame, or makes one that lives until the
 // program ends. When another copy holds the folder, says so in the language of
 // "Langue.dat" (the system's without it) and returns false having touched
 // nothing: this copy then ends.

@@ -9,7 +9,7 @@
 
 #include "base/files/Files.h"
 #include "base/files/Verrou.h"
-#include "core/Compte.h"
+#include "base/files/Temporaires.h"
 #include "core/Reprise.h"
 #include "harness/ProgramFolder.h"
 
@@ -61,15 +61,14 @@ TEST(VerrouDossier, AHolderKilledReleasesTheFolder) {
     EXPECT_EQ(sys::VerrouDossier(dossier.path()).etat(), Etat::Pris);
 }
 
-// The lock's file is none of the program's files: the start-up's cleaning of
-// what a crash left keeps it.
+// The lock's file is none of the program's files: the start-up's settling and
+// sweep of what a crash left keep it.
 TEST(VerrouDossier, TheStartUpCleaningKeepsItsFile) {
     harness::ProgramFolder dossier;
     { sys::VerrouDossier verrou(dossier.path()); }
     ASSERT_TRUE(sys::Existe(dossier.file(sys::kFichierVerrou)));
-    quenza::NettoieCreations(dossier.path());
     quenza::ReprendFinsAnnee(dossier.path());
-    quenza::NettoieEcrituresInterrompues(dossier.path());
+    sys::BalaieRestes(dossier.path());
     EXPECT_TRUE(sys::Existe(dossier.file(sys::kFichierVerrou)));
 }
 

@@ -303,7 +303,7 @@ void TueEnfant(const std::string& dossier, const std::string& prefixe, int etape
         }
     // The next start removes what the kill left; the accounts stay.
     const auto avant = sys::ListeFichiers(dossier, "*.kad");
-    quenza::NettoieCreations(dossier);
+    sys::BalaieRestes(dossier);
     EXPECT_TRUE(sys::ListeFichiers(dossier, "*.creation*").empty());
     EXPECT_EQ(sys::ListeFichiers(dossier, "*.kad"), avant);
     // A clean folder for the next kill.
