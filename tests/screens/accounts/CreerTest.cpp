@@ -244,7 +244,7 @@ TEST_F(Creer, TheStartRemovesWhatACutShortCreationLeft) {
         harness::writeBytes(h.folder.file(reste), "x");
     quenza::Demarre(h.app);
     EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*"),
-              (std::vector<std::string>{sys::kFichierVerrou, "Base.ruv", "FAMILLE2026.kad", "Langue.dat",
+              (std::vector<std::string>{"Base.ruv", "FAMILLE2026.kad", "Langue.dat",
                                         "notes.creation.txt"}));
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 
@@ -234,6 +236,47 @@ TEST_F(Demarrage, ASecondCopyOnTheFolderSaysSoAndTouchesNothing) {
         EXPECT_EQ(h.dialogs.shown.size(), 1u);
         essai::FermeDemarrage();
     }
+}
+
+// A folder that this copy can write in but cannot take for itself (here one
+// that is gone): the start says so in the language of "Langue.dat" and ends,
+// having touched nothing.
+TEST_F(Demarrage, AFolderThatCannotBeTakenStopsTheStart) {
+    harness::Harness h("English");
+    h.folder.createAccount("FAMILLE", "SECRET");
+    h.frame->hide();
+    h.app.programFolder = h.folder.file("absent/");
+    const auto avant = Contenu(h.folder.path());
+    EXPECT_FALSE(quenza::Demarre(h.app));
+    h.settle();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.lastMessage(),
+              QString::fromUtf8("DOMESTIC QUENZA cannot reserve this folder for one copy of the program: it stops."));
+    EXPECT_FALSE(h.app.verrou);
+    EXPECT_EQ(essai::Splash(), nullptr);
+    EXPECT_EQ(FondAffiche(), nullptr);
+    EXPECT_EQ(h.frame->current(), nullptr);
+    EXPECT_EQ(Contenu(h.folder.path()), avant);
+    EXPECT_FALSE(std::filesystem::exists(h.app.programFolder));
+}
+
+// A program the application starts keeps nothing of the lock: a viewer,
+// started detached as the desktop's services start one (the program's file
+// descriptors are those a child receives), still runs once this copy has let
+// the folder go, as it does when it ends, and another copy takes the folder.
+TEST_F(Demarrage, AViewerItStartedDoesNotKeepTheFolder) {
+    harness::Harness h;
+    h.folder.createAccount("FAMILLE", "SECRET");
+    ASSERT_TRUE(quenza::Demarre(h.app));
+    essai::FermeDemarrage();
+    ASSERT_TRUE(h.app.verrou);
+    qint64 visionneuse = 0;
+    ASSERT_TRUE(QProcess::startDetached("sleep", {"60"}, QString(), &visionneuse));
+    EXPECT_EQ(sys::VerrouDossier(h.folder.path()).etat(), sys::VerrouDossier::Etat::DejaPris);
+    h.app.verrou.reset();
+    EXPECT_EQ(::kill(static_cast<pid_t>(visionneuse), 0), 0) << "the viewer still runs";
+    EXPECT_EQ(sys::VerrouDossier(h.folder.path()).etat(), sys::VerrouDossier::Etat::Pris);
+    ::kill(static_cast<pid_t>(visionneuse), SIGKILL);
 }
 
 TEST(Language, FromTheLoginBringsTheLoginBackInTheNewLanguageWithTheCountReset) {
