@@ -148,14 +148,7 @@ bool NomCompteAcceptable(const std::string& nom) {
     return true;
 }
 
-std::string NomEnCreation(const std::string& fichier) { return fichier + ".creation"; }
-
-int NettoieCreations(const std::string& dossier) {
-    int n = 0;
-    for (const auto& nom : sys::ListeFichiers(dossier, "*.creation;*.creation.partial;*.creation-journal;*.creation-wal;*.creation-shm"))
-        if (sys::Supprime(sys::AvecSeparateur(dossier) + nom)) ++n;
-    return n;
-}
+std::string NomEnCreation(const std::string& fichier) { return sys::EnTemporaire(fichier, sys::Ecriture::Creation); }
 
 std::string VerifieFichierCompte(const std::string& path) {
     // An empty file is an empty, sound database to the engine.

@@ -55,10 +55,8 @@ bool NomCompteAcceptable(const std::string& nom);
 
 // The name a new account file bears while it is being made: the login lists
 // only "*.kad" files, so a half-made account is never offered. The file takes
-// its account name in one rename once its password is stored.
+// its account name in one rename once its password is stored; what a creation
+// cut short leaves is swept at the next start (sys::BalaieRestes).
 std::string NomEnCreation(const std::string& fichier);
-// Removes from dossier what creations cut short left behind (the files under
-// their making name, a copy of the template cut short, SQLite journals). Returns how many were removed.
-int NettoieCreations(const std::string& dossier);
 
 }  // namespace quenza

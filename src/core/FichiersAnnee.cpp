@@ -16,7 +16,9 @@ std::string AnneeDuNom(const std::string& nomFichier) {
     return fin == ".kad" && AnneeValide(annee) ? annee : std::string();
 }
 
-std::string NomEnConstruction(const std::string& fichier) { return fichier + ".temp"; }
+std::string NomEnConstruction(const std::string& fichier) {
+    return sys::EnTemporaire(fichier, sys::Ecriture::Construction);
+}
 
 namespace {
 

@@ -32,7 +32,7 @@ bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lig
         contenu += Utf8VersCp1252(l.texte);
         contenu += "\r\n";
     }
-    return sys::EcritContenu(path, contenu, kSuffixeTemporaire);
+    return sys::EcritContenu(path, contenu, sys::Ecriture::Echange);
 }
 
 // A line ends at CR LF, at LF alone or at CR alone (the classic Line Input took

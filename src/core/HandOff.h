@@ -18,12 +18,8 @@ struct LigneFichier {
     static LigneFichier Nombre(double v);
 };
 
-// What a hand-off file being rewritten bears at the end of its name until it
-// is renamed over the file.
-inline constexpr const char* kSuffixeTemporaire = ".tmp";
-
-// Rewrites path whole with the given lines (each ended by CR LF), through
-// path + kSuffixeTemporaire renamed over it. Returns false when the file cannot
+// Rewrites path whole with the given lines (each ended by CR LF), through its
+// temporary name for a hand-off file (sys::Ecriture::Echange) renamed over it. Returns false when the file cannot
 // be written; it then keeps its old content.
 bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lignes);
 // The lines of path without their line ends, converted to UTF-8; an empty list

@@ -55,7 +55,7 @@ std::string FichierImpression(const std::string& dossier, const std::vector<std:
         entier += '\0';
     }
     const std::string fin = ".pdf";
-    const std::size_t place = kNomMax - std::string(sys::kSuffixePartiel).size() - fin.size();
+    const std::size_t place = kNomMax - std::string(sys::SuffixeTemporaire(sys::Ecriture::Copie)).size() - fin.size();
     if (nom.size() > place) {
         const std::string digest = "~" + Hexa(Empreinte(entier), 8);
         std::size_t coupe = place - digest.size();

@@ -24,8 +24,9 @@ std::string PartieNomImpression(const std::string& partie);
 // The path of a printout's PDF file in `dossier`: the parts made plain, joined
 // by "-", and ".pdf". A name longer than a file name may be has its last part
 // cut and ends with a digest of the whole name, so that it still names one
-// printout. The file is always directly in `dossier`, and its name ends in
-// ".pdf" (the start-up finds a printout cut short as "*.pdf" + kSuffixePartiel).
+// printout. The file is always directly in `dossier`; its name ends in ".pdf"
+// and, under its temporary name, is no longer than a file name may be (the
+// start-up sweeps a printout cut short by that name).
 std::string FichierImpression(const std::string& dossier, const std::vector<std::string>& parties);
 
 }  // namespace quenza

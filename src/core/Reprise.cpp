@@ -64,14 +64,8 @@ int ReprendFinsAnnee(const std::string& dossier) {
     const std::string d = sys::AvecSeparateur(dossier);
     const std::string archives = d + "Archives/";
     int n = 0;
-    // Cut short after the new year's file was put in place.
-    for (const std::string& ancien : sys::ListeFichiers(d, "*.kad")) {
-        const std::string nouveau = Voisin(d, ancien, 1);
-        if (nouveau.empty() || sys::Existe(d + ancien + "-journal")) continue;
-        if (CopieArchivee(d, archives, ancien).empty() || !SuiteComplete(d + nouveau, d + ancien)) continue;
-        if (sys::Supprime(d + ancien)) ++n;
-    }
-    // Cut short while the new year's file was under its making name.
+    // Cut short while the new year's file was under its making name. Settled
+    // first, while the old year it names is still in place.
     const std::string fin = NomEnConstruction("");
     for (const std::string& enCours : sys::ListeFichiers(d, "*.kad" + fin)) {
         const std::string nouveau = enCours.substr(0, enCours.size() - fin.size());
@@ -84,21 +78,13 @@ int ReprendFinsAnnee(const std::string& dossier) {
         for (const std::string& f : {enCours, enCours + "-journal"})
             if (sys::Supprime(d + f)) ++n;
     }
-    return n;
-}
-
-int NettoieEcrituresInterrompues(const std::string& dossier) {
-    const std::string d = sys::AvecSeparateur(dossier);
-    const std::string p = sys::kSuffixePartiel, t = kSuffixeTemporaire;
-    const std::pair<std::string, std::string> restes[] = {
-        {d, "*.kad" + p + ";*.ruv" + p + ";*.dat" + p + ";*.pdf" + p + ";" + NomEnConstruction("*.kad") + p + ";Encour" +
-                t + ";*.ruv" + t + ";*.dat" + t},
-        {d + "Archives/", "*.kad" + p},
-    };
-    int n = 0;
-    for (const auto& [ou, motifs] : restes)
-        for (const std::string& nom : sys::ListeFichiers(ou, motifs))
-            if (sys::Supprime(ou + nom)) ++n;
+    // Cut short after the new year's file was put in place.
+    for (const std::string& ancien : sys::ListeFichiers(d, "*.kad")) {
+        const std::string nouveau = Voisin(d, ancien, 1);
+        if (nouveau.empty() || sys::Existe(d + ancien + "-journal")) continue;
+        if (CopieArchivee(d, archives, ancien).empty() || !SuiteComplete(d + nouveau, d + ancien)) continue;
+        if (sys::Supprime(d + ancien)) ++n;
+    }
     return n;
 }
 

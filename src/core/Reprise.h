@@ -1,6 +1,7 @@
 // What the start of the program settles in the data folder before the login
-// lists its files: a year end cut short (a crash, a kill, a power cut) and the
-// temporary files of the program's own writes cut short.
+// lists its files: a year end cut short (a crash, a kill, a power cut). The
+// temporary files of the other writes cut short are swept by name
+// (sys::BalaieRestes).
 #pragma once
 
 #include <string>
@@ -16,16 +17,11 @@ namespace quenza {
 //   user (the old file has no journal beside it);
 // - the new year's file still under its making name (NomEnConstruction) while
 //   the old year is in place: the unfinished file and its journal are removed,
-//   and so is an archive copy of the old year that is that file byte for byte.
+//   and so is an archive copy of the old year that is that file byte for byte
+//   unless the new year's file is in place too (then the state above is
+//   settled next, with the archive copy it needs).
 // Any other state is left as it is: a file the person may need is never
 // removed on a guess. Returns how many files were removed.
 int ReprendFinsAnnee(const std::string& dossier);
-
-// Removes from the data folder `dossier` and its "Archives" what writes of the
-// program's own files left when cut short: the temporary files of the
-// hand-off files (EcrireFichier), and the ".partial" copies of account files,
-// of the template and of the other files a restore copies (CopieSure), and of
-// the printouts written as PDF files. Other files stay. Returns how many files were removed.
-int NettoieEcrituresInterrompues(const std::string& dossier);
 
 }  // namespace quenza

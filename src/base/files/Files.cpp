@@ -115,8 +115,7 @@ namespace {
 bool Synchronise(const std::string& chemin) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool synchronise = ::fsync(fd) == 0;
-    if (synchronise && seams::synchronise) seams::synchronise(chemin);
+    const bool synchronise = (seams::fsync ? seams::fsync(fd) : ::fsync(fd)) == 0;
     return ::close(fd) == 0 && synchronise;
 }
 
@@ -136,8 +135,8 @@ bool MetEnPlace(const std::string& temporaire, const std::string& chemin) {
 }
 
 bool EcritParTemporaire(const std::string& chemin, const std::function<bool(const std::string& temporaire)>& remplit,
-                        const std::string& suffixe, const std::function<void()>& complet) {
-    const std::string temporaire = chemin + suffixe;
+                        Ecriture ecriture, const std::function<void()>& complet) {
+    const std::string temporaire = EnTemporaire(chemin, ecriture);
     RetireTemporaire(temporaire);
     if (!remplit(temporaire)) {
         RetireTemporaire(temporaire);
@@ -151,7 +150,7 @@ bool EcritParTemporaire(const std::string& chemin, const std::function<bool(cons
     return true;
 }
 
-bool EcritContenu(const std::string& chemin, const std::string& contenu, const std::string& suffixe) {
+bool EcritContenu(const std::string& chemin, const std::string& contenu, Ecriture ecriture) {
     // A file that holds these bytes already stays as it is: written before
     // through the same routine, it is on the disk, and rewriting it would
     // only wait on the disk again.
@@ -169,7 +168,7 @@ bool EcritContenu(const std::string& chemin, const std::string& contenu, const s
             out.close();
             return !out.fail();
         },
-        suffixe);
+        ecriture);
 }
 
 bool CopieSure(const std::string& source, const std::string& destination, const std::function<void()>& copiee) {
@@ -180,7 +179,7 @@ bool CopieSure(const std::string& source, const std::string& destination, const 
             fs::copy_file(source, temporaire, fs::copy_options::overwrite_existing, ec);
             return !ec;
         },
-        kSuffixePartiel, copiee);
+        Ecriture::Copie, copiee);
 }
 
 bool Supprime(const std::string& chemin) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/files/Temporaires.h"
+
 namespace sys {
 
 // "*.kad" or "*.Ruv;*.kad;*.dat": "*" any run, "?" one character, letters of
@@ -24,37 +26,35 @@ std::string TrouveFichier(const std::string& dossier, const std::string& nom);
 // dossier with "/" at its end.
 std::string AvecSeparateur(const std::string& dossier);
 bool Existe(const std::string& chemin);
-// What a file written through a temporary file beside it (CopieSure,
-// EcritListe) bears at the end of its name until it is complete.
-inline constexpr const char* kSuffixePartiel = ".partial";
 
-// Writes the file chemin through a temporary file beside it (chemin + suffixe):
-// `remplit` makes the temporary file (true when it is complete), which is then
-// flushed to the disk and renamed over chemin; `complet`, when given, runs just
-// before the rename. False when anything failed: chemin is then as it was and
-// the temporary file gone (a folder in its way stays). Every file the program
-// writes outside the database engine goes through here.
+// Writes the file chemin through a temporary file beside it (its temporary
+// name for that write, Temporaires.h): `remplit` makes the temporary file
+// (true when it is complete), which is then flushed to the disk and renamed
+// over chemin; `complet`, when given, runs just before the rename. False when
+// anything failed: chemin is then as it was and the temporary file gone (a
+// folder in its way stays). Every file the program writes outside the
+// database engine goes through here.
 bool EcritParTemporaire(const std::string& chemin, const std::function<bool(const std::string& temporaire)>& remplit,
-                        const std::string& suffixe = kSuffixePartiel, const std::function<void()>& complet = {});
+                        Ecriture ecriture = Ecriture::Copie, const std::function<void()>& complet = {});
 // The bytes of contenu written into chemin that way; a file that holds them
 // already is left as it is.
-bool EcritContenu(const std::string& chemin, const std::string& contenu, const std::string& suffixe = kSuffixePartiel);
+bool EcritContenu(const std::string& chemin, const std::string& contenu, Ecriture ecriture = Ecriture::Copie);
 // A file made complete under a temporary name put in its place: flushed to the
-// disk, then renamed over chemin. False when either failed.
+// disk, then renamed over chemin. False when either failed; a failed flush
+// renames nothing.
 bool MetEnPlace(const std::string& temporaire, const std::string& chemin);
 
-// What a test may watch of the writes through a temporary name; empty in the
-// program.
+// What a test may replace of the writes through a temporary name.
 namespace seams {
-// Runs with the temporary file's path once it is flushed to the disk, before
-// it is renamed.
-inline std::function<void(const std::string& temporaire)> synchronise;
+// The flush of a file to the disk, with the file open as fd: 0 when done, -1
+// (errno set) when not, as fsync. Empty in the program: fsync itself.
+inline std::function<int(int fd)> fsync;
 }  // namespace seams
 
 // Copies source to destination through a temporary file beside it
-// (destination + kSuffixePartiel), then renames it over the destination. False when
-// anything failed (the destination is then as it was). copiee, when given, runs
-// once the temporary file is complete, before the rename.
+// (EnTemporaire(destination)), then renames it over the destination. False
+// when anything failed (the destination is then as it was). copiee, when
+// given, runs once the temporary file is complete, before the rename.
 bool CopieSure(const std::string& source, const std::string& destination, const std::function<void()>& copiee = {});
 bool Supprime(const std::string& chemin);
 // Two regular files that hold the same bytes (false when one cannot be read).

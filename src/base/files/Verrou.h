@@ -1,25 +1,28 @@
 // One copy of the program per program folder: a lock that the kernel holds on
-// a file of the folder for the process that took it, and releases when that
-// process ends, however it ends (killed included). The file itself stays; it
-// is empty and is never written.
+// the folder itself for the process that took it, and releases when that
+// process ends, however it ends (killed included). It needs no file: nothing
+// a file in the folder can be (a folder, a link, a pipe, another user's file)
+// keeps it from being taken, or lets two copies take it.
 #pragma once
 
 #include <string>
 
 namespace sys {
 
-// The lock's file in the program folder: a name that none of the program's
-// patterns (account files, hand-off and settings files, printouts, what a
-// crash leaves) takes in, so that neither the backup, the restore nor the
-// start-up's cleaning copies, brings back or removes it.
+// The file that earlier versions locked in the program folder, no longer made
+// or opened. One they left stays where it is: its name is one that none of the
+// program's patterns (account files, hand-off and settings files, printouts,
+// what a crash leaves) takes in, so that neither the backup, the restore nor
+// the start-up's sweep copies, brings back or removes it.
 inline constexpr const char* kFichierVerrou = ".Quenza.verrou";
 
 class VerrouDossier {
 public:
     enum class Etat {
-        Pris,       // this copy holds the folder
-        DejaPris,   // another process holds it
-        Impossible  // the lock's file cannot be opened (a folder that is missing or read-only)
+        Pris,         // this copy holds the folder
+        DejaPris,     // another process holds it
+        LectureSeule, // not taken, and this process cannot write in the folder either
+        Impossible    // not taken for another reason (a folder missing, or that cannot be locked)
     };
     // Tries once, without waiting, to take the folder.
     explicit VerrouDossier(const std::string& dossier);

@@ -70,7 +70,7 @@ Printer::Printer(const QString& pdfPath) {
         doc_.output = forced.isEmpty() ? pdfPath : forced;
         // The document is drawn under a temporary name and takes its own name
         // once complete: a printout cut short never leaves a half file.
-        printer_->setOutputFileName(doc_.output + QString::fromUtf8(sys::kSuffixePartiel));
+        printer_->setOutputFileName(QString::fromStdString(sys::EnTemporaire(doc_.output.toStdString())));
     }
     printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                         QPageLayout::Millimeter));
@@ -153,7 +153,7 @@ Result Printer::endDoc() {
     }
     ended_ = true;
     // Where a PDF is drawn until it is complete (see the constructor).
-    const std::string temporaire = doc_.toPdf ? doc_.output.toStdString() + sys::kSuffixePartiel : std::string();
+    const std::string temporaire = doc_.toPdf ? sys::EnTemporaire(doc_.output.toStdString()) : std::string();
     QPainter painter;
     if (!painter.begin(printer_.get())) {
         r.failure = Failure::CannotOpen;

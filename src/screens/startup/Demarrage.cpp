@@ -18,6 +18,10 @@ namespace {
 using ui::Texte;
 const Texte kDejaOuvert{"QUENZA est déjà ouvert sur ce dossier : une seule copie du programme à la fois.",
                         "DOMESTIC QUENZA is already open on this folder: one copy of the program at a time."};
+// A folder that cannot be reserved for one copy: French, English.
+const Texte kVerrouImpossible{
+    "QUENZA ne peut pas réserver ce dossier pour une seule copie du programme : il s'arrête.",
+    "DOMESTIC QUENZA cannot reserve this folder for one copy of the program: it stops."};
 
 // The language of the refusal: "Langue.dat" read as every screen reads it,
 // or, on a very first start, the system's.
@@ -29,26 +33,33 @@ bool RefusEnFrancais(const ui::App& app) {
 }  // namespace
 
 QString TexteDejaOuvert(bool francais) { return QString::fromUtf8(francais ? kDejaOuvert.fr : kDejaOuvert.en); }
+QString TexteVerrouImpossible(bool francais) {
+    return QString::fromUtf8(francais ? kVerrouImpossible.fr : kVerrouImpossible.en);
+}
 
 bool Demarre(ui::App& app) {
     // One copy of the program per program folder, before anything is read or
-    // written there. A folder that cannot hold the lock (read-only) cannot be
-    // written by either copy: the program starts.
+    // written there. A folder this copy cannot write in cannot be written by
+    // either copy: the program starts. A folder it can write in but cannot
+    // reserve is left to the copy that may hold it.
     if (!app.verrou) {
         auto verrou = std::make_unique<sys::VerrouDossier>(app.programFolder);
-        if (verrou->etat() == sys::VerrouDossier::Etat::DejaPris) {
-            const QString texte = TexteDejaOuvert(RefusEnFrancais(app));
+        const auto etat = verrou->etat();
+        if (etat == sys::VerrouDossier::Etat::DejaPris || etat == sys::VerrouDossier::Etat::Impossible) {
+            const bool francais = RefusEnFrancais(app);
+            const QString texte =
+                etat == sys::VerrouDossier::Etat::DejaPris ? TexteDejaOuvert(francais) : TexteVerrouImpossible(francais);
             qWarning("%s", texte.toUtf8().constData());
             app.dialogs.message(nullptr, texte, ui::vbOKOnly | ui::vbExclamation, "QUENZA");
             return false;
         }
         app.verrou = std::move(verrou);
     }
-    // What a crash cut short, before the login lists the accounts: an account
-    // creation, a year end, the writes of the program's own files.
-    NettoieCreations(app.programFolder);
+    // What a crash cut short, before the login lists the accounts: a year end,
+    // then every write under a temporary name (an account creation, a copy, a
+    // hand-off file, a printout).
     ReprendFinsAnnee(app.programFolder);
-    NettoieEcrituresInterrompues(app.programFolder);
+    sys::BalaieRestes(app.programFolder);
     if (!app.frame) {
         auto* frame = new ui::Frame(app);
         frame->setAttribute(Qt::WA_DeleteOnClose);

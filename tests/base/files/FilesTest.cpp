@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "harness/ProgramFolder.h"
 #include "base/files/Files.h"
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using harness::readBytes;
@@ -121,7 +125,7 @@ TEST(Files, WriteThroughATemporaryName) {
     writeBytes(fichier, "ancien");
     std::string vuAvantRenommage;
     EXPECT_TRUE(sys::EcritParTemporaire(
-        fichier, [](const std::string& t) { writeBytes(t, "nouveau"); return true; }, ".tmp",
+        fichier, [](const std::string& t) { writeBytes(t, "nouveau"); return true; }, sys::Ecriture::Echange,
         [&] { vuAvantRenommage = readBytes(fichier) + "/" + readBytes(fichier + ".tmp"); }));
     EXPECT_EQ(vuAvantRenommage, "ancien/nouveau");
     EXPECT_EQ(readBytes(fichier), "nouveau");
@@ -136,9 +140,9 @@ TEST(Files, WriteThroughATemporaryName) {
     EXPECT_FALSE(sys::EcritContenu(dossier, "x"));
     EXPECT_TRUE(fs::is_directory(dossier + "/dedans"));
     // A folder in the way of the temporary name stays, and nothing is written.
-    fs::create_directories(fichier + sys::kSuffixePartiel);
+    fs::create_directories(fichier + sys::SuffixeTemporaire(sys::Ecriture::Copie));
     EXPECT_FALSE(sys::EcritContenu(fichier, "x"));
-    EXPECT_TRUE(fs::is_directory(fichier + sys::kSuffixePartiel));
+    EXPECT_TRUE(fs::is_directory(fichier + sys::SuffixeTemporaire(sys::Ecriture::Copie)));
     EXPECT_EQ(readBytes(fichier), "nouveau");
     // The same bytes again: the file is left as it is (the folder in the way
     // of the temporary name shows that nothing was written).
@@ -146,7 +150,7 @@ TEST(Files, WriteThroughATemporaryName) {
     EXPECT_EQ(readBytes(fichier), "nouveau");
     EXPECT_FALSE(sys::EcritContenu(fichier, "nouveaux"));
     EXPECT_FALSE(sys::EcritContenu(fichier, "Nouveau"));
-    fs::remove(fichier + sys::kSuffixePartiel);
+    fs::remove(fichier + sys::SuffixeTemporaire(sys::Ecriture::Copie));
 
     EXPECT_TRUE(sys::EcritContenu(fichier, std::string("a\0b", 3)));
     EXPECT_EQ(readBytes(fichier), std::string("a\0b", 3));
@@ -156,9 +160,16 @@ TEST(Files, WriteThroughATemporaryName) {
     EXPECT_EQ(readBytes(fichier), std::string("a\0b", 3));
 }
 
+// The path of the file this process has open as fd.
+std::string CheminOuvert(int fd) {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec).string();
+}
+
 // Every write through a temporary name flushes the complete temporary file to
 // the disk before it takes the real name: at the flush the file still holds
-// its old bytes.
+// its old bytes. A flush that fails stops the write there: nothing is renamed,
+// the file keeps its old bytes, and the write says it failed.
 TEST(Files, TemporaryFileFlushedBeforeItsRename) {
     harness::ProgramFolder folder;
     const std::string source = folder.file("source.kad"), fichier = folder.file("Fichier.dat");
@@ -167,37 +178,47 @@ TEST(Files, TemporaryFileFlushedBeforeItsRename) {
         std::string chemin, temporaire, enPlace;
     };
     std::vector<Flush> flushes;
-    sys::seams::synchronise = [&](const std::string& chemin) {
+    bool echoue = false;
+    sys::seams::fsync = [&](int fd) {
+        const std::string chemin = CheminOuvert(fd);
         flushes.push_back({chemin, readBytes(chemin), readBytes(fichier)});
+        if (!echoue) return ::fsync(fd);
+        errno = EIO;
+        return -1;
     };
     struct Retire {
-        ~Retire() { sys::seams::synchronise = nullptr; }
+        ~Retire() { sys::seams::fsync = nullptr; }
     } retire;
     const struct {
         const char* cas;
         std::function<bool()> ecrit;
         std::string attendu;
+        bool temporaireAuDemandeur;  // after a failure, the temporary file is its caller's to remove
     } cas[] = {
-        {"a copy", [&] { return sys::CopieSure(source, fichier); }, "nouveau"},
-        {"bytes", [&] { return sys::EcritContenu(fichier, "contenu"); }, "contenu"},
-        {"a list", [&] { return sys::EcritListe(fichier, {{"/q/", {"A.KAD"}}}); }, "/q/\r\nA.KAD\r\n"},
+        {"a copy", [&] { return sys::CopieSure(source, fichier); }, "nouveau", false},
+        {"bytes", [&] { return sys::EcritContenu(fichier, "contenu"); }, "contenu", false},
+        {"a list", [&] { return sys::EcritListe(fichier, {{"/q/", {"A.KAD"}}}); }, "/q/\r\nA.KAD\r\n", false},
         {"a file put in place",
          [&] {
              writeBytes(fichier + ".tmp", "en place");
              return sys::MetEnPlace(fichier + ".tmp", fichier);
          },
-         "en place"},
+         "en place", true},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.cas);
-        writeBytes(fichier, "ancien");
-        flushes.clear();
-        ASSERT_TRUE(c.ecrit());
-        ASSERT_EQ(flushes.size(), 1u);
-        EXPECT_NE(flushes[0].chemin, fichier) << "flushed under its temporary name";
-        EXPECT_EQ(flushes[0].temporaire, c.attendu);
-        EXPECT_EQ(flushes[0].enPlace, "ancien");
-        EXPECT_EQ(readBytes(fichier), c.attendu);
-        EXPECT_FALSE(sys::Existe(flushes[0].chemin));
+    for (const bool echec : {false, true}) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(c.cas) + (echec ? ", the flush failing" : ""));
+            writeBytes(fichier, "ancien");
+            flushes.clear();
+            echoue = echec;
+            EXPECT_EQ(c.ecrit(), !echec);
+            ASSERT_EQ(flushes.size(), 1u) << "the flush goes through the system's call";
+            EXPECT_NE(flushes[0].chemin, fichier) << "flushed under its temporary name";
+            EXPECT_EQ(flushes[0].temporaire, c.attendu);
+            EXPECT_EQ(flushes[0].enPlace, "ancien");
+            EXPECT_EQ(readBytes(fichier), echec ? "ancien" : c.attendu);
+            EXPECT_EQ(sys::Existe(flushes[0].chemin), echec && c.temporaireAuDemandeur);
+            sys::Supprime(flushes[0].chemin);
+        }
     }
 }

@@ -2,19 +2,24 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include <grp.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/files/Files.h"
+#include "base/files/Temporaires.h"
 #include "base/files/Verrou.h"
-#include "core/Compte.h"
 #include "core/Reprise.h"
 #include "harness/ProgramFolder.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Etat = sys::VerrouDossier::Etat;
 
 // One holder at a time, in one process as between processes; the folder is
@@ -61,16 +66,110 @@ TEST(VerrouDossier, AHolderKilledReleasesTheFolder) {
     EXPECT_EQ(sys::VerrouDossier(dossier.path()).etat(), Etat::Pris);
 }
 
-// The lock's file is none of the program's files: the start-up's cleaning of
-// what a crash left keeps it.
-TEST(VerrouDossier, TheStartUpCleaningKeepsItsFile) {
+// A lock file that an earlier version left is none of the program's files:
+// the start-up's settling and sweep keep it, and it takes no part in the lock.
+TEST(VerrouDossier, TheStartUpKeepsTheLockFileOfEarlierVersions) {
     harness::ProgramFolder dossier;
-    { sys::VerrouDossier verrou(dossier.path()); }
-    ASSERT_TRUE(sys::Existe(dossier.file(sys::kFichierVerrou)));
-    quenza::NettoieCreations(dossier.path());
+    harness::writeBytes(dossier.file(sys::kFichierVerrou), "");
     quenza::ReprendFinsAnnee(dossier.path());
-    quenza::NettoieEcrituresInterrompues(dossier.path());
+    sys::BalaieRestes(dossier.path());
     EXPECT_TRUE(sys::Existe(dossier.file(sys::kFichierVerrou)));
+    sys::VerrouDossier verrou(dossier.path());
+    EXPECT_EQ(verrou.etat(), Etat::Pris);
+    EXPECT_EQ(harness::readBytes(dossier.file(sys::kFichierVerrou)), "");
+}
+
+// The states two lockers of dossier see one after the other ("PD": taken,
+// then already taken), run in a child process: as the user nobody when this
+// one is root, so that the modes of files and folders count as they do for a
+// person. "hangs" when the child has not answered within five seconds.
+std::string DeuxVerrous(const std::string& dossier) {
+    const auto lettre = [](Etat e) {
+        switch (e) {
+            case Etat::Pris: return 'P';
+            case Etat::DejaPris: return 'D';
+            case Etat::LectureSeule: return 'L';
+            case Etat::Impossible: return 'I';
+        }
+        return '?';
+    };
+    int tube[2];
+    if (pipe(tube) != 0) return "no pipe";
+    const pid_t enfant = fork();
+    if (enfant < 0) return "no fork";
+    if (enfant == 0) {
+        close(tube[0]);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        sys::VerrouDossier premier(dossier);
+        sys::VerrouDossier second(dossier);
+        const char etats[2] = {lettre(premier.etat()), lettre(second.etat())};
+        _exit(write(tube[1], etats, 2) == 2 ? 0 : 3);
+    }
+    close(tube[1]);
+    std::string lu;
+    pollfd attente{tube[0], POLLIN, 0};
+    if (poll(&attente, 1, 5000) == 1) {
+        char etats[2];
+        if (read(tube[0], etats, 2) == 2) lu.assign(etats, 2);
+    } else {
+        lu = "hangs";
+        kill(enfant, SIGKILL);
+    }
+    close(tube[0]);
+    int statut = 0;
+    waitpid(enfant, &statut, 0);
+    return lu.empty() ? "child ended with " + std::to_string(statut) : lu;
+}
+
+// Nothing a file of the lock file's name can be lets two copies in or keeps
+// the first one out, and none hangs the start; a folder that this copy can
+// neither open nor write in cannot be locked, and neither copy can change it.
+TEST(VerrouDossier, NoFileInTheFolderLetsTwoCopiesIn) {
+    harness::ProgramFolder racine;
+    const std::string ailleurs = racine.file("ailleurs");
+    harness::writeBytes(ailleurs, "a file elsewhere");
+    struct Cas {
+        const char* cas;
+        std::function<void(const std::string& verrou)> prepare;
+        fs::perms dossier;
+        const char* attendu;
+    };
+    const auto tous = fs::perms::all;
+    const Cas cas[] = {
+        {"no lock file", [](const std::string&) {}, tous, "PD"},
+        {"a folder", [](const std::string& v) { fs::create_directory(v); }, tous, "PD"},
+        {"a link to a file", [&](const std::string& v) { fs::create_symlink(ailleurs, v); }, tous, "PD"},
+        {"a link to nowhere", [&](const std::string& v) { fs::create_symlink(ailleurs + ".absent", v); }, tous, "PD"},
+        {"a pipe", [](const std::string& v) { ASSERT_EQ(mkfifo(v.c_str(), 0644), 0); }, tous, "PD"},
+        {"another user's file, mode 0600",
+         [](const std::string& v) {
+             harness::writeBytes(v, "");
+             // Root's file to the child; when the tests do not run as root,
+             // a file of this user that it cannot read.
+             fs::permissions(v, geteuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+         },
+         tous, "PD"},
+        {"a read-only folder", [](const std::string&) {},
+         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+             fs::perms::others_read | fs::perms::others_exec,
+         "PD"},
+        {"a folder that can only be passed through", [](const std::string&) {},
+         fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, "LL"},
+        {"a folder that can be written but not listed", [](const std::string&) {},
+         fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write | fs::perms::group_exec |
+             fs::perms::others_write | fs::perms::others_exec,
+         "II"},
+    };
+    int n = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const std::string dossier = racine.file("dossier" + std::to_string(++n));
+        fs::create_directory(dossier);
+        c.prepare(dossier + "/" + sys::kFichierVerrou);
+        fs::permissions(dossier, c.dossier);
+        EXPECT_EQ(DeuxVerrous(dossier), c.attendu);
+        fs::permissions(dossier, tous);
+    }
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST_F(Creer, TheStartRemovesWhatACutShortCreationLeft) {
         harness::writeBytes(h.folder.file(reste), "x");
     quenza::Demarre(h.app);
     EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*"),
-              (std::vector<std::string>{sys::kFichierVerrou, "Base.ruv", "FAMILLE2026.kad", "Langue.dat",
+              (std::vector<std::string>{"Base.ruv", "FAMILLE2026.kad", "Langue.dat",
                                         "notes.creation.txt"}));
 }
 
@@ -303,7 +303,7 @@ void TueEnfant(const std::string& dossier, const std::string& prefixe, int etape
         }
     // The next start removes what the kill left; the accounts stay.
     const auto avant = sys::ListeFichiers(dossier, "*.kad");
-    quenza::NettoieCreations(dossier);
+    sys::BalaieRestes(dossier);
     EXPECT_TRUE(sys::ListeFichiers(dossier, "*.creation*").empty());
     EXPECT_EQ(sys::ListeFichiers(dossier, "*.kad"), avant);
     // A clean folder for the next kill.

@@ -105,7 +105,7 @@ void Verifie(const Dossier& dossier, const std::string& cas, Bilan& b) {
     const auto comptes = sys::ListeFichiers(d, "*.kad");
     ASSERT_EQ(comptes.size(), 1u) << "the login lists " << testing::PrintToString(comptes);
     EXPECT_EQ(sys::ListeFichiers(d, "*"),
-              (std::vector<std::string>{sys::kFichierVerrou, "Base.ruv", comptes[0], "Langue.dat"}));
+              (std::vector<std::string>{"Base.ruv", comptes[0], "Langue.dat"}));
     const auto archives = sys::ListeFichiers(d + "Archives", "*");
     if (comptes[0] == "FAMILLE2027.kad") {
         ++b.nouveaux;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 
@@ -14,8 +16,10 @@
 #include "screens/startup/Fond.h"
 #include "harness/EcransEssai.h"
 #include "harness/Harness.h"
+#include "base/db/Database.h"
 #include "base/files/Files.h"
 #include "base/files/Verrou.h"
+#include "core/Module1.h"
 
 namespace {
 
@@ -234,6 +238,47 @@ TEST_F(Demarrage, ASecondCopyOnTheFolderSaysSoAndTouchesNothing) {
     }
 }
 
+// A folder that this copy can write in but cannot take for itself (here one
+// that is gone): the start says so in the language of "Langue.dat" and ends,
+// having touched nothing.
+TEST_F(Demarrage, AFolderThatCannotBeTakenStopsTheStart) {
+    harness::Harness h("English");
+    h.folder.createAccount("FAMILLE", "SECRET");
+    h.frame->hide();
+    h.app.programFolder = h.folder.file("absent/");
+    const auto avant = Contenu(h.folder.path());
+    EXPECT_FALSE(quenza::Demarre(h.app));
+    h.settle();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.lastMessage(),
+              QString::fromUtf8("DOMESTIC QUENZA cannot reserve this folder for one copy of the program: it stops."));
+    EXPECT_FALSE(h.app.verrou);
+    EXPECT_EQ(essai::Splash(), nullptr);
+    EXPECT_EQ(FondAffiche(), nullptr);
+    EXPECT_EQ(h.frame->current(), nullptr);
+    EXPECT_EQ(Contenu(h.folder.path()), avant);
+    EXPECT_FALSE(std::filesystem::exists(h.app.programFolder));
+}
+
+// A program the application starts keeps nothing of the lock: a viewer,
+// started detached as the desktop's services start one (the program's file
+// descriptors are those a child receives), still runs once this copy has let
+// the folder go, as it does when it ends, and another copy takes the folder.
+TEST_F(Demarrage, AViewerItStartedDoesNotKeepTheFolder) {
+    harness::Harness h;
+    h.folder.createAccount("FAMILLE", "SECRET");
+    ASSERT_TRUE(quenza::Demarre(h.app));
+    essai::FermeDemarrage();
+    ASSERT_TRUE(h.app.verrou);
+    qint64 visionneuse = 0;
+    ASSERT_TRUE(QProcess::startDetached("sleep", {"60"}, QString(), &visionneuse));
+    EXPECT_EQ(sys::VerrouDossier(h.folder.path()).etat(), sys::VerrouDossier::Etat::DejaPris);
+    h.app.verrou.reset();
+    EXPECT_EQ(::kill(static_cast<pid_t>(visionneuse), 0), 0) << "the viewer still runs";
+    EXPECT_EQ(sys::VerrouDossier(h.folder.path()).etat(), sys::VerrouDossier::Etat::Pris);
+    ::kill(static_cast<pid_t>(visionneuse), SIGKILL);
+}
+
 TEST(Language, FromTheLoginBringsTheLoginBackInTheNewLanguageWithTheCountReset) {
     harness::Harness h("Français");
     h.folder.createAccount("FAMILLE", "SECRET");
@@ -291,6 +336,9 @@ std::vector<std::string> FichiersDossier(const std::string& dossier) {
 // old year is in place, and otherwise leaves every file as it is.
 TEST_F(Demarrage, TheStartSettlesAYearEndCutShort) {
     std::string ancien, nouveau, autre;
+    // The new year's file damaged in each way that leaves it no whole account
+    // file of the old year's user.
+    std::map<std::string, std::string> abime;
     {
         harness::ProgramFolder modeles;
         const std::string fichier = modeles.createAccount("FAMILLE", "SECRET", 2026);
@@ -300,6 +348,20 @@ TEST_F(Demarrage, TheStartSettlesAYearEndCutShort) {
         harness::setColumn(suite, "Usager", 1, "Passe", harness::rows(fichier, "Usager").at(0).at("Passe"));
         nouveau = harness::readBytes(suite);
         autre = harness::readBytes(modeles.createAccount("AUTRE", "SECRET", 2026));
+        const std::pair<const char*, std::string> dommages[] = {
+            {"cut short", ""},
+            {"no user", "DELETE FROM Usager"},
+            {"two users", "INSERT INTO Usager SELECT * FROM Usager"},
+            {"two months in progress", "INSERT INTO Mois SELECT * FROM Mois"},
+            {"no English categories", "DROP TABLE Rubriqueseng"},
+            {"an English month missing", "DROP TABLE \"" + quenza::NomTableMois(12, false) + "\""},
+        };
+        const std::string copie = modeles.file("copie.kad");
+        for (const auto& [dommage, sql] : dommages) {
+            harness::writeBytes(copie, sql.empty() ? nouveau.substr(0, nouveau.size() / 2) : nouveau);
+            if (!sql.empty()) db::Database::open(copie)->exec(sql);
+            abime[dommage] = harness::readBytes(copie);
+        }
     }
     using Fichiers = std::vector<std::pair<std::string, std::string>>;
     struct Cas {
@@ -324,6 +386,30 @@ TEST_F(Demarrage, TheStartSettlesAYearEndCutShort) {
          {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", ""}, {"Archives/FAMILLE2026.kad", ancien}}, {}},
         {"both years, the new one of another user",
          {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", autre}, {"Archives/FAMILLE2026.kad", ancien}}, {}},
+        {"both years, the new one cut short",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", abime["cut short"]}, {"Archives/FAMILLE2026.kad", ancien}},
+         {}},
+        {"both years, the new one without its user",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", abime["no user"]}, {"Archives/FAMILLE2026.kad", ancien}},
+         {}},
+        {"both years, the new one with two users",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", abime["two users"]}, {"Archives/FAMILLE2026.kad", ancien}},
+         {}},
+        {"both years, the new one with two months in progress",
+         {{"FAMILLE2026.kad", ancien},
+          {"FAMILLE2027.kad", abime["two months in progress"]},
+          {"Archives/FAMILLE2026.kad", ancien}},
+         {}},
+        {"both years, the new one without its English categories",
+         {{"FAMILLE2026.kad", ancien},
+          {"FAMILLE2027.kad", abime["no English categories"]},
+          {"Archives/FAMILLE2026.kad", ancien}},
+         {}},
+        {"both years, the new one without an English month",
+         {{"FAMILLE2026.kad", ancien},
+          {"FAMILLE2027.kad", abime["an English month missing"]},
+          {"Archives/FAMILLE2026.kad", ancien}},
+         {}},
         {"both years, a journal beside the old one",
          {{"FAMILLE2026.kad", ancien}, {"FAMILLE2026.kad-journal", "x"}, {"FAMILLE2027.kad", nouveau},
           {"Archives/FAMILLE2026.kad", ancien}},
@@ -341,6 +427,18 @@ TEST_F(Demarrage, TheStartSettlesAYearEndCutShort) {
          {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad.temp", nouveau}, {"Archives/FAMILLE2026.kad", autre}},
          {"Archives/FAMILLE2026.kad", "FAMILLE2026.kad"}},
         {"a new year's file under its making name, the old year gone", {{"FAMILLE2027.kad.temp", nouveau}}, {}},
+        {"installed, the old file not yet removed, a making-name file left beside the new one",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", nouveau}, {"FAMILLE2027.kad.temp", nouveau},
+          {"FAMILLE2027.kad.temp-journal", "x"}, {"Archives/FAMILLE2026.kad", ancien}},
+         {"Archives/FAMILLE2026.kad", "FAMILLE2027.kad"}},
+        {"both years, the archive another file, a making-name file left beside the new one",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", nouveau}, {"FAMILLE2027.kad.temp", "x"},
+          {"Archives/FAMILLE2026.kad", autre}},
+         {"Archives/FAMILLE2026.kad", "FAMILLE2026.kad", "FAMILLE2027.kad"}},
+        {"installed, the old file not yet removed, an archive copy cut short left",
+         {{"FAMILLE2026.kad", ancien}, {"FAMILLE2027.kad", nouveau}, {"Archives/FAMILLE2026.kad", ancien},
+          {"Archives/FAMILLE2026.kad.partial", "x"}},
+         {"Archives/FAMILLE2026.kad", "FAMILLE2027.kad"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.cas);
