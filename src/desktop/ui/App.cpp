@@ -1,9 +1,28 @@
 #include "desktop/ui/App.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
+#include <algorithm>
 
 namespace ui {
+
+namespace {
+// The least width of a dialog whose title bar shows `title` whole.
+int LargeurPourTitre(const QString& title) {
+    // The window manager writes the title in bold beside the window's icon and
+    // its buttons (close, and often minimise and maximise): room for four
+    // squares as tall as a title bar, and the margins.
+    QFont police = QApplication::font();
+    police.setBold(true);
+    const int barre = std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 24);
+    return QFontMetrics(police).horizontalAdvance(title) + 4 * barre + 16;
+}
+}  // namespace
 
 int QtDialogs::message(QWidget* parent, const QString& text, int style, const QString& title) {
     QMessageBox box(parent);
@@ -22,6 +41,11 @@ int QtDialogs::message(QWidget* parent, const QString& text, int style, const QS
         default: box.setStandardButtons(QMessageBox::Ok); break;
     }
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The box sizes itself for its text when shown: a row of the title's width
+    // keeps the title whole, however short the text.
+    if (auto* grille = qobject_cast<QGridLayout*>(box.layout()))
+        grille->addItem(new QSpacerItem(LargeurPourTitre(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                        grille->rowCount(), 0, 1, std::max(grille->columnCount(), 1));
     switch (box.exec()) {
         case QMessageBox::Cancel: return vbCancel;
         case QMessageBox::Yes: return vbYes;
@@ -36,6 +60,8 @@ QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& 
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposed);
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The dialog takes its layout's size: its label keeps the title's width.
+    if (auto* texte = dialog.findChild<QLabel*>()) texte->setMinimumWidth(LargeurPourTitre(title));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

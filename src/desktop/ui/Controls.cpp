@@ -16,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -151,16 +152,31 @@ void Toolbar::ajuste() {
     QFont police = font();
     const double depart = police.pointSizeF() > 0 ? police.pointSizeF() : 8.25;
     std::vector<QString> textes(visibles.size());
+    bool tient = true;
     for (double taille = depart;; taille -= 0.5) {
         police.setPointSizeF(std::max(taille, kPlusPetitePolice));
         const QFontMetrics fm(police);
-        bool tient = true;
+        tient = true;
         for (std::size_t i = 0; i < visibles.size(); ++i) {
             const QString legende = visibles[i]->property("legende").toString();
             textes[i] = fm.horizontalAdvance(legende) + kBords <= part ? legende : DeuxLignes(legende);
             if (fm.size(0, textes[i]).width() + kBords > part) tient = false;
         }
         if (tient || taille <= kPlusPetitePolice) break;
+    }
+    if (!tient) {
+        // At the smallest size the captions side by side are still wider than
+        // the bar: each single word wider than its share is cut in two halves,
+        // the first ending with a hyphen.
+        const QFontMetrics fm(police);
+        int total = 0;
+        for (const QString& t : textes) total += fm.size(0, t).width() + kBords + rangee->spacing();
+        if (total > width() - marges.left() - marges.right())
+            for (std::size_t i = 0; i < visibles.size(); ++i) {
+                const QString mot = visibles[i]->property("legende").toString().trimmed();
+                if (mot.contains(' ') || mot.size() < 4 || fm.horizontalAdvance(mot) <= part) continue;
+                textes[i] = mot.left((mot.size() + 1) / 2) + "-\n" + mot.mid((mot.size() + 1) / 2);
+            }
     }
     // The pictures take the height the captions leave, within 16 to 48 pixels.
     const QFontMetrics fm(police);
@@ -365,6 +381,12 @@ public:
         gras_.setBold(true);
     }
     const QFont& gras() const { return gras_; }
+
+    // Per column, the width its heading and the texts shown since the grid
+    // took its shape need (FlexGrid::titreLisible), and whether the columns
+    // are being fitted.
+    std::vector<int> besoins;
+    bool ajustement = false;
 
     bool enAttente() const { return forme_ || derniere_ >= 0; }
     // Tells the view what changed since it last heard.
@@ -763,7 +785,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
             qOverload<>(&QWidget::update));
     connect(cellules_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut) {
         if (haut.row() == 0) titres_->viewport()->update();
+        titreLisible(-1);
     });
+    // The rows scrolled into view widen their columns as they need.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { titreLisible(-1); });
 }
 
 void FlexGrid::nouvelleForme() {
@@ -776,6 +801,8 @@ void FlexGrid::nouvelleForme() {
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     updateGeometries();
+    cellules_->besoins.assign(static_cast<std::size_t>(cols()), 0);
+    titreLisible(-1);
     titres_->viewport()->update();
 }
 
@@ -797,6 +824,8 @@ bool FlexGrid::event(QEvent* event) {
     if (cellules_ && cellules_->enAttente()) cellules_->signale();
     const bool traite = QTableView::event(event);
     switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Resize: titreLisible(-1); break;
         case QEvent::Paint:
             // The grid that has the keyboard focus shows it on its frame, also
             // before any of its cells is picked.
@@ -815,7 +844,10 @@ bool FlexGrid::event(QEvent* event) {
 
 bool FlexGrid::viewportEvent(QEvent* event) {
     if (cellules_ && cellules_->enAttente()) cellules_->signale();
-    return QTableView::viewportEvent(event);
+    const bool traite = QTableView::viewportEvent(event);
+    // The room of the columns changed (a scroll bar shown or hidden).
+    if (event->type() == QEvent::Resize) titreLisible(-1);
+    return traite;
 }
 
 QRect FlexGrid::visualRect(const QModelIndex& index) const {
@@ -847,7 +879,8 @@ void FlexGrid::changeEvent(QEvent* event) {
             titres_->setFixedHeight(hauteurLigne());
         });
         cellules_->setGras(font());
-        for (int c = 0; c < cols(); ++c) titreLisible(c);
+        cellules_->besoins.assign(static_cast<std::size_t>(cols()), 0);
+        titreLisible(-1);
     }
     QTableView::changeEvent(event);
 }
@@ -864,7 +897,7 @@ void FlexGrid::ecritTexte(int row, int col, const Texte& text, int alignment) {
     cellules_->setTexte(cell, text);
     cell.alignement = alignment;
     cellules_->ecrite(row);
-    if (row == 0) titreLisible(col);
+    if (row == 0) titreLisible(-1);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignment) {
@@ -909,15 +942,76 @@ void FlexGrid::setColWidth(int col, int twips) {
     if (col >= cols()) setCols(col + 1);
     tailles([&] { setColumnWidth(col, std::max(0, twips / 15)); });
     setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
-    titreLisible(col);
+    titreLisible(-1);
 }
 
-void FlexGrid::titreLisible(int col) {
-    // A shown column is never narrower than its heading; a column of no width stays hidden.
-    const auto* titre = cellules_->trouve(0, col);
-    if (!titre || titre->longueur == 0 || columnWidth(col) <= 0) return;
-    const int largeur = QFontMetrics(cellules_->gras()).horizontalAdvance(cellules_->texte(*titre)) + 8;
-    if (columnWidth(col) < largeur) tailles([&] { setColumnWidth(col, largeur); });
+void FlexGrid::titreLisible(int) {
+    // Every shown column is as wide as it was set, or as its heading and the
+    // texts of the rows shown since the grid took its shape need, whichever is
+    // wider. When the columns so grown are wider together than the grid shows,
+    // the columns with room to spare give it back, down to what their own
+    // texts need. A column of no width stays hidden.
+    if (!cellules_ || cellules_->ajustement) return;
+    const QScopedValueRollback<bool> enCours(cellules_->ajustement, true);
+    const int n = cols();
+    auto& besoins = cellules_->besoins;
+    besoins.resize(static_cast<std::size_t>(n), 0);
+    const int marge = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int trait = showGrid() ? 1 : 0;
+    // The rows in view, under the heading.
+    const QFontMetrics texte(font());
+    const int premiere = std::max(rowAt(0), 1);
+    int derniere = rowAt(viewport()->height() - 1);
+    const int visibles = viewport()->height() / std::max(1, hauteurLigne()) + 1;
+    if (derniere < 0 || derniere > premiere + visibles) derniere = std::min(rows() - 1, premiere + visibles);
+    std::vector<int> largeurs(static_cast<std::size_t>(n)), voulues(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        const QVariant twips = property(QString("colTwips%1").arg(c).toUtf8());
+        voulues[k] = twips.isValid() ? std::max(0, twips.toInt() / 15) : columnWidth(c);
+        largeurs[k] = columnWidth(c);
+        if (columnWidth(c) <= 0 || isColumnHidden(c)) continue;
+        if (const auto* titre = cellules_->trouve(0, c); titre && titre->longueur > 0)
+            besoins[k] = std::max(besoins[k],
+                                   QFontMetrics(cellules_->gras()).horizontalAdvance(cellules_->texte(*titre)) + 8);
+        for (int r = premiere; r <= derniere; ++r)
+            if (const auto* x = cellules_->trouve(r, c); x && x->longueur > 0)
+                besoins[k] = std::max(besoins[k], texte.horizontalAdvance(cellules_->texte(*x)) + 2 * marge + trait);
+        largeurs[k] = std::max(voulues[k], besoins[k]);
+    }
+    // Shown, the grid takes back the room its columns grew by beyond it (not
+    // more: columns set wider than the grid keep their scroll bar), from the
+    // columns set wider than their texts need, in proportion.
+    if (isVisible()) {
+        int total = 0, aRendre = 0, croissance = 0;
+        for (int c = 0; c < n; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            if (columnWidth(c) <= 0 || isColumnHidden(c)) continue;
+            total += largeurs[k];
+            croissance += largeurs[k] - voulues[k];
+            if (property(QString("colTwips%1").arg(c).toUtf8()).isValid()) aRendre += largeurs[k] - besoins[k];
+        }
+        const int exces = std::min({total - viewport()->width(), aRendre, croissance});
+        if (exces > 0) {
+            int rendu = 0;
+            for (int c = 0; c < n && rendu < exces; ++c) {
+                const auto k = static_cast<std::size_t>(c);
+                if (columnWidth(c) <= 0 || isColumnHidden(c) || !property(QString("colTwips%1").arg(c).toUtf8()).isValid())
+                    continue;
+                const int part = std::min((largeurs[k] - besoins[k]) * exces / aRendre + 1, exces - rendu);
+                const int pris = std::min(part, largeurs[k] - besoins[k]);
+                largeurs[k] -= pris;
+                rendu += pris;
+            }
+        }
+    }
+    bool change = false;
+    for (int c = 0; c < n; ++c) change = change || (columnWidth(c) > 0 && largeurs[static_cast<std::size_t>(c)] != columnWidth(c));
+    if (!change) return;
+    tailles([&] {
+        for (int c = 0; c < n; ++c)
+            if (columnWidth(c) > 0 && !isColumnHidden(c)) setColumnWidth(c, largeurs[static_cast<std::size_t>(c)]);
+    });
 }
 
 void FlexGrid::tailles(const std::function<void()>& change) {

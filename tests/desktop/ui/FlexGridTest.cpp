@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -158,6 +159,35 @@ TEST_F(FlexGrid, CellsRewrittenManyTimesAndRowsWidenedKeepTheirLastValues) {
     }
     EXPECT_EQ(g.cellForeColor(7, 1), 255);
     EXPECT_EQ(g.cellAlignment(3, 4), ui::FlexGrid::Centre);
+}
+
+// A column set too narrow for its heading or for a text of a row in view
+// grows to fit it; the grid, whose columns fitted it as set, takes the room
+// back from the columns that have some to spare: no scroll bar hides a column.
+TEST_F(FlexGrid, AColumnGrowsForItsTextAndTheGridStillShowsEveryColumn) {
+    const struct {
+        int row;
+        const char* texte;
+    } cas[] = {{0, "REMAINING MONTHS OF IT"}, {1, "01/25/2026 01/25/2026"}};
+    for (const auto& [row, texte] : cas) {
+        SCOPED_TRACE(texte);
+        const int place = g.viewport()->width();
+        const int larges[] = {place / 2, place / 4, place - place / 2 - place / 4};
+        for (int c = 0; c < 3; ++c) g.setColWidth(c, 15 * larges[c]);
+        g.setTextMatrix(0, 0, "TITRE");
+        g.setTextMatrix(1, 0, "UNE LIGNE");
+        g.setTextMatrix(row, 2, texte);
+        QCoreApplication::processEvents();
+        QFont police = g.font();
+        police.setBold(row == 0);
+        EXPECT_GT(QFontMetrics(police).horizontalAdvance(texte), larges[2]) << "the text fits as set";
+        EXPECT_GE(g.columnWidth(2), QFontMetrics(police).horizontalAdvance(texte) + 2);
+        EXPECT_LE(g.columnWidth(0) + g.columnWidth(1) + g.columnWidth(2), g.viewport()->width());
+        EXPECT_FALSE(g.horizontalScrollBar()->isVisible());
+        EXPECT_GE(g.columnWidth(0), QFontMetrics(g.font()).horizontalAdvance("UNE LIGNE"));
+        g.clearCells();
+        g.setRows(4);
+    }
 }
 
 TEST_F(FlexGrid, TheHeadingRowIsBoldOnGreyAndItsColumnsFitIt) {

@@ -5,12 +5,17 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "screens/startup/FormZoomed.h"
 #include "harness/Harness.h"
 #include "harness/MonthTools.h"
+#include "harness/Vitrine.h"
 #include "desktop/ui/Pictures.h"
 
 namespace {
@@ -34,6 +39,74 @@ QSize Affiche(harness::Harness& h, const Affichage& a) {
     quenza::AjusteCadre(*h.frame, h.m, disponible, quenza::kDecorationParDefaut);
     h.settle();
     return disponible;
+}
+
+// The texts of the screen shown that do not fit their control, one line each:
+// a label's text wider (or, wrapped, taller) than its box, a button's caption
+// wider than its button, a grid cell's text wider than its column or a column
+// out of the grid's view, a list row wider than its list.
+std::vector<std::string> TextesCoupes(QWidget* ecran) {
+    std::vector<std::string> coupes;
+    auto coupe = [&coupes](const QWidget* w, const QString& texte, int besoin, int place) {
+        coupes.push_back(harness::Harness::describe(w) + " \"" + texte.toStdString() + "\" " + std::to_string(besoin) +
+                         " > " + std::to_string(place));
+    };
+    for (QWidget* w : ecran->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(ecran)) continue;
+        const QFontMetrics fm(w->font());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
+            const QRect place = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            if (l->wordWrap()) {
+                const int hauteur = fm.boundingRect(place, Qt::TextWordWrap | static_cast<int>(l->alignment()), l->text()).height();
+                if (hauteur > place.height()) coupe(l, l->text(), hauteur, place.height());
+            } else if (fm.size(0, l->text()).width() > place.width()) {
+                coupe(l, l->text(), fm.size(0, l->text()).width(), place.width());
+            }
+        } else if (auto* b = qobject_cast<QToolButton*>(w)) {
+            if (fm.size(0, b->text()).width() > b->width()) coupe(b, b->text(), fm.size(0, b->text()).width(), b->width());
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (fm.size(0, b->text()).width() > b->width()) coupe(b, b->text(), fm.size(0, b->text()).width(), b->width());
+        } else if (auto* g = qobject_cast<ui::FlexGrid*>(w)) {
+            const int marge = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+            const int trait = g->showGrid() ? 1 : 0;
+            int droite = 0, commeReglees = 0;
+            // The heading and the rows in view.
+            int derniere = g->rowAt(g->viewport()->height() - 1);
+            if (derniere < 0) derniere = g->rows() - 1;
+            for (int c = 0; c < g->cols(); ++c) {
+                if (g->isColumnHidden(c) || g->columnWidth(c) <= 0) continue;
+                const int largeur = g->columnWidth(c) - trait;
+                // The part of the column in view, scrolled to the left edge.
+                const int vue = std::min(largeur, g->viewport()->width() - droite);
+                droite += g->columnWidth(c);
+                commeReglees += g->colWidth(c) / 15;
+                for (int r = 0; r <= derniere; r = r == 0 ? std::max(g->rowAt(0), 1) : r + 1) {
+                    const QModelIndex i = g->model()->index(r, c);
+                    const QString texte = i.data().toString();
+                    if (texte.isEmpty()) continue;
+                    const QVariant police = i.data(Qt::FontRole);
+                    const int a = QFontMetrics(police.isValid() ? police.value<QFont>() : g->font()).horizontalAdvance(texte);
+                    // Where the text stands in its cell, by its alignment.
+                    const int alignement = i.data(Qt::TextAlignmentRole).toInt();
+                    const int fin = (alignement & Qt::AlignRight)     ? largeur - marge
+                                    : (alignement & Qt::AlignHCenter) ? (largeur + a + 1) / 2
+                                                                      : marge + a;
+                    if (a + 2 * marge > largeur || fin > vue) coupe(g, texte, std::max(a + 2 * marge, fin), std::min(largeur, vue));
+                }
+            }
+            // Columns that fit the grid as they were set show without a scroll bar.
+            if (droite > g->viewport()->width() && commeReglees <= g->viewport()->width())
+                coupe(g, "(columns)", droite, g->viewport()->width());
+        } else if (auto* liste = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < liste->count(); ++i) {
+                const QString texte = liste->item(i)->text();
+                const int besoin = QFontMetrics(liste->item(i)->font()).horizontalAdvance(texte);
+                if (besoin > liste->viewport()->width()) coupe(liste, texte, besoin, liste->viewport()->width());
+            }
+        }
+    }
+    return coupes;
 }
 
 QSize TailleALEchelle(int ratio) { return {ui::Screen::px(120.0 * ratio), ui::Screen::px(90.0 * ratio)}; }
@@ -88,6 +161,49 @@ TEST(ScreenFit, AGridLongerThanItsHeightScrollsInsideTheScreen) {
     const QRect dansEcran = grille->geometry();
     EXPECT_TRUE(h.screen()->rect().contains(dansEcran)) << dansEcran.bottom() << " " << h.screen()->height();
     EXPECT_TRUE(grille->verticalScrollBar()->isVisible());
+}
+
+// Every screen, and the screens in the states the showcase reaches, on a small,
+// a common and a large display, in both languages: every text the screen shows
+// fits its control.
+TEST(ScreenFit, NoTextOfAScreenIsCut) {
+    namespace vitrine = harness::vitrine;
+    const Affichage affichages[] = {{800, 600}, {1366, 768}, {2560, 1440}};
+    for (const Affichage& a : affichages)
+        for (const char* langue : {"Français", "English"}) {
+            SCOPED_TRACE(Nom(a) + " " + langue);
+            harness::Harness h(langue);
+            h.now = vitrine::Jour();
+            vitrine::RemplitCompte(h.folder);
+            Affiche(h, a);
+            for (const std::string& nom : ui::screenNames()) {
+                {
+                    // A test's stand-in is not a screen of the program.
+                    std::unique_ptr<ui::Screen> essai(ui::createScreen(nom, h.app));
+                    if (nom != essai->metaObject()->className()) continue;
+                }
+                SCOPED_TRACE(nom);
+                vitrine::Connecte(h.m);
+                const std::string sauve = vitrine::Avant(h.m, nom);
+                ASSERT_TRUE(h.open(nom));
+                h.settle();
+                for (const std::string& coupe : TextesCoupes(h.screen())) ADD_FAILURE() << coupe;
+                vitrine::Apres(h.m, sauve);
+            }
+            vitrine::Gestes gestes;
+            gestes.bouton = [&h](int k) { h.clickToolbar(k); };
+            gestes.liste = [&h](int i) { h.clickList(i); };
+            gestes.tape = [&h](const char* boite, const QString& texte) { h.typeEnter(texte, boite); };
+            gestes.entre = [&h](const char* boite) { h.enter(boite); };
+            for (const auto& etat : vitrine::Etats()) {
+                SCOPED_TRACE(etat.fichier);
+                vitrine::Connecte(h.m);
+                ASSERT_TRUE(h.open(etat.ecran));
+                etat.gestes(*h.frame, gestes);
+                h.settle();
+                for (const std::string& coupe : TextesCoupes(h.screen())) ADD_FAILURE() << coupe;
+            }
+        }
 }
 
 TEST(ScreenFit, GridRowsAndHeadingsFollowTheScaledFont) {
