@@ -65,7 +65,7 @@ struct AnneeOuverte {
         m.NomMois(12);
         app.programFolder = folder;
         app.endProgram = [] {};
-        app.openDocument = [](const QString&) { return true; };
+        app.openDocument = [](const QString&, const std::function<void()>&) {};
         frame = std::make_unique<ui::Frame>(app);
         frame->resize(820, 640);
         frame->show();

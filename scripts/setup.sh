@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the program needs to build, run and be tested on Debian.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev libsodium-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev libsodium-dev libxcb1-dev
           libgtest-dev libbenchmark-dev fonts-liberation fonts-dejavu-core poppler-utils xdg-utils
           adwaita-icon-theme xvfb xdotool openbox x11-utils)
 missing=()

@@ -1,8 +1,6 @@
 // Quenza: household accounts.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMetaObject>
-#include <QUrl>
 #include <clocale>
 
 #include "screens/startup/Demarrage.h"
@@ -10,6 +8,7 @@
 #include "base/files/Files.h"
 #include "desktop/ui/Frame.h"
 #include "desktop/ui/App.h"
+#include "desktop/ui/Ouverture.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -26,9 +25,11 @@ int main(int argc, char** argv) {
     // The program ends through the way out of its event loop: the frame and its
     // screens are then destroyed, and each tidies what it holds.
     app.endProgram = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
-    app.openDocument = [](const QString& target) {
-        const QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
-        return QDesktopServices::openUrl(url);
+    // Help pages, the maker's page and PDF printouts open through the
+    // desktop's opener, whose answer is read.
+    ui::OuvreurBureau ouvreur;
+    app.openDocument = [&ouvreur](const QString& target, const std::function<void()>& echec) {
+        ouvreur.ouvre(target, echec);
     };
     // A second copy on the same program folder says so and ends, having
     // touched nothing.

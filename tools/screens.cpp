@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 #include "screens/startup/Copyright.h"
-#include "screens/startup/FormZoomed.h"
+#include "desktop/ui/Placement.h"
 #include "core/HandOff.h"
 #include "core/Module1.h"
 #include "harness/ProgramFolder.h"
@@ -45,8 +45,8 @@ constexpr int kPanneau = 40;
 void Affichage(quenza::Module1& m, ui::Frame& frame, QSize ecran) {
     QWidget fond;
     fond.resize(ui::Screen::px(12000), ui::Screen::px(9000));
-    quenza::RetailleForme(fond, m, ecran);
-    quenza::AjusteCadre(frame, m, ecran - QSize(0, kPanneau), quenza::kDecorationParDefaut);
+    ui::RetailleForme(fond, m, ecran);
+    ui::AjusteCadre(frame, m, ecran - QSize(0, kPanneau), ui::kDecorationParDefaut);
 }
 
 void Attend() {
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     ui::App app{m, dialogs};
     app.programFolder = programme;
     app.endProgram = [] {};
-    app.openDocument = [](const QString&) { return true; };
+    app.openDocument = [](const QString&, const std::function<void()>&) {};
 
     int erreurs = 0;
     for (const QSize& ecran : tailles)

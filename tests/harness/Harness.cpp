@@ -30,10 +30,7 @@ Harness::Harness(const std::string& langue) : app{m, dialogs} {
     m.LireLangue();
     app.programFolder = folder.path();
     app.endProgram = [this] { ended = true; };
-    app.openDocument = [this](const QString& target) {
-        opened.push_back(target);
-        return true;
-    };
+    app.openDocument = [this](const QString& target, const std::function<void()>&) { opened.push_back(target); };
     frame = std::make_unique<ui::Frame>(app);
     frame->resize(800, 600);
     frame->show();  // as in the program: screens take their size once shown

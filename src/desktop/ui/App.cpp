@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 
 namespace ui {
 
@@ -22,9 +26,77 @@ int LargeurPourTitre(const QString& title) {
     const int barre = std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 24);
     return QFontMetrics(police).horizontalAdvance(title) + 4 * barre + 16;
 }
+// Gives the keyboard back, when a message box closes, to the window that had
+// it when the box opened: where no window manager runs, a window that closes
+// leaves the keyboard to the display's root, and the program's window (or,
+// for a second copy's refusal, the first copy's) would get no key until
+// clicked. A window manager gives the keyboard to a window itself: then
+// nothing is done.
+class ClavierRendu {
+public:
+    ClavierRendu() : c_(connexion()) {
+        if (!c_ || GestionnaireDeFenetres()) return;
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        if (focus && !SansFenetre(focus->focus)) fenetre_ = focus->focus;
+        std::free(focus);
+    }
+    ~ClavierRendu() {
+        if (!c_ || fenetre_ == XCB_NONE) return;
+        // The box's window was taken off the screen by requests sent before
+        // this question: the answer tells where the keyboard went then.
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const bool perdu = focus && SansFenetre(focus->focus);
+        std::free(focus);
+        if (!perdu) return;
+        xcb_get_window_attributes_reply_t* etat =
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, fenetre_), nullptr);
+        const bool visible = etat && etat->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(etat);
+        // The window may go meanwhile: the error then is only this request's.
+        if (visible)
+            std::free(xcb_request_check(
+                c_, xcb_set_input_focus_checked(c_, XCB_INPUT_FOCUS_PARENT, fenetre_, XCB_CURRENT_TIME)));
+    }
+    ClavierRendu(const ClavierRendu&) = delete;
+    ClavierRendu& operator=(const ClavierRendu&) = delete;
+
+private:
+    static xcb_connection_t* connexion() {
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        return x11 ? x11->connection() : nullptr;
+    }
+    // No window has the keyboard: none, the pointer's root, or a screen's root.
+    bool SansFenetre(xcb_window_t w) const {
+        if (w == XCB_NONE || w == XCB_INPUT_FOCUS_POINTER_ROOT) return true;
+        for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c_)); it.rem; xcb_screen_next(&it))
+            if (it.data->root == w) return true;
+        return false;
+    }
+    // A window manager that follows the desktop's conventions names its
+    // window on the root.
+    bool GestionnaireDeFenetres() const {
+        static const char kNom[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atome = xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, 1, static_cast<uint16_t>(std::strlen(kNom)), kNom), nullptr);
+        bool present = false;
+        if (atome && atome->atom != XCB_NONE) {
+            const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+            xcb_get_property_reply_t* valeur = xcb_get_property_reply(
+                c_, xcb_get_property(c_, 0, racine, atome->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            present = valeur && xcb_get_property_value_length(valeur) >= 4;
+            std::free(valeur);
+        }
+        std::free(atome);
+        return present;
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t fenetre_ = XCB_NONE;
+};
 }  // namespace
 
 int QtDialogs::message(QWidget* parent, const QString& text, int style, const QString& title) {
+    const ClavierRendu clavier;
     QMessageBox box(parent);
     box.setText(text);
     box.setWindowTitle(title);
@@ -55,6 +127,7 @@ int QtDialogs::message(QWidget* parent, const QString& text, int style, const QS
 }
 
 QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) {
+    const ClavierRendu clavier;
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);

@@ -74,8 +74,11 @@ struct App {
     Frame* frame = nullptr;
     // Ends the program at once (the application quits; a test records it).
     std::function<void()> endProgram;
-    // Opens a document or an address in the desktop's viewer or browser.
-    std::function<bool(const QString& pathOrUrl)> openDocument;
+    // Starts the desktop's viewer or browser on a document or an address
+    // (OuvrePage in desktop/ui/Ouverture.h is how the screens ask it).
+    // `echec` is called, at once or later from the event loop, when no
+    // program could open it.
+    std::function<void(const QString& pathOrUrl, const std::function<void()>& echec)> openDocument;
     // The maker's web page.
     QString siteAddress = "https://quenza.example.org/";
     // The program folder: where Base.ruv and the help pages lie.

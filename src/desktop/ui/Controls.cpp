@@ -1122,7 +1122,7 @@ void EntryBox::setMaskCharacter(QChar c) {
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint() && text != text.toUpper()) {
+    if (majuscules_ && !text.isEmpty() && text.at(0).isPrint() && text != text.toUpper()) {
         QKeyEvent upper(event->type(), event->key(), event->modifiers(), text.toUpper(), event->isAutoRepeat(),
                         static_cast<ushort>(event->count()));
         QLineEdit::keyPressEvent(&upper);
@@ -1132,7 +1132,7 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void EntryBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (!event->commitString().isEmpty()) {
+    if (majuscules_ && !event->commitString().isEmpty()) {
         QInputMethodEvent upper(event->preeditString(), event->attributes());
         upper.setCommitString(event->commitString().toUpper(), event->replacementStart(), event->replacementLength());
         QLineEdit::inputMethodEvent(&upper);

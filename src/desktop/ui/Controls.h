@@ -138,7 +138,7 @@ private:
 };
 
 // Entry box: every typed character is turned into upper case before the box
-// receives it; Enter is reported. A mask character may hide what is typed.
+// receives it, unless the box is told to keep the letter case; Enter is reported. A mask character may hide what is typed.
 // Typed texts go through files written in Windows-1252: a character that code
 // page cannot hold is refused, typed or pasted (a paste holding one is refused
 // whole). Texts the program sets are not checked. A text the program put in
@@ -152,6 +152,10 @@ class EntryBox : public QLineEdit {
 public:
     explicit EntryBox(QWidget* parent = nullptr);
     void setMaskCharacter(QChar c);
+    // false: typed characters keep their letter case (a folder name, where
+    // case matters); true, the default: they are turned into upper case.
+    void setMajuscules(bool majuscules) { majuscules_ = majuscules; }
+    bool majuscules() const { return majuscules_; }
 
 signals:
     void Enter();
@@ -169,6 +173,7 @@ private:
     // The text was put there by the program, or the box was hidden since,
     // and the person has not touched it since.
     bool propose_ = false;
+    bool majuscules_ = true;
 };
 
 // List box: a click on item i reports it, as Enter or Space on the current item does.

@@ -144,11 +144,7 @@ void Frame::FinPause() {
     retires_.clear();
 }
 
-void Frame::setTopmost(bool topmost) {
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (visible) show();
-}
+void Frame::setTopmost(bool topmost) { PremierPlan(this, topmost); }
 
 bool Frame::topmost() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
@@ -157,14 +153,6 @@ void Frame::closeEvent(QCloseEvent* event) {
     // program at once.
     event->accept();
     if (app_.endProgram) app_.endProgram();
-}
-
-void PremierPlan(QWidget* window) {
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    window->show();
-    // The keyboard goes to the window in front, also where no window manager
-    // gives it the focus (the keys would go to whatever the pointer is over).
-    window->activateWindow();
 }
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "desktop/ui/App.h"
+#include "desktop/ui/Placement.h"
 #include "desktop/ui/Screen.h"
 
 namespace ui {
@@ -60,8 +61,5 @@ private:
     // Screens replaced during a pause, deleted once the last pause has ended.
     std::vector<QPointer<QWidget>> retires_;
 };
-
-// Keeps a window above all windows that are not topmost and shows it.
-void PremierPlan(QWidget* window);
 
 }  // namespace ui

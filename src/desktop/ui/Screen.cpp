@@ -15,6 +15,7 @@
 #include "core/Zoom.h"
 #include "desktop/print/Printer.h"
 #include "desktop/ui/Frame.h"
+#include "desktop/ui/Ouverture.h"
 
 namespace ui {
 
@@ -169,13 +170,15 @@ const Texte kFichierPdfFerme{"le fichier ne peut pas être écrit ", "the file c
 const Texte kImprimanteMuette{"l'imprimante ne répond pas ", "the printer does not answer "};
 const Texte kPageRatee{"une nouvelle page n'a pas pu commencer", "a new page could not be started"};
 const Texte kDocumentInacheve{"le document n'a pas pu être terminé", "the document could not be finished"};
+const Texte kPdfSansVisionneuse{"Le fichier PDF ne peut pas être affiché : aucun programme ne sait ouvrir ",
+                                "The PDF file cannot be shown: no program can open "};
 }  // namespace
 
 void Screen::FinImpression(print::Printer& p, const Texte& sansImprimante) {
     const print::Result r = p.endDoc();
     if (r.ok) {
         if (!r.toPdf) return;
-        if (app_.openDocument) app_.openDocument(r.output);
+        OuvrePage(app_, r.output, T(kPdfSansVisionneuse) + r.output);
         MsgBox(T(sansImprimante) + r.output, vbOKOnly | vbInformation);
         return;
     }

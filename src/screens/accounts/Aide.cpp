@@ -1,17 +1,23 @@
 #include "screens/accounts/Aide.h"
 
 #include "base/files/Files.h"
-#include "desktop/ui/Frame.h"
+#include "desktop/ui/Ouverture.h"
+#include "desktop/ui/Screen.h"
 
 namespace quenza {
+
+namespace {
+const ui::Texte kSansAide{"L'aide ne peut pas être affichée : aucun programme ne sait ouvrir ",
+                          "The help cannot be shown: no program can open "};
+}  // namespace
 
 std::string PageAide(const ui::App& app) {
     return sys::AvecSeparateur(app.programFolder) + (app.m.Francais() ? "Quenza.html" : "Quenzaeng.html");
 }
 
-bool AfficheAide(ui::App& app) {
-    if (app.frame) app.frame->setTopmost(false);
-    return app.openDocument && app.openDocument(QString::fromStdString(PageAide(app)));
+void AfficheAide(ui::App& app) {
+    const QString page = QString::fromStdString(PageAide(app));
+    ui::OuvrePage(app, page, QString::fromUtf8(app.m.Francais() ? kSansAide.fr : kSansAide.en) + page);
 }
 
 }  // namespace quenza

@@ -7,13 +7,13 @@
 
 namespace quenza {
 
-// Releases the main frame from the topmost windows (for the rest of the run)
-// and opens the help page of the language in the desktop's viewer, without
-// waiting: "Quenza.html" in French, "Quenzaeng.html" in English, from the
-// program folder. Returns false when no viewer could open it.
-bool AfficheAide(ui::App& app);
+// Opens the help page of the language in the desktop's viewer, without
+// waiting (ui::OuvrePage: the main frame leaves the topmost windows for the
+// rest of the run): "Quenza.html" in French, "Quenzaeng.html" in English, from
+// the program folder. When no program can open it, a message says so.
+void AfficheAide(ui::App& app);
 
-// The help page's path (for the message when it cannot be opened).
+// The help page's path.
 std::string PageAide(const ui::App& app);
 
 }  // namespace quenza

@@ -19,8 +19,6 @@ const Texte kBoutons[5] = {{"CREER COMPTE", "To CREATE ACCOUNT"},
                            {"QUITTER", "To LEAVE"},
                            {"LANGUAGE", "LANGUAGE"}};
 const char* const kImages[5] = {"creer", "supprimer", "aide", "quitter", "langue"};
-const Texte kSansAide{"L'aide ne peut pas être affichée : aucun programme ne sait ouvrir ",
-                      "The help cannot be shown: no program can open "};
 const Texte kCodeAcces{"CODE D'ACCES S.V.P.", "CODE OF ACCESS PLEASES"};
 const Texte kCliquez{"Cliquez Sur le Compte de Votre Choix", "Click On the Account of Your Choice"};
 const Texte kCompteVide{"COMPTE NUMERO ", "ACCOUNT NUMBER "};
@@ -188,7 +186,7 @@ void MotDePasse::Toolbar1_ButtonClick(int index) {
         case 1: OuvreEcran("Creer"); break;
         case 2: OuvreEcran("Supprime"); break;
         case 3:
-            if (!quenza::AfficheAide(app_)) MsgBox(T(kSansAide) + Q(quenza::PageAide(app_)), ui::vbExclamation);
+            quenza::AfficheAide(app_);
             break;
         case 4: Quitte(); break;
         case 5:

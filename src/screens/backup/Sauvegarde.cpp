@@ -60,13 +60,9 @@ Sauvegarde::Sauvegarde(ui::App& app) : ui::Screen(app, "Sauvegarde") {
     Toolbar1->button(5)->setIcon(ui::Pictures::toolbarIcon("Nettoie"));
     Toolbar1->button(7)->setIcon(ui::Pictures::toolbarIcon("Quitter"));
 
+    Text1 = place(new ui::EntryBox, "Text1", 600, 1300, 7200, 420, 10);
     // The folder box keeps the letter case typed: folder names are case-sensitive here.
-    class BoiteDossier : public ui::EntryBox {
-    protected:
-        void keyPressEvent(QKeyEvent* event) override { QLineEdit::keyPressEvent(event); }
-        void inputMethodEvent(QInputMethodEvent* event) override { QLineEdit::inputMethodEvent(event); }
-    };
-    Text1 = place(new BoiteDossier, "Text1", 600, 1300, 7200, 420, 10);
+    Text1->setMajuscules(false);
     Text2 = place(new QLabel, "Text2", 600, 1900, 7200, 1200, 10);
     // A sunken box: dark above and left, grey below and right (a light edge
     // would vanish against the white inside).

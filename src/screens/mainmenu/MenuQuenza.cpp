@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "screens/accounts/Aide.h"
+#include "desktop/ui/Ouverture.h"
 #include "core/Compte.h"
 #include "core/Conventions.h"
 #include "core/HandOff.h"
@@ -29,8 +30,6 @@ const Texte kAnnee{"ANNEE CONCERNEE", "CONCERNED YEAR"};
 const Texte kMoisRefuse{"LE MOIS EST UN NOMBRE DE 1 A 12", "THE MONTH IS A NUMBER FROM 1 TO 12"};
 const Texte kAnneeRefusee{"L'ANNEE S'ECRIT AVEC QUATRE CHIFFRES", "THE YEAR IS WRITTEN WITH FOUR DIGITS"};
 const Texte kErreurFichier{"Erreur de fichier ", "File error "};
-const Texte kSansAide{"L'aide ne peut pas être affichée : aucun programme ne sait ouvrir ",
-                      "The help cannot be shown: no program can open "};
 const Texte kSansSite{"La page web ne peut pas être ouverte : aucun navigateur ne sait ouvrir ",
                       "The web page cannot be opened: no browser can open "};
 const Texte kFrancs{"Montant en Francs", "Going up in \xC2\xA3"};
@@ -167,11 +166,10 @@ void MenuQuenza::Toolbar1_ButtonClick(int index) {
         case 10: Command8(); break;
         case 11: Convertir(); break;
         case 12:
-            if (!quenza::AfficheAide(app_)) MsgBox(T(kSansAide) + Q(quenza::PageAide(app_)), ui::vbExclamation);
+            quenza::AfficheAide(app_);
             break;
         case 13:
-            if (!app_.openDocument || !app_.openDocument(app_.siteAddress))
-                MsgBox(T(kSansSite) + app_.siteAddress, ui::vbExclamation);
+            ui::OuvrePage(app_, app_.siteAddress, T(kSansSite) + app_.siteAddress);
             break;
         default: break;
     }

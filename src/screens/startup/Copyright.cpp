@@ -7,6 +7,7 @@
 #include "base/files/Files.h"
 #include "desktop/ui/Frame.h"
 #include "desktop/ui/Pictures.h"
+#include "desktop/ui/Placement.h"
 #include "desktop/ui/Screen.h"
 
 namespace quenza {
@@ -88,7 +89,7 @@ void Copyright::Form_Load() {
         fond_->Form_Load();
     }
     if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
-    fond_->PorteDevant(*this);
+    ui::PorteDevant(*fond_, *this);
     ui::PremierPlan(this);
     quenza::Module1& m = app_.m;
     if (sys::Existe(m.Fichier("Langue.dat"))) {
@@ -106,7 +107,7 @@ void Copyright::Form_Load() {
         m.CodeAppel = 33;
         Menu::AfficheCadre(app_);
         if (app_.frame) {
-            fond_->PorteDevant(*app_.frame);
+            ui::PorteDevant(*fond_, *app_.frame);
             app_.frame->OuvreEcran("Language");
         }
         fond_ = nullptr;

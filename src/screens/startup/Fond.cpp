@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "screens/startup/FormZoomed.h"
 #include "desktop/ui/Pictures.h"
+#include "desktop/ui/Placement.h"
 #include "desktop/ui/Screen.h"
 
 namespace quenza {
@@ -26,9 +26,7 @@ void Fond::Form_Load() {
 
 // The ratios come from the screen's size; the picture covers the whole screen.
 void Fond::Form_Load(QRect ecran) {
-    resize(ui::Screen::px(12000), ui::Screen::px(9000));
-    RetailleForme(*this, app_.m, ecran.size());
-    setGeometry(ecran);
+    ui::CouvreEcran(*this, app_.m, ecran);
     show();
     Image1->setGeometry(rect());
     Image1->setPixmap(ui::Pictures::background(width(), height()));
@@ -40,16 +38,8 @@ Fond* Fond::Present() {
     return nullptr;
 }
 
-void Fond::PorteDevant(QWidget& fenetre) {
-    fenetre.winId();  // its window exists from now on
-    if (QWindow* w = fenetre.windowHandle()) w->setTransientParent(windowHandle());
-    if (fenetre.isVisible()) fenetre.raise();
-}
-
 void Fond::closeEvent(QCloseEvent* event) {
-    if (QWindow* moi = windowHandle())
-        for (QWindow* w : QGuiApplication::topLevelWindows())
-            if (w->transientParent() == moi) w->setTransientParent(nullptr);
+    ui::LibereDevant(*this);
     QWidget::closeEvent(event);
 }
 

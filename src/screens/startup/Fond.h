@@ -1,5 +1,6 @@
 // The background picture shown behind the start-up screen. Its loading computes
-// the program's screen ratios.
+// the program's screen ratios (ui::CouvreEcran); the start-up windows are kept
+// in front of it with ui::PorteDevant.
 #pragma once
 
 #include <QLabel>
@@ -21,11 +22,6 @@ public:
     // The background on screen, if any: the one a first start keeps behind the
     // language choice, which the splash that follows takes over.
     static Fond* Present();
-    // Keeps a start-up window above the background, with a window manager and
-    // without one: a window of a transient kind (the splash) stands for the
-    // background, which a manager keeps beneath it; every window is raised
-    // above it, which is what stacks windows when no manager runs.
-    void PorteDevant(QWidget& fenetre);
 
 protected:
     // The windows kept in front of the background stand alone once it goes: a

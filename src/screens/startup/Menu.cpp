@@ -1,7 +1,7 @@
 #include "screens/startup/Menu.h"
 
-#include "screens/startup/FormZoomed.h"
 #include "desktop/ui/Frame.h"
+#include "desktop/ui/Placement.h"
 
 namespace quenza::Menu {
 
@@ -10,12 +10,7 @@ void AfficheCadre(ui::App& app) {
         auto* frame = new ui::Frame(app);
         frame->setAttribute(Qt::WA_DeleteOnClose);
     }
-    ui::Frame* frame = app.frame;
-    ui::PremierPlan(frame);
-    AttendAffichage(*frame);
-    frame->resize(ui::Screen::px(12000), ui::Screen::px(9000));
-    RetailleForme(*frame, app.m);
-    AjusteCadre(*frame, app.m);
+    ui::PlaceCadre(*app.frame, app.m);
 }
 
 void MDIForm_Load(ui::App& app) {

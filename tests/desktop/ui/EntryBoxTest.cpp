@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
 #include <functional>
@@ -48,6 +49,23 @@ TEST(EntryBox, CharactersTheHandOffFilesCannotHoldAreRefusedTypedOrPasted) {
             box.paste();
         }
         EXPECT_EQ(box.text(), c.attendu);
+    }
+}
+
+// A box told to keep the letter case (a folder name) takes what is typed, by
+// keys or through an input method, as it stands; the others turn it into
+// upper case.
+TEST(EntryBox, ABoxCanKeepTheLetterCaseTyped) {
+    for (const bool majuscules : {true, false}) {
+        SCOPED_TRACE(majuscules ? "upper case" : "case kept");
+        ui::EntryBox box;
+        box.setMajuscules(majuscules);
+        box.show();
+        Tape(&box, QString::fromUtf8("/home/Zoé/"));
+        QInputMethodEvent methode;
+        methode.setCommitString(QString::fromUtf8("Sauvé"));
+        QApplication::sendEvent(&box, &methode);
+        EXPECT_EQ(box.text(), majuscules ? QString::fromUtf8("/HOME/ZOÉ/SAUVÉ") : QString::fromUtf8("/home/Zoé/Sauvé"));
     }
 }
 

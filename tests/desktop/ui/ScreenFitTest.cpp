@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "screens/startup/FormZoomed.h"
+#include "desktop/ui/Placement.h"
 #include "harness/Harness.h"
 #include "harness/MonthTools.h"
 #include "harness/Vitrine.h"
@@ -34,9 +34,9 @@ std::string Nom(const Affichage& a) { return std::to_string(a.largeur) + "x" + s
 QSize Affiche(harness::Harness& h, const Affichage& a) {
     QWidget fond;
     fond.resize(800, 600);
-    quenza::RetailleForme(fond, h.m, QSize(a.largeur, a.hauteur));
+    ui::RetailleForme(fond, h.m, QSize(a.largeur, a.hauteur));
     const QSize disponible(a.largeur, a.hauteur - kPanneau);
-    quenza::AjusteCadre(*h.frame, h.m, disponible, quenza::kDecorationParDefaut);
+    ui::AjusteCadre(*h.frame, h.m, disponible, ui::kDecorationParDefaut);
     h.settle();
     return disponible;
 }
@@ -125,7 +125,7 @@ TEST(ScreenFit, TheFrameShowsTheWholeScreenWithinTheDesktop) {
         EXPECT_EQ(ecran, TailleALEchelle(ratio));
 
         // The frame and its title bar stay within the desktop's room.
-        const QSize deco = quenza::kDecorationParDefaut;
+        const QSize deco = ui::kDecorationParDefaut;
         EXPECT_LE(h.frame->width() + deco.width(), disponible.width());
         EXPECT_LE(h.frame->height() + deco.height(), disponible.height());
 

@@ -253,7 +253,7 @@ TEST_F(MotDePasse, Toolbar) {
     EXPECT_TRUE(h.dialogs.shown.empty());
 
     // No viewer on the desktop: a message says so.
-    h.app.openDocument = [](const QString&) { return false; };
+    h.app.openDocument = [](const QString&, const std::function<void()>& echec) { echec(); };
     h.clickToolbar(3);
     EXPECT_EQ(h.lastMessage().toStdString(),
               "L'aide ne peut pas être affichée : aucun programme ne sait ouvrir " + h.folder.file("Quenza.html"));

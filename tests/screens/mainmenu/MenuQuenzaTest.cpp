@@ -497,7 +497,8 @@ TEST(MenuQuenza, AHelpOrWebPageThatCannotBeOpenedIsReported) {
     for (const char* langue : {"Français", "English"}) {
         SCOPED_TRACE(langue);
         Menu t(langue);
-        t.h.app.openDocument = [](const QString&) { return false; };  // no viewer, no browser
+        // No viewer, no browser.
+        t.h.app.openDocument = [](const QString&, const std::function<void()>& echec) { echec(); };
         t.ouvre();
         const bool fr = langue[0] == 'F';
         t.h.clickToolbar(12);

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <filesystem>
@@ -159,9 +162,12 @@ struct Dossier {
     }
 };
 
-std::unique_ptr<QProcess> Lance(const Affichage& a, const Dossier& d) {
+// `chemins`: folders put before the PATH the program is given.
+std::unique_ptr<QProcess> Lance(const Affichage& a, const Dossier& d, const QString& chemins = QString()) {
     auto p = std::make_unique<QProcess>();
-    p->setProcessEnvironment(a.env());
+    QProcessEnvironment env = a.env();
+    if (!chemins.isEmpty()) env.insert("PATH", chemins + ":" + env.value("PATH"));
+    p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
     p->start(QString::fromStdString(d.dossier.file("Quenza")), {});
     p->waitForStarted(10000);
@@ -269,6 +275,167 @@ TEST(DemarrageX11, ASecondCopyIsRefusedAndAKilledOneStopsNothing) {
         << "a start after a copy killed goes on to the splash";
     EXPECT_EQ(troisieme->state(), QProcess::Running);
     Termine(*troisieme);
+}
+
+// The main frame on screen once the start-up is over: the large window not
+// named as the start-up's windows are.
+std::optional<Fenetre> Cadre(const std::vector<Fenetre>& fenetres) {
+    if (Trouve(fenetres, EstFond)) return std::nullopt;
+    return Trouve(fenetres, [](const Fenetre& f) { return f.nom != "Quenza" && f.place.width() >= 600; });
+}
+
+// A message box of the program (titled "Quenza", smaller than the frame).
+bool EstMessage(const Fenetre& f) { return f.nom == "Quenza" && f.place.width() < 600; }
+
+// A click at a point of a window given as fractions of its width and height.
+void Clique(const Affichage& a, const Fenetre& f, double x, double y) {
+    a.Commande("xdotool", {"mousemove", "--sync", QString::number(f.place.x() + qRound(x * f.place.width())),
+                           QString::number(f.place.y() + qRound(y * f.place.height())), "click", "1"});
+}
+
+// Keys as the keyboard sends them, to the window that has the keyboard.
+void Tape(const Affichage& a, const QString& texte) { a.Commande("xdotool", {"type", "--delay", "60", texte}); }
+void Touche(const Affichage& a, const QString& touche) { a.Commande("xdotool", {"key", touche}); }
+
+// The window that has the keyboard.
+qulonglong Focus(const Affichage& a) { return a.Commande("xdotool", {"getwindowfocus"}).trimmed().toULongLong(); }
+qulonglong Id(const Fenetre& f) { return f.id.toULongLong(nullptr, 16); }
+
+// The program started on a folder, the login on screen, its account picked:
+// the password box has the keyboard.
+struct ALaConnexion {
+    ALaConnexion(const Affichage& a, const QString& chemins = QString()) : a(a), d(false) {
+        programme = Lance(a, d, chemins);
+        Attendre([&] {
+            cadre = Cadre(a.Fenetres());
+            return cadre && cadre->nom.contains("Password");
+        }, 60000);
+    }
+    // The account: the first row of the list, under its heading (the screen
+    // is 12000 x 9000 twips, the row's middle some 3320 twips down).
+    void choisitCompte() { Clique(a, *cadre, 6000.0 / 12000, 3320.0 / 9000); }
+    // The frame's caption reads the screen shown.
+    bool ecran(const QString& legende, int ms) {
+        return Attendre([&] {
+            const auto c = Cadre(a.Fenetres());
+            return c && c->nom.contains(legende);
+        }, ms);
+    }
+    std::optional<Fenetre> message(int ms) {
+        std::optional<Fenetre> boite;
+        Attendre([&] { return (boite = Trouve(a.Fenetres(), EstMessage)).has_value(); }, ms);
+        return boite;
+    }
+    ~ALaConnexion() { Termine(*programme); }
+    const Affichage& a;
+    Dossier d;
+    std::unique_ptr<QProcess> programme;
+    std::optional<Fenetre> cadre;
+};
+
+// When a message box closes, the keyboard is back where it was, with a window
+// manager and without one: after a wrong password's refusal, and after the
+// refusal a second copy shows, which took the keyboard from the first copy.
+// The password then typed and Enter open the main menu.
+TEST(DemarrageX11, AfterAMessageTheKeyboardIsBackWhereItWas) {
+    for (const bool gestionnaire : {false, true}) {
+        SCOPED_TRACE(gestionnaire ? "openbox" : "no window manager");
+        Affichage a(gestionnaire);
+        PRET(a);
+        ALaConnexion c(a);
+        ASSERT_TRUE(c.cadre) << "the login on screen";
+        c.choisitCompte();
+        // The pointer off the frame: the keys go where the keyboard is, not
+        // where the pointer stands.
+        a.Commande("xdotool", {"mousemove", "--sync", "0", "0"});
+        QThread::msleep(500);
+        Tape(a, "WRONG");
+        Touche(a, "Return");
+        auto boite = c.message(15000);
+        ASSERT_TRUE(boite) << "the wrong password's refusal on screen";
+        Touche(a, "Return");
+        ASSERT_TRUE(Attendre([&] { return !Trouve(a.Fenetres(), EstMessage); }, 15000)) << "the refusal closed";
+        EXPECT_TRUE(Attendre([&] { return Focus(a) == Id(*c.cadre); }, 5000)) << "the keyboard back to the frame";
+
+        auto second = Lance(a, c.d);
+        const QString refus =
+            a.Commande("xdotool", {"search", "--sync", "--onlyvisible", "--pid", QString::number(second->processId())})
+                .section('\n', 0, 0)
+                .trimmed();
+        EXPECT_FALSE(refus.isEmpty()) << "the second copy's refusal on screen";
+        if (!refus.isEmpty()) {
+            // It has the keyboard: Enter closes it.
+            Attendre([&] { return Focus(a) == refus.toULongLong(); }, 5000);
+            Touche(a, "Return");
+        }
+        EXPECT_TRUE(second->waitForFinished(20000)) << "the second copy ends";
+        Termine(*second);
+        EXPECT_TRUE(Attendre([&] { return Focus(a) == Id(*c.cadre); }, 5000))
+            << "the keyboard back to the first copy's frame";
+
+        Tape(a, "SECRET");
+        Touche(a, "Return");
+        EXPECT_TRUE(c.ecran("Menu Quenza", 20000)) << "the password typed and Enter open the main menu";
+    }
+}
+
+// A viewer started by the program stands above the frame, which stays above
+// every other window until then, with a window manager and without one; when
+// no program can open the page, a message says so. The desktop's opener is a
+// stand-in first in the PATH: a small window named after the page, or an
+// opener that finds nothing.
+TEST(DemarrageX11, AViewerStandsAboveTheFrameAndNoViewerIsTold) {
+    QTemporaryDir bin;
+    const auto opener = [&](const char* dossier, const QByteArray& corps) {
+        QDir(bin.path()).mkpath(dossier);
+        QFile f(bin.filePath(QString(dossier) + "/xdg-open"));
+        f.open(QIODevice::WriteOnly);
+        f.write("#!/bin/sh\n" + corps + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return bin.filePath(dossier);
+    };
+    const QString visionneuse = opener("visionneuse", "exec xmessage -title \"Visionneuse $1\" \"$1\"");
+    const QString aucune = opener("aucune", "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3");
+    for (const bool gestionnaire : {false, true}) {
+        for (const bool trouvee : {true, false}) {
+            SCOPED_TRACE(std::string(gestionnaire ? "openbox" : "no window manager") +
+                         (trouvee ? ", a viewer" : ", no viewer"));
+            Affichage a(gestionnaire);
+            PRET(a);
+            ALaConnexion c(a, trouvee ? visionneuse : aucune);
+            ASSERT_TRUE(c.cadre) << "the login on screen";
+            c.choisitCompte();
+            QThread::msleep(500);
+            Tape(a, "SECRET");
+            Touche(a, "Return");
+            ASSERT_TRUE(c.ecran("Menu Quenza", 20000)) << "the main menu";
+            // The maker's page: the last of the thirteen buttons of the
+            // toolbar down the screen's left side (its middle some 5620 twips down).
+            Clique(a, *c.cadre, 600.0 / 12000, 5620.0 / 9000);
+            if (trouvee) {
+                std::vector<Fenetre> fenetres;
+                const bool vue = Attendre([&] {
+                    fenetres = a.Fenetres();
+                    return Trouve(fenetres, [](const Fenetre& f) { return f.nom.startsWith("Visionneuse http"); }) &&
+                           Cadre(fenetres);
+                }, 20000);
+                ASSERT_TRUE(vue) << "the viewer on screen";
+                // Read again once a window manager has had the time to put
+                // the new window in its layer.
+                QThread::msleep(1500);
+                fenetres = a.Fenetres();
+                ASSERT_TRUE(Cadre(fenetres));
+                const auto v = Trouve(fenetres, [](const Fenetre& f) { return f.nom.startsWith("Visionneuse"); });
+                EXPECT_LT(v->rang, Cadre(fenetres)->rang) << "the viewer stands above the frame";
+                EXPECT_FALSE(Trouve(fenetres, EstMessage)) << "no message";
+            } else {
+                EXPECT_TRUE(c.message(20000)) << "the message that no program can open the page";
+                Touche(a, "Return");
+                EXPECT_TRUE(Attendre([&] { return !Trouve(a.Fenetres(), EstMessage); }, 15000));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "screens/startup/Fond.h"
-#include "screens/startup/FormZoomed.h"
+#include "desktop/ui/Placement.h"
 #include "harness/Harness.h"
 
 namespace {
@@ -33,10 +33,10 @@ TEST(Fond, CoversTheWholeDisplayAndTheFrameStandsCentred) {
         // title bar and borders, stands centred in that room.
         const QRect disponible = ecran.adjusted(0, 0, 0, -40);
         QWidget cadre;
-        quenza::RetailleForme(cadre, h.m, ecran.size());
-        quenza::AjusteCadre(cadre, h.m, disponible.size(), quenza::kDecorationParDefaut);
-        const QSize entier = cadre.size() + quenza::kDecorationParDefaut;
-        const QRect place(quenza::PositionCentree(entier, disponible), entier);
+        ui::RetailleForme(cadre, h.m, ecran.size());
+        ui::AjusteCadre(cadre, h.m, disponible.size(), ui::kDecorationParDefaut);
+        const QSize entier = cadre.size() + ui::kDecorationParDefaut;
+        const QRect place(ui::PositionCentree(entier, disponible), entier);
         EXPECT_TRUE(disponible.contains(place));
         EXPECT_LE(std::abs(place.center().x() - disponible.center().x()), 1);
         EXPECT_LE(std::abs(place.center().y() - disponible.center().y()), 1);
@@ -53,10 +53,10 @@ TEST(Fond, TheFrameShownIsFittedToItsRealTitleBarAndBorders) {
         SCOPED_TRACE(sansBords ? "nothing added" : "borders");
         harness::Harness h;
         QWidget cadre(nullptr, sansBords ? Qt::FramelessWindowHint : Qt::WindowFlags());
-        quenza::RetailleForme(cadre, h.m, QSize(2560, 1440));  // a ratio larger than the room holds
+        ui::RetailleForme(cadre, h.m, QSize(2560, 1440));  // a ratio larger than the room holds
         cadre.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&cadre));
-        quenza::AjusteCadre(cadre, h.m);
+        ui::AjusteCadre(cadre, h.m);
         const QRect salle = cadre.screen()->availableGeometry();
         const QRect place = cadre.frameGeometry();
         if (sansBords) {
@@ -74,7 +74,7 @@ TEST(Fond, TheFrameShownIsFittedToItsRealTitleBarAndBorders) {
 // A frame larger than the room keeps its title bar within reach.
 TEST(Fond, AFrameLargerThanTheRoomStartsAtItsCorner) {
     const QRect disponible(100, 0, 800, 560);
-    EXPECT_EQ(quenza::PositionCentree(QSize(900, 700), disponible), QPoint(100, 0));
+    EXPECT_EQ(ui::PositionCentree(QSize(900, 700), disponible), QPoint(100, 0));
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
-#include "screens/startup/FormZoomed.h"
+#include "desktop/ui/Placement.h"
 
 namespace {
 
-TEST(FormZoomed, RatiosAndFormSizeFromTheScreen) {
+TEST(Placement, RatiosAndFormSizeFromTheScreen) {
     struct Cas {
         int largeur, hauteur;  // screen, pixels
         int ratioV, ratioH;
@@ -23,7 +23,7 @@ TEST(FormZoomed, RatiosAndFormSizeFromTheScreen) {
         quenza::Module1 m;
         QWidget form;
         form.resize(800, 600);  // 12000 x 9000 twips
-        quenza::RetailleForme(form, m, QSize(c.largeur, c.hauteur));
+        ui::RetailleForme(form, m, QSize(c.largeur, c.hauteur));
         EXPECT_EQ(m.RatioV, c.ratioV);
         EXPECT_EQ(m.RatioH, c.ratioH);
         EXPECT_EQ(form.height(), qRound(600 * c.ratioV / 100.0));
