@@ -197,15 +197,6 @@ void MenuQuenza::Command3() {
     Text1->setFocus();
 }
 
-ui::EntryBox* MenuQuenza::BoiteReprise() const { return InviteReprise ? Text1 : nullptr; }
-
-ui::EntryBox* MenuQuenza::BoiteConsult() const {
-    if (InviteConsult)
-        for (auto* box : {Text2, Text3, Text4})
-            if (!box->isHidden()) return box;
-    return nullptr;
-}
-
 void MenuQuenza::Disposition() {
     const bool deux = InviteReprise && InviteConsult;
     QRect gauche = PlaceInvite, droite = PlaceInvite;
@@ -232,23 +223,6 @@ void MenuQuenza::Disposition() {
     if (InviteReprise) sous(InviteReprise, Text1);
     if (InviteConsult)
         for (auto* box : {Text2, Text3, Text4}) sous(InviteConsult, box);
-}
-
-bool MenuQuenza::focusNextPrevChild(bool next) {
-    ui::EntryBox* reprise = BoiteReprise();
-    ui::EntryBox* consult = BoiteConsult();
-    if (reprise && consult) {
-        const Qt::FocusReason raison = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-        if (focusWidget() == reprise) {
-            consult->setFocus(raison);
-            return true;
-        }
-        if (focusWidget() == consult) {
-            reprise->setFocus(raison);
-            return true;
-        }
-    }
-    return ui::Screen::focusNextPrevChild(next);
 }
 
 int MenuQuenza::MoisSaisi(const QString& texte) {
