@@ -11,6 +11,10 @@ using ui::Texte;
 const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kNomRefuse{"Le nom d'une rubrique ne peut être ni vide ni \"0\" : tapez un autre nom.",
                        "The name of a category can be neither empty nor \"0\": type another name."};
+const Texte kRienRenomme{"Aucune rubrique n'a été renommée : la ligne vide de la liste n'est pas une rubrique. "
+                         "Pour en ajouter une, tapez A.",
+                         "No category was renamed: the empty row of the list is not a category. "
+                         "To add one, type A."};
 const Texte kCaption{"Changer de Rubriques", "To change Categories"};
 const Texte kTitre{" Quenza Familial ", " Domestic Quenza "};
 const Texte kQuitter{"QUITTER", "To LEAVE"};
@@ -132,6 +136,9 @@ void RubriqueVoir::text1_KeyPress() {
         return;
     }
     Text1->hide();
+    // The empty last row names no category: the name typed for it goes
+    // nowhere, and the person is told so.
+    if (position == static_cast<int>(m.NbRubriques)) MsgBox(T(kRienRenomme), ui::vbOKOnly | ui::vbInformation);
     Travail_Suite();
 }
 
