@@ -38,6 +38,8 @@ Code::Code(ui::App& app) : ui::Screen(app, "Code") {
     connect(Text2, &ui::EntryBox::Enter, this, &Code::Text2_KeyPress);
     connect(Text3, &ui::EntryBox::Enter, this, &Code::text3_KeyPress);
     connect(Retour, &QPushButton::clicked, this, &Code::Retour_Click);
+    PremiersControles({MSFlexGrid1});
+    BoutonRetour(Retour);
 }
 
 void Code::Form_Load() {

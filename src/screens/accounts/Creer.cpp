@@ -56,6 +56,8 @@ Creer::Creer(ui::App& app) : Screen(app, "Creer") {
 
     connect(MSFlexGrid1, &ui::FlexGrid::Click, this, &Creer::MSFlexGrid1_Click);
     connect(Retour, &QPushButton::clicked, this, &Creer::Retour_Click);
+    PremiersControles({MSFlexGrid1});
+    BoutonRetour(Retour);
     connect(Text1, &ui::EntryBox::Enter, this, &Creer::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &Creer::Text2_KeyPress);
 }

@@ -43,6 +43,8 @@ Supprime::Supprime(ui::App& app) : ui::Screen(app, "Supprime") {
     connect(Text1, &ui::EntryBox::Enter, this, &Supprime::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &Supprime::Text2_KeyPress);
     connect(Retour, &QPushButton::clicked, this, &Supprime::Retour_Click);
+    PremiersControles({MSFlexGrid1});
+    BoutonRetour(Retour);
 }
 
 void Supprime::Form_Load() {

@@ -46,6 +46,8 @@ RubriqueVoir::RubriqueVoir(ui::App& app) : ui::Screen(app, "RubriqueVoir") {
     Text3 = place(new ui::EntryBox, "Text3", 3600, 3400, 4800, 420, 12);
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &RubriqueVoir::Toolbar1_ButtonClick);
+    PremiersControles({List1, List2});
+    BoutonRetour(Toolbar1, 1);
     connect(Text2, &ui::EntryBox::Enter, this, &RubriqueVoir::Text2_KeyPress);
     connect(Text1, &ui::EntryBox::Enter, this, &RubriqueVoir::text1_KeyPress);
     connect(Text3, &ui::EntryBox::Enter, this, &RubriqueVoir::text3_KeyPress);

@@ -46,6 +46,7 @@ BanqueUn::BanqueUn(ui::App& app) : Screen(app, "BanqueUn") {
     connect(Text1, &ui::EntryBox::Enter, this, &BanqueUn::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &BanqueUn::Text2_KeyPress);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &BanqueUn::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 3);
 }
 
 void BanqueUn::Form_Load() {

@@ -55,6 +55,8 @@ EnregisUn::EnregisUn(ui::App& app) : Screen(app, "EnregisUn") {
         connect(Text[i], &ui::EntryBox::Enter, this, [this, i] { Saisie(i); });
     }
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &EnregisUn::Toolbar1_ButtonClick);
+    PremiersControles({List1});
+    BoutonRetour(Toolbar1, 4);
     connect(List1, &ui::ListBox::Click, this, &EnregisUn::List1_Click);
 }
 

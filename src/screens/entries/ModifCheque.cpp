@@ -62,6 +62,8 @@ ModifCheque::ModifCheque(ui::App& app) : Screen(app, "ModifCheque") {
     }
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &ModifCheque::Toolbar1_ButtonClick);
+    PremiersControles({List1, Grid1});
+    BoutonRetour(Toolbar1, 3);
     connect(List1, &ui::ListBox::Click, this, &ModifCheque::List1_Click);
     connect(Grid1, &ui::FlexGrid::Click, this, &ModifCheque::Grid1_Click);
     connect(Text1, &ui::EntryBox::Enter, this, &ModifCheque::text1_KeyPress);

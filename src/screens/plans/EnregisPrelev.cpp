@@ -71,6 +71,8 @@ EnregisPrelev::EnregisPrelev(ui::App& app) : Screen(app, "EnregisPrelev") {
         *boites[i] = place(new ui::EntryBox, nom.c_str(), 3600, 6700, 4800, 420, 11);
     }
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &EnregisPrelev::Toolbar1_ButtonClick);
+    PremiersControles({List1});
+    BoutonRetour(Toolbar1, 3);
     connect(List1, &ui::ListBox::Click, this, &EnregisPrelev::List1_Click);
     connect(Text1, &ui::EntryBox::Enter, this, &EnregisPrelev::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &EnregisPrelev::Text2_KeyPress);

@@ -73,6 +73,7 @@ EnregisReserve::EnregisReserve(ui::App& app) : Screen(app, "EnregisReserve") {
     Text3 = place(new ui::EntryBox, "Text3", 3600, 6400, 4800, 420, 11);
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
+    BoutonRetour(Toolbar1, 3);
     connect(Text1, &ui::EntryBox::Enter, this, [this] { Text1_KeyPress(); });
     connect(Text2, &ui::EntryBox::Enter, this, [this] { Text2_KeyPress(); });
     connect(Text3, &ui::EntryBox::Enter, this, [this] { text3_KeyPress(); });

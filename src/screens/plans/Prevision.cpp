@@ -83,6 +83,7 @@ Prevision::Prevision(ui::App& app) : Screen(app, "Prevision") {
     List1 = place(new ui::ListBox, "List1", 3600, 2400, 4800, 5800, 10);
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2400, 11450, 6300, 7.5);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Prevision::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 6);
     connect(List1, &ui::ListBox::Click, this, &Prevision::List1_Click);
     connect(Text1, &ui::EntryBox::Enter, this, &Prevision::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &Prevision::Text2_KeyPress);

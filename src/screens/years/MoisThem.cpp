@@ -63,6 +63,7 @@ MoisThem::MoisThem(ui::App& app) : Screen(app, "MoisThem") {
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 100, 2950, 11750, 5950, 9);
     MSFlexGrid1->setCols(4);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MoisThem::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 6);
     connect(Text5, &ui::EntryBox::Enter, this, &MoisThem::Text5_KeyPress);
     connect(Text6, &ui::EntryBox::Enter, this, &MoisThem::Text6_KeyPress);
     for (int k = 0; k < 4; ++k)

@@ -130,6 +130,7 @@ VoirDouze::VoirDouze(ui::App& app) : Screen(app, "VoirDouze") {
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 75, 2250, 11850, 6600, 8.25);
     MSFlexGrid1->setCols(4);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &VoirDouze::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 1);
     connect(Text1, &ui::EntryBox::Enter, this, &VoirDouze::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &VoirDouze::Text2_KeyPress);
     connect(List1, &ui::ListBox::Click, this, &VoirDouze::List1_Click);
