@@ -252,6 +252,13 @@ bool Screen::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+void Screen::EtapeSuivante(QWidget* fini, QWidget* suivant) {
+    if (fini && fini != suivant) fini->hide();
+    if (!suivant) return;
+    suivant->show();
+    suivant->setFocus();
+}
+
 void Screen::PremiersControles(std::initializer_list<QWidget*> controles) {
     premiers_.assign(controles.begin(), controles.end());
 }

@@ -133,6 +133,10 @@ protected:
     // Space then press.
     void AttendConfirmation(Toolbar* barre, int bouton);
 
+    // One step of a wizard over: the box of the step (`fini`, none at the
+    // first step) is hidden, the control of the next step shown and given the
+    // keyboard focus, so the keys go on where the work goes on.
+    void EtapeSuivante(QWidget* fini, QWidget* suivant);
     // The controls a person uses first on this screen, in order: the first of
     // them shown and enabled takes the keyboard focus when the screen is
     // entered (a box its loading gave the focus to keeps it), and again

@@ -77,8 +77,7 @@ void Code::MSFlexGrid1_Click() {
     Label2->setText(T(kAncien) + choix.nom);
     m.NomFichierCompte = choix.fichier;
     Text2->clear();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void Code::Text2_KeyPress() {
@@ -105,8 +104,7 @@ void Code::Text2_KeyPress() {
     }
     Label2->setText(T(kNouveau));
     Text3->clear();
-    Text3->show();
-    Text3->setFocus();
+    EtapeSuivante(nullptr, Text3);
 }
 
 void Code::text3_KeyPress() {
@@ -115,8 +113,7 @@ void Code::text3_KeyPress() {
     if (protege.empty()) {
         // The protection could not be computed: the old password stays.
         MsgBox(T(kErreur), ui::vbOKOnly | ui::vbCritical);
-        Text3->show();
-        Text3->setFocus();
+        EtapeSuivante(nullptr, Text3);
         return;
     }
     std::string compte;

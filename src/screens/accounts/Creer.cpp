@@ -105,8 +105,7 @@ void Creer::MSFlexGrid1_Click() {
 void Creer::DemandeNom() {
     Label2->setText(T(kNom) + QString::number(numero_) + T(kNomFin));
     Label2->show();
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 void Creer::text1_KeyPress() {
@@ -162,8 +161,7 @@ void Creer::CreerFiche() {
 
     Label2->setText(T(kPasse) + Text1->text() + " ");
     Text2->clear();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void Creer::Text2_KeyPress() {

@@ -70,8 +70,7 @@ void RubriqueVoir::Lire() {
     Image1->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text3, Label2, Label3, List1, List2}) w->hide();
     Label4->setText(kAction);
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void RubriqueVoir::Text2_KeyPress() {
@@ -82,8 +81,7 @@ void RubriqueVoir::Text2_KeyPress() {
         RemplitListe(List1);
     } else if (lettre == "A") {
         Label4->setText(T(kAjout));
-        Text3->show();
-        Text3->setFocus();
+        EtapeSuivante(nullptr, Text3);
     } else if (lettre == "E") {
         Label4->setText(T(kEffacer));
         RemplitListe(List2);
@@ -122,8 +120,7 @@ void RubriqueVoir::Travail_Load() {
     const QString nom = categorie ? QString::fromStdString(m.ListeRubriques[static_cast<std::size_t>(position)]) : QString();
     Label2->setText(nom);
     Text1->setText(nom);
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 // A category is never renamed to an empty name nor to "0", the mark of a free

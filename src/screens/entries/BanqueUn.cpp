@@ -83,8 +83,7 @@ void BanqueUn::Lire() {
 void BanqueUn::EtapeIntitule() {
     Label6->setText(T(kIntitule));
     Text1->setText(T(kDepot));
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 void BanqueUn::text1_KeyPress() {
@@ -98,8 +97,7 @@ void BanqueUn::text1_KeyPress() {
     Text1->hide();
     Label6->setText(T(kMontant));
     Text2->clear();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void BanqueUn::Text2_KeyPress() {

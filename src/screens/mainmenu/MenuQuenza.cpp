@@ -192,9 +192,8 @@ void MenuQuenza::Command3() {
     if (!InviteReprise) InviteReprise = Invite(InviteConsult);
     InviteReprise->setText(T(kReprendre));
     Text1->setText("1");
-    Text1->show();
     Disposition();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 void MenuQuenza::Disposition() {
@@ -260,9 +259,8 @@ void MenuQuenza::Command4() {
     if (!InviteConsult) InviteConsult = Invite(InviteReprise);
     InviteConsult->setText(T(kConsulter));
     Text2->setText("1");
-    Text2->show();
     Disposition();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void MenuQuenza::Text2_KeyPress() {
@@ -275,8 +273,7 @@ void MenuQuenza::Text2_KeyPress() {
     InviteConsult->setText(T(kChoix));
     Text2->hide();
     Text3->setText("E");
-    Text3->show();
-    Text3->setFocus();
+    EtapeSuivante(nullptr, Text3);
 }
 
 QString MenuQuenza::AnneeProposee() const {
@@ -291,8 +288,7 @@ void MenuQuenza::text3_KeyPress() {
     if (Text3->text().left(1).toUpper() == "A") {
         InviteConsult->setText(T(kAnnee));
         Text4->setText(AnneeProposee());
-        Text4->show();
-        Text4->setFocus();
+        EtapeSuivante(nullptr, Text4);
     } else {
         InviteConsult->clear();
         Command4_Suite();
@@ -306,8 +302,7 @@ void MenuQuenza::text4_KeyPress() {
         MsgBox(T(kAnneeRefusee), ui::vbOKOnly | ui::vbExclamation);
         InviteConsult->setText(T(kAnnee));
         Text4->setText(AnneeProposee());
-        Text4->show();
-        Text4->setFocus();
+        EtapeSuivante(nullptr, Text4);
         return;
     }
     InviteConsult->clear();

@@ -98,8 +98,7 @@ void Theme::Critere(int k) {
     Label2->setText(T(kTitres[i]));
     if (k == 1) Text[i]->setText(QString::fromStdString(m.DateDuJour()));
     if (k == 3) Text[i]->setText("0");
-    Text[i]->show();
-    Text[i]->setFocus();
+    EtapeSuivante(nullptr, Text[i]);
 }
 
 void Theme::TextK_KeyPress(int k) {

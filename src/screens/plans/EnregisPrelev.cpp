@@ -143,8 +143,7 @@ void EnregisPrelev::List1_Click() {
     for (auto* l : {Label5, Label6, Label7, Label8, Label9}) l->show();
     Label10->setText(T(kChoisie) + List1->List(position));
     Label2[0]->setText(T(kLibelleOuFin));
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 void EnregisPrelev::text1_KeyPress() {
@@ -156,9 +155,7 @@ void EnregisPrelev::text1_KeyPress() {
     Label2[0]->setText(T(kLibelle));
     Label5->setText(Q(libelle));
     Label2[1]->setText(T(kMontant));
-    Text1->hide();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(Text1, Text2);
 }
 
 // An amount that does not fit its half of Prix once rounded is typed again.
@@ -173,9 +170,7 @@ void EnregisPrelev::Text2_KeyPress() {
     Label6->setText(Q(FormatPattern(mensuel, kMotif)));
     Label2[2]->setText(T(kNombreMois));
     Label2[1]->setText(T(kMontant));
-    Text2->hide();
-    Text3->show();
-    Text3->setFocus();
+    EtapeSuivante(Text2, Text3);
 }
 
 void EnregisPrelev::text3_KeyPress() {
@@ -190,9 +185,7 @@ void EnregisPrelev::text3_KeyPress() {
     Label8->setText(Q(FormatPattern(echeance->total, kMotif)));
     Label2[3]->setText(T(kDate));
     Text4->setText(Q(m.DateDuJour()));
-    Text3->hide();
-    Text4->show();
-    Text4->setFocus();
+    EtapeSuivante(Text3, Text4);
 }
 
 void EnregisPrelev::text4_KeyPress() {

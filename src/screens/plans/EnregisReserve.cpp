@@ -143,8 +143,7 @@ void EnregisReserve::Travail_Load() {
     Text2->hide();
     Text3->hide();
     Text1->setText(Q(m.Reserve1));
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 // Step 1: the monthly amount.
@@ -165,9 +164,7 @@ void EnregisReserve::Text1_KeyPress() {
         if (std::isfinite(mois)) proposition = Q(TexteNombreTrim(mois));
     }
     Text2->setText(proposition);
-    Text1->hide();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(Text1, Text2);
 }
 
 // Step 2: the number of months.
@@ -183,8 +180,7 @@ void EnregisReserve::Text2_KeyPress() {
     Label8->setText(Q(FormatPattern(montant * std::floor(mois), kMotif)));
     Text2->hide();
     Text3->setText(Q(m.DateDuJour()));
-    Text3->show();
-    Text3->setFocus();
+    EtapeSuivante(nullptr, Text3);
 }
 
 // Step 3: the start date, kept as typed.

@@ -225,8 +225,7 @@ void ModifPlan::LigneResume(int k, const QString& titre, const QString& valeur) 
 }
 
 void ModifPlan::Montre(ui::EntryBox* boite) {
-    boite->show();
-    boite->setFocus();
+    EtapeSuivante(nullptr, boite);
     boite->selectAll();
 }
 

@@ -96,8 +96,7 @@ void MoisThem::Lire() {
     Label7->setText(T(kChoix));
     Label7->show();
     Text5->setText("E");
-    Text5->show();
-    Text5->setFocus();
+    EtapeSuivante(nullptr, Text5);
 }
 
 // The archived year proposed: the year before the open account's.
@@ -125,8 +124,7 @@ void MoisThem::Text5_KeyPress() {
     Text5->setText("ARCHIVES");
     Label7->setText(T(kAnneeArchive));
     Text6->setText(AnneeProposee());
-    Text6->show();
-    Text6->setFocus();
+    EtapeSuivante(nullptr, Text6);
 }
 
 void MoisThem::Text6_KeyPress() {
@@ -157,8 +155,7 @@ void MoisThem::Critere(int k) {
     Label7->setText(T(kIndices[i]));
     Label7->show();
     Label2->setText(T(kTitres[i]));
-    Text[i]->show();
-    Text[i]->setFocus();
+    EtapeSuivante(nullptr, Text[i]);
 }
 
 void MoisThem::TextK_KeyPress(int k) {

@@ -171,8 +171,7 @@ void VoirDouze::Lire() {
     show();
     NumLigne = 2;
     Text1->setText("E");
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 std::string VoirDouze::Choix() const {
@@ -196,14 +195,12 @@ void VoirDouze::text1_KeyPress() {
                                  ? std::stoi(annee)
                                  : static_cast<int>(m.Aujourdhui().year());
         Text2->setText(QString::number(courante - 1));
-        Text2->show();
-        Text2->setFocus();
+        EtapeSuivante(nullptr, Text2);
         return;
     }
     if (!quenza::RouvreAnneeCourante(m)) {
         MsgBox(T(kFichierAbsent) + Q(m.DossierDonnees + m.NomFichierCompte), ui::vbOKOnly | ui::vbExclamation);
-        Text1->show();
-        Text1->setFocus();
+        EtapeSuivante(nullptr, Text1);
         return;
     }
     const bool encour = quenza::EcrireEncourRetourAnnee(m.Fichier("Encour"), annee, Annee);
