@@ -93,4 +93,41 @@ TEST(EcransClavier, EachScreenEnteredHasItsFirstControlFocusedAndEscapeGoesBack)
     }
 }
 
+// After a payment saved and after a statement printed, by keys alone, the
+// focus is on the control a person uses next, not on the screen itself.
+TEST(EcransClavier, AfterASaveAndAPrintTheFocusIsOnTheControlUsedNext) {
+    harness::Harness h("Français");
+    h.now = vitrine::Jour();
+    vitrine::RemplitCompte(h.folder);
+
+    vitrine::Connecte(h.m);
+    ASSERT_TRUE(h.open("EnregisUn"));
+    ASSERT_EQ(h.focusName(), "List1");
+    h.key(Qt::Key_Down);
+    h.key(Qt::Key_Return);
+    for (const char* etape : {"loyer", "1234", "650", ""}) {
+        h.keys(etape);
+        h.key(Qt::Key_Return);
+    }
+    ASSERT_EQ(h.focusName(), "Button1");
+    h.key(Qt::Key_Return);
+    EXPECT_EQ(h.screenName(), "EnregisUn");
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    EXPECT_EQ(h.focusName(), "List1");
+    ASSERT_TRUE(h.focus());
+    EXPECT_TRUE(h.focus()->isVisible());
+
+    vitrine::Connecte(h.m);
+    ASSERT_TRUE(h.open("CompteEncours"));
+    auto* barre = h.find<ui::Toolbar>("Toolbar1");
+    for (int i = 0; i < 20 && h.focus() != barre->button(2); ++i) h.key(Qt::Key_Tab);
+    ASSERT_EQ(h.focus(), barre->button(2));
+    h.key(Qt::Key_Return);
+    ASSERT_FALSE(h.dialogs.shown.empty());  // no printer: the PDF written
+    EXPECT_EQ(h.screenName(), "CompteEncours");
+    EXPECT_EQ(h.focusName(), "MSFlexGrid1");
+    ASSERT_TRUE(h.focus());
+    EXPECT_TRUE(h.focus()->isVisible());
+}
+
 }  // namespace
