@@ -52,6 +52,7 @@ int Toolbar::addButton(const QString& caption, const QString& picture) {
     b->setAutoRaise(true);
     const int index = count() + 1;
     b->setObjectName(QString("Button%1").arg(index));
+    b->installEventFilter(this);
     connect(b, &QToolButton::clicked, this, [this, index] { emit ButtonClick(index); });
     auto* layout = static_cast<QHBoxLayout*>(this->layout());
     layout->insertWidget(layout->count() - 1, b);
@@ -217,6 +218,35 @@ void Toolbar::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+bool Toolbar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* touche = static_cast<QKeyEvent*>(event);
+    int pas = 0;
+    switch (touche->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left: pas = -1; break;
+        case Qt::Key_Down:
+        case Qt::Key_Right: pas = 1; break;
+        default: return QWidget::eventFilter(watched, event);
+    }
+    if (touche->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return QWidget::eventFilter(watched, event);
+    const auto ici = std::find(buttons_.begin(), buttons_.end(), watched);
+    if (ici == buttons_.end()) return QWidget::eventFilter(watched, event);
+    // The next button shown and enabled, the bar's ends joined; the button
+    // itself when it is the only one.
+    const int n = count();
+    const int depart = static_cast<int>(ici - buttons_.begin());
+    for (int i = 1; i < n; ++i) {
+        QToolButton* b = buttons_[static_cast<std::size_t>(((depart + pas * i) % n + n) % n)];
+        if (b->isVisibleTo(this) && b->isEnabled()) {
+            b->setFocus(pas < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            break;
+        }
+    }
+    event->accept();
+    return true;
 }
 
 namespace {

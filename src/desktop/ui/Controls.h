@@ -41,6 +41,9 @@ protected:
     bool event(QEvent* event) override;
     // Enter (Return or keypad Enter) presses the button that has the focus, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
+    // The arrows move the focus from button to button within the bar, from
+    // the last one back to the first: they never leave it (Tab does).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

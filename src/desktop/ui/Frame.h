@@ -46,6 +46,7 @@ public:
     // A pause that processes window events begins or ends (they may nest).
     void DebutPause() { ++pauses_; }
     void FinPause();
+    bool enPause() const { return pauses_ > 0; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -144,7 +144,10 @@ public:
         if (frame_) frame_->DebutPause();
     }
     ~AttenteEvenements() {
-        if (frame_) frame_->FinPause();
+        if (!frame_) return;
+        frame_->FinPause();
+        // The last pause over: the focus where the work left it is looked at.
+        if (!frame_->enPause() && frame_->current()) frame_->current()->DemandeFocus(false);
     }
     AttenteEvenements(const AttenteEvenements&) = delete;
     AttenteEvenements& operator=(const AttenteEvenements&) = delete;
@@ -252,7 +255,89 @@ bool Screen::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+void Screen::EtapeSuivante(QWidget* fini, QWidget* suivant) {
+    if (fini && fini != suivant) fini->hide();
+    if (!suivant) return;
+    suivant->show();
+    suivant->setFocus();
+}
+
+void Screen::PremiersControles(std::initializer_list<QWidget*> controles) {
+    premiers_.assign(controles.begin(), controles.end());
+}
+
+void Screen::BoutonRetour(Toolbar* barre, int bouton) {
+    barreRetour_ = barre;
+    boutonRetour_ = bouton;
+    retour_ = nullptr;
+}
+
+void Screen::BoutonRetour(QAbstractButton* bouton) {
+    retour_ = bouton;
+    barreRetour_ = nullptr;
+}
+
+void Screen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    DemandeFocus(true);
+}
+
+void Screen::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The screen itself holds the focus: a step ended in a box hidden.
+    DemandeFocus(false);
+}
+
+void Screen::DemandeFocus(bool entree) {
+    entree_ = entree_ || entree;
+    if (focusDemande_) return;
+    focusDemande_ = true;
+    QMetaObject::invokeMethod(this, &Screen::DonneFocus, Qt::QueuedConnection);
+}
+
+QWidget* Screen::PremierParTab() const {
+    for (Toolbar* barre : findChildren<Toolbar*>())
+        if (barre->isVisible() && barre->isEnabled())
+            for (int k = 1; k <= barre->count(); ++k)
+                if (barre->button(k)->isVisible() && barre->button(k)->isEnabled()) return barre->button(k);
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+    return nullptr;
+}
+
+void Screen::DonneFocus() {
+    focusDemande_ = false;
+    // A pause or a message box: asked again once the last one is over.
+    if (!app_.frame || app_.frame->enPause() || !Courant() || !isVisible()) return;
+    const bool entree = entree_;
+    entree_ = false;
+    QWidget* f = window()->focusWidget();
+    const bool surUnControle = f && f != this && isAncestorOf(f) && f->isVisible() && f->isEnabled();
+    // Given for the keyboard: the control shows its focus mark, as after a Tab.
+    if (entree) window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    // Entered, the box the loading gave the focus to keeps it; the control the
+    // window chose on its own gives way to the screen's first one.
+    if (surUnControle && (!entree || qobject_cast<EntryBox*>(f))) return;
+    QWidget* cible = nullptr;
+    for (const auto& w : premiers_)
+        if (w && w->isVisible() && w->isEnabled()) {
+            cible = w;
+            break;
+        }
+    if (!cible && entree) cible = PremierParTab();
+    if (!cible) return;
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    cible->setFocus(Qt::OtherFocusReason);
+}
+
 void Screen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && (barreRetour_ || retour_)) {
+        event->accept();
+        if (event->isAutoRepeat()) return;
+        if (barreRetour_) barreRetour_->click(boutonRetour_);
+        else if (retour_->isVisible() && retour_->isEnabled()) retour_->click();
+        return;
+    }
     const bool entree = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
     // A held Enter repeats: the repeats do not press a button that took the

@@ -6,9 +6,12 @@
 // takes a click meant for a control it overlaps.
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,12 @@ public:
 
     // Twips to pixels for this screen's design measures.
     static int px(double twips) { return static_cast<int>(twips / kTwipsParPixel + 0.5); }
+
+    // The keyboard focus is looked at once control is back in the event loop
+    // and no pause or message box is open: when it is on no control of the
+    // screen shown and enabled, it goes to the screen's first control
+    // (PremiersControles); `entree` when the screen is being entered.
+    void DemandeFocus(bool entree);
 
 protected:
     // Places a control at a design position (twips) with a design font size
@@ -125,6 +134,24 @@ protected:
     // Space then press.
     void AttendConfirmation(Toolbar* barre, int bouton);
 
+    // One step of a wizard over: the box of the step (`fini`, none at the
+    // first step) is hidden, the control of the next step shown and given the
+    // keyboard focus, so the keys go on where the work goes on.
+    void EtapeSuivante(QWidget* fini, QWidget* suivant);
+    // The controls a person uses first on this screen, in order: the first of
+    // them shown and enabled takes the keyboard focus when the screen is
+    // entered (a box its loading gave the focus to keeps it), and again
+    // whenever a step of the screen's work ends with the focus on none (a box
+    // hidden, a save, a printout, a message closed). A screen entered without
+    // one shown gives the focus to its toolbar's first button, or else to its
+    // first control that Tab reaches. The focus shows its mark, as after a Tab.
+    void PremiersControles(std::initializer_list<QWidget*> controles);
+    // The screen's way back: Escape presses button `bouton` of `barre`, or the
+    // command button, when it is shown and enabled. A screen without one
+    // leaves Escape to the control that has the focus.
+    void BoutonRetour(Toolbar* barre, int bouton);
+    void BoutonRetour(QAbstractButton* bouton);
+
     // A control that has the keyboard focus and is hidden or disabled (a box
     // whose step is over) hands it to no other control: the screen keeps it
     // until it gives it to the control where the work goes on, so a key meant
@@ -132,8 +159,10 @@ protected:
     // Shift+Tab move it as usual.
     bool focusNextPrevChild(bool next) override;
     // Enter (Return or keypad Enter) presses the command button that has the
-    // focus, as Space does.
+    // focus, as Space does; Escape presses the way back (BoutonRetour).
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
     App& app_;
     quenza::Module1& m;
@@ -144,6 +173,11 @@ private:
     // screen once shown) puts the labels beneath the controls again.
     void childEvent(QChildEvent* event) override;
     void placeControl(QWidget* w, int left, int top, int width, int height, double fontSize);
+    // Gives the focus as DemandeFocus says, once asked.
+    void DonneFocus();
+    // The first button of the screen's toolbar, or else its first control in
+    // Tab's order, shown and enabled.
+    QWidget* PremierParTab() const;
 
     struct Mesures {
         QWidget* control;
@@ -153,6 +187,12 @@ private:
     QSize taille_;
     std::vector<QWidget*> controls_;
     std::vector<Mesures> recorded_;
+    std::vector<QPointer<QWidget>> premiers_;
+    QPointer<Toolbar> barreRetour_;
+    int boutonRetour_ = 0;
+    QPointer<QAbstractButton> retour_;
+    bool focusDemande_ = false;
+    bool entree_ = false;
 };
 
 // Screens are built by name: each screen's .cpp registers a factory.

@@ -38,6 +38,8 @@ Code::Code(ui::App& app) : ui::Screen(app, "Code") {
     connect(Text2, &ui::EntryBox::Enter, this, &Code::Text2_KeyPress);
     connect(Text3, &ui::EntryBox::Enter, this, &Code::text3_KeyPress);
     connect(Retour, &QPushButton::clicked, this, &Code::Retour_Click);
+    PremiersControles({MSFlexGrid1});
+    BoutonRetour(Retour);
 }
 
 void Code::Form_Load() {
@@ -75,8 +77,7 @@ void Code::MSFlexGrid1_Click() {
     Label2->setText(T(kAncien) + choix.nom);
     m.NomFichierCompte = choix.fichier;
     Text2->clear();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void Code::Text2_KeyPress() {
@@ -103,8 +104,7 @@ void Code::Text2_KeyPress() {
     }
     Label2->setText(T(kNouveau));
     Text3->clear();
-    Text3->show();
-    Text3->setFocus();
+    EtapeSuivante(nullptr, Text3);
 }
 
 void Code::text3_KeyPress() {
@@ -113,8 +113,7 @@ void Code::text3_KeyPress() {
     if (protege.empty()) {
         // The protection could not be computed: the old password stays.
         MsgBox(T(kErreur), ui::vbOKOnly | ui::vbCritical);
-        Text3->show();
-        Text3->setFocus();
+        EtapeSuivante(nullptr, Text3);
         return;
     }
     std::string compte;

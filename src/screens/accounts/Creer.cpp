@@ -56,6 +56,8 @@ Creer::Creer(ui::App& app) : Screen(app, "Creer") {
 
     connect(MSFlexGrid1, &ui::FlexGrid::Click, this, &Creer::MSFlexGrid1_Click);
     connect(Retour, &QPushButton::clicked, this, &Creer::Retour_Click);
+    PremiersControles({MSFlexGrid1});
+    BoutonRetour(Retour);
     connect(Text1, &ui::EntryBox::Enter, this, &Creer::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &Creer::Text2_KeyPress);
 }
@@ -103,8 +105,7 @@ void Creer::MSFlexGrid1_Click() {
 void Creer::DemandeNom() {
     Label2->setText(T(kNom) + QString::number(numero_) + T(kNomFin));
     Label2->show();
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 void Creer::text1_KeyPress() {
@@ -160,8 +161,7 @@ void Creer::CreerFiche() {
 
     Label2->setText(T(kPasse) + Text1->text() + " ");
     Text2->clear();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void Creer::Text2_KeyPress() {

@@ -48,6 +48,7 @@ MotDePasse::MotDePasse(ui::App& app) : Screen(app, "MotDePasse") {
     Text1->setAlignment(Qt::AlignCenter);
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MotDePasse::Toolbar1_ButtonClick);
+    PremiersControles({MSFlexGrid1});
     connect(MSFlexGrid1, &ui::FlexGrid::Click, this, &MotDePasse::MSFlexGrid1_Click);
     connect(Text1, &ui::EntryBox::Enter, this, &MotDePasse::Text1_Enter);
 }

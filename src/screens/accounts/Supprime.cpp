@@ -43,6 +43,8 @@ Supprime::Supprime(ui::App& app) : ui::Screen(app, "Supprime") {
     connect(Text1, &ui::EntryBox::Enter, this, &Supprime::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &Supprime::Text2_KeyPress);
     connect(Retour, &QPushButton::clicked, this, &Supprime::Retour_Click);
+    PremiersControles({MSFlexGrid1});
+    BoutonRetour(Retour);
 }
 
 void Supprime::Form_Load() {
@@ -93,8 +95,7 @@ void Supprime::MSFlexGrid1_Click() {
     Label2->setText(T(kNumero) + QString::number(N) + "  " + dq + Nom + dq +
                     T(kQuestion));
     Text1->setText("N");
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 void Supprime::text1_KeyPress() {
@@ -107,8 +108,7 @@ void Supprime::text1_KeyPress() {
     m.Drapeau = 0;
     Label2->setText(T(kPasse) + "\"" + Nom + "\" ");
     Text2->clear();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void Supprime::Text2_KeyPress() {
@@ -137,8 +137,7 @@ void Supprime::Text2_KeyPress() {
     }
     MsgBox(T(kRefus), ui::vbOKOnly | ui::vbCritical);
     Text2->clear();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void Supprime::CreerFiche() {

@@ -88,6 +88,7 @@ Sauvegarde::Sauvegarde(ui::App& app) : ui::Screen(app, "Sauvegarde") {
     File1->hide();
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Sauvegarde::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 7);
     connect(Text1, &ui::EntryBox::Enter, this, &Sauvegarde::text1_KeyPress);
     connect(Command1, &QPushButton::clicked, this, &Sauvegarde::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Sauvegarde::Command2_Click);

@@ -11,6 +11,10 @@ using ui::Texte;
 const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
 const Texte kNomRefuse{"Le nom d'une rubrique ne peut être ni vide ni \"0\" : tapez un autre nom.",
                        "The name of a category can be neither empty nor \"0\": type another name."};
+const Texte kRienRenomme{"Aucune rubrique n'a été renommée : la ligne vide de la liste n'est pas une rubrique. "
+                         "Pour en ajouter une, tapez A.",
+                         "No category was renamed: the empty row of the list is not a category. "
+                         "To add one, type A."};
 const Texte kCaption{"Changer de Rubriques", "To change Categories"};
 const Texte kTitre{" Quenza Familial ", " Domestic Quenza "};
 const Texte kQuitter{"QUITTER", "To LEAVE"};
@@ -42,6 +46,8 @@ RubriqueVoir::RubriqueVoir(ui::App& app) : ui::Screen(app, "RubriqueVoir") {
     Text3 = place(new ui::EntryBox, "Text3", 3600, 3400, 4800, 420, 12);
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &RubriqueVoir::Toolbar1_ButtonClick);
+    PremiersControles({List1, List2});
+    BoutonRetour(Toolbar1, 1);
     connect(Text2, &ui::EntryBox::Enter, this, &RubriqueVoir::Text2_KeyPress);
     connect(Text1, &ui::EntryBox::Enter, this, &RubriqueVoir::text1_KeyPress);
     connect(Text3, &ui::EntryBox::Enter, this, &RubriqueVoir::text3_KeyPress);
@@ -64,8 +70,7 @@ void RubriqueVoir::Lire() {
     Image1->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text3, Label2, Label3, List1, List2}) w->hide();
     Label4->setText(kAction);
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void RubriqueVoir::Text2_KeyPress() {
@@ -76,8 +81,7 @@ void RubriqueVoir::Text2_KeyPress() {
         RemplitListe(List1);
     } else if (lettre == "A") {
         Label4->setText(T(kAjout));
-        Text3->show();
-        Text3->setFocus();
+        EtapeSuivante(nullptr, Text3);
     } else if (lettre == "E") {
         Label4->setText(T(kEffacer));
         RemplitListe(List2);
@@ -116,8 +120,7 @@ void RubriqueVoir::Travail_Load() {
     const QString nom = categorie ? QString::fromStdString(m.ListeRubriques[static_cast<std::size_t>(position)]) : QString();
     Label2->setText(nom);
     Text1->setText(nom);
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 // A category is never renamed to an empty name nor to "0", the mark of a free
@@ -132,6 +135,9 @@ void RubriqueVoir::text1_KeyPress() {
         return;
     }
     Text1->hide();
+    // The empty last row names no category: the name typed for it goes
+    // nowhere, and the person is told so.
+    if (position == static_cast<int>(m.NbRubriques)) MsgBox(T(kRienRenomme), ui::vbOKOnly | ui::vbInformation);
     Travail_Suite();
 }
 

@@ -72,6 +72,7 @@ MoisSuivant::MoisSuivant(ui::App& app) : Screen(app, "MoisSuivant") {
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 1950, 2150, 8100, 6650, 8.25);
     MSFlexGrid1->setCols(2);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MoisSuivant::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 1);
 }
 
 void MoisSuivant::Form_Load() {

@@ -46,6 +46,7 @@ BanqueUn::BanqueUn(ui::App& app) : Screen(app, "BanqueUn") {
     connect(Text1, &ui::EntryBox::Enter, this, &BanqueUn::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &BanqueUn::Text2_KeyPress);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &BanqueUn::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 3);
 }
 
 void BanqueUn::Form_Load() {
@@ -82,8 +83,7 @@ void BanqueUn::Lire() {
 void BanqueUn::EtapeIntitule() {
     Label6->setText(T(kIntitule));
     Text1->setText(T(kDepot));
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 void BanqueUn::text1_KeyPress() {
@@ -97,8 +97,7 @@ void BanqueUn::text1_KeyPress() {
     Text1->hide();
     Label6->setText(T(kMontant));
     Text2->clear();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void BanqueUn::Text2_KeyPress() {

@@ -55,6 +55,8 @@ EnregisUn::EnregisUn(ui::App& app) : Screen(app, "EnregisUn") {
         connect(Text[i], &ui::EntryBox::Enter, this, [this, i] { Saisie(i); });
     }
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &EnregisUn::Toolbar1_ButtonClick);
+    PremiersControles({List1});
+    BoutonRetour(Toolbar1, 4);
     connect(List1, &ui::ListBox::Click, this, &EnregisUn::List1_Click);
 }
 
@@ -109,8 +111,7 @@ void EnregisUn::Travail_Load() {
         Label5[i]->show();
     }
     Label6->show();
-    Text[0]->show();
-    Text[0]->setFocus();
+    EtapeSuivante(nullptr, Text[0]);
     Label7->show();
     Label7->setText(T(kInvites[0]));
     const auto choix = quenza::LireChoixRubrique(m.Fichier("Lire.ruv"));
@@ -127,9 +128,7 @@ void EnregisUn::Saisie(int box) {
         case 0:
         case 1:
             Label5[box]->setText(texte.toUpper());
-            Text[box]->hide();
-            Text[box + 1]->show();
-            Text[box + 1]->setFocus();
+            EtapeSuivante(Text[box], Text[box + 1]);
             Label7->setText(T(kInvites[box + 1]));
             break;
         case 2: {
@@ -144,8 +143,7 @@ void EnregisUn::Saisie(int box) {
             Label5[2]->setText(QString::fromStdString(quenza::FormatMontant(montant)));
             Text[2]->hide();
             Text[3]->setText(QString::fromStdString(m.DateDuJour()));
-            Text[3]->show();
-            Text[3]->setFocus();
+            EtapeSuivante(nullptr, Text[3]);
             Label7->setText(T(kInvites[3]));
             break;
         }

@@ -62,6 +62,8 @@ ModifCheque::ModifCheque(ui::App& app) : Screen(app, "ModifCheque") {
     }
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &ModifCheque::Toolbar1_ButtonClick);
+    PremiersControles({List1, Grid1});
+    BoutonRetour(Toolbar1, 3);
     connect(List1, &ui::ListBox::Click, this, &ModifCheque::List1_Click);
     connect(Grid1, &ui::FlexGrid::Click, this, &ModifCheque::Grid1_Click);
     connect(Text1, &ui::EntryBox::Enter, this, &ModifCheque::text1_KeyPress);
@@ -208,8 +210,7 @@ void ModifCheque::Grid1_Click() {
     Label3[0]->setText("M / E / F");
     Label3[0]->show();
     Text1->setText("M");
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 void ModifCheque::text1_KeyPress() {
@@ -225,29 +226,25 @@ void ModifCheque::text1_KeyPress() {
         Label3[1]->setText(Q(choisi_.ligne.Libelle));
         Label3[1]->show();
         Text2->setText(Q(choisi_.ligne.Libelle));
-        Text2->show();
-        Text2->setFocus();
+        EtapeSuivante(nullptr, Text2);
     } else if (reponse == "E") {
         Modification_Efface();
     }
 }
 
-namespace {
 // One wizard step: the box entered hidden, its value line shows the entry, the
 // next prompt and value line shown, the next box proposing the old value.
-void Etape(ui::EntryBox* boite, QLabel* valeur, const QString& entree, QLabel* invite, const QString& texteInvite,
-           QLabel* valeurSuivante, ui::EntryBox* suivante, const QString& ancienne) {
-    boite->hide();
+void ModifCheque::Etape(ui::EntryBox* boite, QLabel* valeur, const QString& entree, QLabel* invite,
+                        const QString& texteInvite, QLabel* valeurSuivante, ui::EntryBox* suivante,
+                        const QString& ancienne) {
     valeur->setText(entree);
     invite->setText(texteInvite);
     invite->show();
     valeurSuivante->setText(ancienne);
     valeurSuivante->show();
     suivante->setText(ancienne);
-    suivante->show();
-    suivante->setFocus();
+    EtapeSuivante(boite, suivante);
 }
-}  // namespace
 
 void ModifCheque::Text2_KeyPress() {
     Etape(Text2, Label3[1], Q(Majuscules(S(Text2->text()))), Label2[2], T(kEtapes[1]), Label3[2],

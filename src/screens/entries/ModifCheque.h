@@ -19,6 +19,8 @@ public:
     void Form_Load() override;
 
 private:
+    void Etape(ui::EntryBox* boite, QLabel* valeur, const QString& entree, QLabel* invite, const QString& texteInvite,
+               QLabel* valeurSuivante, ui::EntryBox* suivante, const QString& ancienne);
     void Lire();
     void List1_Click();
     void Travail_Load();

@@ -63,6 +63,7 @@ MoisEnCours::MoisEnCours(ui::App& app) : Screen(app, "MoisEnCours") {
     Label6 = addLabel("Label6", 1200, 6600, 9600, 500, 12);
     Label6->setAlignment(Qt::AlignCenter);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MoisEnCours::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 10);
 }
 
 void MoisEnCours::Form_Load() {

@@ -34,6 +34,8 @@ Mouvement::Mouvement(ui::App& app) : Screen(app, "Mouvement") {
     Grid1 = place(new ui::FlexGrid, "Grid1", 1400, 2500, 7700, 5800, 9);
     Grid1->setCols(4);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Mouvement::Toolbar1_ButtonClick);
+    PremiersControles({List1, Grid1});
+    BoutonRetour(Toolbar1, 1);
     connect(List1, &ui::ListBox::Click, this, &Mouvement::List1_Click);
     connect(Grid1, &ui::FlexGrid::Click, this, &Mouvement::Grid1_Click);
 }

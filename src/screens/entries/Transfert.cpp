@@ -29,6 +29,8 @@ Transfert::Transfert(ui::App& app) : Screen(app, "Transfert") {
     Label2->setAlignment(Qt::AlignCenter);
     List1 = place(new ui::ListBox, "List1", 3500, 2400, 5000, 5800, 10);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Transfert::Toolbar1_ButtonClick);
+    PremiersControles({List1});
+    BoutonRetour(Toolbar1, 1);
     connect(List1, &ui::ListBox::Click, this, &Transfert::List1_Click);
 }
 

@@ -190,18 +190,8 @@ void MenuQuenza::Command3() {
     if (!InviteReprise) InviteReprise = Invite(InviteConsult);
     InviteReprise->setText(T(kReprendre));
     Text1->setText("1");
-    Text1->show();
     Disposition();
-    Text1->setFocus();
-}
-
-ui::EntryBox* MenuQuenza::BoiteReprise() const { return InviteReprise ? Text1 : nullptr; }
-
-ui::EntryBox* MenuQuenza::BoiteConsult() const {
-    if (InviteConsult)
-        for (auto* box : {Text2, Text3, Text4})
-            if (!box->isHidden()) return box;
-    return nullptr;
+    EtapeSuivante(nullptr, Text1);
 }
 
 void MenuQuenza::Disposition() {
@@ -230,23 +220,6 @@ void MenuQuenza::Disposition() {
     if (InviteReprise) sous(InviteReprise, Text1);
     if (InviteConsult)
         for (auto* box : {Text2, Text3, Text4}) sous(InviteConsult, box);
-}
-
-bool MenuQuenza::focusNextPrevChild(bool next) {
-    ui::EntryBox* reprise = BoiteReprise();
-    ui::EntryBox* consult = BoiteConsult();
-    if (reprise && consult) {
-        const Qt::FocusReason raison = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-        if (focusWidget() == reprise) {
-            consult->setFocus(raison);
-            return true;
-        }
-        if (focusWidget() == consult) {
-            reprise->setFocus(raison);
-            return true;
-        }
-    }
-    return ui::Screen::focusNextPrevChild(next);
 }
 
 int MenuQuenza::MoisSaisi(const QString& texte) {
@@ -284,9 +257,8 @@ void MenuQuenza::Command4() {
     if (!InviteConsult) InviteConsult = Invite(InviteReprise);
     InviteConsult->setText(T(kConsulter));
     Text2->setText("1");
-    Text2->show();
     Disposition();
-    Text2->setFocus();
+    EtapeSuivante(nullptr, Text2);
 }
 
 void MenuQuenza::Text2_KeyPress() {
@@ -299,8 +271,7 @@ void MenuQuenza::Text2_KeyPress() {
     InviteConsult->setText(T(kChoix));
     Text2->hide();
     Text3->setText("E");
-    Text3->show();
-    Text3->setFocus();
+    EtapeSuivante(nullptr, Text3);
 }
 
 QString MenuQuenza::AnneeProposee() const {
@@ -315,8 +286,7 @@ void MenuQuenza::text3_KeyPress() {
     if (Text3->text().left(1).toUpper() == "A") {
         InviteConsult->setText(T(kAnnee));
         Text4->setText(AnneeProposee());
-        Text4->show();
-        Text4->setFocus();
+        EtapeSuivante(nullptr, Text4);
     } else {
         InviteConsult->clear();
         Command4_Suite();
@@ -330,8 +300,7 @@ void MenuQuenza::text4_KeyPress() {
         MsgBox(T(kAnneeRefusee), ui::vbOKOnly | ui::vbExclamation);
         InviteConsult->setText(T(kAnnee));
         Text4->setText(AnneeProposee());
-        Text4->show();
-        Text4->setFocus();
+        EtapeSuivante(nullptr, Text4);
         return;
     }
     InviteConsult->clear();

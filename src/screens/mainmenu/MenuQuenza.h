@@ -13,10 +13,6 @@ public:
     explicit MenuQuenza(ui::App& app);
     void Form_Load() override;
 
-protected:
-    // With both prompts open, Tab and Shift+Tab go from one answer box to the other.
-    bool focusNextPrevChild(bool next) override;
-
 private:
     void Lire();
     void Avertir();
@@ -46,9 +42,6 @@ private:
     // The prompt label of a prompt that opens: Label2 for the first one, Label5
     // beside it for a second one opened over it.
     QLabel* Invite(QLabel* autre) const { return autre == Label2 ? Label5 : Label2; }
-    // The answer box that a prompt shows (nullptr while it is closed).
-    ui::EntryBox* BoiteReprise() const;
-    ui::EntryBox* BoiteConsult() const;
     // Places the open prompts: one alone in the middle, two side by side, the
     // first on the left; each answer box under its own prompt.
     void Disposition();

@@ -98,6 +98,8 @@ CompteEncours::CompteEncours(ui::App& app) : Screen(app, "CompteEncours") {
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2150, 11400, 6650, 8.25);
     MSFlexGrid1->setCols(4);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &CompteEncours::Toolbar1_ButtonClick);
+    PremiersControles({MSFlexGrid1});
+    BoutonRetour(Toolbar1, 1);
 }
 
 void CompteEncours::Form_Load() {

@@ -41,6 +41,8 @@ LireRubriques::LireRubriques(ui::App& app) : Screen(app, "LireRubriques") {
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 100, 2300, 11750, 6300, 9);
     MSFlexGrid1->setCols(4);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &LireRubriques::Toolbar1_ButtonClick);
+    PremiersControles({List1, MSFlexGrid1});
+    BoutonRetour(Toolbar1, 2);
     connect(List1, &ui::ListBox::Click, this, &LireRubriques::List1_Click);
 }
 

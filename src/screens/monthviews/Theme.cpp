@@ -59,6 +59,7 @@ Theme::Theme(ui::App& app) : Screen(app, "Theme") {
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 100, 2350, 11750, 6300, 9);
     MSFlexGrid1->setCols(4);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Theme::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 6);
     for (int k = 0; k < 4; ++k)
         connect(Text[static_cast<std::size_t>(k)], &ui::EntryBox::Enter, this, [this, k] { TextK_KeyPress(k); });
 }
@@ -97,8 +98,7 @@ void Theme::Critere(int k) {
     Label2->setText(T(kTitres[i]));
     if (k == 1) Text[i]->setText(QString::fromStdString(m.DateDuJour()));
     if (k == 3) Text[i]->setText("0");
-    Text[i]->show();
-    Text[i]->setFocus();
+    EtapeSuivante(nullptr, Text[i]);
 }
 
 void Theme::TextK_KeyPress(int k) {

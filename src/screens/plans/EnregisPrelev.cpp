@@ -71,6 +71,8 @@ EnregisPrelev::EnregisPrelev(ui::App& app) : Screen(app, "EnregisPrelev") {
         *boites[i] = place(new ui::EntryBox, nom.c_str(), 3600, 6700, 4800, 420, 11);
     }
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &EnregisPrelev::Toolbar1_ButtonClick);
+    PremiersControles({List1});
+    BoutonRetour(Toolbar1, 3);
     connect(List1, &ui::ListBox::Click, this, &EnregisPrelev::List1_Click);
     connect(Text1, &ui::EntryBox::Enter, this, &EnregisPrelev::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &EnregisPrelev::Text2_KeyPress);
@@ -141,8 +143,7 @@ void EnregisPrelev::List1_Click() {
     for (auto* l : {Label5, Label6, Label7, Label8, Label9}) l->show();
     Label10->setText(T(kChoisie) + List1->List(position));
     Label2[0]->setText(T(kLibelleOuFin));
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 void EnregisPrelev::text1_KeyPress() {
@@ -154,9 +155,7 @@ void EnregisPrelev::text1_KeyPress() {
     Label2[0]->setText(T(kLibelle));
     Label5->setText(Q(libelle));
     Label2[1]->setText(T(kMontant));
-    Text1->hide();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(Text1, Text2);
 }
 
 // An amount that does not fit its half of Prix once rounded is typed again.
@@ -171,9 +170,7 @@ void EnregisPrelev::Text2_KeyPress() {
     Label6->setText(Q(FormatPattern(mensuel, kMotif)));
     Label2[2]->setText(T(kNombreMois));
     Label2[1]->setText(T(kMontant));
-    Text2->hide();
-    Text3->show();
-    Text3->setFocus();
+    EtapeSuivante(Text2, Text3);
 }
 
 void EnregisPrelev::text3_KeyPress() {
@@ -188,9 +185,7 @@ void EnregisPrelev::text3_KeyPress() {
     Label8->setText(Q(FormatPattern(echeance->total, kMotif)));
     Label2[3]->setText(T(kDate));
     Text4->setText(Q(m.DateDuJour()));
-    Text3->hide();
-    Text4->show();
-    Text4->setFocus();
+    EtapeSuivante(Text3, Text4);
 }
 
 void EnregisPrelev::text4_KeyPress() {

@@ -73,6 +73,7 @@ EnregisReserve::EnregisReserve(ui::App& app) : Screen(app, "EnregisReserve") {
     Text3 = place(new ui::EntryBox, "Text3", 3600, 6400, 4800, 420, 11);
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
+    BoutonRetour(Toolbar1, 3);
     connect(Text1, &ui::EntryBox::Enter, this, [this] { Text1_KeyPress(); });
     connect(Text2, &ui::EntryBox::Enter, this, [this] { Text2_KeyPress(); });
     connect(Text3, &ui::EntryBox::Enter, this, [this] { text3_KeyPress(); });
@@ -142,8 +143,7 @@ void EnregisReserve::Travail_Load() {
     Text2->hide();
     Text3->hide();
     Text1->setText(Q(m.Reserve1));
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 // Step 1: the monthly amount.
@@ -164,9 +164,7 @@ void EnregisReserve::Text1_KeyPress() {
         if (std::isfinite(mois)) proposition = Q(TexteNombreTrim(mois));
     }
     Text2->setText(proposition);
-    Text1->hide();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(Text1, Text2);
 }
 
 // Step 2: the number of months.
@@ -182,8 +180,7 @@ void EnregisReserve::Text2_KeyPress() {
     Label8->setText(Q(FormatPattern(montant * std::floor(mois), kMotif)));
     Text2->hide();
     Text3->setText(Q(m.DateDuJour()));
-    Text3->show();
-    Text3->setFocus();
+    EtapeSuivante(nullptr, Text3);
 }
 
 // Step 3: the start date, kept as typed.

@@ -94,6 +94,8 @@ ModifPlan::ModifPlan(ui::App& app, const char* name, const TextesModif& textes, 
     }
 
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &ModifPlan::Toolbar1_ButtonClick);
+    PremiersControles({MSFlexGrid1});
+    BoutonRetour(Toolbar1, 3);
     connect(MSFlexGrid1, &ui::FlexGrid::Click, this, &ModifPlan::MSFlexGrid1_Click);
     connect(Text1, &ui::EntryBox::Enter, this, &ModifPlan::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &ModifPlan::Text2_KeyPress);
@@ -223,8 +225,7 @@ void ModifPlan::LigneResume(int k, const QString& titre, const QString& valeur) 
 }
 
 void ModifPlan::Montre(ui::EntryBox* boite) {
-    boite->show();
-    boite->setFocus();
+    EtapeSuivante(nullptr, boite);
     boite->selectAll();
 }
 

@@ -83,6 +83,7 @@ Prevision::Prevision(ui::App& app) : Screen(app, "Prevision") {
     List1 = place(new ui::ListBox, "List1", 3600, 2400, 4800, 5800, 10);
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2400, 11450, 6300, 7.5);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Prevision::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 6);
     connect(List1, &ui::ListBox::Click, this, &Prevision::List1_Click);
     connect(Text1, &ui::EntryBox::Enter, this, &Prevision::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &Prevision::Text2_KeyPress);
@@ -220,8 +221,7 @@ void Prevision::List1_Click() {
     Label4->show();
     Label3->setText(T(kInviteLibelle));
     Label3->show();
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 // An empty box (or one of blanks only) abandons the forecast: the main state.
@@ -234,9 +234,7 @@ void Prevision::text1_KeyPress() {
     Label5->setText(T(kEchoLibelle) + Q(libelle));
     Label5->show();
     Label3->setText(T(kInviteMontant));
-    Text1->hide();
-    Text2->show();
-    Text2->setFocus();
+    EtapeSuivante(Text1, Text2);
 }
 
 // An amount that does not fit its half of Prix once rounded is typed again.
@@ -256,9 +254,7 @@ void Prevision::Text2_KeyPress() {
     Label6->setText(T(kEchoMontant) + Q(FormatMontant(mensuel)));
     Label6->show();
     Label3->setText(T(kInviteMois));
-    Text2->hide();
-    Text3->show();
-    Text3->setFocus();
+    EtapeSuivante(Text2, Text3);
 }
 
 void Prevision::text3_KeyPress() {
@@ -278,9 +274,7 @@ void Prevision::text3_KeyPress() {
     Label7->show();
     Label3->setText(T(kInviteDate));
     Text4->setText(Q(m.DateDuJour()));
-    Text3->hide();
-    Text4->show();
-    Text4->setFocus();
+    EtapeSuivante(Text3, Text4);
 }
 
 void Prevision::text4_KeyPress() {

@@ -47,6 +47,7 @@ Reserve::Reserve(ui::App& app) : Screen(app, "Reserve") {
     Label5 = addLabel("Label5", 600, 5900, 10800, 500, 14, true);
     Label5->setAlignment(Qt::AlignCenter);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, [this](int i) { Toolbar1_ButtonClick(i); });
+    BoutonRetour(Toolbar1, 2);
 }
 
 void Reserve::Form_Load() {

@@ -45,6 +45,7 @@ VoirPrelev::VoirPrelev(ui::App& app) : Screen(app, "VoirPrelev") {
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2850, 11450, 5900, 7);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &VoirPrelev::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 4);
 }
 
 void VoirPrelev::Form_Load() {

@@ -51,6 +51,7 @@ MoisConsulter::MoisConsulter(ui::App& app) : Screen(app, "MoisConsulter") {
     Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 7750, 12000, 1150, 8);
     for (int k = 0; k < 4; ++k) Toolbar1->addButton(QString::fromUtf8(kBoutons[k].legende.fr), kImages[k]);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MoisConsulter::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 4);
 }
 
 void MoisConsulter::Form_Load() {

@@ -63,6 +63,7 @@ MoisThem::MoisThem(ui::App& app) : Screen(app, "MoisThem") {
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 100, 2950, 11750, 5950, 9);
     MSFlexGrid1->setCols(4);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &MoisThem::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 6);
     connect(Text5, &ui::EntryBox::Enter, this, &MoisThem::Text5_KeyPress);
     connect(Text6, &ui::EntryBox::Enter, this, &MoisThem::Text6_KeyPress);
     for (int k = 0; k < 4; ++k)
@@ -95,8 +96,7 @@ void MoisThem::Lire() {
     Label7->setText(T(kChoix));
     Label7->show();
     Text5->setText("E");
-    Text5->show();
-    Text5->setFocus();
+    EtapeSuivante(nullptr, Text5);
 }
 
 // The archived year proposed: the year before the open account's.
@@ -124,8 +124,7 @@ void MoisThem::Text5_KeyPress() {
     Text5->setText("ARCHIVES");
     Label7->setText(T(kAnneeArchive));
     Text6->setText(AnneeProposee());
-    Text6->show();
-    Text6->setFocus();
+    EtapeSuivante(nullptr, Text6);
 }
 
 void MoisThem::Text6_KeyPress() {
@@ -156,8 +155,7 @@ void MoisThem::Critere(int k) {
     Label7->setText(T(kIndices[i]));
     Label7->show();
     Label2->setText(T(kTitres[i]));
-    Text[i]->show();
-    Text[i]->setFocus();
+    EtapeSuivante(nullptr, Text[i]);
 }
 
 void MoisThem::TextK_KeyPress(int k) {

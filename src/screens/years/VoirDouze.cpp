@@ -130,6 +130,7 @@ VoirDouze::VoirDouze(ui::App& app) : Screen(app, "VoirDouze") {
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 75, 2250, 11850, 6600, 8.25);
     MSFlexGrid1->setCols(4);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &VoirDouze::Toolbar1_ButtonClick);
+    BoutonRetour(Toolbar1, 1);
     connect(Text1, &ui::EntryBox::Enter, this, &VoirDouze::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &VoirDouze::Text2_KeyPress);
     connect(List1, &ui::ListBox::Click, this, &VoirDouze::List1_Click);
@@ -170,8 +171,7 @@ void VoirDouze::Lire() {
     show();
     NumLigne = 2;
     Text1->setText("E");
-    Text1->show();
-    Text1->setFocus();
+    EtapeSuivante(nullptr, Text1);
 }
 
 std::string VoirDouze::Choix() const {
@@ -195,14 +195,12 @@ void VoirDouze::text1_KeyPress() {
                                  ? std::stoi(annee)
                                  : static_cast<int>(m.Aujourdhui().year());
         Text2->setText(QString::number(courante - 1));
-        Text2->show();
-        Text2->setFocus();
+        EtapeSuivante(nullptr, Text2);
         return;
     }
     if (!quenza::RouvreAnneeCourante(m)) {
         MsgBox(T(kFichierAbsent) + Q(m.DossierDonnees + m.NomFichierCompte), ui::vbOKOnly | ui::vbExclamation);
-        Text1->show();
-        Text1->setFocus();
+        EtapeSuivante(nullptr, Text1);
         return;
     }
     const bool encour = quenza::EcrireEncourRetourAnnee(m.Fichier("Encour"), annee, Annee);

@@ -70,17 +70,47 @@ TEST(RubriqueVoir, RenameRewritesOnlyTheChosenCategoryOfTheLanguage) {
     }
 }
 
-TEST(RubriqueVoir, TheEmptyLastEntryChangesNoCategory) {
-    Rubriques t("Français");
-    t.h.typeEnter("M", "Text2");
-    t.h.clickList(static_cast<int>(t.avant.size()));
-    EXPECT_EQ(t.h.find<ui::EntryBox>("Text1")->text(), "");
-    t.h.typeEnter("NOUVEAU", "Text1");
-    EXPECT_EQ(noms(t.fichier, t.table), t.avant);
+// The empty last row, picked by keys (End, Enter) as by a click, changes no
+// category; the name typed for it is not stored, and the person is told so.
+TEST(RubriqueVoir, TheEmptyLastEntryChangesNoCategoryAndSaysSo) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        Rubriques t(langue);
+        const QString message = t.francais ? QString::fromUtf8("Aucune rubrique n'a été renommée : la ligne vide de la "
+                                                               "liste n'est pas une rubrique. Pour en ajouter une, tapez A.")
+                                           : QString("No category was renamed: the empty row of the list is not a "
+                                                     "category. To add one, type A.");
+        t.h.typeEnter("M", "Text2");
+        auto* liste = t.h.find<ui::ListBox>("List1");
+        for (int i = 0; i < 20 && t.h.focus() != liste; ++i) t.h.key(Qt::Key_Tab);
+        ASSERT_EQ(t.h.focus(), liste);
+        t.h.key(Qt::Key_End);
+        t.h.key(Qt::Key_Return);
+        ASSERT_EQ(liste->currentRow(), static_cast<int>(t.avant.size()));
+        EXPECT_EQ(t.h.find<ui::EntryBox>("Text1")->text(), "");
+        ASSERT_EQ(t.h.focusName(), "Text1");
+        t.h.keys("nouveau");
+        t.h.key(Qt::Key_Return);
+        EXPECT_EQ(noms(t.fichier, t.table), t.avant);
+        ASSERT_EQ(t.h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(t.h.lastMessage(), message);
+        EXPECT_TRUE(t.h.visible("Text2"));
+        EXPECT_FALSE(t.h.visible("Text1"));
 
-    t.h.typeEnter("E", "Text2");
-    t.h.clickList(static_cast<int>(t.avant.size()), "List2");
-    EXPECT_EQ(noms(t.fichier, t.table), t.avant);
+        // A category's own row says nothing.
+        t.h.typeEnter("M", "Text2");
+        t.h.clickList(2);
+        t.h.typeEnter("NOUVEAU", "Text1");
+        auto attendu = t.avant;
+        attendu[2] = "NOUVEAU";
+        EXPECT_EQ(noms(t.fichier, t.table), attendu);
+        EXPECT_EQ(t.h.dialogs.shown.size(), 1u);
+
+        // The erase list's empty row deletes nothing.
+        t.h.typeEnter("E", "Text2");
+        t.h.clickList(static_cast<int>(t.avant.size()), "List2");
+        EXPECT_EQ(noms(t.fichier, t.table), attendu);
+    }
 }
 
 TEST(RubriqueVoir, AddAppendsATrimmedNameAndOffersAdditionAgain) {
@@ -135,7 +165,9 @@ TEST(RubriqueVoir, TheLastCategoryCanBeErased) {
     t.h.clickList(0);
     t.h.typeEnter("X", "Text1");
     EXPECT_TRUE(noms(t.fichier, t.table).empty());
-    EXPECT_TRUE(t.h.dialogs.shown.empty());
+    // The rename of the empty row is the only one that says why nothing changed.
+    ASSERT_EQ(t.h.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(t.h.lastMessage().startsWith(QString::fromUtf8("Aucune rubrique n'a été renommée")));
 }
 
 TEST(RubriqueVoir, AnyOtherLetterShowsNothingAndTheToolbarLeadsToTheMenu) {

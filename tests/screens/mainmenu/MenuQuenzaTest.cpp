@@ -366,8 +366,9 @@ TEST(MenuQuenza, AClickMovesIntoEitherPromptsBox) {
 }
 
 // Both prompts open, with the keyboard alone: Tab and Shift+Tab go from one
-// box to the other, and Enter acts in the box that has the focus.
-TEST(MenuQuenza, TabGoesBetweenTheTwoPromptsBoxes) {
+// box to the other and on to the toolbar, which stays within reach, and Enter
+// acts in the box that has the focus.
+TEST(MenuQuenza, TabGoesBetweenTheTwoPromptsBoxesAndTheToolbar) {
     Menu t("English", 5);
     harness::writeBytes(t.h.folder.file(kEncour), "BEFORE\r\n");
     const std::string mois = t.moisEncour();
@@ -381,9 +382,9 @@ TEST(MenuQuenza, TabGoesBetweenTheTwoPromptsBoxes) {
     t.h.key(Qt::Key_Return);
     EXPECT_EQ(t.h.focusName(), "Text3");
     EXPECT_EQ(t.h.label("Label2"), "E = IN PROGRESS / A = ARCHIVE");
-    t.h.key(Qt::Key_Tab);
-    EXPECT_EQ(t.h.focusName(), "Text1");
     t.h.key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(t.h.focusName(), "Text1");
+    t.h.key(Qt::Key_Tab);
     EXPECT_EQ(t.h.focusName(), "Text3");
     t.h.key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(t.h.focusName(), "Text1");
@@ -391,15 +392,62 @@ TEST(MenuQuenza, TabGoesBetweenTheTwoPromptsBoxes) {
     t.h.keys("a");
     t.h.key(Qt::Key_Return);
     EXPECT_EQ(t.h.focusName(), "Text4");
+    // Past the second box, Tab goes on to the toolbar, and through it back to the boxes.
     t.h.key(Qt::Key_Tab);
+    EXPECT_EQ(t.h.focusName(), "Button1");
+    for (int k = 1; k <= 13; ++k) t.h.key(Qt::Key_Tab);
     EXPECT_EQ(t.h.focusName(), "Text1");
     EXPECT_EQ(t.h.find<ui::EntryBox>("Text1")->text(), "1");
+    t.h.key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(t.h.focusName(), "Button13");
     t.h.key(Qt::Key_Tab);
+    EXPECT_EQ(t.h.focusName(), "Text1");
+    t.h.key(Qt::Key_Tab);
+    EXPECT_EQ(t.h.focusName(), "Text4");
     t.h.keys("2020");
     t.h.key(Qt::Key_Return);
     EXPECT_EQ(t.encour(), "ARCHIVE\r\n 6 \r\n2020\r\n");
     EXPECT_EQ(t.moisEncour(), mois);  // the take-back box took no Enter
     EXPECT_EQ(t.h.screenName(), "MoisConsulter");
+}
+
+// The arrows move from button to button within the toolbar, from the last one
+// back to the first: they never walk into an open prompt's box, where Enter
+// would take a month back.
+TEST(MenuQuenza, TheArrowsStayWithinTheToolbar) {
+    Menu t("Français", 2);
+    const std::string mois = t.moisEncour();
+    t.ouvre();
+    auto* barre = t.toolbar();
+    for (int i = 0; i < 40 && t.h.focus() != barre->button(3); ++i) t.h.key(Qt::Key_Tab);
+    ASSERT_EQ(t.h.focus(), barre->button(3));
+    t.h.key(Qt::Key_Return);
+    ASSERT_EQ(t.h.focusName(), "Text1");
+    t.h.key(Qt::Key_Tab);
+    ASSERT_EQ(t.h.focusName(), "Button1");
+    for (int k = 2; k <= 14; ++k) {
+        t.h.key(Qt::Key_Down);
+        EXPECT_EQ(t.h.focusName(), "Button" + std::to_string(k == 14 ? 1 : k)) << "Down number " << k - 1;
+    }
+    t.h.key(Qt::Key_Up);
+    EXPECT_EQ(t.h.focusName(), "Button13");
+    t.h.key(Qt::Key_Right);
+    EXPECT_EQ(t.h.focusName(), "Button1");
+    t.h.key(Qt::Key_Left);
+    EXPECT_EQ(t.h.focusName(), "Button13");
+    t.h.key(Qt::Key_Return);  // the button that has the focus: "Ostrel", the site
+    EXPECT_EQ(t.h.opened.size(), 1u);
+    EXPECT_EQ(t.moisEncour(), mois);
+    EXPECT_EQ(t.h.screenName(), "MenuQuenza");
+    EXPECT_EQ(t.h.find<ui::EntryBox>("Text1")->text(), "1");
+
+    // The empty account's only button: the arrows keep it.
+    barre->button(13)->setFocus(Qt::TabFocusReason);
+    for (int k = 1; k <= 12; ++k) barre->setButtonVisible(k, false);
+    for (const Qt::Key fleche : {Qt::Key_Down, Qt::Key_Up}) {
+        t.h.key(fleche);
+        EXPECT_EQ(t.h.focusName(), "Button13");
+    }
 }
 
 TEST(MenuQuenza, TheProposedArchiveYearIsTheOpenFilesYearMinusOne) {
