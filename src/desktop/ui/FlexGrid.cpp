@@ -1,0 +1,477 @@
+#include "desktop/ui/FlexGrid.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <algorithm>
+#include <vector>
+
+#include "desktop/ui/FlexGridCells.h"
+#include "desktop/ui/FlexGridHeading.h"
+#include "desktop/ui/PickKey.h"
+
+namespace ui {
+
+namespace {
+// Draws a cell as the style's own item delegate does, laying its text out
+// once instead of three times: a cell whose text must be shortened, wraps,
+// or is selected or current is left to the style's delegate.
+class DessinCellule : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        constexpr auto kAutre = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
+                                QStyleOptionViewItem::HasDecoration;
+        if ((opt.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing)) ||
+            (opt.features & kAutre) || opt.direction != Qt::LeftToRight) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        // With neither check box nor picture the style gives the text the
+        // whole cell (it would lay the text out to say so).
+        const QRect texte = opt.rect.adjusted(marge, 0, -marge, 0);
+        QTextOption forme;
+        forme.setWrapMode(QTextOption::ManualWrap);
+        forme.setTextDirection(opt.direction);
+        forme.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout ligne(opt.text, opt.font);
+        if (!opt.text.isEmpty()) {
+            // Kept once laid out, drawn as it is laid out (else drawing
+            // shapes the text again).
+            ligne.setCacheEnabled(true);
+            ligne.setTextOption(forme);
+            ligne.beginLayout();
+            QTextLine l = ligne.createLine();
+            l.setLineWidth(texte.width());
+            l.setPosition(QPointF(0, 0));
+            const bool seule = !ligne.createLine().isValid();
+            ligne.endLayout();
+            if (!seule || l.naturalTextWidth() > texte.width() || l.height() > texte.height()) {
+                QStyledItemDelegate::paint(painter, option, index);
+                return;
+            }
+        }
+        painter->save();
+        painter->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        if (!opt.text.isEmpty()) {
+            QPalette::ColorGroup groupe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            if (groupe == QPalette::Normal && !(opt.state & QStyle::State_Active)) groupe = QPalette::Inactive;
+            painter->setPen(opt.palette.color(groupe, QPalette::Text));
+            const QRect place = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment,
+                                                    ligne.boundingRect().size().toSize(), texte);
+            ligne.draw(painter, QPointF(texte.x(), place.top()));
+        }
+        painter->restore();
+    }
+};
+
+// The application's style with the grids' grey lines, drawing their scroll
+// bars too; one for every grid.
+QStyle* StyleGrille() {
+    class Style : public QProxyStyle {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* ret) const override {
+            if (hint == SH_Table_GridLineColor) return static_cast<int>(qRgb(0x80, 0x80, 0x80));
+            return QProxyStyle::styleHint(hint, option, widget, ret);
+        }
+        // Scroll bars drawn without Qt's thread pool. Qt hands a translucent
+        // line drawn through a clip that is not one rectangle (a widget's paint
+        // region often is not), and a gradient fill of 96 lines or more, to its
+        // thread pool in parts and waits for them, which costs more here than
+        // the drawing. The bar is drawn clipped to itself; a vertical bar's
+        // groove, its long fill, in pieces of fewer lines, each in a picture of
+        // its own put in its place. The same pixels.
+        void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                const QWidget* widget) const override {
+            constexpr int piece = 95;
+            const auto* barre = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            if (control != CC_ScrollBar || !barre || !painter->paintEngine() ||
+                painter->paintEngine()->type() != QPaintEngine::Raster) {
+                QProxyStyle::drawComplexControl(control, option, painter, widget);
+                return;
+            }
+            const QRect& r = option->rect;
+            QStyleOptionSlider reste = *barre;
+            if (barre->orientation == Qt::Vertical && (barre->subControls & SC_ScrollBarGroove) &&
+                r.height() > piece && painter->worldTransform().type() <= QTransform::TxTranslate) {
+                QStyleOptionSlider sillon = *barre;
+                sillon.subControls = SC_ScrollBarGroove;
+                const qreal ratio = painter->device()->devicePixelRatio();
+                QImage morceau((QSizeF(r.width(), piece) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+                morceau.setDevicePixelRatio(ratio);
+                for (int y = 0; y < r.height(); y += piece) {
+                    const QRect place(r.left(), r.top() + y, r.width(), std::min(piece, r.height() - y));
+                    morceau.fill(Qt::transparent);
+                    QPainter dessin(&morceau);
+                    dessin.translate(-place.topLeft());
+                    QProxyStyle::drawComplexControl(control, &sillon, &dessin, widget);
+                    dessin.end();
+                    painter->drawImage(place, morceau, QRectF(QPointF(0, 0), QSizeF(place.size()) * ratio));
+                }
+                reste.subControls &= ~SC_ScrollBarGroove;
+            }
+            painter->save();
+            painter->setClipRect(r, Qt::IntersectClip);
+            QProxyStyle::drawComplexControl(control, &reste, painter, widget);
+            painter->restore();
+        }
+    };
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new Style;
+        style->setParent(qApp);
+    }
+    return style;
+}
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new DessinCellule(this));
+    cellules_ = new Cellules(this);
+    titres_ = new Titres(this);
+    setHorizontalHeader(titres_);
+    // The grids write in the application's own family of font, not the
+    // screen's, at the screen's sizes.
+    QFont police = QApplication::font();
+    police.setFamily(police.family());
+    setFont(police);
+    cellules_->setGras(font());
+    setModel(cellules_);
+    // The narrowest column keeps the measure of that font at its first size.
+    titres_->setMinimumSectionSize(titres_->minimumSectionSize());
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    tailles([this] {
+        verticalHeader()->setDefaultSectionSize(hauteurLigne());
+        titres_->setFixedHeight(hauteurLigne());
+    });
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    // Tab leaves the grid rather than moving its current cell: hiding the
+    // grid that has the focus passes the focus on as a Tab does, which would
+    // otherwise highlight the next cell, one the person never picked.
+    setTabKeyNavigation(false);
+    // Grey lines on white, drawn by the program's style: a style sheet would
+    // have every cell, line and scroll bar looked up in its rules. The scroll
+    // bars keep the application's colours.
+    setStyle(StyleGrille());
+    QPalette blanc = palette();
+    blanc.setColor(QPalette::Base, Qt::white);
+    blanc.setColor(QPalette::Window, Qt::white);
+    blanc.setColor(QPalette::Button, Qt::white);
+    setPalette(blanc);
+    for (QScrollBar* barre : {horizontalScrollBar(), verticalScrollBar()}) {
+        barre->setPalette(QApplication::palette(barre));
+        barre->setStyle(StyleGrille());
+        barre->setStyleSheet("QScrollBar { }");
+    }
+    connect(this, &QAbstractItemView::clicked, this, &FlexGrid::cliquee);
+    connect(cellules_, &QAbstractItemModel::modelReset, this, &FlexGrid::nouvelleForme);
+    // The heading shows the highlight and the texts of row 0 as they change.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, titres_->viewport(),
+            qOverload<>(&QWidget::update));
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, titres_->viewport(),
+            qOverload<>(&QWidget::update));
+    connect(cellules_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut) {
+        if (haut.row() == 0) titres_->viewport()->update();
+        titreLisible(-1);
+    });
+    // The rows scrolled into view widen their columns as they need.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { titreLisible(-1); });
+}
+
+void FlexGrid::nouvelleForme() {
+    // Laid out at once, before any painting, as tailles() does.
+    if (rows() > 0) {
+        const QSignalBlocker muet(verticalHeader());
+        setRowHidden(0, true);
+    }
+    // A grid filled again shows its first rows and columns.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    updateGeometries();
+    cellules_->besoins.assign(static_cast<std::size_t>(cols()), 0);
+    titreLisible(-1);
+    titres_->viewport()->update();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    // The view would make its first cell the current one, a cell the
+    // person never picked: Down goes to the first row under the heading.
+    const bool aucune = !currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    if (aucune && currentIndex().isValid()) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+int FlexGrid::hauteurLigne() const {
+    // 18 pixels at the design font; the rows grow with a scaled font.
+    return std::max(18, QFontMetrics(font()).height() + 5);
+}
+
+bool FlexGrid::event(QEvent* event) {
+    // Whatever the grid does next, its view knows the cells first.
+    if (cellules_ && cellules_->enAttente()) cellules_->signale();
+    const bool traite = QTableView::event(event);
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Resize: titreLisible(-1); break;
+        case QEvent::Paint:
+            // The grid that has the keyboard focus shows it on its frame, also
+            // before any of its cells is picked.
+            if (hasFocus() && frameWidth() > 0) {
+                QPainter painter(this);
+                painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+                painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            }
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: update(); break;
+        default: break;
+    }
+    return traite;
+}
+
+bool FlexGrid::viewportEvent(QEvent* event) {
+    if (cellules_ && cellules_->enAttente()) cellules_->signale();
+    const bool traite = QTableView::viewportEvent(event);
+    // The room of the columns changed (a scroll bar shown or hidden).
+    if (event->type() == QEvent::Resize) titreLisible(-1);
+    return traite;
+}
+
+QRect FlexGrid::visualRect(const QModelIndex& index) const {
+    if (cellules_->enAttente()) cellules_->signale();
+    // A cell of row 0 stands in the heading, just above the rows.
+    if (index.isValid() && index.row() == 0 && index.model() == cellules_ && !isColumnHidden(index.column())) {
+        const int trait = showGrid() ? 1 : 0;
+        return QRect(columnViewportPosition(index.column()), -titres_->height(), columnWidth(index.column()) - trait,
+                     titres_->height() - trait);
+    }
+    return QTableView::visualRect(index);
+}
+
+QModelIndex FlexGrid::indexAt(const QPoint& point) const {
+    if (cellules_->enAttente()) cellules_->signale();
+    return QTableView::indexAt(point);
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (cellules_->enAttente()) cellules_->signale();
+    QTableView::scrollTo(index, hint);
+}
+
+void FlexGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        // The rows and the headings follow the grid's font (the rows all share one height).
+        tailles([this] {
+            verticalHeader()->setDefaultSectionSize(hauteurLigne());
+            titres_->setFixedHeight(hauteurLigne());
+        });
+        cellules_->setGras(font());
+        cellules_->besoins.assign(static_cast<std::size_t>(cols()), 0);
+        titreLisible(-1);
+    }
+    QTableView::changeEvent(event);
+}
+
+int FlexGrid::rows() const { return cellules_->lignes(); }
+int FlexGrid::cols() const { return cellules_->colonnes(); }
+void FlexGrid::setRows(int rows) { cellules_->setLignes(std::max(rows, 0)); }
+void FlexGrid::setCols(int cols) { cellules_->setColonnes(std::max(cols, 0)); }
+
+template <typename Texte>
+void FlexGrid::ecritTexte(int row, int col, const Texte& text, int alignment) {
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    auto& cell = cellules_->cellule(row, col);
+    cellules_->setTexte(cell, text);
+    cell.alignement = alignment;
+    cellules_->ecrite(row);
+    if (row == 0) titreLisible(-1);
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignment) {
+    ecritTexte(row, col, text, alignment);
+}
+
+void FlexGrid::setTextMatrix(int row, int col, std::string_view text, int alignment) {
+    ecritTexte(row, col, Cellules::Utf8{text}, alignment);
+}
+
+QString FlexGrid::textMatrix(int row, int col) const {
+    const auto* cell = cellules_->trouve(row, col);
+    return cell ? cellules_->texte(*cell) : QString();
+}
+
+void FlexGrid::setCellAlignment(int row, int col, int alignment) {
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    cellules_->cellule(row, col).alignement = alignment;
+    cellules_->ecrite(row);
+}
+
+int FlexGrid::cellAlignment(int row, int col) const {
+    const auto* cell = cellules_->trouve(row, col);
+    return cell ? cell->alignement : Left;
+}
+
+void FlexGrid::setCellForeColor(int row, int col, int rgbValue) {
+    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    auto& cell = cellules_->cellule(row, col);
+    cell.couleur = rgbValue;
+    cell.colore = true;
+    cellules_->ecrite(row);
+}
+
+int FlexGrid::cellForeColor(int row, int col) const {
+    const auto* cell = cellules_->trouve(row, col);
+    return cell && cell->colore ? cell->couleur : 0;
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+    if (col < 0) return;
+    if (col >= cols()) setCols(col + 1);
+    tailles([&] { setColumnWidth(col, std::max(0, twips / 15)); });
+    setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
+    titreLisible(-1);
+}
+
+void FlexGrid::titreLisible(int) {
+    // Every shown column is as wide as it was set, or as its heading and the
+    // texts of the rows shown since the grid took its shape need, whichever is
+    // wider. When the columns so grown are wider together than the grid shows,
+    // the columns with room to spare give it back, down to what their own
+    // texts need. A column of no width stays hidden.
+    if (!cellules_ || cellules_->ajustement) return;
+    const QScopedValueRollback<bool> enCours(cellules_->ajustement, true);
+    const int n = cols();
+    auto& besoins = cellules_->besoins;
+    besoins.resize(static_cast<std::size_t>(n), 0);
+    const int marge = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int trait = showGrid() ? 1 : 0;
+    // The rows in view, under the heading.
+    const QFontMetrics texte(font());
+    const int premiere = std::max(rowAt(0), 1);
+    int derniere = rowAt(viewport()->height() - 1);
+    const int visibles = viewport()->height() / std::max(1, hauteurLigne()) + 1;
+    if (derniere < 0 || derniere > premiere + visibles) derniere = std::min(rows() - 1, premiere + visibles);
+    std::vector<int> largeurs(static_cast<std::size_t>(n)), voulues(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        const QVariant twips = property(QString("colTwips%1").arg(c).toUtf8());
+        voulues[k] = twips.isValid() ? std::max(0, twips.toInt() / 15) : columnWidth(c);
+        largeurs[k] = columnWidth(c);
+        if (columnWidth(c) <= 0 || isColumnHidden(c)) continue;
+        if (const auto* titre = cellules_->trouve(0, c); titre && titre->longueur > 0)
+            besoins[k] = std::max(besoins[k],
+                                   QFontMetrics(cellules_->gras()).horizontalAdvance(cellules_->texte(*titre)) + 8);
+        for (int r = premiere; r <= derniere; ++r)
+            if (const auto* x = cellules_->trouve(r, c); x && x->longueur > 0)
+                besoins[k] = std::max(besoins[k], texte.horizontalAdvance(cellules_->texte(*x)) + 2 * marge + trait);
+        largeurs[k] = std::max(voulues[k], besoins[k]);
+    }
+    // Shown, the grid takes back the room its columns grew by beyond it (not
+    // more: columns set wider than the grid keep their scroll bar), from the
+    // columns set wider than their texts need, in proportion.
+    if (isVisible()) {
+        int total = 0, aRendre = 0, croissance = 0;
+        for (int c = 0; c < n; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            if (columnWidth(c) <= 0 || isColumnHidden(c)) continue;
+            total += largeurs[k];
+            croissance += largeurs[k] - voulues[k];
+            if (property(QString("colTwips%1").arg(c).toUtf8()).isValid()) aRendre += largeurs[k] - besoins[k];
+        }
+        const int exces = std::min({total - viewport()->width(), aRendre, croissance});
+        if (exces > 0) {
+            int rendu = 0;
+            for (int c = 0; c < n && rendu < exces; ++c) {
+                const auto k = static_cast<std::size_t>(c);
+                if (columnWidth(c) <= 0 || isColumnHidden(c) || !property(QString("colTwips%1").arg(c).toUtf8()).isValid())
+                    continue;
+                const int part = std::min((largeurs[k] - besoins[k]) * exces / aRendre + 1, exces - rendu);
+                const int pris = std::min(part, largeurs[k] - besoins[k]);
+                largeurs[k] -= pris;
+                rendu += pris;
+            }
+        }
+    }
+    bool change = false;
+    for (int c = 0; c < n; ++c) change = change || (columnWidth(c) > 0 && largeurs[static_cast<std::size_t>(c)] != columnWidth(c));
+    if (!change) return;
+    tailles([&] {
+        for (int c = 0; c < n; ++c)
+            if (columnWidth(c) > 0 && !isColumnHidden(c)) setColumnWidth(c, largeurs[static_cast<std::size_t>(c)]);
+    });
+}
+
+void FlexGrid::tailles(const std::function<void()>& change) {
+    // The view would lay itself out again on a timer of its own, after the
+    // grid's first painting, and paint it all a second time: it is told
+    // here, before any painting.
+    {
+        const QSignalBlocker muets[] = {QSignalBlocker(horizontalHeader()), QSignalBlocker(verticalHeader())};
+        change();
+    }
+    updateGeometries();
+    viewport()->update();
+}
+
+int FlexGrid::colWidth(int col) const {
+    const QVariant v = property(QString("colTwips%1").arg(col).toUtf8());
+    return v.isValid() ? v.toInt() : columnWidth(col) * 15;
+}
+
+void FlexGrid::clearCells() { cellules_->videTextes(); }
+
+void FlexGrid::clickCell(int row, int col) {
+    if (isHidden() || !isEnabled() || row < 0 || row >= rows()) return;
+    if (cellules_->enAttente()) cellules_->signale();
+    const QModelIndex index = model()->index(row, col);
+    if (index.isValid()) setCurrentIndex(index);
+    row_ = row;
+    col_ = col;
+    emit Click();
+}
+
+void FlexGrid::cliquee(const QModelIndex& index) {
+    row_ = index.row();
+    col_ = index.column();
+    emit Click();
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    const Choix choix = ToucheDeChoix(event);
+    if (choix != Choix::Non && currentIndex().isValid()) {
+        event->accept();
+        if (choix == Choix::Repete) return;
+        const QModelIndex index = currentIndex();
+        // Highlighted as a click highlights it.
+        selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        cliquee(index);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,341 @@
+// The grid's cell store (FlexGrid::Cellules), private to the grid.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <climits>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/ui/FlexGrid.h"
+
+namespace ui {
+
+// The Qt alignment of a cell's alignment code.
+inline Qt::Alignment toQt(int alignment) {
+    switch (alignment) {
+        case FlexGrid::Centre: return Qt::AlignCenter;
+        case FlexGrid::Right: return Qt::AlignRight | Qt::AlignVCenter;
+        default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// The grid's cells: per row, the cells set in it, in column order, side by
+// side in one store, their texts one after the other in large pieces of text;
+// a row where nothing was set holds nothing. A fill thus allocates no object
+// per cell and copies nothing already stored as the store grows: a text is
+// copied into the current piece, and made into a string again only when the
+// view asks for it, for the rows it shows. The view hears of the changes at
+// once per fill: a new shape (rows, columns, cells emptied) as a reset, texts
+// written into the shape it knows as one change of the rows written.
+class FlexGrid::Cellules : public QAbstractTableModel {
+public:
+    struct Cellule {
+        int colonne = 0;
+        // The text: the piece that holds it, the byte it starts at there, its
+        // length in characters (in bytes for a text kept in UTF-8).
+        int morceau = 0;
+        int debut = 0;
+        int longueur = 0;
+        int couleur = 0;  // 0x00BBGGRR
+        int alignement = FlexGrid::Left;
+        bool colore = false;
+        bool large = false;  // the text is kept in 16 bits a character, else in 8 (Latin-1)
+        bool utf8 = false;   // the text is kept in UTF-8 as given, its length in bytes
+    };
+
+    // A text given in UTF-8.
+    struct Utf8 {
+        std::string_view octets;
+    };
+
+    explicit Cellules(FlexGrid* grille) : QAbstractTableModel(grille) {}
+
+    int lignes() const { return static_cast<int>(lignes_.size()); }
+    int colonnes() const { return colonnes_; }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override { return parent.isValid() ? 0 : lignes(); }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : colonnes_;
+    }
+
+    const Cellule* trouve(int r, int c) const {
+        if (r < 0 || c < 0 || r >= lignes() || c >= colonnes_) return nullptr;
+        const Ligne& ligne = lignes_[static_cast<std::size_t>(r)];
+        for (int i = ligne.debut; i < ligne.debut + ligne.nombre; ++i)
+            if (cellules_[static_cast<std::size_t>(i)].colonne == c) return &cellules_[static_cast<std::size_t>(i)];
+        return nullptr;
+    }
+    QString texte(const Cellule& x) const {
+        if (x.longueur == 0) return QString();
+        const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].data() + x.debut;
+        if (x.utf8) return QString::fromUtf8(octets, x.longueur);
+        return x.large ? QString(reinterpret_cast<const QChar*>(octets), x.longueur)
+                       : QString::fromLatin1(octets, x.longueur);
+    }
+
+    // The cell (r, c), made empty when it was never set; (r, c) lies in the
+    // grid. The reference holds until the next cell is made.
+    Cellule& cellule(int r, int c) {
+        Ligne& ligne = lignes_[static_cast<std::size_t>(r)];
+        // A row that holds no place yet starts at the store's end; the row
+        // written last, in column order, grows there.
+        if (ligne.places == 0) ligne.debut = static_cast<int>(cellules_.size());
+        if (ligne.nombre == ligne.places && static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size() &&
+            (ligne.nombre == 0 || cellules_.back().colonne < c)) {
+            Cellule& nouvelle = cellules_.emplace_back();
+            nouvelle.colonne = c;
+            ++ligne.nombre;
+            ++ligne.places;
+            ++prises_;
+            return nouvelle;
+        }
+        const int fin = ligne.debut + ligne.nombre;
+        // A row written in column order takes its new cell at its end.
+        int place = fin;
+        if (ligne.nombre > 0 && cellules_[static_cast<std::size_t>(fin - 1)].colonne >= c) {
+            place = ligne.debut;
+            while (cellules_[static_cast<std::size_t>(place)].colonne < c) ++place;
+            if (cellules_[static_cast<std::size_t>(place)].colonne == c) return cellules_[static_cast<std::size_t>(place)];
+        }
+        if (ligne.nombre == ligne.places) {
+            if (static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size()) {
+                // The row written last grows where it stands: a fill row by row packs its cells.
+                cellules_.emplace_back();
+            } else {
+                // The row moves to the end of the store.
+                const auto debut = static_cast<int>(cellules_.size());
+                cellules_.resize(cellules_.size() + static_cast<std::size_t>(ligne.nombre) + 1);
+                std::copy_n(cellules_.begin() + ligne.debut, ligne.nombre, cellules_.begin() + debut);
+                prises_ -= static_cast<std::size_t>(ligne.places);
+                prises_ += static_cast<std::size_t>(ligne.nombre);
+                place += debut - ligne.debut;
+                ligne.debut = debut;
+                ligne.places = ligne.nombre;
+            }
+            ++ligne.places;
+            ++prises_;
+        }
+        if (place < ligne.debut + ligne.nombre) {
+            const auto debut = cellules_.begin() + ligne.debut;
+            std::copy_backward(debut + (place - ligne.debut), debut + ligne.nombre, debut + ligne.nombre + 1);
+        }
+        ++ligne.nombre;
+        Cellule& nouvelle = cellules_[static_cast<std::size_t>(place)];
+        nouvelle = Cellule();
+        nouvelle.colonne = c;
+        return nouvelle;
+    }
+    template <typename Texte>
+    void setTexte(Cellule& x, const Texte& texte) {
+        vivant_ -= Octets(x);
+        stockes_ += Range(morceaux_, x, texte);
+        vivant_ += Octets(x);
+    }
+    void ecrite(int r) {
+        premiere_ = std::min(premiere_, r);
+        derniere_ = std::max(derniere_, r);
+        if (stockes_ > 2 * vivant_ + kReste || cellules_.size() > 2 * prises_ + kReste)
+            compacte();
+        previent();
+    }
+
+    void setLignes(int n) {
+        if (n == lignes()) return;
+        for (std::size_t r = static_cast<std::size_t>(n); r < lignes_.size(); ++r) oublie(lignes_[r], 0);
+        lignes_.resize(static_cast<std::size_t>(n));
+        if (n == 0) {
+            cellules_.clear();
+            morceaux_.clear();
+            stockes_ = 0;
+        }
+        forme_ = true;
+        previent();
+    }
+    void setColonnes(int n) {
+        if (n == colonnes_) return;
+        colonnes_ = n;
+        for (auto& ligne : lignes_) oublie(ligne, n);
+        forme_ = true;
+        // Told at once: the column widths are set on the columns the view knows.
+        signale();
+    }
+    void videTextes() {
+        for (Cellule& x : cellules_) x.longueur = 0;
+        morceaux_.clear();
+        stockes_ = 0;
+        vivant_ = 0;
+        forme_ = true;
+        previent();
+    }
+    void setGras(const QFont& police) {
+        gras_ = police;
+        gras_.setBold(true);
+    }
+    const QFont& gras() const { return gras_; }
+
+    // Per column, the width its heading and the texts shown since the grid
+    // took its shape need (FlexGrid::titreLisible), and whether the columns
+    // are being fitted.
+    std::vector<int> besoins;
+    bool ajustement = false;
+
+    bool enAttente() const { return forme_ || derniere_ >= 0; }
+    // Tells the view what changed since it last heard.
+    void signale() {
+        if (forme_) {
+            forme_ = false;
+            premiere_ = INT_MAX;
+            derniere_ = -1;
+            beginResetModel();
+            endResetModel();
+        } else if (derniere_ >= 0) {
+            const int premiere = premiere_, derniere = std::min(derniere_, lignes() - 1);
+            premiere_ = INT_MAX;
+            derniere_ = -1;
+            if (premiere <= derniere && colonnes_ > 0)
+                emit dataChanged(index(premiere, 0), index(derniere, colonnes_ - 1));
+        }
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const Cellule* x = trouve(index.row(), index.column());
+        if (!x) return QVariant();
+        switch (role) {
+            case Qt::DisplayRole: return texte(*x);
+            case Qt::TextAlignmentRole: return static_cast<int>(toQt(x->alignement));
+            case Qt::ForegroundRole:
+                // The value is 0x00BBGGRR: 255 is pure red.
+                return x->colore ? QVariant(QColor(x->couleur & 0xff, (x->couleur >> 8) & 0xff,
+                                                   (x->couleur >> 16) & 0xff))
+                                 : QVariant();
+            case Qt::BackgroundRole: return index.row() == 0 ? QVariant(QColor(0xd4, 0xd0, 0xc8)) : QVariant();
+            case Qt::FontRole: return index.row() == 0 ? QVariant(gras_) : QVariant();
+            default: return QVariant();
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+private:
+    // The view hears of the changes at the next turn of the event loop, once.
+    void previent() {
+        if (annonce_) return;
+        annonce_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                annonce_ = false;
+                signale();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // The cells of a row: places cells of cellules_ from debut, the first
+    // nombre of them set.
+    struct Ligne {
+        int debut = 0;
+        int nombre = 0;
+        int places = 0;
+    };
+    // Forgets the cells of a row from column n on.
+    void oublie(Ligne& ligne, int n) {
+        int garde = 0;
+        for (int i = ligne.debut; i < ligne.debut + ligne.nombre; ++i) {
+            const Cellule& x = cellules_[static_cast<std::size_t>(i)];
+            if (x.colonne < n) ++garde;
+            else vivant_ -= Octets(x);
+        }
+        ligne.nombre = garde;
+        if (n == 0) {
+            prises_ -= static_cast<std::size_t>(ligne.places);
+            ligne = Ligne();
+        }
+    }
+    // Packs the rows and their texts once most of the store is left over
+    // from cells rewritten or forgotten.
+    void compacte() {
+        std::deque<Cellule> cellules;
+        std::vector<std::string> morceaux;
+        for (Ligne& ligne : lignes_) {
+            const int debut = static_cast<int>(cellules.size());
+            for (int i = ligne.debut; i < ligne.debut + ligne.nombre; ++i) {
+                Cellule x = cellules_[static_cast<std::size_t>(i)];
+                if (x.longueur > 0) {
+                    const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].data() + x.debut;
+                    std::copy_n(octets, Octets(x), Place(morceaux, x, Octets(x)));
+                }
+                cellules.push_back(x);
+            }
+            ligne.debut = debut;
+            ligne.places = ligne.nombre;
+        }
+        prises_ = cellules.size();
+        stockes_ = vivant_;
+        cellules_ = std::move(cellules);
+        morceaux_ = std::move(morceaux);
+    }
+    static std::size_t Octets(const Cellule& x) {
+        return static_cast<std::size_t>(x.longueur) * (x.large ? 2 : 1);
+    }
+    // Room for the n bytes of cell x's text (x.large and x.longueur set) in
+    // the last piece, or in a new one when they do not fit; 16-bit texts start
+    // on an even byte.
+    static char* Place(std::vector<std::string>& morceaux, Cellule& x, std::size_t n) {
+        const std::size_t besoin = n + (x.large ? 1 : 0);
+        if (morceaux.empty() || morceaux.back().capacity() - morceaux.back().size() < besoin)
+            morceaux.emplace_back().reserve(std::max(kMorceau, besoin));
+        auto& morceau = morceaux.back();
+        if (x.large && morceau.size() % 2 != 0) morceau.push_back('\0');
+        x.morceau = static_cast<int>(morceaux.size() - 1);
+        x.debut = static_cast<int>(morceau.size());
+        morceau.resize(morceau.size() + n);
+        return morceau.data() + x.debut;
+    }
+    // Puts the text of cell x in the pieces, in 8 bits a character when
+    // Latin-1 holds it; returns the bytes it takes.
+    static std::size_t Range(std::vector<std::string>& morceaux, Cellule& x, const QString& texte) {
+        x.longueur = static_cast<int>(texte.size());
+        x.utf8 = false;
+        if (texte.isEmpty()) return 0;
+        x.large = std::any_of(texte.begin(), texte.end(), [](QChar c) { return c.unicode() > 0xff; });
+        char* octets = Place(morceaux, x, Octets(x));
+        if (x.large)
+            std::memcpy(octets, texte.constData(), Octets(x));
+        else
+            for (QChar c : texte) *octets++ = static_cast<char>(c.unicode());
+        return Octets(x);
+    }
+    // A text in UTF-8 is kept as it stands (read as Latin-1 when it is plain
+    // ASCII).
+    static std::size_t Range(std::vector<std::string>& morceaux, Cellule& x, Utf8 texte) {
+        unsigned char octets = 0;
+        for (const char c : texte.octets) octets |= static_cast<unsigned char>(c);
+        x.longueur = static_cast<int>(texte.octets.size());
+        x.large = false;
+        x.utf8 = octets >= 0x80;
+        if (texte.octets.empty()) return 0;
+        std::memcpy(Place(morceaux, x, texte.octets.size()), texte.octets.data(), texte.octets.size());
+        return texte.octets.size();
+    }
+    static constexpr std::size_t kReste = 4096;
+    static constexpr std::size_t kMorceau = 32768;
+
+    std::vector<Ligne> lignes_;
+    std::deque<Cellule> cellules_;
+    std::size_t prises_ = 0;  // the places the rows hold in cellules_
+    std::vector<std::string> morceaux_;
+    std::size_t stockes_ = 0;  // the bytes the pieces hold
+    std::size_t vivant_ = 0;   // those of them that cells show
+    int colonnes_ = 0;
+    QFont gras_;
+    bool forme_ = false;
+    int premiere_ = INT_MAX;
+    int derniere_ = -1;
+    bool annonce_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,231 @@
+#include "desktop/ui/Toolbar.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStyle>
+#include <algorithm>
+#include <cstdlib>
+
+#include "desktop/ui/Pictures.h"
+
+namespace ui {
+
+Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addStretch(1);
+    setAutoFillBackground(true);
+}
+
+int Toolbar::addButton(const QString& caption, const QString& picture) {
+    auto* b = new QToolButton(this);
+    b->setText(caption);
+    b->setProperty("legende", caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIcon(Pictures::toolbarIcon(picture.isEmpty() ? caption : picture));
+    b->setIconSize(QSize(24, 24));
+    b->setAutoRaise(true);
+    const int index = count() + 1;
+    b->setObjectName(QString("Button%1").arg(index));
+    b->installEventFilter(this);
+    connect(b, &QToolButton::clicked, this, [this, index] { emit ButtonClick(index); });
+    auto* layout = static_cast<QHBoxLayout*>(this->layout());
+    layout->insertWidget(layout->count() - 1, b);
+    buttons_.push_back(b);
+    ajusteBientot();
+    return index;
+}
+
+QToolButton* Toolbar::button(int index) const {
+    return index >= 1 && index <= count() ? buttons_[static_cast<std::size_t>(index - 1)] : nullptr;
+}
+
+void Toolbar::setCaption(int index, const QString& caption) {
+    if (auto* b = button(index)) {
+        b->setProperty("legende", caption);
+        b->setText(caption);
+        ajusteBientot();
+    }
+}
+
+QString Toolbar::caption(int index) const {
+    return button(index) ? button(index)->property("legende").toString() : QString();
+}
+
+void Toolbar::setButtonVisible(int index, bool visible) {
+    if (auto* b = button(index)) {
+        b->setVisible(visible);
+        ajusteBientot();
+    }
+}
+
+void Toolbar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) ajusteBientot();
+}
+
+void Toolbar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ajusteBientot();
+}
+
+namespace {
+// Posted to a toolbar whose captions are to be fitted.
+const QEvent::Type kAjuste = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
+void Toolbar::ajusteBientot() {
+    if (ajusteDemande_) return;
+    ajusteDemande_ = true;
+    // Before the layout the buttons' new sizes ask for, and before painting.
+    QCoreApplication::postEvent(this, new QEvent(kAjuste), Qt::HighEventPriority);
+}
+
+bool Toolbar::event(QEvent* event) {
+    if (event->type() == kAjuste) {
+        if (ajusteDemande_) ajuste();
+        return true;
+    }
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && ajusteDemande_) ajuste();
+    return QWidget::event(event);
+}
+
+namespace {
+// A caption on two lines, cut at the space nearest its middle (as it is when
+// it has no space).
+QString DeuxLignes(const QString& texte) {
+    int coupure = -1;
+    for (int i = 0; i < texte.size(); ++i)
+        if (texte[i] == ' ' && (coupure < 0 || std::abs(i - texte.size() / 2) < std::abs(coupure - texte.size() / 2)))
+            coupure = i;
+    if (coupure <= 0 || coupure >= texte.size() - 1) return texte;
+    return texte.left(coupure).trimmed() + '\n' + texte.mid(coupure + 1).trimmed();
+}
+}  // namespace
+
+void Toolbar::ajuste() {
+    ajusteDemande_ = false;
+    auto* rangee = qobject_cast<QBoxLayout*>(layout());
+    if (ajustement_ || !rangee) return;
+    if (rangee->direction() != QBoxLayout::LeftToRight) {
+        // A column: every caption in the bar's font, the pictures as tall as two lines.
+        const int image = std::clamp(QFontMetrics(font()).height() * 2, 16, 48);
+        for (QToolButton* b : buttons_) {
+            b->setFont(font());
+            b->setIconSize(QSize(image, image));
+        }
+        return;
+    }
+    std::vector<QToolButton*> visibles;
+    for (QToolButton* b : buttons_)
+        if (!b->isHidden()) visibles.push_back(b);
+    if (visibles.empty()) return;
+    ajustement_ = true;
+    const QMargins marges = rangee->contentsMargins();
+    const int n = static_cast<int>(visibles.size());
+    const int part = (width() - marges.left() - marges.right() - rangee->spacing() * (n - 1)) / n;
+    constexpr int kBords = 8;  // the button's frame and padding around its caption
+    QFont police = font();
+    const double depart = police.pointSizeF() > 0 ? police.pointSizeF() : 8.25;
+    std::vector<QString> textes(visibles.size());
+    bool tient = true;
+    for (double taille = depart;; taille -= 0.5) {
+        police.setPointSizeF(std::max(taille, kPlusPetitePolice));
+        const QFontMetrics fm(police);
+        tient = true;
+        for (std::size_t i = 0; i < visibles.size(); ++i) {
+            const QString legende = visibles[i]->property("legende").toString();
+            textes[i] = fm.horizontalAdvance(legende) + kBords <= part ? legende : DeuxLignes(legende);
+            if (fm.size(0, textes[i]).width() + kBords > part) tient = false;
+        }
+        if (tient || taille <= kPlusPetitePolice) break;
+    }
+    if (!tient) {
+        // At the smallest size the captions side by side are still wider than
+        // the bar: each single word wider than its share is cut in two halves,
+        // the first ending with a hyphen.
+        const QFontMetrics fm(police);
+        int total = 0;
+        for (const QString& t : textes) total += fm.size(0, t).width() + kBords + rangee->spacing();
+        if (total > width() - marges.left() - marges.right())
+            for (std::size_t i = 0; i < visibles.size(); ++i) {
+                const QString mot = visibles[i]->property("legende").toString().trimmed();
+                if (mot.contains(' ') || mot.size() < 4 || fm.horizontalAdvance(mot) <= part) continue;
+                textes[i] = mot.left((mot.size() + 1) / 2) + "-\n" + mot.mid((mot.size() + 1) / 2);
+            }
+    }
+    // The pictures take the height the captions leave, within 16 to 48 pixels.
+    const QFontMetrics fm(police);
+    int lignes = 1;
+    for (const QString& t : textes) lignes = std::max<int>(lignes, static_cast<int>(t.count('\n')) + 1);
+    const int image = std::clamp(height() - marges.top() - marges.bottom() - lignes * fm.lineSpacing() - 10, 16, 48);
+    for (std::size_t i = 0; i < visibles.size(); ++i) {
+        visibles[i]->setFont(police);
+        visibles[i]->setText(textes[i]);
+        visibles[i]->setIconSize(QSize(image, image));
+    }
+    ajustement_ = false;
+}
+
+bool Toolbar::buttonVisible(int index) const { return button(index) && !button(index)->isHidden(); }
+
+void Toolbar::setButtonEnabled(int index, bool enabled) {
+    if (auto* b = button(index)) b->setEnabled(enabled);
+}
+
+bool Toolbar::buttonEnabled(int index) const { return button(index) && button(index)->isEnabled(); }
+
+void Toolbar::click(int index) {
+    auto* b = button(index);
+    if (!b || b->isHidden() || !b->isEnabled() || !isEnabled() || isHidden()) return;
+    b->click();
+}
+
+void Toolbar::keyPressEvent(QKeyEvent* event) {
+    // A held Enter repeats: the repeats do not press a button that took the
+    // focus from the box where Enter was first pressed.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        for (int k = 1; k <= count(); ++k) {
+            if (!button(k)->hasFocus()) continue;
+            event->accept();
+            click(k);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Toolbar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* touche = static_cast<QKeyEvent*>(event);
+    int pas = 0;
+    switch (touche->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left: pas = -1; break;
+        case Qt::Key_Down:
+        case Qt::Key_Right: pas = 1; break;
+        default: return QWidget::eventFilter(watched, event);
+    }
+    if (touche->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return QWidget::eventFilter(watched, event);
+    const auto ici = std::find(buttons_.begin(), buttons_.end(), watched);
+    if (ici == buttons_.end()) return QWidget::eventFilter(watched, event);
+    // The next button shown and enabled, the bar's ends joined; the button
+    // itself when it is the only one.
+    const int n = count();
+    const int depart = static_cast<int>(ici - buttons_.begin());
+    for (int i = 1; i < n; ++i) {
+        QToolButton* b = buttons_[static_cast<std::size_t>(((depart + pas * i) % n + n) % n)];
+        if (b->isVisibleTo(this) && b->isEnabled()) {
+            b->setFocus(pas < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            break;
+        }
+    }
+    event->accept();
+    return true;
+}
+
+}  // namespace ui
