@@ -95,7 +95,9 @@ std::string NomRestaure(const std::string& dossier, const std::string& nom, bool
 
 bool ArchiveANettoyer(const std::string& nom, int anneeCourante) {
     if (!NomFichierCompte(nom)) return false;
-    const std::string annee = AnneeDuNom(nom);
+    // The four characters before ".kad" are the year, with or without an
+    // account's name before them: a name of the year alone keeps its year.
+    const std::string annee = AnneeDuNom("_" + nom);
     return (annee.empty() ? 0 : std::stoi(annee)) <= anneeCourante - 6;
 }
 

@@ -92,6 +92,7 @@ TEST(Sauvegarde, CleaningOfTheBackupsArchives) {
     } cas[] = {
         {"ABC2003.KAD", true},  {"abc2002.kad", true},  {"ABC2004.KAD", false}, {"ABC2009.KAD", false},
         {"NOTES.TXT", false},   {"ABC2003.KADX", false}, {"X.KAD", true},       {"ABCDEFGH.kad", true},
+        {"2026.kad", false},    {"2003.KAD", true},
     };
     for (const auto& c : cas) EXPECT_EQ(quenza::ArchiveANettoyer(c.nom, 2009), c.nettoye) << c.nom;
 }
