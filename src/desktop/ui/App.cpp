@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <algorithm>
+#include <QPointer>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -32,30 +33,35 @@ int LargeurPourTitre(const QString& title) {
 // for a second copy's refusal, the first copy's) would get no key until
 // clicked. A window manager gives the keyboard to a window itself: then
 // nothing is done.
+//
+// When that window is no longer on screen, or none had the keyboard (the
+// frame was just shown anew, leaving the topmost windows), the keyboard goes
+// to the window of the box's parent.
 class ClavierRendu {
 public:
-    ClavierRendu() : c_(connexion()) {
-        if (!c_ || GestionnaireDeFenetres()) return;
+    explicit ClavierRendu(QWidget* parent) : c_(connexion()), parent_(parent) {
+        if (!c_ || GestionnaireDeFenetres()) {
+            c_ = nullptr;
+            return;
+        }
         xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
         if (focus && !SansFenetre(focus->focus)) fenetre_ = focus->focus;
         std::free(focus);
     }
     ~ClavierRendu() {
-        if (!c_ || fenetre_ == XCB_NONE) return;
+        if (!c_) return;
         // The box's window was taken off the screen by requests sent before
         // this question: the answer tells where the keyboard went then.
         xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
         const bool perdu = focus && SansFenetre(focus->focus);
         std::free(focus);
         if (!perdu) return;
-        xcb_get_window_attributes_reply_t* etat =
-            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, fenetre_), nullptr);
-        const bool visible = etat && etat->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(etat);
         // The window may go meanwhile: the error then is only this request's.
-        if (visible)
+        if (fenetre_ != XCB_NONE && Visible(fenetre_))
             std::free(xcb_request_check(
                 c_, xcb_set_input_focus_checked(c_, XCB_INPUT_FOCUS_PARENT, fenetre_, XCB_CURRENT_TIME)));
+        else if (parent_ && parent_->window()->isVisible())
+            parent_->window()->activateWindow();
     }
     ClavierRendu(const ClavierRendu&) = delete;
     ClavierRendu& operator=(const ClavierRendu&) = delete;
@@ -64,6 +70,13 @@ private:
     static xcb_connection_t* connexion() {
         auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         return x11 ? x11->connection() : nullptr;
+    }
+    bool Visible(xcb_window_t w) const {
+        xcb_get_window_attributes_reply_t* etat =
+            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
+        const bool visible = etat && etat->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(etat);
+        return visible;
     }
     // No window has the keyboard: none, the pointer's root, or a screen's root.
     bool SansFenetre(xcb_window_t w) const {
@@ -91,12 +104,13 @@ private:
     }
 
     xcb_connection_t* c_;
+    QPointer<QWidget> parent_;
     xcb_window_t fenetre_ = XCB_NONE;
 };
 }  // namespace
 
 int QtDialogs::message(QWidget* parent, const QString& text, int style, const QString& title) {
-    const ClavierRendu clavier;
+    const ClavierRendu clavier(parent);
     QMessageBox box(parent);
     box.setText(text);
     box.setWindowTitle(title);
@@ -127,7 +141,7 @@ int QtDialogs::message(QWidget* parent, const QString& text, int style, const QS
 }
 
 QString QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title, const QString& proposed) {
-    const ClavierRendu clavier;
+    const ClavierRendu clavier(parent);
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);

@@ -433,6 +433,11 @@ TEST(DemarrageX11, AViewerStandsAboveTheFrameAndNoViewerIsTold) {
                 EXPECT_TRUE(c.message(20000)) << "the message that no program can open the page";
                 Touche(a, "Return");
                 EXPECT_TRUE(Attendre([&] { return !Trouve(a.Fenetres(), EstMessage); }, 15000));
+                // The frame, shown anew out of the topmost windows, has the keyboard again.
+                EXPECT_TRUE(Attendre([&] {
+                    const auto cadre = Cadre(a.Fenetres());
+                    return cadre && Focus(a) == Id(*cadre);
+                }, 5000)) << "the keyboard back to the frame";
             }
         }
     }
