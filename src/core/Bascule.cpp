@@ -72,7 +72,7 @@ MoisCloture LitMoisCloture(db::Database& base, const std::string& table) {
         LigneMois l;
         l.Rubriques = Trim(Texte(rs, colonnes[0]));
         if (l.Rubriques == "0") {
-            l = LigneMois{"0", "0", "0", "0", "0", "0"};
+            l = LigneMois::Libre();
         } else {
             l.Libelle = Trim(Texte(rs, colonnes[1]));
             l.NumCheque = Trim(Texte(rs, colonnes[2]));
@@ -172,12 +172,7 @@ void EcritMoisEnCours(db::Database& base, int mois) {
 void EcritMoisOuvert(db::Database& base, const std::string& table, const MoisOuvert& suivant) {
     db::Recordset rs(base, db::Selection{table, {}});
     for (const LigneMois& l : suivant.lignes)
-        AjouteEnregistrement(rs, {{"Rubriques", l.Rubriques},
-                                  {"Libelle", l.Libelle},
-                                  {"NumCheque", l.NumCheque},
-                                  {"Prix", l.Prix},
-                                  {"Date", l.Date},
-                                  {"Poste", l.Poste}});
+        AjouteEnregistrement(rs, l.voie());
     EcritEnregistrement(rs, 1, {{"MontPrecedent", suivant.MontPrecedent}, {"Reste", suivant.Reste}});
     EcritEnregistrement(rs, 1, {{"Reserve", suivant.Reserve1}});
     EcritEnregistrement(rs, 2, {{"Reserve", suivant.Reserve2}});

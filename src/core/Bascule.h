@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Module1.h"
+#include "core/TableMois.h"
 #include "base/db/Database.h"
 
 namespace quenza {
@@ -34,11 +35,6 @@ public:
 
 private:
     Motif motif_;
-};
-
-// The six payment columns of a row of a month table.
-struct LigneMois {
-    std::string Rubriques, Libelle, NumCheque, Prix, Date, Poste;
 };
 
 // A month table as the roll-over reads it: its rows (trimmed) and its header

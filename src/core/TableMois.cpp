@@ -6,12 +6,17 @@
 
 namespace quenza {
 
-Voie LignePaiement::voie() const {
+Voie LigneMois::voie() const {
     return {{"Rubriques", Rubriques}, {"Libelle", Libelle}, {"NumCheque", NumCheque},
             {"Prix", Prix},           {"Date", Date},       {"Poste", Poste}};
 }
 
-LignePaiement LignePaiement::Libre() { return {"0", "0", "0", "0", "0", "0"}; }
+LigneMois LigneMois::Libre() { return {"0", "0", "0", "0", "0", "0"}; }
+
+LigneMois LitLigne(const db::Recordset& table) {
+    return {table.Text("Rubriques"), table.Text("Libelle"), table.Text("NumCheque"),
+            table.Text("Prix"),      table.Text("Date"),    table.Text("Poste")};
+}
 
 void AjouteEnregistrement(db::Recordset& table, const Voie& voie) {
     table.AddNew();
@@ -28,7 +33,7 @@ void EcrireVoie(db::Recordset& table, const Voie& voie) {
 
 bool LigneLibre(const db::Recordset& table) { return Trim(table.Text("Rubriques")) == "0"; }
 
-std::int64_t EcritPaiement(db::Recordset& table, const LignePaiement& ligne, bool neverExamineLast) {
+std::int64_t EcritPaiement(db::Recordset& table, const LigneMois& ligne, bool neverExamineLast) {
     const int examined = neverExamineLast ? table.RecordCount() - 1 : table.RecordCount();
     if (table.RecordCount() > 0) {
         table.MoveFirst();

@@ -24,12 +24,17 @@ inline const std::vector<std::string>& ColonnesMois() {
 using Champ = std::pair<std::string, std::string>;
 using Voie = std::vector<Champ>;
 
-// The payment lane of a record.
-struct LignePaiement {
+// A row of a month table: the six columns of a record's payment lane (a
+// payment, a direct debit, a forecast, or a free row), the one form in which
+// the program carries a month's rows.
+struct LigneMois {
     std::string Rubriques, Libelle, NumCheque, Prix, Date, Poste;
     Voie voie() const;
-    static LignePaiement Libre();  // "0" in the six columns
+    static LigneMois Libre();  // "0" in the six columns
+    bool operator==(const LigneMois&) const = default;
 };
+// The row of the current record, as stored.
+LigneMois LitLigne(const db::Recordset& table);
 
 // Appends a record holding the given lane and "0" in every other column; it
 // becomes the current record.
@@ -45,7 +50,7 @@ bool LigneLibre(const db::Recordset& table);
 // record when there is none. With neverExamineLast (the payment recording) the
 // last record is never looked at: the search stops before it and appends.
 // Returns the stored identity of the record written.
-std::int64_t EcritPaiement(db::Recordset& table, const LignePaiement& ligne, bool neverExamineLast);
+std::int64_t EcritPaiement(db::Recordset& table, const LigneMois& ligne, bool neverExamineLast);
 
 // The header values of a month table: Reste and MontPrecedent of record 1 (the
 // balance and the previous month's closing balance) and Reserve of records 1 to

@@ -181,7 +181,7 @@ TEST_F(Module1, FreeRowReuseFromTheTopOrAppend) {
     fill("Juin", {R{"0", "0", "100", "0", "0", "LOYER", "A", "1", "1", "D", "X"},
                   R{"0", "0", "0", "0", "0", " 0 ", "0", "0", "0", "0", "0"},
                   R{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}});
-    const quenza::LignePaiement p{"AUTO", "ESSENCE", "CARTE", "40", "02/06", "C"};
+    const quenza::LigneMois p{"AUTO", "ESSENCE", "CARTE", "40", "02/06", "C"};
     {
         db::Recordset rs(*m.BaseCompte, {"Juin", {}});
         quenza::EcritPaiement(rs, p, false);  // record 2 is the first free one

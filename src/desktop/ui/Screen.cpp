@@ -216,6 +216,8 @@ void Screen::ErreurBase(const db::Error& e, const Texte& debut) {
     MsgBox(T(debut) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()), vbOKOnly | vbCritical);
 }
 
+void Screen::RefusMontant() { MsgBox(T(kMontantTropGrand), vbOKOnly | vbExclamation); }
+
 void Screen::EchecEcriture(const QString& message, int style, const std::function<void()>& recharge) {
     m.FermeTable();
     MsgBox(message, style);

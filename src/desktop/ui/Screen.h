@@ -30,6 +30,9 @@ struct Texte {
 
 // The start of the message of a database error (Screen::ErreurBase).
 inline constexpr Texte kErreurDeLaBase{"Erreur de la base ", "Database error "};
+// The refusal of a typed amount past the limit of amounts (Screen::RefusMontant).
+inline constexpr Texte kMontantTropGrand{"Ce montant est trop grand pour être enregistré : tapez un autre montant.",
+                                         "This amount is too large to be recorded: type another amount."};
 
 // Twips to pixels at 100 % (15 twips to the pixel).
 constexpr double kTwipsParPixel = 15.0;
@@ -111,6 +114,9 @@ protected:
     // message shows `debut` (by default "Erreur de la base " / "Database
     // error "), the error's code and its text.
     void ErreurBase(const db::Error& e, const Texte& debut = kErreurDeLaBase);
+    // A typed amount past the limit of amounts, refused at its step or by the
+    // write (quenza::MontantTropGrand): the one message that says so.
+    void RefusMontant();
     // The end of a write that failed: the record set is closed, the message is
     // shown, then `recharge` puts the screen back in its first state.
     void EchecEcriture(const QString& message, int style, const std::function<void()>& recharge);

@@ -26,8 +26,6 @@ const Texte kDisparu{"Ce paiement a été changé ou effacé entre-temps. Choisi
 const Texte kRubriqueInconnue{"La rubrique choisie n'est pas dans la liste des rubriques : rien n'a été enregistré.",
                               "The chosen category is not in the category list: nothing was recorded."};
 const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
-const Texte kTropGrand{"Ce montant est trop grand pour être enregistré : tapez un autre montant.",
-                       "This amount is too large to be recorded: type another amount."};
 const Texte kEchec{"Le mois n'a pas pu être modifié : ", "The month could not be changed: "};
 
 const char* const kModif = "Modif.ruv";
@@ -191,7 +189,7 @@ void ModifCheque::Grid1_Click() {
         return;
     }
     choisi_ = {id, {m.TabRubriques[i], m.TabLibelle[i], m.TabNumCheque[i], m.TabPrix[i], m.TabDate[i], m.TabPoste[i]}};
-    const LignePaiement& ligne = choisi_.ligne;
+    const LigneMois& ligne = choisi_.ligne;
     AfficheCompte();
     Label2[5]->setText(Q(ligne.Libelle));
     Label2[5]->show();
@@ -256,8 +254,8 @@ void ModifCheque::Text2_KeyPress() {
 
 void ModifCheque::text3_KeyPress() {
     // Past the limit of an amount (an older file may hold one): the amount step again.
-    if (!MontantDansLimite(LitMontant(PointDecimal(Trim(S(Text3->text())))))) {
-        MsgBox(T(kTropGrand), ui::vbOKOnly | ui::vbExclamation);
+    if (!MontantTapeAdmis(S(Text3->text()))) {
+        RefusMontant();
         Text3->selectAll();
         Text3->setFocus();
         return;
@@ -316,7 +314,7 @@ void ModifCheque::Command1() {
         return;
     }
     const PaiementModifie nouveau{rubrique, S(Text2->text()), S(Text4->text()), S(Text3->text()), S(Text5->text())};
-    Ecrit([&] { return ModifiePaiement(*m.BaseCompte, m.NomDuMois, choisi_, nouveau); });
+    Ecrit([&] { return EcrituresCompte(*m.BaseCompte).ModifiePaiement(m.NomDuMois, choisi_, nouveau); });
 }
 
 void ModifCheque::Ecrit(const std::function<bool()>& ecriture) {
@@ -324,6 +322,10 @@ void ModifCheque::Ecrit(const std::function<bool()>& ecriture) {
     bool fait = false;
     try {
         fait = ecriture();
+    } catch (const MontantTropGrand&) {
+        RefusMontant();
+        Lire();
+        return;
     } catch (const db::Error& e) {
         EchecEcriture(T(kEchec) + Q(e.what()), ui::vbCritical, [this] { Lire(); });
         return;
@@ -353,7 +355,7 @@ void ModifCheque::Modification_Efface() {
         Lire();
         return;
     }
-    Ecrit([&] { return EffacePaiement(*m.BaseCompte, m.NomDuMois, choisi_); });
+    Ecrit([&] { return EcrituresCompte(*m.BaseCompte).EffacePaiement(m.NomDuMois, choisi_); });
 }
 
 QUENZA_SCREEN(ModifCheque)

@@ -28,8 +28,6 @@ const ui::Texte kResumeMois{"Nombre de Mois", "Number of Month"};
 const ui::Texte kResumeDate{"Date", "Date"};
 const ui::Texte kPasNombre{"Le montant doit être un nombre.", "The amount must be a number."};
 // An amount that does not fit its half of the pair.
-const ui::Texte kTropLong{"Montant trop grand : chaque montant doit tenir en 15 caractères.",
-                          "Amount too large: each amount must fit in 15 characters."};
 // A hand-off file that could not be written, followed by its name.
 const ui::Texte kFichier{"Ce fichier n'a pas pu être écrit : ", "This file could not be written: "};
 
@@ -115,9 +113,7 @@ std::vector<ModifPlan::Enreg> ModifPlan::ChargeMois() {
         auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
         for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
             if (mois.empty()) m.ResteCompte = table.Text("Reste");
-            mois.push_back({table.RowId(),
-                            {table.Text("Rubriques"), table.Text("Libelle"), table.Text("NumCheque"),
-                             table.Text("Prix"), table.Text("Date"), table.Text("Poste")}});
+            mois.push_back({table.RowId(), LitLigne(table)});
         }
     } catch (const db::Error&) {
         // a month that cannot be read lists what was read so far
@@ -129,7 +125,7 @@ std::vector<ModifPlan::Enreg> ModifPlan::ChargeMois() {
 
 // The row's kind: the first character of its Poste, blanks removed. A free
 // record (category "0") is of no kind, whatever its other columns hold.
-bool ModifPlan::EstDeLaSorte(const LignePaiement& l) const {
+bool ModifPlan::EstDeLaSorte(const LigneMois& l) const {
     const std::string p = Trim(l.Poste);
     return !p.empty() && p[0] == poste_ && Trim(l.Rubriques) != "0";
 }
@@ -175,7 +171,7 @@ void ModifPlan::Lire() {
     ids_.clear();
     int position = -1;  // among the month's rows of the kind, listed or not
     for (std::size_t i = 0; i < mois.size(); ++i) {
-        const LignePaiement& l = mois[i].ligne;
+        const LigneMois& l = mois[i].ligne;
         if (!EstDeLaSorte(l)) continue;
         ++position;
         const double montant = PremierMontant(Trim(l.Prix));
@@ -229,13 +225,13 @@ void ModifPlan::Montre(ui::EntryBox* boite) {
 }
 
 void ModifPlan::FichierNonEcrit(const std::string& nom) {
-    idChoisi_ = 0;
+    choisi_.id = 0;
     EchecEcriture(T(kFichier) + Q(nom), ui::vbCritical, [this] { Lire(); });
 }
 
 void ModifPlan::LigneDisparue() {
     MsgBox(T(textes_.disparu), ui::vbExclamation);
-    idChoisi_ = 0;
+    choisi_.id = 0;
     Lire();
 }
 
@@ -255,17 +251,16 @@ void ModifPlan::Modification_Load() {
         LigneDisparue();
         return;
     }
-    idChoisi_ = id;
-    choisi_ = mois[i].ligne;
+    choisi_ = mois[i];
     AfficheCompte();
 
     // The forecast reads its fields as loaded (trimmed), the direct debit as stored.
     const bool rogne = poste_ == 'R';
-    const std::string prix = rogne ? Trim(choisi_.Prix) : choisi_.Prix;
-    const double montant = PremierMontant(Trim(choisi_.Prix));
-    LigneResume(2, Q(Trim(choisi_.Libelle)), Q(FormatMontant(montant, "")));
-    if (!EcrireFicheModif(m.Fichier(kModif), {rogne ? Trim(choisi_.Libelle) : choisi_.Libelle, montant,
-                                              Trim(SecondDePaire(prix)), rogne ? Trim(choisi_.Date) : choisi_.Date})) {
+    const std::string prix = rogne ? Trim(choisi_.ligne.Prix) : choisi_.ligne.Prix;
+    const double montant = PremierMontant(Trim(choisi_.ligne.Prix));
+    LigneResume(2, Q(Trim(choisi_.ligne.Libelle)), Q(FormatMontant(montant, "")));
+    if (!EcrireFicheModif(m.Fichier(kModif), {rogne ? Trim(choisi_.ligne.Libelle) : choisi_.ligne.Libelle, montant,
+                                              Trim(SecondDePaire(prix)), rogne ? Trim(choisi_.ligne.Date) : choisi_.ligne.Date})) {
         FichierNonEcrit(kModif);
         return;
     }
@@ -309,7 +304,7 @@ void ModifPlan::text3_KeyPress() {
     double montant = 0;
     if (!LitMontantSaisi(montant)) return;
     if (!MontantDansLimite(montant)) {
-        MsgBox(T(kTropLong), ui::vbExclamation);
+        RefusMontant();
         Montre(Text3);
         return;
     }
@@ -373,7 +368,7 @@ std::optional<std::string> ModifPlan::PrixSaisi() {
     double montant = 0;
     if (!LitMontantSaisi(montant)) return std::nullopt;
     const auto prix = PrixModifie(montant, LitMontant(Trim(S(Text4->text()))), FormeDuMensuel());
-    if (!prix) MsgBox(T(kTropLong), ui::vbExclamation);
+    if (!prix) RefusMontant();
     return prix;
 }
 
@@ -381,6 +376,9 @@ bool ModifPlan::Ecrit(const std::function<bool()>& ecriture) {
     bool ecrit = false;
     try {
         ecrit = ecriture();
+    } catch (const MontantTropGrand&) {
+        RefusMontant();
+        return false;
     } catch (const db::Error& e) {
         ErreurBase(e, textes_.erreurBase);
         Lire();
@@ -390,18 +388,20 @@ bool ModifPlan::Ecrit(const std::function<bool()>& ecriture) {
         LigneDisparue();
         return false;
     }
-    idChoisi_ = 0;
+    choisi_.id = 0;
     return true;
 }
 
 // Save: label, pair and date written into the chosen record only.
 void ModifPlan::Command18_Click() {
-    const auto prix = PrixSaisi();
-    if (!prix) return;
-    const Voie voie = {{"Libelle", Majuscules(Trim(S(Text2->text())))},
-                       {"Prix", *prix},
-                       {"Date", Trim(S(Text5->text()))}};
-    if (Ecrit([&] { return ModifieEcheance(m, idChoisi_, choisi_, voie); })) Lire();
+    double montant = 0;
+    if (!LitMontantSaisi(montant)) return;
+    const auto ecriture = [&] {
+        return EcrituresCompte(m.BaseOuverte())
+            .ModifieEcheance(NomTableMois(m.NumMois, m.Francais()), choisi_, Majuscules(Trim(S(Text2->text()))),
+                             montant, LitMontant(Trim(S(Text4->text()))), FormeDuMensuel(), Trim(S(Text5->text())));
+    };
+    if (Ecrit(ecriture)) Lire();
 }
 
 // Restart: the same row loaded again, its stored values proposed again.
@@ -415,5 +415,8 @@ void ModifPlan::Command20_Click() { OuvreEcran(retour_); }
 
 // Erase, without confirmation: the chosen record becomes a free row.
 void ModifPlan::Effacer() {
-    if (Ecrit([&] { return EffaceEcheance(m, idChoisi_, choisi_); })) Lire();
+    const auto ecriture = [&] {
+        return EcrituresCompte(m.BaseOuverte()).EffaceEcheance(NomTableMois(m.NumMois, m.Francais()), choisi_);
+    };
+    if (Ecrit(ecriture)) Lire();
 }

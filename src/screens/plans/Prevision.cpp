@@ -6,6 +6,7 @@
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "core/Echeance.h"
+#include "core/Ecritures.h"
 #include "desktop/ui/Pictures.h"
 
 using namespace quenza;
@@ -38,8 +39,6 @@ const Texte kEchoMontant{"Montant  ", "Going up  "};
 const Texte kInviteMois{"NOMBRE DE MOIS", "NUMBER OF MONTH"};
 const Texte kEchoReste{"Reste à Regler ", "Remain to Adjust "};
 const Texte kInviteDate{"DATE (JJ/MM/AAAA)", "DATE (MM/DD/YYYY)"};
-const Texte kTropGrand{"Ce montant est trop grand pour être enregistré. Tapez-le à nouveau.",
-                       "This amount is too large to be recorded. Type it again."};
 const Texte kSansNom{"Une rubrique vide ou nommée \"0\" ne peut pas être choisie : choisissez une autre rubrique.",
                     "A category that is empty or named \"0\" cannot be chosen: choose another category."};
 const Texte kFichier{"Un fichier d'échange n'a pas pu être écrit ou lu : rien n'a été enregistré.",
@@ -248,7 +247,7 @@ void Prevision::Text2_KeyPress() {
     }
     const double mensuel = LitMontant(texte);
     if (!TexteMensuel(mensuel, true)) {
-        MsgBox(T(kTropGrand), ui::vbExclamation);
+        RefusMontant();
         Text2->selectAll();
         Text2->setFocus();
         return;
@@ -269,7 +268,7 @@ void Prevision::text3_KeyPress() {
     }
     const auto echeance = FaitEcheance(LitMontant(Trim(S(Text2->text()))), LitMontant(texte), true);
     if (!echeance) {
-        MsgBox(T(kTropGrand), ui::vbExclamation);
+        RefusMontant();
         Text3->selectAll();
         Text3->setFocus();
         return;
@@ -299,19 +298,12 @@ void Prevision::Travail_Load() {
     Image1->hide();
     const ChoixRubrique choix = LireChoixRubrique(m.Fichier(kLire));
     const double k = choix.position;
-    const auto echeance =
-        FaitEcheance(LitMontant(Trim(S(Text2->text()))), LitMontant(Trim(S(Text3->text()))), true);
     if (k < 0 || k >= m.NbRubriques || k != static_cast<int>(k)) {
         MsgBox(T(kFichier), ui::vbExclamation);
         Lire();
         return;
     }
-    if (!echeance) {
-        MsgBox(T(kTropGrand), ui::vbExclamation);
-        Lire();
-        return;
-    }
-    LignePaiement ligne;
+    LigneMois ligne;
     ligne.Rubriques = m.ListeRubriques[static_cast<std::size_t>(k)];
     if (!NomRubriqueAcceptable(ligne.Rubriques)) {
         MsgBox(T(kSansNom), ui::vbExclamation);
@@ -320,12 +312,15 @@ void Prevision::Travail_Load() {
     }
     ligne.Libelle = Majuscules(Trim(S(Text1->text())));
     ligne.NumCheque = "PREVISION";
-    ligne.Prix = echeance->Prix();
     ligne.Date = Trim(S(Text4->text()));
     ligne.Poste = "R";
 
     try {
-        EnregistreEcheance(m, ligne);
+        EcrituresCompte(m.BaseOuverte())
+            .EnregistreEcheance(NomTableMois(m.NumMois, m.Francais()), ligne, LitMontant(Trim(S(Text2->text()))),
+                                LitMontant(Trim(S(Text3->text()))), true);
+    } catch (const MontantTropGrand&) {
+        RefusMontant();
     } catch (const db::Error& e) {
         ErreurBase(e, kErreurBase);
     }

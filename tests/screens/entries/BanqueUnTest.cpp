@@ -50,7 +50,10 @@ TEST(BanqueUn, SavesIntoTheFirstFreeIncomeSlot) {
         SCOPED_TRACE(c.name);
         harness::Harness h("Français");
         const std::string path = december(h);
-        fillTable(path, "Decembre", c.before);
+        // The balance the month holds, and the one the hub left, the same.
+        std::vector<Record> before = c.before;
+        if (!before.empty()) before[0]["Reste"] = c.balance;
+        fillTable(path, "Decembre", before);
         h.m.ResteCompte = c.balance;
         ASSERT_TRUE(h.open("BanqueUn"));
         ASSERT_EQ(h.find<ui::EntryBox>("Text1")->text(), "DEPOS");
@@ -71,6 +74,25 @@ TEST(BanqueUn, SavesIntoTheFirstFreeIncomeSlot) {
         EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->buttonEnabled(3));
         EXPECT_TRUE(h.dialogs.shown.empty());
     }
+}
+
+// The balance is the one the month holds when the income is saved: a payment
+// recorded meanwhile (another copy of the program on the same file) counts.
+TEST(BanqueUn, IncomeAddsToTheBalanceTheMonthHoldsWhenSaved) {
+    harness::Harness h("Français");
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {{{"Reste", "100"}}});
+    h.m.ResteCompte = "100";
+    ASSERT_TRUE(h.open("BanqueUn"));
+    h.typeEnter("PRIME");
+    h.typeEnter("50");
+    {
+        auto autre = db::Database::open(path);
+        autre->exec("UPDATE Decembre SET Reste = '60'");
+    }
+    h.clickToolbar(1);
+    EXPECT_EQ(harness::rows(path, "Decembre").at(0).at("Reste"), "110");
+    EXPECT_EQ(h.m.ResteCompte, "110");
 }
 
 TEST(BanqueUn, TwoSavesFillTheSlotsFromTheTopThenAppend) {

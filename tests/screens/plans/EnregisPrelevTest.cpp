@@ -178,7 +178,7 @@ TEST(EnregisPrelev, RefusesAnAmountThatDoesNotFit) {
         SCOPED_TRACE(montant);
         h.typeEnter(montant);
         ASSERT_EQ(h.dialogs.shown.size(), ++messages);
-        EXPECT_EQ(h.lastMessage(), "This amount is too large to be recorded. Type it again.");
+        EXPECT_EQ(h.lastMessage(), "This amount is too large to be recorded: type another amount.");
         EXPECT_TRUE(h.visible("Text2"));
         EXPECT_FALSE(h.visible("Text3"));
     }

@@ -332,7 +332,7 @@ TEST_F(ModifPrelTest, AmountThatIsNoNumberOrTooLongAsksAgain) {
         {"ABC", "Le montant doit être un nombre."},
         {"12X", "Le montant doit être un nombre."},
         {"1.2.3", "Le montant doit être un nombre."},
-        {"1234567890123", "Montant trop grand : chaque montant doit tenir en 15 caractères."},
+        {"1234567890123", "Ce montant est trop grand pour être enregistré : tapez un autre montant."},
     };
     for (const Cas& c : refus) {
         SCOPED_TRACE(c.montant.toStdString());
@@ -351,7 +351,7 @@ TEST_F(ModifPrelTest, AmountThatIsNoNumberOrTooLongAsksAgain) {
         const std::size_t avant = h.dialogs.shown.size();
         h.typeEnter(mois, "Text4");
         ASSERT_EQ(h.dialogs.shown.size(), avant + 1) << mois;
-        EXPECT_EQ(h.lastMessage(), "Montant trop grand : chaque montant doit tenir en 15 caractères.");
+        EXPECT_EQ(h.lastMessage(), "Ce montant est trop grand pour être enregistré : tapez un autre montant.");
         EXPECT_TRUE(h.visible("Text4"));
         EXPECT_FALSE(h.visible("Text5"));
     }
@@ -394,11 +394,11 @@ TEST_F(ModifPrelTest, TheLimitOfAnAmount) {
         Garde("Text2");
         Garde("Text3");
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
-        EXPECT_EQ(h.lastMessage(), "Montant trop grand : chaque montant doit tenir en 15 caractères.");
+        EXPECT_EQ(h.lastMessage(), "Ce montant est trop grand pour être enregistré : tapez un autre montant.");
         EXPECT_TRUE(h.visible("Text3"));
         for (const char* montant : {"999999999999,995", "1e15", "-100000000000"}) {
             h.typeEnter(montant, "Text3");
-            EXPECT_EQ(h.lastMessage(), "Montant trop grand : chaque montant doit tenir en 15 caractères.") << montant;
+            EXPECT_EQ(h.lastMessage(), "Ce montant est trop grand pour être enregistré : tapez un autre montant.") << montant;
             EXPECT_TRUE(h.visible("Text3")) << montant;
         }
         h.typeEnter("-99999999999,99", "Text3");

@@ -228,7 +228,7 @@ TEST(Prevision, RefusesAnAmountThatDoesNotFit) {
         SCOPED_TRACE(montant);
         h.typeEnter(montant);
         ASSERT_EQ(h.dialogs.shown.size(), ++messages);
-        EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Ce montant est trop grand pour être enregistré. Tapez-le à nouveau."));
+        EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant."));
         EXPECT_TRUE(h.visible("Text2"));
     }
     h.typeEnter("999999999999,99");
