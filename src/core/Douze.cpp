@@ -11,8 +11,8 @@
 namespace quenza {
 
 bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique) {
-    if (k >= m.TabRubriques.size() || m.TabRubriques[k] != rubrique || m.TabLibelle[k].empty()) return false;
-    const std::string& poste = m.TabPoste[k];
+    if (k >= m.Lignes.size() || m.Lignes[k].Rubriques != rubrique || m.Lignes[k].Libelle.empty()) return false;
+    const std::string& poste = m.Lignes[k].Poste;
     return poste.empty() || poste.back() != 'R';
 }
 
@@ -44,12 +44,12 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         mois.rubriques.resize(rubriques.size());
         // One pass over the rows finds the categories they are shown under,
         // the next one copies them there, in table order.
-        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.TabRubriques.size());
+        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.Lignes.size());
         placesLigne.assign(nbEnreg, nullptr);
         std::fill(nombres.begin(), nombres.end(), 0);
         for (std::size_t k = 0; k < nbEnreg; ++k) {
-            const auto trouve = places.find(m.TabRubriques[k]);
-            if (trouve == places.end() || !LigneDouze(m, k, m.TabRubriques[k])) continue;
+            const auto trouve = places.find(m.Lignes[k].Rubriques);
+            if (trouve == places.end() || !LigneDouze(m, k, m.Lignes[k].Rubriques)) continue;
             placesLigne[k] = &trouve->second;
             for (std::size_t p : trouve->second) ++nombres[p];
         }
@@ -59,10 +59,10 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         }
         for (std::size_t k = 0; k < nbEnreg; ++k) {
             if (!placesLigne[k]) continue;
-            const double montant = MontantLigneVue(m.TabPrix[k]);
+            const double montant = MontantLigneVue(m.Lignes[k].Prix);
             for (std::size_t p : *placesLigne[k]) {
                 RubriqueDouze& r = mois.rubriques[p];
-                r.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
+                r.paiements.push_back({m.Lignes[k].Libelle, m.Lignes[k].NumCheque, m.Lignes[k].Date, montant});
                 r.total += montant;
             }
         }
@@ -77,10 +77,10 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
 
 std::string ChampRecherche(const Module1& m, int code, std::size_t k) {
     switch (code) {
-        case 1: return Majuscules(m.TabNumCheque[k]);
-        case 2: return Majuscules(m.TabDate[k]);
-        case 3: return Majuscules(m.TabLibelle[k]);
-        case 4: return Majuscules(Trim(PremierDePaire(m.TabPrix[k])));
+        case 1: return Majuscules(m.Lignes[k].NumCheque);
+        case 2: return Majuscules(m.Lignes[k].Date);
+        case 3: return Majuscules(m.Lignes[k].Libelle);
+        case 4: return Majuscules(Trim(PremierDePaire(m.Lignes[k].Prix)));
         default: return {};
     }
 }
@@ -99,10 +99,10 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
         if (!compte) continue;
         // The rows found, by category in table order.
         parRubrique.clear();
-        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.TabRubriques.size());
+        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.Lignes.size());
         for (std::size_t k = 0; k < nbEnreg; ++k) {
             const std::string champ = ChampRecherche(m, code, k);
-            if (!champ.empty() && champ.find(texte) != std::string::npos) parRubrique[m.TabRubriques[k]].push_back(k);
+            if (!champ.empty() && champ.find(texte) != std::string::npos) parRubrique[m.Lignes[k].Rubriques].push_back(k);
         }
         for (std::size_t p = 0; p <= nbRubriques && p < m.ListeRubriques.size(); ++p) {
             const auto trouves = parRubrique.find(m.ListeRubriques[p]);
@@ -110,8 +110,8 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
             RubriqueDouze& rubrique = mois.rubriques.emplace_back();
             rubrique.nom = m.ListeRubriques[p];
             for (std::size_t k : trouves->second) {
-                const double montant = LitMontantVue(PremierDePaire(m.TabPrix[k]));
-                rubrique.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
+                const double montant = LitMontantVue(PremierDePaire(m.Lignes[k].Prix));
+                rubrique.paiements.push_back({m.Lignes[k].Libelle, m.Lignes[k].NumCheque, m.Lignes[k].Date, montant});
                 rubrique.total += montant;
                 r.total += montant;
             }

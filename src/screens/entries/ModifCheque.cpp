@@ -120,8 +120,7 @@ void ModifCheque::List1_Click() {
 
 void ModifCheque::ChargeLignes(const std::string& rubrique) {
     ids_ = ChargeLignesRubrique(m, rubrique);
-    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
-        tab->push_back(std::string());
+    m.Lignes.emplace_back();
 }
 
 void ModifCheque::AfficheCompte() {
@@ -158,13 +157,13 @@ void ModifCheque::Travail_Load() {
     Grid1->show();
     int ligne = 0;
     for (std::size_t i = 0; i < ids_.size(); ++i) {
-        const std::string poste = Trim(m.TabPoste[i].substr(0, 1));
+        const std::string poste = Trim(m.Lignes[i].Poste.substr(0, 1));
         if (poste != "X" && poste != "C") continue;
         ++ligne;
         Grid1->setRows(ligne + 2);
-        Grid1->setTextMatrix(ligne, 0, Q(m.TabLibelle[i]), ui::FlexGrid::Left);
+        Grid1->setTextMatrix(ligne, 0, Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
         Grid1->setTextMatrix(ligne, 1, QString::number(i + 1), ui::FlexGrid::Centre);
-        Grid1->setTextMatrix(ligne, 2, Q(FormatMontant(PremierMontant(m.TabPrix[i]), " € ")), ui::FlexGrid::Right);
+        Grid1->setTextMatrix(ligne, 2, Q(FormatMontant(PremierMontant(m.Lignes[i].Prix), " € ")), ui::FlexGrid::Right);
     }
     if (ligne == 0) Lire();
 }
@@ -188,7 +187,7 @@ void ModifCheque::Grid1_Click() {
         LigneDisparue();
         return;
     }
-    choisi_ = {id, {m.TabRubriques[i], m.TabLibelle[i], m.TabNumCheque[i], m.TabPrix[i], m.TabDate[i], m.TabPoste[i]}};
+    choisi_ = {id, m.Lignes[i]};
     const LigneMois& ligne = choisi_.ligne;
     AfficheCompte();
     Label2[5]->setText(Q(ligne.Libelle));

@@ -114,11 +114,11 @@ void LireRubriques::Travail_Load() {
         for (int c = 0; c < 3; ++c) g->setTextMatrix(ligne, c, T(kVide[c]), ui::FlexGrid::Right);
     } else {
         for (std::size_t i = 0; i < n; ++i) {
-            if (Trim(m.TabRubriques[i]) != rubrique || Trim(m.TabLibelle[i]).empty()) continue;
-            const double montant = MontantLigneVue(m.TabPrix[i]);
-            g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
-            g->setTextMatrix(ligne, 1, Q(m.TabNumCheque[i]), ui::FlexGrid::Right);
-            g->setTextMatrix(ligne, 2, Q(m.TabDate[i]), ui::FlexGrid::Right);
+            if (Trim(m.Lignes[i].Rubriques) != rubrique || Trim(m.Lignes[i].Libelle).empty()) continue;
+            const double montant = MontantLigneVue(m.Lignes[i].Prix);
+            g->setTextMatrix(ligne, 0, "  " + Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
+            g->setTextMatrix(ligne, 1, Q(m.Lignes[i].NumCheque), ui::FlexGrid::Right);
+            g->setTextMatrix(ligne, 2, Q(m.Lignes[i].Date), ui::FlexGrid::Right);
             g->setTextMatrix(ligne, 3, Q(FormatPattern(montant, kMotif)), ui::FlexGrid::Right);
             total += montant;
             g->setRows(g->rows() + 1);

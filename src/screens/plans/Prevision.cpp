@@ -180,16 +180,16 @@ void Prevision::Char_Load() {
 
     double total = 0;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
-    for (std::size_t i = 0; i < n && i < m.TabPoste.size(); ++i) {
-        if (Trim(m.TabPoste[i]).substr(0, 1) != "R") continue;
+    for (std::size_t i = 0; i < n && i < m.Lignes.size(); ++i) {
+        if (Trim(m.Lignes[i].Poste).substr(0, 1) != "R") continue;
         const int ligne = g->rows() - 1;
         g->setRows(ligne + 2);
-        g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
-        const double mensuel = LitMontant(Trim(PremierDePaire(m.TabPrix[i])));
+        g->setTextMatrix(ligne, 0, "  " + Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
+        const double mensuel = LitMontant(Trim(PremierDePaire(m.Lignes[i].Prix)));
         total += mensuel;
         g->setTextMatrix(ligne, 1, T(kPrevision), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
-        const double reste = LitMontant(Trim(SecondDePaire(m.TabPrix[i])));
+        const double reste = LitMontant(Trim(SecondDePaire(m.Lignes[i].Prix)));
         g->setTextMatrix(ligne, 3, Q(NombreDeMois(reste, mensuel)), ui::FlexGrid::Right);
         g->setRows(ligne + 3);  // the empty row after it
     }

@@ -96,14 +96,14 @@ void VoirPrelev::Travail_Load() {
 
     double total = 0;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
-    for (std::size_t i = 0; i < n && i < m.TabPoste.size(); ++i) {
-        if (Trim(m.TabPoste[i]).substr(0, 1) != "P") continue;
-        const double mensuel = PremierMontant(m.TabPrix[i]);
-        const double reste = SecondMontant(m.TabPrix[i]);
+    for (std::size_t i = 0; i < n && i < m.Lignes.size(); ++i) {
+        if (Trim(m.Lignes[i].Poste).substr(0, 1) != "P") continue;
+        const double mensuel = PremierMontant(m.Lignes[i].Prix);
+        const double reste = SecondMontant(m.Lignes[i].Prix);
         total += mensuel;
         const int ligne = g->rows();
         g->setRows(ligne + 1);
-        g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
+        g->setTextMatrix(ligne, 0, "  " + Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 1, T(kPrelevement), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
         g->setTextMatrix(ligne, 3, Q(NombreDeMois(reste, mensuel)), ui::FlexGrid::Right);
