@@ -16,6 +16,8 @@ bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique) {
     return poste.empty() || poste.back() != 'R';
 }
 
+std::optional<Montant> MontantEtat(double valeur) { return Montant::Arrondi(valeur); }
+
 std::vector<std::string> RubriquesChargees(const Module1& m) {
     const auto n = std::min(static_cast<std::size_t>(m.NbRubriques), m.ListeRubriques.size());
     return {m.ListeRubriques.begin(), m.ListeRubriques.begin() + static_cast<std::ptrdiff_t>(n)};
@@ -36,11 +38,11 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         // record: start from 0 so that an empty January opens the year at 0.
         m.ValPrecedent = 0;
         m.LireMois(m.NomDuMois);
-        if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? m.ValPrecedent : 0;
+        if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? MontantEtat(m.ValPrecedent) : Montant();
 
         MoisDouze mois;
         mois.nom = m.NomDuMois;
-        mois.revenu = m.RevenuMois;
+        mois.revenu = MontantEtat(m.RevenuMois);
         mois.rubriques.resize(rubriques.size());
         // One pass over the rows finds the categories they are shown under,
         // the next one copies them there, in table order.
@@ -59,17 +61,17 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         }
         for (std::size_t k = 0; k < nbEnreg; ++k) {
             if (!placesLigne[k]) continue;
-            const double montant = MontantLigneVue(m.Lignes[k].Prix);
+            const std::optional<Montant> montant = MontantPremier(m.Lignes[k].Prix);
             for (std::size_t p : *placesLigne[k]) {
                 RubriqueDouze& r = mois.rubriques[p];
                 r.paiements.push_back({m.Lignes[k].Libelle, m.Lignes[k].NumCheque, m.Lignes[k].Date, montant});
-                r.total += montant;
+                r.total = Plus(r.total, montant);
             }
         }
         for (const auto& r : mois.rubriques)
-            if (TotalMontre(r.total)) mois.depenses += r.total;
-        d.TotalDepenses += mois.depenses;
-        d.TotalRevenus += mois.revenu;
+            if (TotalMontre(r.total)) mois.depenses = Plus(mois.depenses, r.total);
+        d.TotalDepenses = Plus(d.TotalDepenses, mois.depenses);
+        d.TotalRevenus = Plus(d.TotalRevenus, mois.revenu);
         d.mois.push_back(std::move(mois));
     }
     return d;
@@ -110,10 +112,10 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
             RubriqueDouze& rubrique = mois.rubriques.emplace_back();
             rubrique.nom = m.ListeRubriques[p];
             for (std::size_t k : trouves->second) {
-                const double montant = LitMontantVue(PremierDePaire(m.Lignes[k].Prix));
+                const std::optional<Montant> montant = MontantPremier(m.Lignes[k].Prix);
                 rubrique.paiements.push_back({m.Lignes[k].Libelle, m.Lignes[k].NumCheque, m.Lignes[k].Date, montant});
-                rubrique.total += montant;
-                r.total += montant;
+                rubrique.total = Plus(rubrique.total, montant);
+                r.total = Plus(r.total, montant);
             }
         }
     }

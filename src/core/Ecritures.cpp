@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/VueMois.h"
 
 namespace quenza {
@@ -24,14 +25,14 @@ MontantTropGrand::MontantTropGrand(Quoi quoi)
     : std::runtime_error(quoi == Montant ? "amount past the limit of amounts" : "total past the limit of amounts"),
       quoi_(quoi) {}
 
-bool MontantTapeAdmis(const std::string& tape) { return MontantDansLimite(LitMontant(tape)); }
+bool MontantTapeAdmis(const std::string& tape) { return LitMontantVirgule(tape).has_value(); }
 
 std::string MontantStocke(const std::string& tape) {
     std::string texte = tape;
     texte.erase(std::remove(texte.begin(), texte.end(), ' '), texte.end());
     texte = PointDecimal(texte);
     if (TientDansMoitie(texte)) return texte;
-    return FormatPattern(ArrondiCentimes(LitMontant(texte)), "0.00");
+    return FormatPattern(LitMontantVirgule(texte), "0.00");
 }
 
 std::string PostePaiement(const std::string& numCheque) { return Trim(numCheque) == "CARTE" ? "C" : "X"; }
@@ -52,7 +53,7 @@ SoldeReserve EcrituresCompte::EnregistrePaiement(const std::string& mois, LigneM
         const EnTeteMois entete = LitEnTete(table);
         // A table without records has no balance of its own: the one shown stands.
         const std::string reste = entete.enregistrements > 0 ? entete.Reste : resteAffiche;
-        const double solde = LitMontant(reste) - LitMontant(ligne.Prix);
+        const Montant solde = Exige(Moins(LitMontantVirgule(reste), LitMontantVirgule(ligne.Prix)), Trim(reste));
         const Tirage tirage = TireSurReserve(solde, entete.PaireReserve(), RegleTirage::Paiement);
         if (entete.enregistrements == 0) {
             // An empty table is taken as one free record: the row and the
@@ -77,8 +78,8 @@ bool EcrituresCompte::ModifiePaiement(const std::string& mois, const LigneChoisi
                                       const PaiementModifie& nouveau) {
     RefuseHorsLimite(nouveau.Prix);
     const std::string prix = MontantStocke(nouveau.Prix);
-    const double ancien = PremierMontant(choisi.ligne.Prix);
-    const double montant = LitMontant(prix);
+    const Montant ancien = Exige(MontantPremier(choisi.ligne.Prix), Trim(choisi.ligne.Prix));
+    const Montant montant = Exige(LitMontantVirgule(prix), prix);
     db::Transaction transaction(base_);
     {
         db::Recordset table(base_, {mois, {}});
@@ -91,11 +92,12 @@ bool EcrituresCompte::ModifiePaiement(const std::string& mois, const LigneChoisi
         const EnTeteMois entete = LitEnTete(table);
         std::string reste = entete.Reste;
         std::string paire = entete.PaireReserve();
-        const double solde = LitMontant(reste);
+        const std::optional<Montant> solde = LitMontantVirgule(reste);
         if (ancien > montant) {
-            reste = TexteNombreTrim(ArrondiCentimes(solde + (ancien - montant)));
+            reste = TexteNombreTrim(Exige(Plus(solde, Moins(ancien, montant)), Trim(reste)));
         } else if (ancien < montant) {
-            const Tirage tirage = TireSurReserve(solde - (montant - ancien), paire, RegleTirage::Modification);
+            const Montant nouveau = Exige(Moins(solde, Moins(montant, ancien)), Trim(reste));
+            const Tirage tirage = TireSurReserve(nouveau, paire, RegleTirage::Modification);
             reste = tirage.Reste;
             paire = tirage.PaireReserve;
         }
@@ -108,15 +110,15 @@ bool EcrituresCompte::ModifiePaiement(const std::string& mois, const LigneChoisi
 }
 
 bool EcrituresCompte::EffacePaiement(const std::string& mois, const LigneChoisie& choisi) {
-    const double montant = PremierMontant(choisi.ligne.Prix);
+    const Montant montant = Exige(MontantPremier(choisi.ligne.Prix), Trim(choisi.ligne.Prix));
     db::Transaction transaction(base_);
     {
         db::Recordset table(base_, {mois, {}});
         if (!choisi.Retrouvee(table)) return false;
         EcrireVoie(table, LigneMois::Libre().voie());
         table.MoveFirst();
-        const double solde = LitMontant(table.Text("Reste"));
-        EcrireVoie(table, {{"Reste", TexteNombreTrim(ArrondiCentimes(solde + montant))}});
+        const std::string reste = table.Text("Reste");
+        EcrireVoie(table, {{"Reste", TexteNombreTrim(Exige(Plus(LitMontantVirgule(reste), montant), Trim(reste)))}});
     }
     transaction.commit();
     return true;
@@ -134,7 +136,7 @@ std::string EcrituresCompte::EnregistreRevenu(const std::string& mois, const std
         // none of its own: the one shown stands.
         const EnTeteMois entete = LitEnTete(table);
         const std::string reste = entete.enregistrements > 0 ? entete.Reste : resteAffiche;
-        nouveauReste = TexteNombreTrim(ArrondiCentimes(LitMontant(reste) + ValeurTexte(montant)));
+        nouveauReste = TexteNombreTrim(Exige(Plus(LitMontantVirgule(reste), LitMontantPoint(montant)), Trim(reste)));
         const Voie revenu{{"Montant", montant}, {"Depot", libelle}};
         bool ecrit = false;
         for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
@@ -210,15 +212,16 @@ std::optional<ReserveEcrite> EcrituresCompte::EnregistreReserve(const std::strin
                                                                 const std::string& date) {
     RefuseHorsLimite(montantTape);
     const std::string mensuel = TexteTape(montantTape);
-    const std::optional<double> total = TotalMensualites(ValeurTexte(mensuel), nombreMois);
+    const std::optional<double> total = TotalMensualites(Exige(LitMontantPoint(mensuel), mensuel).EnDouble(), nombreMois);
     if (!total) throw MontantTropGrand(MontantTropGrand::Total);
     db::Transaction transaction(base_);
     ReserveEcrite ecrite;
     {
         db::Recordset table(base_, {mois, {}});
-        const double cumul = ArrondiCentimes(PremierMontant(LitEnTete(table).Reserve2));
-        const std::string gauche = Trim(EcritMontant(cumul));
-        if (!std::isfinite(cumul) || !TientDansMoitie(gauche)) return std::nullopt;
+        const std::optional<Montant> cumul = MontantPremier(LitEnTete(table).Reserve2);
+        if (!cumul) return std::nullopt;
+        const std::string gauche = Trim(EcritMontant(*cumul));
+        if (!TientDansMoitie(gauche)) return std::nullopt;
         ecrite = {mensuel, FaitPaire(gauche, MoitieMontant(*total), kBlancsPaireReserve), date};
         EcritEnregistrement(table, 1, {{"Reserve", ecrite.Reserve1}});
         EcritEnregistrement(table, 2, {{"Reserve", ecrite.Reserve2}});

@@ -3,7 +3,8 @@
 // operation in one transaction on the account's database: it is written whole
 // or not at all. A database error leaves the file as it was and reaches the
 // caller as db::Error; a typed amount past the limit of amounts is refused
-// (MontantTropGrand) before anything is written.
+// (MontantTropGrand) before anything is written, and so is a write whose
+// balance is no amount or would leave the range of amounts (MontantHorsLimite).
 #pragma once
 
 #include <cstdint>
@@ -13,12 +14,13 @@
 #include <vector>
 
 #include "core/Echeance.h"
+#include "core/Montant.h"
 #include "core/TableMois.h"
 #include "base/db/Database.h"
 
 namespace quenza {
 
-// The refusal of a typed amount past the limit of amounts (MontantDansLimite),
+// The refusal of a typed amount past the limit of amounts (the range of Montant),
 // or of the total that a monthly amount makes over its months: the write was
 // given it and wrote nothing.
 class MontantTropGrand : public std::runtime_error {
@@ -34,8 +36,8 @@ private:
     Quoi quoi_;
 };
 
-// A typed amount is within the limit of amounts: LitMontant of the text is
-// MontantDansLimite. The writes refuse any other; a screen asks it at the step
+// A typed amount is within the limit of amounts: it reads as a Montant
+// (LitMontantVirgule), within its range. The writes refuse any other; a screen asks it at the step
 // where the amount is typed, so that the amount is typed again there.
 bool MontantTapeAdmis(const std::string& tape);
 
@@ -88,7 +90,9 @@ public:
     // MontantStocke and the kind by PostePaiement (the ones given in `ligne`
     // are not used). An empty table takes the row and the balance into a new
     // record 1; its balance before the payment is `resteAffiche`, the one
-    // shown. Throws MontantTropGrand for an amount past the limit.
+    // shown. Throws MontantTropGrand for an amount past the limit, and
+    // MontantHorsLimite, writing nothing, when the balance is no amount or the
+    // new one would leave the range.
     SoldeReserve EnregistrePaiement(const std::string& mois, LigneMois ligne, const std::string& resteAffiche);
 
     // Rewrites the picked payment and moves the balance by the difference
@@ -97,12 +101,15 @@ public:
     // on the reserve by RegleTirage::Modification. Record 2 receives the
     // reserve's pair (appended to a table of one record). Returns false, with
     // nothing written, when the row is no longer the one picked (changed or
-    // erased meanwhile). Throws MontantTropGrand for an amount past the limit.
+    // erased meanwhile). Throws MontantTropGrand for an amount past the limit,
+    // and MontantHorsLimite as EnregistrePaiement does.
     bool ModifiePaiement(const std::string& mois, const LigneChoisie& choisi, const PaiementModifie& nouveau);
 
     // Erases the picked payment: its row becomes free and the balance gets its
     // amount back. Returns false, with nothing written, when the row is no
-    // longer the one picked.
+    // longer the one picked. Throws MontantHorsLimite, writing nothing, when
+    // the amount or the balance is no amount or the new balance would leave
+    // the range.
     bool EffacePaiement(const std::string& mois, const LigneChoisie& choisi);
 
     // Records an income: the label and the amount typed (blanks around it
@@ -110,7 +117,8 @@ public:
     // a new record; record 1 receives the balance it holds when the income is
     // written (`resteAffiche` for a table without records) plus the amount, in
     // cents. Returns that new balance. Throws MontantTropGrand for an amount
-    // past the limit.
+    // past the limit, and MontantHorsLimite, writing nothing, when the balance
+    // is no amount or the new one would leave the range.
     std::string EnregistreRevenu(const std::string& mois, const std::string& libelle, const std::string& montantTape,
                                  const std::string& resteAffiche);
 

@@ -574,9 +574,17 @@ TEST(Ecritures, AmountPastTheLimitIsRefusedAndNothingWritten) {
         }
         EXPECT_EQ(compte.rows(), avant);
     }
-    // At the limit itself, the amount is written.
+    // At the limit itself, the amount is written, when the balance it leaves
+    // stays within the range of amounts.
+    Compte couvert(MonthTable().balance("999999999999.99").payment("MAISON", "LOYER", "1", "650").freeRow());
+    EXPECT_NO_THROW(couvert.ecritures().EnregistrePaiement(kMois, Paiement("999999999999,99"), "0"));
+    EXPECT_EQ(couvert.rows().at(0).at("Reste"), "0");
+    // A balance the payment would take past the range is never written.
     Compte compte(kPlans);
-    EXPECT_NO_THROW(compte.ecritures().EnregistrePaiement(kMois, Paiement("999999999999,99"), "0"));
+    const Rows avant = compte.rows();
+    EXPECT_THROW(compte.ecritures().EnregistrePaiement(kMois, Paiement("999999999999,99"), "0"),
+                 quenza::MontantHorsLimite);
+    EXPECT_EQ(compte.rows(), avant);
     EXPECT_NO_THROW(compte.ecritures().EnregistreRevenu(kMois, "PRIME", "-99999999999.99", "0"));
     EXPECT_NO_THROW(compte.ecritures().EnregistreEcheance(kMois, kNouvelle, 99999999999.99, 1, true));
 }

@@ -105,14 +105,9 @@ void BanqueUn::Text2_KeyPress() {
         OuvreEcran("MoisEnCours");
         return;
     }
-    // Past the limit of an amount: the amount step again.
-    if (!quenza::MontantTapeAdmis(Text2->text().toStdString())) {
-        RefusMontant();
-        Text2->show();
-        Text2->selectAll();
-        Text2->setFocus();
-        return;
-    }
+    // No number, or past the limit of an amount: the amount step again.
+    const quenza::MontantTape lu = MontantSaisi(Text2);
+    if (!lu.lu()) return;
     Label6->setText(QString());
     Travail();
     AttendConfirmation(Toolbar1, 1);
@@ -124,7 +119,7 @@ void BanqueUn::Travail() {
     Toolbar1->setButtonEnabled(3, false);
     Label4->show();
     Label5->show();
-    const double montant = quenza::LitMontant(Text2->text().toStdString());
+    const quenza::Montant montant = quenza::LitMontantTape(Text2->text().toStdString()).montant;
     Label5->setText(Q(quenza::FormatPattern(montant, "### ### ### ##00.00  €")));
     Label4->setText(Text1->text().toUpper());
     Label2->setText(LigneCompte());
@@ -142,6 +137,10 @@ void BanqueUn::Command2_Click() {
                             .EnregistreRevenu(m.NomDuMois, libelle, Text2->text().toStdString(), m.ResteCompte);
     } catch (const quenza::MontantTropGrand&) {
         RefusMontant();
+    } catch (const quenza::MontantHorsLimite&) {
+        // A balance that is no amount, or that the income would take past the
+        // limit of an amount, is never written.
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
     } catch (const db::Error&) {
         MsgBox(T(kEchec), ui::vbOKOnly | ui::vbExclamation);
     }

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "core/Echeance.h"
@@ -158,9 +159,14 @@ void EnregisPrelev::text1_KeyPress() {
     Text2->setFocus();
 }
 
-// An amount that does not fit its half of Prix once rounded is typed again.
+double EnregisPrelev::Mensuel() const { return LitMontantTape(S(Text2->text())).montant.EnDouble(); }
+
+// An amount that is no number, or that does not fit its half of Prix once
+// rounded, is typed again. An empty box is an amount of 0.
 void EnregisPrelev::Text2_KeyPress() {
-    const double mensuel = LitMontant(S(Text2->text()));
+    const MontantTape lu = MontantSaisi(Text2);
+    if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
+    const double mensuel = lu.montant.EnDouble();
     if (!TexteMensuel(mensuel, false)) {
         RefusMontant();
         Text2->selectAll();
@@ -176,7 +182,7 @@ void EnregisPrelev::Text2_KeyPress() {
 }
 
 void EnregisPrelev::text3_KeyPress() {
-    const auto echeance = FaitEcheance(LitMontant(S(Text2->text())), LitMontant(S(Text3->text())), false);
+    const auto echeance = FaitEcheance(Mensuel(), LitMontant(S(Text3->text())), false);
     if (!echeance) {
         RefusMontant();
         Text3->selectAll();
@@ -225,10 +231,14 @@ void EnregisPrelev::Command18_Click() {
 
     try {
         EcrituresCompte(m.BaseOuverte())
-            .EnregistreEcheance(NomTableMois(m.NumMois, m.Francais()), ligne, LitMontant(S(Text2->text())),
-                                LitMontant(S(Text3->text())), false);
+            .EnregistreEcheance(NomTableMois(m.NumMois, m.Francais()), ligne, Mensuel(), LitMontant(S(Text3->text())),
+                                false);
     } catch (const MontantTropGrand&) {
         RefusMontant();
+        Travail_Load();
+        return;
+    } catch (const MontantHorsLimite&) {
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
         Travail_Load();
         return;
     } catch (const db::Error& e) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/Echeance.h"
 #include "core/Ecritures.h"
 #include "core/TableMois.h"
@@ -146,13 +147,11 @@ void EnregisReserve::Travail_Load() {
 
 // Step 1: the monthly amount.
 void EnregisReserve::Text1_KeyPress() {
-    if (!MontantTapeAdmis(S(Text1->text()))) {
-        RefusMontant();
-        Text1->setFocus();
-        return;
-    }
-    const double montant = LitMontant(S(Text1->text()));
-    Label6->setText(Q(FormatPattern(montant, kMotif)));
+    // No number, or past the limit of an amount: typed again. An empty box is
+    // an amount of 0.
+    const MontantTape lu = MontantSaisi(Text1);
+    if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
+    Label6->setText(Q(FormatPattern(lu.montant, kMotif)));
     // The proposal keeps the amount still to set aside: what is left divided by
     // the monthly amount stored; none without a current reserve.
     QString proposition;
@@ -170,7 +169,7 @@ void EnregisReserve::Text1_KeyPress() {
 // Step 2: the number of months.
 void EnregisReserve::Text2_KeyPress() {
     const double mois = LitMontant(S(Text2->text()));
-    const double montant = LitMontant(S(Text1->text()));
+    const double montant = LitMontantTape(S(Text1->text())).montant.EnDouble();
     if (!TotalMensualites(montant, mois)) {
         MsgBox(T(kTotalTrop), ui::vbOKOnly | ui::vbExclamation);
         Text2->setFocus();
@@ -207,6 +206,9 @@ void EnregisReserve::Command18_Click() {
     } catch (const MontantTropGrand& e) {
         if (e.quoi() == MontantTropGrand::Total) MsgBox(T(kTotalTrop), ui::vbOKOnly | ui::vbExclamation);
         else RefusMontant();
+        return;
+    } catch (const MontantHorsLimite&) {
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
         return;
     } catch (const db::Error& e) {
         MsgBox(T(kErreurBase) + Q(e.what()), ui::vbOKOnly | ui::vbCritical);
