@@ -46,7 +46,7 @@ void BM_LireMois(benchmark::State& state) {
     m.BaseCompte = db::Database::open(monthFile());
     for (auto _ : state) {
         m.LireMois("Mars");
-        benchmark::DoNotOptimize(m.TabPrix.data());
+        benchmark::DoNotOptimize(m.Lignes.data());
     }
 }
 

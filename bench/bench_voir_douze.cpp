@@ -17,7 +17,7 @@ struct Setting : bench::AnneeOuverte {
               "quenza-bench-douze",
               [](int, int i, const std::string& rubrique) {
                   const char* poste = i % 7 == 0 ? "P" : i % 11 == 0 ? "R" : "X";
-                  quenza::Voie v = quenza::LignePaiement{rubrique, "PAIEMENT " + std::to_string(i),
+                  quenza::Voie v = quenza::LigneMois{rubrique, "PAIEMENT " + std::to_string(i),
                                                          std::to_string(1000 + i), "12.5", "02/12/2026", poste}
                                        .voie();
                   if (i == 0) v.insert(v.end(), {{"Reste", "5000"}, {"MontPrecedent", "1000"}});

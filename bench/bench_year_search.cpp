@@ -24,7 +24,7 @@ struct Setting : bench::AnneeOuverte {
                                                                                : std::to_string(i % 300) + ".25";
                   const std::string date = "02/" + std::string(mois < 10 ? "0" : "") + std::to_string(mois) + "/2026";
                   quenza::Voie v =
-                      quenza::LignePaiement{rubrique, "PAIEMENT " + std::to_string(i), numero, prix, date, poste}.voie();
+                      quenza::LigneMois{rubrique, "PAIEMENT " + std::to_string(i), numero, prix, date, poste}.voie();
                   if (i == 0) v.push_back({"Reste", "5000"});
                   return v;
               },

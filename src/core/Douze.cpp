@@ -11,10 +11,12 @@
 namespace quenza {
 
 bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique) {
-    if (k >= m.TabRubriques.size() || m.TabRubriques[k] != rubrique || m.TabLibelle[k].empty()) return false;
-    const std::string& poste = m.TabPoste[k];
+    if (k >= m.Lignes.size() || m.Lignes[k].Rubriques != rubrique || m.Lignes[k].Libelle.empty()) return false;
+    const std::string& poste = m.Lignes[k].Poste;
     return poste.empty() || poste.back() != 'R';
 }
+
+std::optional<Montant> MontantEtat(double valeur) { return Montant::Arrondi(valeur); }
 
 std::vector<std::string> RubriquesChargees(const Module1& m) {
     const auto n = std::min(static_cast<std::size_t>(m.NbRubriques), m.ListeRubriques.size());
@@ -36,20 +38,20 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         // record: start from 0 so that an empty January opens the year at 0.
         m.ValPrecedent = 0;
         m.LireMois(m.NomDuMois);
-        if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? m.ValPrecedent : 0;
+        if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? MontantEtat(m.ValPrecedent) : Montant();
 
         MoisDouze mois;
         mois.nom = m.NomDuMois;
-        mois.revenu = m.RevenuMois;
+        mois.revenu = MontantEtat(m.RevenuMois);
         mois.rubriques.resize(rubriques.size());
         // One pass over the rows finds the categories they are shown under,
         // the next one copies them there, in table order.
-        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.TabRubriques.size());
+        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.Lignes.size());
         placesLigne.assign(nbEnreg, nullptr);
         std::fill(nombres.begin(), nombres.end(), 0);
         for (std::size_t k = 0; k < nbEnreg; ++k) {
-            const auto trouve = places.find(m.TabRubriques[k]);
-            if (trouve == places.end() || !LigneDouze(m, k, m.TabRubriques[k])) continue;
+            const auto trouve = places.find(m.Lignes[k].Rubriques);
+            if (trouve == places.end() || !LigneDouze(m, k, m.Lignes[k].Rubriques)) continue;
             placesLigne[k] = &trouve->second;
             for (std::size_t p : trouve->second) ++nombres[p];
         }
@@ -59,17 +61,17 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         }
         for (std::size_t k = 0; k < nbEnreg; ++k) {
             if (!placesLigne[k]) continue;
-            const double montant = MontantLigneVue(m.TabPrix[k]);
+            const std::optional<Montant> montant = MontantPremier(m.Lignes[k].Prix);
             for (std::size_t p : *placesLigne[k]) {
                 RubriqueDouze& r = mois.rubriques[p];
-                r.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
-                r.total += montant;
+                r.paiements.push_back({m.Lignes[k].Libelle, m.Lignes[k].NumCheque, m.Lignes[k].Date, montant});
+                r.total = Plus(r.total, montant);
             }
         }
         for (const auto& r : mois.rubriques)
-            if (TotalMontre(r.total)) mois.depenses += r.total;
-        d.TotalDepenses += mois.depenses;
-        d.TotalRevenus += mois.revenu;
+            if (TotalMontre(r.total)) mois.depenses = Plus(mois.depenses, r.total);
+        d.TotalDepenses = Plus(d.TotalDepenses, mois.depenses);
+        d.TotalRevenus = Plus(d.TotalRevenus, mois.revenu);
         d.mois.push_back(std::move(mois));
     }
     return d;
@@ -77,10 +79,10 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
 
 std::string ChampRecherche(const Module1& m, int code, std::size_t k) {
     switch (code) {
-        case 1: return Majuscules(m.TabNumCheque[k]);
-        case 2: return Majuscules(m.TabDate[k]);
-        case 3: return Majuscules(m.TabLibelle[k]);
-        case 4: return Majuscules(Trim(PremierDePaire(m.TabPrix[k])));
+        case 1: return Majuscules(m.Lignes[k].NumCheque);
+        case 2: return Majuscules(m.Lignes[k].Date);
+        case 3: return Majuscules(m.Lignes[k].Libelle);
+        case 4: return Majuscules(Trim(PremierDePaire(m.Lignes[k].Prix)));
         default: return {};
     }
 }
@@ -99,10 +101,10 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
         if (!compte) continue;
         // The rows found, by category in table order.
         parRubrique.clear();
-        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.TabRubriques.size());
+        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.Lignes.size());
         for (std::size_t k = 0; k < nbEnreg; ++k) {
             const std::string champ = ChampRecherche(m, code, k);
-            if (!champ.empty() && champ.find(texte) != std::string::npos) parRubrique[m.TabRubriques[k]].push_back(k);
+            if (!champ.empty() && champ.find(texte) != std::string::npos) parRubrique[m.Lignes[k].Rubriques].push_back(k);
         }
         for (std::size_t p = 0; p <= nbRubriques && p < m.ListeRubriques.size(); ++p) {
             const auto trouves = parRubrique.find(m.ListeRubriques[p]);
@@ -110,10 +112,10 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
             RubriqueDouze& rubrique = mois.rubriques.emplace_back();
             rubrique.nom = m.ListeRubriques[p];
             for (std::size_t k : trouves->second) {
-                const double montant = LitMontantVue(PremierDePaire(m.TabPrix[k]));
-                rubrique.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
-                rubrique.total += montant;
-                r.total += montant;
+                const std::optional<Montant> montant = MontantPremier(m.Lignes[k].Prix);
+                rubrique.paiements.push_back({m.Lignes[k].Libelle, m.Lignes[k].NumCheque, m.Lignes[k].Date, montant});
+                rubrique.total = Plus(rubrique.total, montant);
+                r.total = Plus(r.total, montant);
             }
         }
     }

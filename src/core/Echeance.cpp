@@ -1,6 +1,7 @@
 #include "core/Echeance.h"
 
 #include "core/Conventions.h"
+#include "core/TableMois.h"
 
 namespace quenza {
 
@@ -39,41 +40,6 @@ std::optional<std::string> PrixModifie(double mensuel, double mois, FormeMensuel
     const std::string gauche = forme == FormeMensuel::DeuxDecimales ? PointDecimal(FormatPattern(arrondi, "########.00"))
                                                                     : Trim(EcritMontant(arrondi));
     return FaitPaire(gauche, MoitieMontant(*total), kBlancsPaireBascule);
-}
-
-void EnregistreEcheance(Module1& m, const LignePaiement& ligne) {
-    m.NomMois(m.NumMois);
-    if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
-    db::Transaction transaction(*m.BaseCompte);
-    auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-    EcritPaiement(table, ligne, false);
-    m.FermeTable();
-    transaction.commit();
-}
-
-bool ModifieEcheance(Module1& m, std::int64_t id, const LignePaiement& choisi, const Voie& voie) {
-    m.NomMois(m.NumMois);
-    if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
-    bool ecrit = false;
-    {
-        db::Transaction transaction(*m.BaseCompte);
-        auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
-        if (id != 0 && table.Seek(id)) {
-            const LignePaiement lue{table.Text("Rubriques"), table.Text("Libelle"), table.Text("NumCheque"),
-                                    table.Text("Prix"),      table.Text("Date"),    table.Text("Poste")};
-            if (lue.voie() == choisi.voie()) {
-                EcrireVoie(table, voie);
-                transaction.commit();
-                ecrit = true;
-            }
-        }
-    }
-    m.FermeTable();
-    return ecrit;
-}
-
-bool EffaceEcheance(Module1& m, std::int64_t id, const LignePaiement& choisi) {
-    return ModifieEcheance(m, id, choisi, LignePaiement::Libre().voie());
 }
 
 }  // namespace quenza

@@ -1,16 +1,12 @@
 // The direct debits and forecasts of the month in progress: the amounts their
-// wizards write (the monthly amount and the remaining total in one Prix, each
+// wizards write, the monthly amount and the remaining total in one Prix, each
 // rounded to cents, each within the limit of an amount, MontantDansLimite, and
-// so fitting the 15 characters that the readers take of it), and their
-// creation, modification and erasure, one transaction each.
+// so fitting the 15 characters that the readers take of it. Their writes are
+// EcrituresCompte's (core/Ecritures.h).
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
-
-#include "core/Module1.h"
-#include "core/TableMois.h"
 
 namespace quenza {
 
@@ -48,18 +44,5 @@ enum class FormeMensuel { DeuxDecimales, Nombre };
 // plan (kBlancsPaireBascule), the total (TotalMensualites of the rounded
 // amount). Nothing when the amount or the total is past the limit of an amount.
 std::optional<std::string> PrixModifie(double mensuel, double mois, FormeMensuel forme);
-
-// Writes a new direct debit or forecast into the first free row of the month in
-// progress (or a new record), in one transaction. Throws db::Error, the file
-// then as it was.
-void EnregistreEcheance(Module1& m, const LignePaiement& ligne);
-
-// Rewrites the given columns of record `id` of the month in progress, in one
-// transaction, when that record still holds the row `choisi` as it was read.
-// Returns false, writing nothing, when the record is gone or holds another row.
-// Throws db::Error, the file then as it was.
-bool ModifieEcheance(Module1& m, std::int64_t id, const LignePaiement& choisi, const Voie& voie);
-// The same for an erasure: the record becomes a free row.
-bool EffaceEcheance(Module1& m, std::int64_t id, const LignePaiement& choisi);
 
 }  // namespace quenza

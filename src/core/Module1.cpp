@@ -8,6 +8,7 @@
 
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
+#include "core/Montant.h"
 
 namespace quenza {
 
@@ -93,18 +94,16 @@ void Module1::ChargeRubriques() {
 
 void Module1::LigneVide(int i) {
     const auto k = static_cast<std::size_t>(i);
-    for (auto* tab : {&TabRubriques, &TabLibelle, &TabNumCheque, &TabPrix, &TabDate, &TabPoste}) {
-        if (k < tab->size()) (*tab)[k].assign(1, '0');
-    }
+    if (k < Lignes.size()) Lignes[k] = LigneMois::Libre();
 }
 
 namespace {
 
-// Element n of a Tab array filled in order (n is at most its size): the
-// strings of the month read before are written over, keeping their room.
-std::string& Element(std::vector<std::string>& tab, std::size_t n) {
-    if (n == tab.size()) tab.emplace_back();
-    return tab[n];
+// Row n of the rows filled in order (n is at most their count): the rows of
+// the month read before are written over, keeping their room.
+LigneMois& Element(std::vector<LigneMois>& lignes, std::size_t n) {
+    if (n == lignes.size()) lignes.emplace_back();
+    return lignes[n];
 }
 
 }  // namespace
@@ -115,14 +114,9 @@ bool Module1::LireMois(const std::string& table) {
     // (previous balance, balance, reserve) as they were.
     Cumul = 0;
     NbEnreg = 0;
-    std::vector<std::string>* const tabs[] = {&TabRubriques, &TabLibelle, &TabNumCheque, &TabPrix, &TabDate, &TabPoste};
-    // The six arrays grow together from the shortest.
-    std::size_t garde = TabRubriques.size();
-    for (auto* tab : tabs) garde = std::min(garde, tab->size());
-    for (auto* tab : tabs) tab->resize(garde);
     std::optional<std::string> precedent, reste;
     std::optional<std::string> reserves[3];
-    double cumul = 0;
+    Total cumul;
     std::size_t n = 0;
     bool lu = true;
     FermeTable();
@@ -135,23 +129,20 @@ bool Module1::LireMois(const std::string& table) {
                   colPrecedent = rs.Column("MontPrecedent"), reserve = rs.Column("Reserve"),
                   rubriques = rs.Column("Rubriques");
         rs.Column("Depot");
-        const std::pair<std::vector<std::string>*, int> colonnes[] = {{&TabLibelle, rs.Column("Libelle")},
-                                                                      {&TabNumCheque, rs.Column("NumCheque")},
-                                                                      {&TabPrix, rs.Column("Prix")},
-                                                                      {&TabDate, rs.Column("Date")},
-                                                                      {&TabPoste, rs.Column("Poste")}};
+        const std::pair<std::string LigneMois::*, int> colonnes[] = {{&LigneMois::Libelle, rs.Column("Libelle")},
+                                                                     {&LigneMois::NumCheque, rs.Column("NumCheque")},
+                                                                     {&LigneMois::Prix, rs.Column("Prix")},
+                                                                     {&LigneMois::Date, rs.Column("Date")},
+                                                                     {&LigneMois::Poste, rs.Column("Poste")}};
         std::string texte;
         for (; rs.Next(); ++n) {
             if (const auto v = rs.Value(montant)) {
-                // An income that is no finite number makes the month's income no
-                // figure (NaN): the views show none.
-                // A finite income is read without the comma step, which only
-                // a comma changes.
+                // An income that is no amount (as the views read one) makes the
+                // month's income no figure (NaN): the views show none. An
+                // amount is read without the comma step.
                 texte.assign(*v);
-                const double vue = LitMontantVue(texte);
-                const double valeur =
-                    std::isnan(vue) || texte.find(',') == std::string::npos ? vue : ValeurTexte(texte);
-                if (valeur > 0 || std::isnan(valeur)) cumul += valeur;
+                const std::optional<Montant> valeur = MontantVue(texte) ? LitMontantPoint(texte) : std::nullopt;
+                if (!valeur || *valeur > Montant()) cumul.Ajoute(valeur);
             }
             if (n == 0) {
                 if (const auto v = rs.Value(colPrecedent)) precedent.emplace(*v);
@@ -159,36 +150,36 @@ bool Module1::LireMois(const std::string& table) {
             }
             if (n < 3)
                 if (const auto v = rs.Value(reserve)) reserves[n].emplace(*v);
-            std::string& rubrique = Element(TabRubriques, n);
-            if (const auto v = rs.Value(rubriques)) rubrique.assign(SansBlancs(*v));
-            else rubrique.clear();
-            if (rubrique == "0") {
-                // A free row: "0" in the six arrays.
-                for (const auto& [tab, colonne] : colonnes) Element(*tab, n).assign(1, '0');
+            LigneMois& ligne = Element(Lignes, n);
+            if (const auto v = rs.Value(rubriques)) ligne.Rubriques.assign(SansBlancs(*v));
+            else ligne.Rubriques.clear();
+            if (ligne.Rubriques == "0") {
+                // A free row: "0" in the six columns.
+                for (const auto& [champ, colonne] : colonnes) (ligne.*champ).assign(1, '0');
                 continue;
             }
-            for (const auto& [tab, colonne] : colonnes) {
-                std::string& champ = Element(*tab, n);
-                if (const auto v = rs.Value(colonne)) champ.assign(SansBlancs(*v));
-                else champ.clear();
+            for (const auto& [champ, colonne] : colonnes) {
+                if (const auto v = rs.Value(colonne)) (ligne.*champ).assign(SansBlancs(*v));
+                else (ligne.*champ).clear();
             }
         }
     } catch (const db::Error&) {
         n = 0;
-        cumul = 0;
+        cumul = Total();
         lu = false;
     }
     // Element NbEnreg is empty.
-    for (auto* tab : tabs) {
-        tab->resize(n + 1);
-        tab->back().clear();
-    }
+    Lignes.resize(n + 1);
+    Lignes.back() = LigneMois{};
     NbEnreg = static_cast<double>(n);
     if (lu && n > 0) {
-        Cumul = cumul;
+        Cumul = cumul.Valeur() ? cumul.Valeur()->EnDouble() : std::nan("");
         // A balance carried by the month roll-over may hold a decimal comma:
         // read it with the comma step so that its decimals are kept.
-        if (precedent) ValPrecedent = LitMontantVue(*precedent);
+        if (precedent) {
+            const std::optional<Montant> vue = MontantVue(*precedent);
+            ValPrecedent = vue ? vue->EnDouble() : std::nan("");
+        }
         if (reste) ResteCompte = *reste;
         std::string* cibles[] = {&Reserve1, &Reserve2, &Reserve3};
         for (std::size_t i = 0; i < 3; ++i)

@@ -11,6 +11,7 @@
 
 #include "core/Conventions.h"
 #include "core/MotPasse.h"
+#include "core/TableMois.h"
 #include "base/db/Database.h"
 
 namespace quenza {
@@ -82,7 +83,7 @@ public:
 
     // Rows of the month just loaded (row i is record i + 1; element NbEnreg empty).
     double NbEnreg = 0;
-    std::vector<std::string> TabRubriques, TabLibelle, TabNumCheque, TabPrix, TabDate, TabPoste;
+    std::vector<LigneMois> Lignes;
     std::string Reserve1, Reserve2, Reserve3;
     // The stored identity of the month row picked for a move (Mouvement -> Transfert); 0 when none.
     std::int64_t IdPaiement = 0;
@@ -113,7 +114,7 @@ public:
     void NomMois(double n);
     void ChargeRubriques();
     void FermeTable();
-    // Loads the month table into the Tab arrays and the header values; false
+    // Loads the month table into Lignes and the header values; false
     // when the table (or one of its columns or pages) cannot be read.
     bool LireMois(const std::string& table);
     void LigneVide(int i);

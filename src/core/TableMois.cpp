@@ -3,15 +3,21 @@
 #include <cmath>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 
 namespace quenza {
 
-Voie LignePaiement::voie() const {
+Voie LigneMois::voie() const {
     return {{"Rubriques", Rubriques}, {"Libelle", Libelle}, {"NumCheque", NumCheque},
             {"Prix", Prix},           {"Date", Date},       {"Poste", Poste}};
 }
 
-LignePaiement LignePaiement::Libre() { return {"0", "0", "0", "0", "0", "0"}; }
+LigneMois LigneMois::Libre() { return {"0", "0", "0", "0", "0", "0"}; }
+
+LigneMois LitLigne(const db::Recordset& table) {
+    return {table.Text("Rubriques"), table.Text("Libelle"), table.Text("NumCheque"),
+            table.Text("Prix"),      table.Text("Date"),    table.Text("Poste")};
+}
 
 void AjouteEnregistrement(db::Recordset& table, const Voie& voie) {
     table.AddNew();
@@ -28,7 +34,7 @@ void EcrireVoie(db::Recordset& table, const Voie& voie) {
 
 bool LigneLibre(const db::Recordset& table) { return Trim(table.Text("Rubriques")) == "0"; }
 
-std::int64_t EcritPaiement(db::Recordset& table, const LignePaiement& ligne, bool neverExamineLast) {
+std::int64_t EcritPaiement(db::Recordset& table, const LigneMois& ligne, bool neverExamineLast) {
     const int examined = neverExamineLast ? table.RecordCount() - 1 : table.RecordCount();
     if (table.RecordCount() > 0) {
         table.MoveFirst();
@@ -96,23 +102,24 @@ std::string NombreDeMois(double reste, double mensuel) {
     return FormatPattern(mois, "####0") + " Mois";
 }
 
-Tirage TireSurReserve(double nouveauSolde, const std::string& paire, RegleTirage regle) {
-    // Every amount written is rounded to cents: a sum of two decimal amounts
-    // carries a binary remainder (477.56 as 477.559999999999).
-    nouveauSolde = ArrondiCentimes(nouveauSolde);
+Tirage TireSurReserve(Montant nouveauSolde, const std::string& paire, RegleTirage regle) {
     Tirage t{TexteNombreTrim(nouveauSolde), paire, false};
-    const double disponible = PremierMontant(paire);
-    double aMettre = SecondMontant(paire);
-    if (nouveauSolde >= 0 || disponible <= 0) return t;
+    if (!nouveauSolde.EstNegatif()) return t;
+    // A reserve whose amount available is none is not drawn on: its pair
+    // stays as it stands, and nothing is computed from it.
+    const std::optional<Montant> disponible = MontantPremier(paire);
+    if (!disponible || !(*disponible > Montant())) return t;
+    Montant aMettre = Exige(MontantSecond(paire), Trim(SecondDePaire(paire)));
     t.tire = true;
-    const double r = ArrondiCentimes(nouveauSolde + disponible);
-    double reliquat = 0;
-    if (r >= 0) {
+    // A negative balance and a positive amount: their sum is within the range.
+    const Montant r = Exige(nouveauSolde.Plus(*disponible), t.Reste);
+    Montant reliquat;
+    if (!r.EstNegatif()) {
         t.Reste = "0";
         reliquat = r;
     } else if (regle == RegleTirage::Paiement) {
         t.Reste = TexteNombreLocal(r);
-        aMettre = ArrondiCentimes(aMettre + disponible);
+        aMettre = Exige(aMettre.Plus(*disponible), Trim(SecondDePaire(paire)));
     } else {
         t.Reste = TexteNombre(r);
     }

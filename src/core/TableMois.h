@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/db/Database.h"
+#include "core/Montant.h"
 
 namespace quenza {
 
@@ -24,12 +25,17 @@ inline const std::vector<std::string>& ColonnesMois() {
 using Champ = std::pair<std::string, std::string>;
 using Voie = std::vector<Champ>;
 
-// The payment lane of a record.
-struct LignePaiement {
+// A row of a month table: the six columns of a record's payment lane (a
+// payment, a direct debit, a forecast, or a free row), the one form in which
+// the program carries a month's rows.
+struct LigneMois {
     std::string Rubriques, Libelle, NumCheque, Prix, Date, Poste;
     Voie voie() const;
-    static LignePaiement Libre();  // "0" in the six columns
+    static LigneMois Libre();  // "0" in the six columns
+    bool operator==(const LigneMois&) const = default;
 };
+// The row of the current record, as stored.
+LigneMois LitLigne(const db::Recordset& table);
 
 // Appends a record holding the given lane and "0" in every other column; it
 // becomes the current record.
@@ -45,7 +51,7 @@ bool LigneLibre(const db::Recordset& table);
 // record when there is none. With neverExamineLast (the payment recording) the
 // last record is never looked at: the search stops before it and appends.
 // Returns the stored identity of the record written.
-std::int64_t EcritPaiement(db::Recordset& table, const LignePaiement& ligne, bool neverExamineLast);
+std::int64_t EcritPaiement(db::Recordset& table, const LigneMois& ligne, bool neverExamineLast);
 
 // The header values of a month table: Reste and MontPrecedent of record 1 (the
 // balance and the previous month's closing balance) and Reserve of records 1 to
@@ -114,9 +120,10 @@ struct Tirage {
     bool tire = false;         // the reserve was drawn on
 };
 // nouveauSolde is the balance once the payment is counted; paire the reserve's
-// pair as stored (read with LitMontant on both halves). The balance and the
-// pair's amounts it computes are rounded to cents (ArrondiCentimes).
-Tirage TireSurReserve(double nouveauSolde, const std::string& paire, RegleTirage regle);
+// pair as stored (both halves read with the comma step). A reserve whose
+// available amount is none is not drawn on. Throws MontantHorsLimite when a
+// draw needs a half that is no amount or takes it out of the range.
+Tirage TireSurReserve(Montant nouveauSolde, const std::string& paire, RegleTirage regle);
 
 // The halves of a pair: its first and its last kLargeurMoitie characters.
 std::string PremierDePaire(const std::string& paire);

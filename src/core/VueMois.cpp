@@ -26,18 +26,12 @@ bool MemeNom(const std::string& a, const std::string& b) { return Majuscules(a) 
 
 std::vector<std::int64_t> ChargeLignesRubrique(Module1& m, const std::string& rubrique) {
     std::vector<std::int64_t> ids;
-    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
-        tab->clear();
+    m.Lignes.clear();
     try {
         auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
         for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
             if (!MemeNom(table.Text("Rubriques"), rubrique)) continue;
-            m.TabRubriques.push_back(table.Text("Rubriques"));
-            m.TabLibelle.push_back(table.Text("Libelle"));
-            m.TabNumCheque.push_back(table.Text("NumCheque"));
-            m.TabPrix.push_back(table.Text("Prix"));
-            m.TabDate.push_back(table.Text("Date"));
-            m.TabPoste.push_back(table.Text("Poste"));
+            m.Lignes.push_back(LitLigne(table));
             ids.push_back(table.RowId());
         }
     } catch (const db::Error&) {

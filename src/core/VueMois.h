@@ -30,7 +30,7 @@ inline bool TotalMontre(double total) { return !(total <= 0); }
 // Two category names or labels equal without regard to letter case.
 bool MemeNom(const std::string& a, const std::string& b);
 
-// Loads into the month-row arrays the rows of month NomDuMois whose category is
+// Loads into Lignes the rows of month NomDuMois whose category is
 // rubrique (letter case aside), in table order, and sets NbEnreg. Returns the
 // stored identity of each row, so that the one picked can be found again. A
 // month that cannot be read gives the rows found so far.

@@ -1,16 +1,17 @@
-// The amounts of a direct debit or a forecast, and their creation,
-// modification and erasure in the month in progress.
+// The amounts of a direct debit or a forecast as their wizards write them
+// (their writes are tested with the other writes, EcrituresTest).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "core/Echeance.h"
+#include "core/TableMois.h"
 #include "harness/MonthRecords.h"
-#include "harness/ProgramFolder.h"
 
-using namespace harness;
+using harness::Separator;
 
 namespace {
 
@@ -124,105 +125,4 @@ TEST(Echeance, PrixModifie) {
     }
 }
 
-// An account FAMILLE of 2026 open on December, whose month holds a cheque, a
-// free row and a direct debit.
-struct Compte {
-    Compte() {
-        folder.setLanguage("Français");
-        m.DossierDonnees = folder.path();
-        m.LireLangue();
-        fichier = folder.createAccount("FAMILLE", "SECRET", 2026);
-        m.NomFichierCompte = "FAMILLE2026.kad";
-        m.BaseCompte = db::Database::open(fichier);
-        m.NumMois = 12;
-        fillTable(fichier, "Decembre",
-                  {payment("MAISON", "LOYER", "1", "650") + Record{{"Reste", "1000"}},
-                   payment("0", "0", "0", "0", "0", "0"),
-                   payment("ASSURANCES", "MUTUELLE", "PRELEVEMENT", "45.5" + k30 + " 546", "10/12/2026", "P")});
-    }
-    ~Compte() {
-        m.FermeTable();
-        m.BaseCompte.reset();
-    }
-    std::vector<Record> decembre() const { return harness::rows(fichier, "Decembre"); }
-    // The stored identity and the payment lane of record n (from 0).
-    std::int64_t id(int n) const {
-        db::Recordset rs(*m.BaseCompte, db::Selection{"Decembre", {}});
-        rs.MoveFirst();
-        for (int i = 0; i < n; ++i) rs.MoveNext();
-        return rs.RowId();
-    }
-    static quenza::LignePaiement lane(const Record& r) {
-        return {r.at("Rubriques"), r.at("Libelle"), r.at("NumCheque"), r.at("Prix"), r.at("Date"), r.at("Poste")};
-    }
-
-    harness::ProgramFolder folder;
-    quenza::Module1 m;
-    std::string fichier;
-};
-
-const quenza::LignePaiement kNouvelle{"ENERGIE", "GAZ", "PRELEVEMENT", "30" + k30 + " 360", "01/12/2026", "P"};
-
 }  // namespace
-
-// A new direct debit takes the first free row, then a new record.
-TEST(Echeance, EnregistreEcheance) {
-    Compte c;
-    quenza::EnregistreEcheance(c.m, kNouvelle);
-    auto rows = c.decembre();
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(Compte::lane(rows[1]).voie(), kNouvelle.voie());
-    EXPECT_EQ(rows[0].at("Libelle"), "LOYER");
-    EXPECT_EQ(rows[2].at("Libelle"), "MUTUELLE");
-
-    quenza::EnregistreEcheance(c.m, kNouvelle);
-    rows = c.decembre();
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(Compte::lane(rows[3]).voie(), kNouvelle.voie());
-}
-
-// The chosen record rewritten or made free; nothing written when it is gone
-// or holds another row than the one chosen.
-TEST(Echeance, ModifieEtEfface) {
-    const quenza::Voie voie = {{"Libelle", "MUTUELLE SANTE"}, {"Prix", "50" + std::string(20, ' ') + " 500"},
-                               {"Date", "15/12/2026"}};
-    {
-        Compte c;
-        const auto choisi = Compte::lane(c.decembre()[2]);
-        ASSERT_TRUE(quenza::ModifieEcheance(c.m, c.id(2), choisi, voie));
-        const auto rows = c.decembre();
-        EXPECT_EQ(Compte::lane(rows[2]).voie(),
-                  (quenza::LignePaiement{"ASSURANCES", "MUTUELLE SANTE", "PRELEVEMENT",
-                                         "50" + std::string(20, ' ') + " 500", "15/12/2026", "P"}
-                       .voie()));
-        EXPECT_EQ(rows[0].at("Libelle"), "LOYER");
-    }
-    {
-        Compte c;
-        ASSERT_TRUE(quenza::EffaceEcheance(c.m, c.id(2), Compte::lane(c.decembre()[2])));
-        EXPECT_EQ(Compte::lane(c.decembre()[2]).voie(), quenza::LignePaiement::Libre().voie());
-    }
-    {
-        Compte c;
-        const auto choisi = Compte::lane(c.decembre()[2]);
-        auto autre = choisi;
-        autre.Prix = "45.5" + k30 + " 500";
-        const std::int64_t id = c.id(2);
-        const std::string avant = readBytes(c.fichier);
-        EXPECT_FALSE(quenza::ModifieEcheance(c.m, id, autre, voie));
-        EXPECT_FALSE(quenza::EffaceEcheance(c.m, 0, choisi));
-        EXPECT_FALSE(quenza::EffaceEcheance(c.m, id + 100, choisi));
-        EXPECT_EQ(readBytes(c.fichier), avant);
-    }
-}
-
-// A write the database refuses: the file as it was.
-TEST(Echeance, FailureLeavesTheFileAsItWas) {
-    Compte c;
-    c.m.BaseCompte->exec(
-        "CREATE TRIGGER refus BEFORE UPDATE ON Decembre BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    const std::string avant = readBytes(c.fichier);
-    EXPECT_THROW(quenza::EnregistreEcheance(c.m, kNouvelle), db::Error);
-    EXPECT_THROW(quenza::EffaceEcheance(c.m, c.id(2), Compte::lane(c.decembre()[2])), db::Error);
-    EXPECT_EQ(readBytes(c.fichier), avant);
-}

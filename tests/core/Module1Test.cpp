@@ -64,17 +64,16 @@ TEST_F(Module1, LireMoisLoadsRowsHeaderReserveAndIncome) {
     EXPECT_EQ(m.Reserve1, "50");
     EXPECT_EQ(m.Reserve2, "50               200");
     EXPECT_EQ(m.Reserve3, "01/03/2026");
-    ASSERT_EQ(m.TabRubriques.size(), 5u);
-    // row 0 is free: "0" in all six arrays, whatever its other columns hold
-    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
-        EXPECT_EQ((*tab)[0], "0");
-    EXPECT_EQ(m.TabRubriques[1], "VOITURE");
-    EXPECT_EQ(m.TabLibelle[1], "ESSENCE");
-    EXPECT_EQ(m.TabPrix[2], "500" + std::string(30, ' ') + "6000");
-    EXPECT_EQ(m.TabPoste[2], "P");
-    EXPECT_EQ(m.TabRubriques[3], "0");  // blanks around 0 still make a free row
-    EXPECT_EQ(m.TabLibelle[3], "0");
-    EXPECT_EQ(m.TabRubriques[4], "");   // element NbEnreg stays empty
+    ASSERT_EQ(m.Lignes.size(), 5u);
+    // row 0 is free: "0" in all six columns, whatever its other columns hold
+    EXPECT_EQ(m.Lignes[0], quenza::LigneMois::Libre());
+    EXPECT_EQ(m.Lignes[1].Rubriques, "VOITURE");
+    EXPECT_EQ(m.Lignes[1].Libelle, "ESSENCE");
+    EXPECT_EQ(m.Lignes[2].Prix, "500" + std::string(30, ' ') + "6000");
+    EXPECT_EQ(m.Lignes[2].Poste, "P");
+    EXPECT_EQ(m.Lignes[3].Rubriques, "0");  // blanks around 0 still make a free row
+    EXPECT_EQ(m.Lignes[3].Libelle, "0");
+    EXPECT_EQ(m.Lignes[4].Rubriques, "");   // element NbEnreg stays empty
 }
 
 TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
@@ -87,7 +86,7 @@ TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
     fill("Avril", {});
     m.LireMois("Avril");
     EXPECT_EQ(m.NbEnreg, 0);
-    EXPECT_EQ(m.TabRubriques.size(), 1u);
+    EXPECT_EQ(m.Lignes.size(), 1u);
     EXPECT_EQ(m.RevenuMois, 0);
     EXPECT_EQ(m.ResteCompte, "KEEP");
     EXPECT_EQ(m.ValPrecedent, 7);
@@ -102,8 +101,8 @@ TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
     EXPECT_EQ(m.Reserve1, "77");
     EXPECT_EQ(m.Reserve2, "R2");
     EXPECT_EQ(m.Reserve3, "R3");
-    EXPECT_EQ(m.TabRubriques[0], "");  // Rubriques without a value: an occupied row with no category
-    EXPECT_EQ(m.TabLibelle[0], "L");
+    EXPECT_EQ(m.Lignes[0].Rubriques, "");  // Rubriques without a value: an occupied row with no category
+    EXPECT_EQ(m.Lignes[0].Libelle, "L");
 
     // a table that does not exist changes nothing but the counts
     m.LireMois("Inconnu");
@@ -114,7 +113,7 @@ TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
 
 // Each reading writes over the rows the reading before left: a field without
 // a value reads "", a free row "0" everywhere, and rows past the month's end
-// are gone, whatever the arrays held and however long each one was.
+// are gone, whatever the rows held.
 TEST_F(Module1, LireMoisWritesOverWhatTheMonthReadBeforeLeft) {
     const std::string longue = "UN LIBELLE BIEN PLUS LONG QUE QUINZE";
     fill("Mars", {R{"0", "0", "0", "0", "0", "AUTO", longue, "1234", "10" + std::string(20, ' ') + "20", "01/03", "P"},
@@ -122,25 +121,28 @@ TEST_F(Module1, LireMoisWritesOverWhatTheMonthReadBeforeLeft) {
                   R{"0", "0", "0", "0", "0", "LOISIRS", longue, "1236", "40", "03/03", "X"}});
     fill("Avril", {R{"0", "0", "0", "0", "0", "0", "A", "B", "C", "D", "E"},
                    R{"0", "0", "0", "0", "0", "AUTO", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}});
+    // One column of the rows loaded.
+    const auto colonne = [this](std::string quenza::LigneMois::*champ) {
+        std::vector<std::string> valeurs;
+        for (const auto& ligne : m.Lignes) valeurs.push_back(ligne.*champ);
+        return valeurs;
+    };
     m.LireMois("Mars");
-    m.TabPoste.push_back("EN TROP");  // arrays of unequal lengths, as a screen may leave them
+    m.Lignes.push_back({"EN", "TROP", "EN", "TROP", "EN", "TROP"});  // a row a screen appended
     m.LireMois("Avril");
     EXPECT_EQ(m.NbEnreg, 2);
-    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste}) {
-        ASSERT_EQ(tab->size(), 3u);
-        EXPECT_EQ((*tab)[0], "0");
-        EXPECT_EQ((*tab)[2], "");
-    }
-    EXPECT_EQ(m.TabRubriques[1], "AUTO");
-    for (auto* tab : {&m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste}) EXPECT_EQ((*tab)[1], "");
+    ASSERT_EQ(m.Lignes.size(), 3u);
+    EXPECT_EQ(m.Lignes[0], quenza::LigneMois::Libre());
+    EXPECT_EQ(m.Lignes[1], (quenza::LigneMois{"AUTO", "", "", "", "", ""}));
+    EXPECT_EQ(m.Lignes[2], quenza::LigneMois{});
 
     m.LireMois("Mars");
     EXPECT_EQ(m.NbEnreg, 3);
-    EXPECT_EQ(m.TabLibelle, (std::vector<std::string>{longue, longue, longue, ""}));
-    EXPECT_EQ(m.TabPrix[0], "10" + std::string(20, ' ') + "20");
-    EXPECT_EQ(m.TabRubriques, (std::vector<std::string>{"AUTO", "MAISON", "LOISIRS", ""}));
+    EXPECT_EQ(colonne(&quenza::LigneMois::Libelle), (std::vector<std::string>{longue, longue, longue, ""}));
+    EXPECT_EQ(m.Lignes[0].Prix, "10" + std::string(20, ' ') + "20");
+    EXPECT_EQ(colonne(&quenza::LigneMois::Rubriques), (std::vector<std::string>{"AUTO", "MAISON", "LOISIRS", ""}));
     m.LireMois("Inconnu");
-    EXPECT_EQ(m.TabLibelle, std::vector<std::string>{""});
+    EXPECT_EQ(colonne(&quenza::LigneMois::Libelle), std::vector<std::string>{""});
 }
 
 TEST_F(Module1, ChargeRubriquesFollowsTheLanguage) {
@@ -181,7 +183,7 @@ TEST_F(Module1, FreeRowReuseFromTheTopOrAppend) {
     fill("Juin", {R{"0", "0", "100", "0", "0", "LOYER", "A", "1", "1", "D", "X"},
                   R{"0", "0", "0", "0", "0", " 0 ", "0", "0", "0", "0", "0"},
                   R{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}});
-    const quenza::LignePaiement p{"AUTO", "ESSENCE", "CARTE", "40", "02/06", "C"};
+    const quenza::LigneMois p{"AUTO", "ESSENCE", "CARTE", "40", "02/06", "C"};
     {
         db::Recordset rs(*m.BaseCompte, {"Juin", {}});
         quenza::EcritPaiement(rs, p, false);  // record 2 is the first free one

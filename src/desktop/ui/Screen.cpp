@@ -168,6 +168,26 @@ QString Screen::InputBox(const QString& prompt, const QString& title, const QStr
 }
 
 namespace {
+const Texte kPasUnMontant{"« %1 » n'est pas un montant : tapez-le à nouveau.",
+                          "\"%1\" is not an amount: type it again."};
+}  // namespace
+
+quenza::MontantTape Screen::MontantSaisi(QLineEdit* box) {
+    const QString tape = box->text();
+    const quenza::MontantTape lu = quenza::LitMontantTape(S(tape));
+    using E = quenza::MontantTape::Etat;
+    if (lu.etat == E::Illisible || lu.etat == E::HorsLimite) {
+        MsgBox(lu.etat == E::Illisible ? T(kPasUnMontant).arg(tape.trimmed()) : T(kMontantTropGrand),
+               vbOKOnly | vbExclamation);
+        box->setText(tape);
+        box->show();
+        box->selectAll();
+        box->setFocus();
+    }
+    return lu;
+}
+
+namespace {
 const Texte kImpressionRatee{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
 const Texte kFichierPdfFerme{"le fichier ne peut pas être écrit ", "the file cannot be written "};
 const Texte kImprimanteMuette{"l'imprimante ne répond pas ", "the printer does not answer "};
@@ -221,6 +241,8 @@ void Screen::ErreurBase(const db::Error& e, const Texte& debut) {
     m.FermeTable();
     MsgBox(T(debut) + QString::number(e.code()) + " " + QString::fromUtf8(e.what()), vbOKOnly | vbCritical);
 }
+
+void Screen::RefusMontant() { MsgBox(T(kMontantTropGrand), vbOKOnly | vbExclamation); }
 
 void Screen::EchecEcriture(const QString& message, int style, const std::function<void()>& recharge) {
     m.FermeTable();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/db/Database.h"
+#include "core/Montant.h"
 #include "desktop/ui/App.h"
 #include "desktop/ui/Controls.h"
 
@@ -33,6 +34,15 @@ struct Texte {
 
 // The start of the message of a database error (Screen::ErreurBase).
 inline constexpr Texte kErreurDeLaBase{"Erreur de la base ", "Database error "};
+// The refusal of a typed amount past the limit of amounts (Screen::RefusMontant).
+inline constexpr Texte kMontantTropGrand{"Ce montant est trop grand pour être enregistré : tapez un autre montant.",
+                                         "This amount is too large to be recorded: type another amount."};
+
+// A write refused because an amount it reads is none, or a figure it computes
+// would go past the limit of an amount (quenza::MontantHorsLimite).
+inline constexpr Texte kHorsLimite{
+    "Un montant du compte n'est pas lisible ou dépasserait la limite d'un montant : rien n'a été enregistré.",
+    "An amount of the account cannot be read or would go past the limit of an amount: nothing was recorded."};
 
 // Twips to pixels at 100 % (15 twips to the pixel).
 constexpr double kTwipsParPixel = 15.0;
@@ -121,6 +131,9 @@ protected:
     // message shows `debut` (by default "Erreur de la base " / "Database
     // error "), the error's code and its text.
     void ErreurBase(const db::Error& e, const Texte& debut = kErreurDeLaBase);
+    // A typed amount past the limit of amounts, refused at its step or by the
+    // write (quenza::MontantTropGrand): the one message that says so.
+    void RefusMontant();
     // The end of a write that failed: the record set is closed, the message is
     // shown, then `recharge` puts the screen back in its first state.
     void EchecEcriture(const QString& message, int style, const std::function<void()>& recharge);
@@ -129,6 +142,12 @@ protected:
     // element, the empty last one included, as they are with Casse::TellesQuelles.
     enum class Casse { Majuscules, TellesQuelles };
     void RemplitRubriques(QListWidget* liste, Casse casse = Casse::Majuscules);
+    // The amount typed into box, read whole (quenza::LitMontantTape). A text
+    // that is no number is refused with a message that shows what was typed, a
+    // number past the limit of an amount with the one message of RefusMontant;
+    // either way the box keeps the text, shown and selected, with the focus. A
+    // blank box comes back Vide without a message: its step's rule decides.
+    quenza::MontantTape MontantSaisi(QLineEdit* box);
     // The entry is complete and waits for its confirmation: the keyboard focus
     // goes to button `bouton` of `barre` (shown and enabled), which Enter and
     // Space then press.

@@ -145,16 +145,17 @@ void RubriqueVoir::Travail_Suite() {
     const int position = LitPosition();
     const std::string nouveau = quenza::Majuscules(Text1->text().toStdString());
     m.ChargeRubriques();
-    Ecrit([&](db::Database& base) {
-        quenza::RenommeRubrique(base, TableRubriques(), m.ListeRubriques, static_cast<int>(m.NbRubriques), position,
-                                nouveau);
+    Ecrit([&](quenza::EcrituresCompte& ecritures) {
+        ecritures.RenommeRubrique(TableRubriques(), m.ListeRubriques, static_cast<int>(m.NbRubriques), position,
+                                  nouveau);
     });
 }
 
-void RubriqueVoir::Ecrit(const std::function<void(db::Database&)>& ecriture) {
+void RubriqueVoir::Ecrit(const std::function<void(quenza::EcrituresCompte&)>& ecriture) {
     m.FermeTable();
     try {
-        ecriture(m.BaseOuverte());
+        quenza::EcrituresCompte ecritures(m.BaseOuverte());
+        ecriture(ecritures);
     } catch (const db::Error& e) {
         ErreurBase(e);
     }
@@ -169,7 +170,9 @@ void RubriqueVoir::text3_KeyPress() {
         return;
     }
     Text3->hide();
-    Ecrit([&](db::Database& base) { quenza::AjouteRubrique(base, TableRubriques(), Text3->text().toStdString()); });
+    Ecrit([&](quenza::EcrituresCompte& ecritures) {
+        ecritures.AjouteRubrique(TableRubriques(), Text3->text().toStdString());
+    });
 }
 
 void RubriqueVoir::List2_Click() {
@@ -179,7 +182,7 @@ void RubriqueVoir::List2_Click() {
 
 void RubriqueVoir::Efface() {
     const int position = LitPosition();
-    Ecrit([&](db::Database& base) { quenza::EffaceRubrique(base, TableRubriques(), position); });
+    Ecrit([&](quenza::EcrituresCompte& ecritures) { ecritures.EffaceRubrique(TableRubriques(), position); });
 }
 
 void RubriqueVoir::Command2() { OuvreEcran("MenuQuenza"); }

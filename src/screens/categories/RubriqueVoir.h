@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <functional>
 
+#include "core/Ecritures.h"
 #include "desktop/ui/Controls.h"
 #include "desktop/ui/Screen.h"
 
@@ -18,7 +19,7 @@ private:
     void Efface();
     // Runs a write of the category list on the open account, tells a database
     // error, and starts the screen over.
-    void Ecrit(const std::function<void(db::Database&)>& ecriture);
+    void Ecrit(const std::function<void(quenza::EcrituresCompte&)>& ecriture);
     void Travail_Load();
     void List1_Click();
     void List2_Click();

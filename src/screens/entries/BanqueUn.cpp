@@ -18,8 +18,6 @@ const Texte kDepot{"DEPOS", "DEPOSIT"};
 const Texte kMontant{"MONTANT", "GOING UP"};
 const Texte kZero{"L'intitulé \"0\" n'est pas accepté : tapez un autre intitulé.",
                   "The title \"0\" is not accepted: type another title."};
-const Texte kTropGrand{"Ce montant est trop grand pour être enregistré : tapez un autre montant.",
-                       "This amount is too large to be recorded: type another amount."};
 const Texte kEchec{"L'entrée n'a pas pu être enregistrée : rien n'a été modifié dans le compte.",
                    "The entry could not be recorded: nothing was changed in the account."};
 
@@ -106,14 +104,9 @@ void BanqueUn::Text2_KeyPress() {
         OuvreEcran("MoisEnCours");
         return;
     }
-    // Past the limit of an amount: the amount step again.
-    if (!quenza::MontantDansLimite(quenza::LitMontant(Text2->text().toStdString()))) {
-        MsgBox(T(kTropGrand), ui::vbOKOnly | ui::vbExclamation);
-        Text2->show();
-        Text2->selectAll();
-        Text2->setFocus();
-        return;
-    }
+    // No number, or past the limit of an amount: the amount step again.
+    const quenza::MontantTape lu = MontantSaisi(Text2);
+    if (!lu.lu()) return;
     Label6->setText(QString());
     Travail();
     AttendConfirmation(Toolbar1, 1);
@@ -125,7 +118,7 @@ void BanqueUn::Travail() {
     Toolbar1->setButtonEnabled(3, false);
     Label4->show();
     Label5->show();
-    const double montant = quenza::LitMontant(Text2->text().toStdString());
+    const quenza::Montant montant = quenza::LitMontantTape(Text2->text().toStdString()).montant;
     Label5->setText(Q(quenza::FormatPattern(montant, "### ### ### ##00.00  €")));
     Label4->setText(Text1->text().toUpper());
     Label2->setText(LigneCompte());
@@ -135,16 +128,18 @@ void BanqueUn::Travail() {
 
 // The save: the income slot and the balance of record 1, written together.
 void BanqueUn::Command2_Click() {
-    const std::string texteMontant = quenza::PointDecimal(quenza::Trim(Text2->text().toStdString()));
-    const double montant = quenza::ValeurTexte(texteMontant);
     const std::string libelle = Text1->text().toUpper().toStdString();
     m.NomMois(m.NumMois);
-    const std::string reste =
-        quenza::TexteNombreTrim(quenza::ArrondiCentimes(quenza::LitMontant(m.ResteCompte) + montant));
     m.FermeTable();
     try {
-        quenza::EnregistreRevenu(m.BaseOuverte(), m.NomDuMois, libelle, texteMontant, reste);
-        m.ResteCompte = reste;
+        m.ResteCompte = quenza::EcrituresCompte(m.BaseOuverte())
+                            .EnregistreRevenu(m.NomDuMois, libelle, Text2->text().toStdString(), m.ResteCompte);
+    } catch (const quenza::MontantTropGrand&) {
+        RefusMontant();
+    } catch (const quenza::MontantHorsLimite&) {
+        // A balance that is no amount, or that the income would take past the
+        // limit of an amount, is never written.
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
     } catch (const db::Error&) {
         MsgBox(T(kEchec), ui::vbOKOnly | ui::vbExclamation);
     }

@@ -22,8 +22,6 @@ const Texte kInvites[4] = {{"Libellé", "Drawn"}, {"NUMERO OU CARTE", "NUMBER OR
 const Texte kRubriqueInconnue{"La rubrique choisie n'est pas dans la liste des rubriques : rien n'a été enregistré.",
                               "The chosen category is not in the category list: nothing was recorded."};
 const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
-const Texte kTropGrand{"Ce montant est trop grand pour être enregistré : tapez un autre montant.",
-                       "This amount is too large to be recorded: type another amount."};
 const Texte kEchec{"Le paiement n'a pas pu être enregistré : rien n'a été modifié dans le compte.",
                    "The payment could not be recorded: nothing was changed in the account."};
 
@@ -132,15 +130,11 @@ void EnregisUn::Saisie(int box) {
             Label7->setText(T(kInvites[box + 1]));
             break;
         case 2: {
-            const double montant = quenza::LitMontant(texte.toUpper().toStdString());
-            // Past the limit of an amount: the amount step again.
-            if (!quenza::MontantDansLimite(montant)) {
-                MsgBox(T(kTropGrand), ui::vbOKOnly | ui::vbExclamation);
-                Text[2]->selectAll();
-                Text[2]->setFocus();
-                break;
-            }
-            Label5[2]->setText(QString::fromStdString(quenza::FormatMontant(montant)));
+            // No number, or past the limit of an amount: the amount step again.
+            // Blanks alone are an amount of 0, as an empty text is elsewhere.
+            const quenza::MontantTape lu = MontantSaisi(Text[2]);
+            if (!lu.lu() && lu.etat != quenza::MontantTape::Etat::Vide) break;
+            Label5[2]->setText(QString::fromStdString(quenza::FormatMontant(lu.montant)));
             Text[2]->hide();
             Text[3]->setText(QString::fromStdString(m.DateDuJour()));
             EtapeSuivante(nullptr, Text[3]);
@@ -187,7 +181,7 @@ void EnregisUn::Command1() {
     const auto choix = quenza::LireChoixRubrique(m.Fichier("Lire.ruv"));
     m.NomMois(m.NumMois);
 
-    quenza::LignePaiement ligne;
+    quenza::LigneMois ligne;
     // A payment is never filed under a category the list does not hold.
     ligne.Rubriques = quenza::RubriqueDuChoix(choix, m.ListeRubriques);
     if (ligne.Rubriques.empty()) {
@@ -202,9 +196,14 @@ void EnregisUn::Command1() {
 
     m.FermeTable();
     try {
-        const quenza::SoldeReserve fin = quenza::EnregistrePaiement(m.BaseOuverte(), m.NomDuMois, ligne, m.ResteCompte);
+        const quenza::SoldeReserve fin =
+            quenza::EcrituresCompte(m.BaseOuverte()).EnregistrePaiement(m.NomDuMois, ligne, m.ResteCompte);
         m.ResteCompte = fin.Reste;
         m.Reserve2 = fin.PaireReserve;
+    } catch (const quenza::MontantTropGrand&) {
+        RefusMontant();
+    } catch (const quenza::MontantHorsLimite&) {
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
     } catch (const db::Error&) {
         MsgBox(T(kEchec), ui::vbOKOnly | ui::vbExclamation);
     }

@@ -26,8 +26,6 @@ const Texte kDisparu{"Ce paiement a été changé ou effacé entre-temps. Choisi
 const Texte kRubriqueInconnue{"La rubrique choisie n'est pas dans la liste des rubriques : rien n'a été enregistré.",
                               "The chosen category is not in the category list: nothing was recorded."};
 const Texte kNonEcrit{"Le fichier n'a pas pu être écrit : ", "The file could not be written: "};
-const Texte kTropGrand{"Ce montant est trop grand pour être enregistré : tapez un autre montant.",
-                       "This amount is too large to be recorded: type another amount."};
 const Texte kEchec{"Le mois n'a pas pu être modifié : ", "The month could not be changed: "};
 
 const char* const kModif = "Modif.ruv";
@@ -124,8 +122,7 @@ void ModifCheque::List1_Click() {
 
 void ModifCheque::ChargeLignes(const std::string& rubrique) {
     ids_ = ChargeLignesRubrique(m, rubrique);
-    for (auto* tab : {&m.TabRubriques, &m.TabLibelle, &m.TabNumCheque, &m.TabPrix, &m.TabDate, &m.TabPoste})
-        tab->push_back(std::string());
+    m.Lignes.emplace_back();
 }
 
 void ModifCheque::AfficheCompte() {
@@ -162,13 +159,13 @@ void ModifCheque::Travail_Load() {
     Grid1->show();
     int ligne = 0;
     for (std::size_t i = 0; i < ids_.size(); ++i) {
-        const std::string poste = Trim(m.TabPoste[i].substr(0, 1));
+        const std::string poste = Trim(m.Lignes[i].Poste.substr(0, 1));
         if (poste != "X" && poste != "C") continue;
         ++ligne;
         Grid1->setRows(ligne + 2);
-        Grid1->setTextMatrix(ligne, 0, Q(m.TabLibelle[i]), ui::FlexGrid::Left);
+        Grid1->setTextMatrix(ligne, 0, Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
         Grid1->setTextMatrix(ligne, 1, QString::number(i + 1), ui::FlexGrid::Centre);
-        Grid1->setTextMatrix(ligne, 2, Q(FormatMontant(PremierMontant(m.TabPrix[i]), " € ")), ui::FlexGrid::Right);
+        Grid1->setTextMatrix(ligne, 2, Q(FormatMontant(PremierMontant(m.Lignes[i].Prix), " € ")), ui::FlexGrid::Right);
     }
     if (ligne == 0) Lire();
 }
@@ -192,8 +189,8 @@ void ModifCheque::Grid1_Click() {
         LigneDisparue();
         return;
     }
-    choisi_ = {id, {m.TabRubriques[i], m.TabLibelle[i], m.TabNumCheque[i], m.TabPrix[i], m.TabDate[i], m.TabPoste[i]}};
-    const LignePaiement& ligne = choisi_.ligne;
+    choisi_ = {id, m.Lignes[i]};
+    const LigneMois& ligne = choisi_.ligne;
     AfficheCompte();
     Label2[5]->setText(Q(ligne.Libelle));
     Label2[5]->show();
@@ -252,13 +249,10 @@ void ModifCheque::Text2_KeyPress() {
 }
 
 void ModifCheque::text3_KeyPress() {
-    // Past the limit of an amount (an older file may hold one): the amount step again.
-    if (!MontantDansLimite(LitMontant(PointDecimal(Trim(S(Text3->text())))))) {
-        MsgBox(T(kTropGrand), ui::vbOKOnly | ui::vbExclamation);
-        Text3->selectAll();
-        Text3->setFocus();
-        return;
-    }
+    // No number, or past the limit of an amount (an older file may hold one):
+    // the amount step again. A blank box goes on; the save then changes nothing.
+    const MontantTape lu = MontantSaisi(Text3);
+    if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
     Etape(Text3, Label3[2], Text3->text(), Label2[3], T(kEtapes[2]), Label3[3], Text4,
           Q(LireFicheCheque(m.Fichier(kModif)).numCheque));
 }
@@ -295,8 +289,7 @@ void ModifCheque::LigneDisparue() {
 // takes the balance below zero draws on the reserve by the modification's rule
 // (the amount still to set aside is left as it was).
 void ModifCheque::Command1() {
-    const std::string montantTexte = PointDecimal(Trim(S(Text3->text())));
-    if (ValeurTexte(montantTexte) == 0 || Text4->text().isEmpty()) {
+    if (LitMontantTape(S(Text3->text())).montant.EstNul() || Text4->text().isEmpty()) {
         Lire();
         return;
     }
@@ -313,7 +306,7 @@ void ModifCheque::Command1() {
         return;
     }
     const PaiementModifie nouveau{rubrique, S(Text2->text()), S(Text4->text()), S(Text3->text()), S(Text5->text())};
-    Ecrit([&] { return ModifiePaiement(*m.BaseCompte, m.NomDuMois, choisi_, nouveau); });
+    Ecrit([&] { return EcrituresCompte(*m.BaseCompte).ModifiePaiement(m.NomDuMois, choisi_, nouveau); });
 }
 
 void ModifCheque::Ecrit(const std::function<bool()>& ecriture) {
@@ -321,6 +314,13 @@ void ModifCheque::Ecrit(const std::function<bool()>& ecriture) {
     bool fait = false;
     try {
         fait = ecriture();
+    } catch (const MontantTropGrand&) {
+        RefusMontant();
+        Lire();
+        return;
+    } catch (const MontantHorsLimite&) {
+        EchecEcriture(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation, [this] { Lire(); });
+        return;
     } catch (const db::Error& e) {
         EchecEcriture(T(kEchec) + Q(e.what()), ui::vbCritical, [this] { Lire(); });
         return;
@@ -350,7 +350,7 @@ void ModifCheque::Modification_Efface() {
         Lire();
         return;
     }
-    Ecrit([&] { return EffacePaiement(*m.BaseCompte, m.NomDuMois, choisi_); });
+    Ecrit([&] { return EcrituresCompte(*m.BaseCompte).EffacePaiement(m.NomDuMois, choisi_); });
 }
 
 QUENZA_SCREEN(ModifCheque)

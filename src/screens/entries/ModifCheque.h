@@ -66,5 +66,5 @@ private:
     // Stored identities of the chosen category's rows, in the order of the month-row arrays.
     std::vector<std::int64_t> ids_;
     // The picked payment: its record and its lane as read when it was picked.
-    quenza::PaiementChoisi choisi_;
+    quenza::LigneChoisie choisi_;
 };

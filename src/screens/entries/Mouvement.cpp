@@ -96,12 +96,12 @@ void Mouvement::Travail_Load() {
         Label8->setText(Q(m.NumCompteActif));
         int ligne = 1;
         for (std::size_t i = 0; i < lus.size(); ++i) {
-            if (Trim(m.TabLibelle[i]).empty()) continue;
-            Grid1->setTextMatrix(ligne, 0, Q(m.TabLibelle[i]), ui::FlexGrid::Left);
+            if (Trim(m.Lignes[i].Libelle).empty()) continue;
+            Grid1->setTextMatrix(ligne, 0, Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
             Grid1->setTextMatrix(ligne, 1, QString::number(i + 1), ui::FlexGrid::Centre);
-            Grid1->setTextMatrix(ligne, 3, Q(FormatMontant(LitMontantVue(m.TabPrix[i].substr(0, 13)), "")),
+            Grid1->setTextMatrix(ligne, 3, Q(FormatMontant(LitMontantVue(m.Lignes[i].Prix.substr(0, 13)), "")),
                                  ui::FlexGrid::Right);
-            Grid1->setTextMatrix(ligne, 2, Q(m.TabNumCheque[i]), ui::FlexGrid::Right);
+            Grid1->setTextMatrix(ligne, 2, Q(m.Lignes[i].NumCheque), ui::FlexGrid::Right);
             ids_.push_back(lus[i]);
             ++ligne;
             Grid1->setRows(ligne + 1);

@@ -71,7 +71,7 @@ void Transfert::Transfert_Load() {
     m.FermeTable();
     if (m.BaseCompte) {
         try {
-            deplace = DeplacePaiement(*m.BaseCompte, m.NomDuMois, m.IdPaiement, rubrique, libelle, cible.rubrique);
+            deplace = EcrituresCompte(*m.BaseCompte).DeplacePaiement(m.NomDuMois, m.IdPaiement, rubrique, libelle, cible.rubrique);
         } catch (const db::Error& e) {
             erreur = QString::fromStdString(e.what());
         }

@@ -62,11 +62,11 @@ LignesParRubrique LignesDuReleve(const quenza::Module1& m) {
     std::unordered_map<std::string_view, std::vector<std::size_t>> places;
     for (std::size_t c = 0; c < nbRubriques; ++c) places[m.ListeRubriques[c]].push_back(c);
     for (std::size_t k = 0; k < static_cast<std::size_t>(m.NbEnreg); ++k) {
-        const std::string& poste = m.TabPoste[k];
-        if ((!poste.empty() && poste.back() == 'R') || m.TabLibelle[k].empty()) continue;
-        const auto trouve = places.find(m.TabRubriques[k]);
+        const std::string& poste = m.Lignes[k].Poste;
+        if ((!poste.empty() && poste.back() == 'R') || m.Lignes[k].Libelle.empty()) continue;
+        const auto trouve = places.find(m.Lignes[k].Rubriques);
         if (trouve == places.end()) continue;
-        const double montant = quenza::MontantLigneVue(m.TabPrix[k]);
+        const double montant = quenza::MontantLigneVue(m.Lignes[k].Prix);
         for (std::size_t c : trouve->second) lignes[c].push_back({k, montant});
     }
     return lignes;
@@ -192,9 +192,9 @@ void CompteEncours::Travail_Load() {
         double totalRubrique = 0;
         for (const auto& [k, montant] : parRubrique[c]) {
             const int r = nouvelle();
-            g->setTextMatrix(r, 0, enRetrait(m.TabLibelle[k]), ui::FlexGrid::Left);
-            g->setTextMatrix(r, 1, enRetrait(m.TabNumCheque[k]), ui::FlexGrid::Right);
-            g->setTextMatrix(r, 2, enRetrait(m.TabDate[k]), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 0, enRetrait(m.Lignes[k].Libelle), ui::FlexGrid::Left);
+            g->setTextMatrix(r, 1, enRetrait(m.Lignes[k].NumCheque), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 2, enRetrait(m.Lignes[k].Date), ui::FlexGrid::Right);
             g->setTextMatrix(r, 3, quenza::FormatMontant(montant), ui::FlexGrid::Right);
             totalRubrique += montant;
         }
@@ -293,14 +293,14 @@ void CompteEncours::Imprim() {
         NumLigne += 2;
         double totalRubrique = 0;
         for (std::size_t k = 0; k < nbEnreg; ++k) {
-            const std::string& poste = m.TabPoste[k];
-            if (m.TabRubriques[k] != rubrique || (!poste.empty() && poste.back() == 'R') || m.TabLibelle[k].empty())
+            const std::string& poste = m.Lignes[k].Poste;
+            if (m.Lignes[k].Rubriques != rubrique || (!poste.empty() && poste.back() == 'R') || m.Lignes[k].Libelle.empty())
                 continue;
-            const std::string texte = quenza::Trim(quenza::PremierDePaire(m.TabPrix[k]));
+            const std::string texte = quenza::Trim(quenza::PremierDePaire(m.Lignes[k].Prix));
             const double montant = quenza::MontantNonFini(texte) ? std::nan("") : quenza::ValeurTexte(texte);
-            p.printLine({{5, QString::fromStdString(m.TabLibelle[k])},
-                         {35, QString::fromStdString(m.TabDate[k])},
-                         {60, QString::fromStdString(m.TabNumCheque[k])},
+            p.printLine({{5, QString::fromStdString(m.Lignes[k].Libelle)},
+                         {35, QString::fromStdString(m.Lignes[k].Date)},
+                         {60, QString::fromStdString(m.Lignes[k].NumCheque)},
                          {95, Montant(montant)}});
             totalRubrique += montant;
             ++NumLigne;

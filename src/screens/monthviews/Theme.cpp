@@ -1,5 +1,6 @@
 #include "screens/monthviews/Theme.h"
 
+#include "core/Montant.h"
 #include "core/Conventions.h"
 #include "core/HandOff.h"
 #include "core/VueMois.h"
@@ -31,12 +32,12 @@ const Texte kArchive{"Le fichier de l'année archivée ne peut pas être ouvert.
 const char* const kMotif = "### ### ### ##0.00 €";
 
 // The field of a loaded row that criterion code searches ("" for an unknown code).
-const std::string& Champ(const Module1& m, const std::string& code, std::size_t i) {
+const std::string& ChampDeLigne(const Module1& m, const std::string& code, std::size_t i) {
     static const std::string aucun;
-    if (code == "1") return m.TabNumCheque[i];
-    if (code == "2") return m.TabDate[i];
-    if (code == "3") return m.TabLibelle[i];
-    if (code == "4") return m.TabPrix[i];
+    if (code == "1") return m.Lignes[i].NumCheque;
+    if (code == "2") return m.Lignes[i].Date;
+    if (code == "3") return m.Lignes[i].Libelle;
+    if (code == "4") return m.Lignes[i].Prix;
     return aucun;
 }
 
@@ -131,10 +132,10 @@ void Theme::Travail_Load() {
         return;
     }
     m.LireMois(m.NomDuMois);
-    double total = 0;
+    Total total;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string& champ = Champ(m, critere.code, i);
+        const std::string& champ = ChampDeLigne(m, critere.code, i);
         if (champ.empty() || champ.find(texte) == std::string::npos) m.LigneVide(static_cast<int>(i));
     }
 
@@ -142,22 +143,22 @@ void Theme::Travail_Load() {
     g->setTextMatrix(2, 1, T(kMoisDe) + Q(Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
     Label8->setText(T(kCompte) + Q(m.NumCompteActif));
     for (std::size_t i = 0; i < n; ++i) {
-        if (Trim(m.TabLibelle[i]) == "0") continue;
-        const double montant = MontantLigneVue(m.TabPrix[i]);
+        if (Trim(m.Lignes[i].Libelle) == "0") continue;
+        const std::optional<Montant> montant = MontantPremier(m.Lignes[i].Prix);
         g->setRows(g->rows() + 1);
         int ligne = g->rows() - 1;
-        g->setTextMatrix(ligne, 0, Q(m.TabRubriques[i]), ui::FlexGrid::Centre);
+        g->setTextMatrix(ligne, 0, Q(m.Lignes[i].Rubriques), ui::FlexGrid::Centre);
         g->setRows(g->rows() + 1);
         ++ligne;
-        g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
-        g->setTextMatrix(ligne, 1, Q(m.TabNumCheque[i]), ui::FlexGrid::Right);
-        g->setTextMatrix(ligne, 2, Q(m.TabDate[i]), ui::FlexGrid::Right);
+        g->setTextMatrix(ligne, 0, "  " + Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
+        g->setTextMatrix(ligne, 1, Q(m.Lignes[i].NumCheque), ui::FlexGrid::Right);
+        g->setTextMatrix(ligne, 2, Q(m.Lignes[i].Date), ui::FlexGrid::Right);
         g->setTextMatrix(ligne, 3, Q(FormatPattern(montant, kMotif)), ui::FlexGrid::Right);
-        total += montant;
+        total.Ajoute(montant);
     }
     g->setRows(g->rows() + 2);
     g->setTextMatrix(g->rows() - 1, 0, T(kTotal), ui::FlexGrid::Left);
-    g->setTextMatrix(g->rows() - 1, 3, Q(FormatPattern(total, kMotif)), ui::FlexGrid::Right);
+    g->setTextMatrix(g->rows() - 1, 3, Q(FormatPattern(total.Valeur(), kMotif)), ui::FlexGrid::Right);
     g->show();
     Toolbar1->setButtonVisible(5, true);
 }

@@ -3,9 +3,11 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "core/Echeance.h"
+#include "core/Ecritures.h"
 
 using namespace quenza;
 
@@ -27,8 +29,6 @@ const Texte kNombreMois{"Nombre de Mois", "Number of Month"};
 const Texte kReste{"Reste à Regler ", "Remain to Adjust "};
 const Texte kDate{"Date (jj/mm/aaaa) ", "Date (mm/dd/yyyy) "};
 const Texte kDateSaisie{"Date (jj/mm/aaaa)  ", "Date (mm/dd/yyyy)  "};
-const Texte kTropGrand{"Ce montant est trop grand pour être enregistré. Tapez-le à nouveau.",
-                       "This amount is too large to be recorded. Type it again."};
 const Texte kSansNom{"Une rubrique vide ou nommée \"0\" ne peut pas être choisie : choisissez une autre rubrique.",
                     "A category that is empty or named \"0\" cannot be chosen: choose another category."};
 const Texte kFichier{"Le fichier d'échange \"Lire.ruv\" n'a pas pu être écrit ou lu. Choisissez la rubrique à nouveau.",
@@ -158,11 +158,16 @@ void EnregisPrelev::text1_KeyPress() {
     EtapeSuivante(Text1, Text2);
 }
 
-// An amount that does not fit its half of Prix once rounded is typed again.
+double EnregisPrelev::Mensuel() const { return LitMontantTape(S(Text2->text())).montant.EnDouble(); }
+
+// An amount that is no number, or that does not fit its half of Prix once
+// rounded, is typed again. An empty box is an amount of 0.
 void EnregisPrelev::Text2_KeyPress() {
-    const double mensuel = LitMontant(S(Text2->text()));
+    const MontantTape lu = MontantSaisi(Text2);
+    if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
+    const double mensuel = lu.montant.EnDouble();
     if (!TexteMensuel(mensuel, false)) {
-        MsgBox(T(kTropGrand), ui::vbExclamation);
+        RefusMontant();
         Text2->selectAll();
         Text2->setFocus();
         return;
@@ -174,9 +179,9 @@ void EnregisPrelev::Text2_KeyPress() {
 }
 
 void EnregisPrelev::text3_KeyPress() {
-    const auto echeance = FaitEcheance(LitMontant(S(Text2->text())), LitMontant(S(Text3->text())), false);
+    const auto echeance = FaitEcheance(Mensuel(), LitMontant(S(Text3->text())), false);
     if (!echeance) {
-        MsgBox(T(kTropGrand), ui::vbExclamation);
+        RefusMontant();
         Text3->selectAll();
         Text3->setFocus();
         return;
@@ -207,13 +212,7 @@ void EnregisPrelev::Command18_Click() {
         Travail_Load();
         return;
     }
-    const auto echeance = FaitEcheance(LitMontant(S(Text2->text())), LitMontant(S(Text3->text())), false);
-    if (!echeance) {
-        MsgBox(T(kTropGrand), ui::vbExclamation);
-        Travail_Load();
-        return;
-    }
-    LignePaiement ligne;
+    LigneMois ligne;
     ligne.Rubriques = m.ListeRubriques[static_cast<std::size_t>(position)];
     if (!NomRubriqueAcceptable(ligne.Rubriques)) {
         MsgBox(T(kSansNom), ui::vbExclamation);
@@ -222,12 +221,21 @@ void EnregisPrelev::Command18_Click() {
     }
     ligne.Libelle = Majuscules(S(Text1->text()));
     ligne.NumCheque = "PRELEVEMENT";
-    ligne.Prix = echeance->Prix();
     ligne.Date = S(Text4->text());
     ligne.Poste = "P";
 
     try {
-        EnregistreEcheance(m, ligne);
+        EcrituresCompte(m.BaseOuverte())
+            .EnregistreEcheance(NomTableMois(m.NumMois, m.Francais()), ligne, Mensuel(), LitMontant(S(Text3->text())),
+                                false);
+    } catch (const MontantTropGrand&) {
+        RefusMontant();
+        Travail_Load();
+        return;
+    } catch (const MontantHorsLimite&) {
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
+        Travail_Load();
+        return;
     } catch (const db::Error& e) {
         ErreurBase(e, kErreurBase);
         return;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/Echeance.h"
 #include "core/Ecritures.h"
 #include "core/TableMois.h"
@@ -27,8 +28,6 @@ const Texte kLignes[4] = {{"Reserve ", "Reserve "},
                           {"Date (jj/mm/yyyy) ", "Date (mm/dd/yyyy) "}};
 const Texte kResteAEncaisser{"Reste à Encaisser ", "Remain to Cash "};
 const Texte kDateTapee{"Date (jj/mm/yyyy)  ", "Date (mm/dd/yyyy)  "};
-const Texte kMontantTrop{"Ce montant est trop grand pour la réserve : tapez un autre montant.",
-                         "This amount is too large for the reserve: type another amount."};
 const Texte kTotalTrop{"Le total à mettre de côté est trop grand : tapez un autre nombre de mois.",
                        "The total to set aside is too large: type another number of months."};
 const Texte kCumulTrop{"Le montant déjà mis de côté ne peut pas être repris : rien n'a été modifié dans le compte.",
@@ -148,13 +147,11 @@ void EnregisReserve::Travail_Load() {
 
 // Step 1: the monthly amount.
 void EnregisReserve::Text1_KeyPress() {
-    const double montant = LitMontant(S(Text1->text()));
-    if (!MontantDansLimite(montant)) {
-        MsgBox(T(kMontantTrop), ui::vbOKOnly | ui::vbExclamation);
-        Text1->setFocus();
-        return;
-    }
-    Label6->setText(Q(FormatPattern(montant, kMotif)));
+    // No number, or past the limit of an amount: typed again. An empty box is
+    // an amount of 0.
+    const MontantTape lu = MontantSaisi(Text1);
+    if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
+    Label6->setText(Q(FormatPattern(lu.montant, kMotif)));
     // The proposal keeps the amount still to set aside: what is left divided by
     // the monthly amount stored; none without a current reserve.
     QString proposition;
@@ -170,7 +167,7 @@ void EnregisReserve::Text1_KeyPress() {
 // Step 2: the number of months.
 void EnregisReserve::Text2_KeyPress() {
     const double mois = LitMontant(S(Text2->text()));
-    const double montant = LitMontant(S(Text1->text()));
+    const double montant = LitMontantTape(S(Text1->text())).montant.EnDouble();
     if (!TotalMensualites(montant, mois)) {
         MsgBox(T(kTotalTrop), ui::vbOKOnly | ui::vbExclamation);
         Text2->setFocus();
@@ -198,32 +195,29 @@ void EnregisReserve::text3_KeyPress() {
 // has the whole total still to set aside.
 void EnregisReserve::Command18_Click() {
     m.NomMois(m.NumMois);
-    std::string montantReserve = Trim(S(Text1->text()));
-    std::replace(montantReserve.begin(), montantReserve.end(), ',', '.');
-    const double montant = ValeurTexte(montantReserve);
     const double mois = LitMontant(S(Text2->text()));
-    const std::optional<double> total = TotalMensualites(montant, mois);
-    if (!total) {
-        MsgBox(T(kTotalTrop), ui::vbOKOnly | ui::vbExclamation);
-        return;
-    }
-    const std::string dateReserve = S(Text3->text());
-
-    std::optional<std::string> paireReserve;
+    std::optional<ReserveEcrite> ecrite;
     m.FermeTable();
     try {
-        paireReserve = EnregistreReserve(m.BaseOuverte(), m.NomDuMois, montantReserve, *total, dateReserve);
+        ecrite = EcrituresCompte(m.BaseOuverte()).EnregistreReserve(m.NomDuMois, S(Text1->text()), mois, S(Text3->text()));
+    } catch (const MontantTropGrand& e) {
+        if (e.quoi() == MontantTropGrand::Total) MsgBox(T(kTotalTrop), ui::vbOKOnly | ui::vbExclamation);
+        else RefusMontant();
+        return;
+    } catch (const MontantHorsLimite&) {
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
+        return;
     } catch (const db::Error& e) {
         MsgBox(T(kErreurBase) + Q(e.what()), ui::vbOKOnly | ui::vbCritical);
         return;
     }
-    if (!paireReserve) {
+    if (!ecrite) {
         MsgBox(T(kCumulTrop), ui::vbOKOnly | ui::vbExclamation);
         return;
     }
-    m.Reserve1 = montantReserve;
-    m.Reserve2 = *paireReserve;
-    m.Reserve3 = dateReserve;
+    m.Reserve1 = ecrite->Reserve1;
+    m.Reserve2 = ecrite->Reserve2;
+    m.Reserve3 = ecrite->Reserve3;
     OuvreEcran("Reserve");
 }
 

@@ -5,6 +5,7 @@
 #include "core/Conventions.h"
 #include "core/Echeance.h"
 #include "core/HandOff.h"
+#include "core/Montant.h"
 #include "core/Zoom.h"
 
 using namespace quenza;
@@ -26,38 +27,10 @@ const ui::Texte kInvites[4] = {{"Libelle", "Drawn"},
                                {"DATE", "DATE"}};
 const ui::Texte kResumeMois{"Nombre de Mois", "Number of Month"};
 const ui::Texte kResumeDate{"Date", "Date"};
-const ui::Texte kPasNombre{"Le montant doit être un nombre.", "The amount must be a number."};
 // An amount that does not fit its half of the pair.
-const ui::Texte kTropLong{"Montant trop grand : chaque montant doit tenir en 15 caractères.",
-                          "Amount too large: each amount must fit in 15 characters."};
 // A hand-off file that could not be written, followed by its name.
 const ui::Texte kFichier{"Ce fichier n'a pas pu être écrit : ", "This file could not be written: "};
 
-// A typed amount: blanks allowed between the digits, "," or "." as the decimal
-// separator, an optional sign, an optional exponent ("E", an optional sign,
-// digits: the form in which a number may be proposed); nothing else.
-bool EstUnNombre(const std::string& texte) {
-    std::string t;
-    for (char c : texte)
-        if (c != ' ') t += c == ',' ? '.' : c;
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    int chiffres = 0, points = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') ++chiffres;
-        else if (t[i] == '.' && points == 0) ++points;
-        else break;
-    }
-    if (chiffres == 0) return false;
-    if (i == t.size()) return true;
-    if (t[i] != 'E' && t[i] != 'e') return false;
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    if (i == t.size()) return false;
-    for (; i < t.size(); ++i)
-        if (t[i] < '0' || t[i] > '9') return false;
-    return true;
-}
 
 }  // namespace
 
@@ -117,9 +90,7 @@ std::vector<ModifPlan::Enreg> ModifPlan::ChargeMois() {
         auto& table = m.OuvreTable(db::Selection{m.NomDuMois, {}});
         for (table.MoveFirst(); !table.EOF_(); table.MoveNext()) {
             if (mois.empty()) m.ResteCompte = table.Text("Reste");
-            mois.push_back({table.RowId(),
-                            {table.Text("Rubriques"), table.Text("Libelle"), table.Text("NumCheque"),
-                             table.Text("Prix"), table.Text("Date"), table.Text("Poste")}});
+            mois.push_back({table.RowId(), LitLigne(table)});
         }
     } catch (const db::Error&) {
         // a month that cannot be read lists what was read so far
@@ -131,7 +102,7 @@ std::vector<ModifPlan::Enreg> ModifPlan::ChargeMois() {
 
 // The row's kind: the first character of its Poste, blanks removed. A free
 // record (category "0") is of no kind, whatever its other columns hold.
-bool ModifPlan::EstDeLaSorte(const LignePaiement& l) const {
+bool ModifPlan::EstDeLaSorte(const LigneMois& l) const {
     const std::string p = Trim(l.Poste);
     return !p.empty() && p[0] == poste_ && Trim(l.Rubriques) != "0";
 }
@@ -177,11 +148,13 @@ void ModifPlan::Lire() {
     ids_.clear();
     int position = -1;  // among the month's rows of the kind, listed or not
     for (std::size_t i = 0; i < mois.size(); ++i) {
-        const LignePaiement& l = mois[i].ligne;
+        const LigneMois& l = mois[i].ligne;
         if (!EstDeLaSorte(l)) continue;
         ++position;
-        const double montant = PremierMontant(Trim(l.Prix));
-        if (!(montant > 0)) continue;
+        // A row whose amount is no amount is listed too, without a figure: the
+        // roll-over refuses it, and it is mended or erased here.
+        const std::optional<Montant> montant = MontantPremier(Trim(l.Prix));
+        if (montant && !(*montant > Montant())) continue;
         numeros_.push_back(static_cast<int>(i) + 1);
         positions_.push_back(position);
         ids_.push_back(mois[i].id);
@@ -230,13 +203,13 @@ void ModifPlan::Montre(ui::EntryBox* boite) {
 }
 
 void ModifPlan::FichierNonEcrit(const std::string& nom) {
-    idChoisi_ = 0;
+    choisi_.id = 0;
     EchecEcriture(T(kFichier) + Q(nom), ui::vbCritical, [this] { Lire(); });
 }
 
 void ModifPlan::LigneDisparue() {
     MsgBox(T(textes_.disparu), ui::vbExclamation);
-    idChoisi_ = 0;
+    choisi_.id = 0;
     Lire();
 }
 
@@ -256,17 +229,20 @@ void ModifPlan::Modification_Load() {
         LigneDisparue();
         return;
     }
-    idChoisi_ = id;
-    choisi_ = mois[i].ligne;
+    choisi_ = mois[i];
     AfficheCompte();
 
     // The forecast reads its fields as loaded (trimmed), the direct debit as stored.
     const bool rogne = poste_ == 'R';
-    const std::string prix = rogne ? Trim(choisi_.Prix) : choisi_.Prix;
-    const double montant = PremierMontant(Trim(choisi_.Prix));
-    LigneResume(2, Q(Trim(choisi_.Libelle)), Q(FormatMontant(montant, "")));
-    if (!EcrireFicheModif(m.Fichier(kModif), {rogne ? Trim(choisi_.Libelle) : choisi_.Libelle, montant,
-                                              Trim(SecondDePaire(prix)), rogne ? Trim(choisi_.Date) : choisi_.Date})) {
+    const std::string prix = rogne ? Trim(choisi_.ligne.Prix) : choisi_.ligne.Prix;
+    const std::optional<Montant> montant = MontantPremier(Trim(choisi_.ligne.Prix));
+    LigneResume(2, Q(Trim(choisi_.ligne.Libelle)), Q(FormatMontant(montant, "")));
+    // An amount that is none is proposed as the number stored when that is
+    // finite (past the limit: to be typed again), as 0 otherwise.
+    const std::string premier = PremierDePaire(Trim(choisi_.ligne.Prix));
+    const double propose = montant ? montant->EnDouble() : MontantNonFini(premier) ? 0.0 : LitMontant(premier);
+    if (!EcrireFicheModif(m.Fichier(kModif), {rogne ? Trim(choisi_.ligne.Libelle) : choisi_.ligne.Libelle, propose,
+                                              Trim(SecondDePaire(prix)), rogne ? Trim(choisi_.ligne.Date) : choisi_.ligne.Date})) {
         FichierNonEcrit(kModif);
         return;
     }
@@ -307,20 +283,18 @@ void ModifPlan::Text2_KeyPress() {
 }
 
 void ModifPlan::text3_KeyPress() {
-    double montant = 0;
-    if (!LitMontantSaisi(montant)) return;
-    if (!MontantDansLimite(montant)) {
-        MsgBox(T(kTropLong), ui::vbExclamation);
-        Montre(Text3);
-        return;
-    }
+    // An empty box is an amount of 0; no number, or one past the limit of an
+    // amount, is typed again.
+    const MontantTape lu = MontantSaisi(Text3);
+    if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
     Text3->hide();
     Label22->setText(T(kInvites[2]));
     Label3[0]->setText(Text3->text());
     // The months still to pay at the amount now stored; no division by an amount of 0.
     const FicheModifLue fiche = LireFicheModif(m.Fichier(kModif));
-    const double stocke = LitMontant(PointDecimal(fiche.montant));
-    const double mois = stocke != 0 ? LitMontant(PointDecimal(fiche.reste)) / stocke : 0;
+    const std::optional<Montant> stocke = LitMontantVirgule(fiche.montant);
+    const std::optional<Montant> reste = LitMontantVirgule(fiche.reste);
+    const double mois = stocke && reste && !stocke->EstNul() ? reste->EnDouble() / stocke->EnDouble() : 0;
     Text4->setText(Q(TexteNombreLocal(std::isfinite(mois) ? mois : 0)));
     Montre(Text4);
 }
@@ -355,26 +329,11 @@ void ModifPlan::Toolbar1_ButtonClick(int index) {
     }
 }
 
-bool ModifPlan::LitMontantSaisi(double& montant) {
-    const std::string t = Trim(S(Text3->text()));
-    if (t.empty()) {  // an empty box is an empty amount
-        montant = 0;
-        return true;
-    }
-    if (!EstUnNombre(t)) {
-        MsgBox(T(kPasNombre), ui::vbExclamation);
-        Montre(Text3);
-        return false;
-    }
-    montant = LitMontant(t);
-    return true;
-}
-
 std::optional<std::string> ModifPlan::PrixSaisi() {
-    double montant = 0;
-    if (!LitMontantSaisi(montant)) return std::nullopt;
-    const auto prix = PrixModifie(montant, LitMontant(Trim(S(Text4->text()))), FormeDuMensuel());
-    if (!prix) MsgBox(T(kTropLong), ui::vbExclamation);
+    // The amount box was read whole at its step (empty: 0).
+    const Montant montant = LitMontantTape(S(Text3->text())).montant;
+    const auto prix = PrixModifie(montant.EnDouble(), LitMontant(Trim(S(Text4->text()))), FormeDuMensuel());
+    if (!prix) RefusMontant();
     return prix;
 }
 
@@ -382,6 +341,13 @@ bool ModifPlan::Ecrit(const std::function<bool()>& ecriture) {
     bool ecrit = false;
     try {
         ecrit = ecriture();
+    } catch (const MontantTropGrand&) {
+        RefusMontant();
+        return false;
+    } catch (const MontantHorsLimite&) {
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
+        Lire();
+        return false;
     } catch (const db::Error& e) {
         ErreurBase(e, textes_.erreurBase);
         Lire();
@@ -391,18 +357,20 @@ bool ModifPlan::Ecrit(const std::function<bool()>& ecriture) {
         LigneDisparue();
         return false;
     }
-    idChoisi_ = 0;
+    choisi_.id = 0;
     return true;
 }
 
 // Save: label, pair and date written into the chosen record only.
 void ModifPlan::Command18_Click() {
-    const auto prix = PrixSaisi();
-    if (!prix) return;
-    const Voie voie = {{"Libelle", Majuscules(Trim(S(Text2->text())))},
-                       {"Prix", *prix},
-                       {"Date", Trim(S(Text5->text()))}};
-    if (Ecrit([&] { return ModifieEcheance(m, idChoisi_, choisi_, voie); })) Lire();
+    // The amount box was read whole at its step (empty: 0).
+    const double montant = LitMontantTape(S(Text3->text())).montant.EnDouble();
+    const auto ecriture = [&] {
+        return EcrituresCompte(m.BaseOuverte())
+            .ModifieEcheance(NomTableMois(m.NumMois, m.Francais()), choisi_, Majuscules(Trim(S(Text2->text()))),
+                             montant, LitMontant(Trim(S(Text4->text()))), FormeDuMensuel(), Trim(S(Text5->text())));
+    };
+    if (Ecrit(ecriture)) Lire();
 }
 
 // Restart: the same row loaded again, its stored values proposed again.
@@ -416,5 +384,8 @@ void ModifPlan::Command20_Click() { OuvreEcran(retour_); }
 
 // Erase, without confirmation: the chosen record becomes a free row.
 void ModifPlan::Effacer() {
-    if (Ecrit([&] { return EffaceEcheance(m, idChoisi_, choisi_); })) Lire();
+    const auto ecriture = [&] {
+        return EcrituresCompte(m.BaseOuverte()).EffaceEcheance(NomTableMois(m.NumMois, m.Francais()), choisi_);
+    };
+    if (Ecrit(ecriture)) Lire();
 }

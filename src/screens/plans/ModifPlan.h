@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Echeance.h"
+#include "core/Ecritures.h"
 #include "core/TableMois.h"
 #include "desktop/ui/Screen.h"
 
@@ -32,11 +33,9 @@ public:
     void Form_Load() override;
 
 protected:
-    // One month row as it lies in the table, with its stored identity.
-    struct Enreg {
-        std::int64_t id = 0;
-        quenza::LignePaiement ligne;  // the six fields as stored (not trimmed)
-    };
+    // One month row as it lies in the table (the six fields as stored, not
+    // trimmed), with its stored identity.
+    using Enreg = quenza::LigneChoisie;
 
     ModifPlan(ui::App& app, const char* name, const TextesModif& textes, char poste, int hauteurLigne,
               int hauteurMax, const char* retour);
@@ -55,7 +54,7 @@ protected:
     // The month table in progress with the identities of its records, table
     // order; errors leave what was read so far. Sets ResteCompte from record 1.
     std::vector<Enreg> ChargeMois();
-    bool EstDeLaSorte(const quenza::LignePaiement& l) const;
+    bool EstDeLaSorte(const quenza::LigneMois& l) const;
 
     const TextesModif& textes_;
     const char poste_;
@@ -80,14 +79,12 @@ private:
     void Montre(ui::EntryBox* boite);
     void LigneDisparue();
     void FichierNonEcrit(const std::string& nom);
-    // The amount box read as a number (true) or refused with a message (false).
-    bool LitMontantSaisi(double& montant);
     // The new Prix from the amount and months typed (PrixModifie), or nothing
     // after a message.
     std::optional<std::string> PrixSaisi();
-    // Runs the change of the chosen record (ModifieEcheance, EffaceEcheance):
-    // false after a message when it failed or the record is gone or no longer
-    // holds what was chosen.
+    // Runs the change of the chosen record (EcrituresCompte's ModifieEcheance,
+    // EffaceEcheance): false after a message when it failed, refused an amount,
+    // or the record is gone or no longer holds what was chosen.
     bool Ecrit(const std::function<bool()>& ecriture);
 
     QLabel* Label1;
@@ -113,7 +110,6 @@ private:
     std::vector<int> numeros_;
     std::vector<int> positions_;
     std::vector<std::int64_t> ids_;
-    // The chosen row: its identity and its lane as loaded.
-    std::int64_t idChoisi_ = 0;
-    quenza::LignePaiement choisi_;
+    // The chosen row: its identity and its lane as loaded (identity 0: none).
+    quenza::LigneChoisie choisi_;
 };

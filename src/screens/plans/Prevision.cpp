@@ -3,9 +3,11 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "core/Echeance.h"
+#include "core/Ecritures.h"
 #include "desktop/ui/Pictures.h"
 
 using namespace quenza;
@@ -38,8 +40,6 @@ const Texte kEchoMontant{"Montant  ", "Going up  "};
 const Texte kInviteMois{"NOMBRE DE MOIS", "NUMBER OF MONTH"};
 const Texte kEchoReste{"Reste à Regler ", "Remain to Adjust "};
 const Texte kInviteDate{"DATE (JJ/MM/AAAA)", "DATE (MM/DD/YYYY)"};
-const Texte kTropGrand{"Ce montant est trop grand pour être enregistré. Tapez-le à nouveau.",
-                       "This amount is too large to be recorded. Type it again."};
 const Texte kSansNom{"Une rubrique vide ou nommée \"0\" ne peut pas être choisie : choisissez une autre rubrique.",
                     "A category that is empty or named \"0\" cannot be chosen: choose another category."};
 const Texte kFichier{"Un fichier d'échange n'a pas pu être écrit ou lu : rien n'a été enregistré.",
@@ -180,25 +180,26 @@ void Prevision::Char_Load() {
     g->setTextMatrix(1, 0, T(kMoisDe) + Q(Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
     g->setRows(3);
 
-    double total = 0;
+    Total total;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
-    for (std::size_t i = 0; i < n && i < m.TabPoste.size(); ++i) {
-        if (Trim(m.TabPoste[i]).substr(0, 1) != "R") continue;
+    for (std::size_t i = 0; i < n && i < m.Lignes.size(); ++i) {
+        if (Trim(m.Lignes[i].Poste).substr(0, 1) != "R") continue;
         const int ligne = g->rows() - 1;
         g->setRows(ligne + 2);
-        g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
-        const double mensuel = LitMontant(Trim(PremierDePaire(m.TabPrix[i])));
-        total += mensuel;
+        g->setTextMatrix(ligne, 0, "  " + Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
+        const std::optional<Montant> mensuel = MontantPremier(m.Lignes[i].Prix);
+        total.Ajoute(mensuel);
         g->setTextMatrix(ligne, 1, T(kPrevision), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
-        const double reste = LitMontant(Trim(SecondDePaire(m.TabPrix[i])));
-        g->setTextMatrix(ligne, 3, Q(NombreDeMois(reste, mensuel)), ui::FlexGrid::Right);
+        const std::optional<Montant> reste = MontantSecond(m.Lignes[i].Prix);
+        g->setTextMatrix(ligne, 3, Q(mensuel && reste ? NombreDeMois(reste->EnDouble(), mensuel->EnDouble()) : std::string()),
+                         ui::FlexGrid::Right);
         g->setRows(ligne + 3);  // the empty row after it
     }
     g->setRows(g->rows() + 2);
     const int derniere = g->rows() - 1;
     g->setTextMatrix(derniere, 0, T(kTotal), ui::FlexGrid::Left);
-    g->setTextMatrix(derniere, 2, Q(FormatPattern(total, kMotifEuro)), ui::FlexGrid::Right);
+    g->setTextMatrix(derniere, 2, Q(FormatPattern(total.Valeur(), kMotifEuro)), ui::FlexGrid::Right);
     g->show();
 }
 
@@ -237,6 +238,8 @@ void Prevision::text1_KeyPress() {
     EtapeSuivante(Text1, Text2);
 }
 
+double Prevision::Mensuel() const { return LitMontantTape(S(Text2->text())).montant.EnDouble(); }
+
 // An amount that does not fit its half of Prix once rounded is typed again.
 void Prevision::Text2_KeyPress() {
     const std::string texte = Trim(S(Text2->text()));
@@ -244,9 +247,12 @@ void Prevision::Text2_KeyPress() {
         Lire();
         return;
     }
-    const double mensuel = LitMontant(texte);
+    // No number, or past the limit of an amount: typed again.
+    const MontantTape lu = MontantSaisi(Text2);
+    if (!lu.lu()) return;
+    const double mensuel = lu.montant.EnDouble();
     if (!TexteMensuel(mensuel, true)) {
-        MsgBox(T(kTropGrand), ui::vbExclamation);
+        RefusMontant();
         Text2->selectAll();
         Text2->setFocus();
         return;
@@ -263,9 +269,9 @@ void Prevision::text3_KeyPress() {
         Lire();
         return;
     }
-    const auto echeance = FaitEcheance(LitMontant(Trim(S(Text2->text()))), LitMontant(texte), true);
+    const auto echeance = FaitEcheance(Mensuel(), LitMontant(texte), true);
     if (!echeance) {
-        MsgBox(T(kTropGrand), ui::vbExclamation);
+        RefusMontant();
         Text3->selectAll();
         Text3->setFocus();
         return;
@@ -293,19 +299,12 @@ void Prevision::Travail_Load() {
     Image1->hide();
     const ChoixRubrique choix = LireChoixRubrique(m.Fichier(kLire));
     const double k = choix.position;
-    const auto echeance =
-        FaitEcheance(LitMontant(Trim(S(Text2->text()))), LitMontant(Trim(S(Text3->text()))), true);
     if (k < 0 || k >= m.NbRubriques || k != static_cast<int>(k)) {
         MsgBox(T(kFichier), ui::vbExclamation);
         Lire();
         return;
     }
-    if (!echeance) {
-        MsgBox(T(kTropGrand), ui::vbExclamation);
-        Lire();
-        return;
-    }
-    LignePaiement ligne;
+    LigneMois ligne;
     ligne.Rubriques = m.ListeRubriques[static_cast<std::size_t>(k)];
     if (!NomRubriqueAcceptable(ligne.Rubriques)) {
         MsgBox(T(kSansNom), ui::vbExclamation);
@@ -314,12 +313,17 @@ void Prevision::Travail_Load() {
     }
     ligne.Libelle = Majuscules(Trim(S(Text1->text())));
     ligne.NumCheque = "PREVISION";
-    ligne.Prix = echeance->Prix();
     ligne.Date = Trim(S(Text4->text()));
     ligne.Poste = "R";
 
     try {
-        EnregistreEcheance(m, ligne);
+        EcrituresCompte(m.BaseOuverte())
+            .EnregistreEcheance(NomTableMois(m.NumMois, m.Francais()), ligne, Mensuel(),
+                                LitMontant(Trim(S(Text3->text()))), true);
+    } catch (const MontantTropGrand&) {
+        RefusMontant();
+    } catch (const MontantHorsLimite&) {
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
     } catch (const db::Error& e) {
         ErreurBase(e, kErreurBase);
     }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/Montant.h"
 #include "core/Conventions.h"
 #include "core/TableMois.h"
 
@@ -95,24 +96,25 @@ void VoirPrelev::Travail_Load() {
     g->setTextMatrix(1, 1, T(kMoisDe) + Q(Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
     g->setRows(4);
 
-    double total = 0;
+    Total total;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
-    for (std::size_t i = 0; i < n && i < m.TabPoste.size(); ++i) {
-        if (Trim(m.TabPoste[i]).substr(0, 1) != "P") continue;
-        const double mensuel = PremierMontant(m.TabPrix[i]);
-        const double reste = SecondMontant(m.TabPrix[i]);
-        total += mensuel;
+    for (std::size_t i = 0; i < n && i < m.Lignes.size(); ++i) {
+        if (Trim(m.Lignes[i].Poste).substr(0, 1) != "P") continue;
+        const std::optional<Montant> mensuel = MontantPremier(m.Lignes[i].Prix);
+        const std::optional<Montant> reste = MontantSecond(m.Lignes[i].Prix);
+        total.Ajoute(mensuel);
         const int ligne = g->rows();
         g->setRows(ligne + 1);
-        g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
+        g->setTextMatrix(ligne, 0, "  " + Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 1, T(kPrelevement), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
-        g->setTextMatrix(ligne, 3, Q(NombreDeMois(reste, mensuel)), ui::FlexGrid::Right);
+        g->setTextMatrix(ligne, 3, Q(mensuel && reste ? NombreDeMois(reste->EnDouble(), mensuel->EnDouble()) : std::string()),
+                         ui::FlexGrid::Right);
     }
     g->setRows(g->rows() + 2);
     const int derniere = g->rows() - 1;
     g->setTextMatrix(derniere, 0, T(kTotal), ui::FlexGrid::Left);
-    g->setTextMatrix(derniere, 2, Q(FormatPattern(total, kMotifEuro)), ui::FlexGrid::Right);
+    g->setTextMatrix(derniere, 2, Q(FormatPattern(total.Valeur(), kMotifEuro)), ui::FlexGrid::Right);
     g->show();
 }
 

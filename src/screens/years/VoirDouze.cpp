@@ -53,7 +53,7 @@ const QString kRegleCourte(15, '-');
 const QString kRegleLongue(17, '-');
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Montant(double valeur) { return Q(quenza::FormatMontant(valeur)); }
+QString Montant(std::optional<quenza::Montant> valeur) { return Q(quenza::FormatMontant(valeur)); }
 
 using LigneImprimee = std::vector<print::Item>;
 
@@ -305,8 +305,8 @@ void VoirDouze::Travail_Load() {
     Toolbar1->setButtonVisible(6, true);
     Toolbar1->setButtonVisible(3, false);
     Toolbar1->setButtonVisible(2, false);
-    TotalDepenses = 0;
-    TotalRevenus = 0;
+    TotalDepenses = quenza::Montant();
+    TotalRevenus = quenza::Montant();
     Label2->show();
     g->setRows(0);
     g->hide();
@@ -340,7 +340,7 @@ void VoirDouze::Travail_Load() {
     const struct {
         Texte libelle;
         QString annee;
-        double valeur;
+        std::optional<quenza::Montant> valeur;
     } resume[] = {{kTotalGeneral, T(kPourAnnee) + Q(Annee), TotalDepenses},
                   {kTotalRevenus, QString(), TotalRevenus},
                   {kReste, QString(), annee.Reste()}};
@@ -445,7 +445,7 @@ void VoirDouze::Total() {
     g->hide();
     g->setRows(NumLigne);
     EnTetes();
-    TotalDepenses = 0;
+    TotalDepenses = quenza::Montant();
     if (!Evenements()) return;
 
     quenza::ContexteMois contexte;
@@ -502,7 +502,7 @@ void VoirDouze::LireRub(const quenza::MoisDouze& mois, const std::string& rubriq
         g->setTextMatrix(ligne, 0, T(kTotalMoisRubrique), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 3, Montant(r.total), ui::FlexGrid::Right);
     }
-    TotalDepenses += r.total;
+    TotalDepenses = quenza::Plus(TotalDepenses, r.total);
 }
 
 namespace {
@@ -569,7 +569,7 @@ void VoirDouze::Imprim() {
     print::Printer p(Q(quenza::FichierImpression(
         app_.programFolder, {m.PrefixeFichier, contexte.annee, S(T(kFichierRubrique)), rubrique})));
     Feuille f(p, {{5, T(kIntituleImprime)}, {35, T(kDate)}, {60, T(kNumero)}, {95, T(kMontant)}});
-    double total = 0;
+    std::optional<quenza::Montant> total = quenza::Montant();
     for (const auto& mois : annee.mois) {
         f.groupe({{{30, T(kMoisDe) + Q(quenza::Majuscules(mois.nom)) + T(kCompteRubrique) + Q(m.NumCompteActif) +
                             T(kAnnee) + Q(contexte.annee)}},
@@ -580,7 +580,7 @@ void VoirDouze::Imprim() {
         for (const auto& paiement : r.paiements) f.ligne(LignePaiementImprimee(paiement));
         if (quenza::TotalMontre(r.total)) {
             f.groupe({{}, {{95, kRegleLongue}}, {}, {{5, T(kTotalMoisRubrique)}, {95, Montant(r.total)}}, {}});
-            total += r.total;
+            total = quenza::Plus(total, r.total);
         }
     }
     TotalDepenses = total;

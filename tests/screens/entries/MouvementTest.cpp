@@ -97,7 +97,7 @@ TEST_F(Mouvement, RowChangedBeforeTheTargetIsChosen) {
     {
         db::Recordset rs(*h.m.BaseCompte, db::Selection{"Janvier", {}});
         rs.MoveFirst();
-        quenza::EcrireVoie(rs, quenza::LignePaiement::Libre().voie());
+        quenza::EcrireVoie(rs, quenza::LigneMois::Libre().voie());
     }
     const auto avant = Janvier();
     h.clickList(kSante);

@@ -346,7 +346,7 @@ TEST(EnregisReserve, AmountsThatDoNotFit) {
     h.typeEnter("1000000000000", "Text1");  // 13 digits: past the limit of an amount
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.lastMessage(),
-              QString::fromUtf8("Ce montant est trop grand pour la réserve : tapez un autre montant."));
+              QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant."));
     EXPECT_TRUE(h.visible("Text1"));
     EXPECT_FALSE(h.visible("Text2"));
     h.typeEnter("1E999", "Text1");  // the largest number there is

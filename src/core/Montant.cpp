@@ -1,0 +1,216 @@
+// Money in exact cents. The readers take the number a stored text holds by the
+// program's one reading of numbers (ValeurTexte) and round it to cents; the
+// writers write the cents digit by digit, without going through a double.
+#include "core/Montant.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/Conventions.h"
+
+namespace quenza {
+
+namespace {
+
+constexpr std::size_t kLargeurMoitie = 15;  // the characters a reader takes of one half of a pair
+
+std::string Entier(std::int64_t v) {
+    char buf[24];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// The two decimals of a number of cents (>= 0).
+std::string DeuxChiffres(std::int64_t centimes) {
+    const auto c = static_cast<int>(centimes % 100);
+    return {static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10)};
+}
+
+// The number the text holds, "," made "." first when virgule. A number beyond
+// the range of a double reads as the largest one, outside the range of amounts.
+double Nombre(const std::string& texte, bool virgule) { return ValeurTexte(virgule ? PointDecimal(texte) : texte); }
+
+}  // namespace
+
+std::optional<Montant> Montant::Arrondi(double valeur) {
+    if (!std::isfinite(valeur) || std::fabs(valeur) >= 1e15) return std::nullopt;
+    // The "0.00" pattern rounds on the 15 significant digits, halves away from
+    // zero, and never shows a "-" before a zero.
+    const std::string texte = FormatPattern(valeur, "0.00");
+    const bool negatif = !texte.empty() && texte[0] == '-';
+    std::int64_t centimes = 0;
+    int chiffres = 0;
+    for (char c : texte) {
+        if (c < '0' || c > '9') continue;
+        if (++chiffres > 18) return std::nullopt;  // far outside the range
+        centimes = centimes * 10 + (c - '0');
+    }
+    return DeCentimes(negatif ? -centimes : centimes);
+}
+
+double Montant::EnDouble() const { return static_cast<double>(centimes_) / 100.0; }
+
+std::optional<Montant> Montant::Fois(double facteur) const { return Arrondi(EnDouble() * facteur); }
+
+std::optional<Montant> Montant::FoisFraction(std::int64_t numerateur, std::int64_t denominateur) const {
+    if (denominateur <= 0) return std::nullopt;
+    // |c| x n / d as q x n + r x n / d with c = q x d + r: every product stays
+    // far within 64 bits for amounts of the range and rates of a few units.
+    const bool negatif = (centimes_ < 0) != (numerateur < 0);
+    const std::uint64_t c = static_cast<std::uint64_t>(centimes_ < 0 ? -centimes_ : centimes_);
+    const std::uint64_t n = static_cast<std::uint64_t>(numerateur < 0 ? -numerateur : numerateur);
+    const auto d = static_cast<std::uint64_t>(denominateur);
+    const std::uint64_t q = c / d, r = c % d;
+    if (q != 0 && n > static_cast<std::uint64_t>(kCentimesMax) / q) return std::nullopt;
+    std::uint64_t resultat = q * n;
+    const std::uint64_t reste = r * n;  // r < d: within 64 bits while d x n is
+    resultat += reste / d;
+    if ((reste % d) * 2 >= d) ++resultat;  // halves away from zero
+    if (resultat > static_cast<std::uint64_t>(kCentimesMax)) return std::nullopt;
+    const auto signe = static_cast<std::int64_t>(resultat);
+    return DeCentimes(negatif ? -signe : signe);
+}
+
+std::optional<Montant> Plus(std::optional<Montant> a, std::optional<Montant> b) {
+    if (!a || !b) return std::nullopt;
+    return a->Plus(*b);
+}
+
+std::optional<Montant> Moins(std::optional<Montant> a, std::optional<Montant> b) {
+    if (!a || !b) return std::nullopt;
+    return a->Moins(*b);
+}
+
+Montant Exige(std::optional<Montant> montant, const std::string& source) {
+    if (!montant) throw MontantHorsLimite(source);
+    return *montant;
+}
+
+void Total::Ajoute(std::optional<Montant> terme) { valeur_ = Plus(valeur_, terme); }
+void Total::Retire(std::optional<Montant> terme) { valeur_ = Moins(valeur_, terme); }
+
+// ---------------------------------------------------------------------------
+// Readers.
+
+std::optional<Montant> LitMontantVirgule(const std::string& texte) {
+    return Montant::Arrondi(Nombre(texte, true));
+}
+
+std::optional<Montant> LitMontantPoint(const std::string& texte) {
+    return Montant::Arrondi(Nombre(texte, false));
+}
+
+std::optional<Montant> MontantVue(const std::string& texte) { return LitMontantVirgule(texte); }
+
+std::optional<Montant> MontantPremier(const std::string& paire, bool virgule) {
+    const std::string moitie = paire.substr(0, kLargeurMoitie);
+    return virgule ? LitMontantVirgule(moitie) : LitMontantPoint(moitie);
+}
+
+std::optional<Montant> MontantSecond(const std::string& paire, bool virgule) {
+    const std::string moitie = paire.size() <= kLargeurMoitie ? paire : paire.substr(paire.size() - kLargeurMoitie);
+    return virgule ? LitMontantVirgule(moitie) : LitMontantPoint(moitie);
+}
+
+MontantTape LitMontantTape(const std::string& tape) {
+    MontantTape lu;
+    std::string nombre;  // the text without its blanks, "," made "."
+    bool chiffre = false, separateur = false;
+    for (std::size_t i = 0; i < tape.size(); ++i) {
+        const char c = tape[i];
+        if (c == ' ' || c == '\t') continue;
+        if ((c == '-' || c == '+') && nombre.empty()) {
+            nombre += c;
+        } else if (c >= '0' && c <= '9') {
+            chiffre = true;
+            nombre += c;
+        } else if ((c == '.' || c == ',') && !separateur) {
+            separateur = true;
+            nombre += '.';
+        } else {
+            lu.etat = MontantTape::Etat::Illisible;
+            return lu;
+        }
+    }
+    if (nombre.empty()) return lu;  // Vide
+    if (!chiffre) {
+        lu.etat = MontantTape::Etat::Illisible;
+        return lu;
+    }
+    const auto montant = Montant::Arrondi(ValeurTexte(nombre));
+    if (!montant) {
+        lu.etat = MontantTape::Etat::HorsLimite;
+        return lu;
+    }
+    lu.etat = MontantTape::Etat::Lu;
+    lu.montant = *montant;
+    return lu;
+}
+
+// ---------------------------------------------------------------------------
+// Writers.
+
+std::string TexteNombre(Montant montant) {
+    const std::int64_t c = montant.Centimes();
+    if (c == 0) return " 0";
+    const std::int64_t a = c < 0 ? -c : c;
+    std::string out = c < 0 ? "-" : " ";
+    if (a >= 100) out += Entier(a / 100);
+    if (a % 100 != 0) {
+        std::string decimales = DeuxChiffres(a);
+        if (decimales[1] == '0') decimales.pop_back();
+        out += "." + decimales;
+    }
+    return out;
+}
+
+std::string TexteNombreTrim(Montant montant) {
+    std::string t = TexteNombre(montant);
+    if (t[0] == ' ') t.erase(0, 1);
+    return t;
+}
+
+std::string TexteNombreLocal(Montant montant) {
+    std::string t = TexteNombreTrim(montant);
+    if (t.starts_with(".")) t.insert(0, "0");
+    else if (t.starts_with("-.")) t.insert(1, "0");
+    std::replace(t.begin(), t.end(), '.', SeparateurDecimal());
+    return t;
+}
+
+std::string MoitieMontant(Montant montant) {
+    const std::string texte = TexteNombre(montant);
+    return texte.size() > kLargeurMoitie && texte.front() == ' ' ? texte.substr(1) : texte;
+}
+
+namespace {
+std::string DeuxDecimales(Montant montant, bool zeroDevant, char separateur) {
+    const std::int64_t c = montant.Centimes();
+    const std::int64_t a = c < 0 ? -c : c;
+    std::string out = c < 0 ? "-" : "";
+    if (a >= 100 || zeroDevant) out += Entier(a / 100);
+    return out + separateur + DeuxChiffres(a);
+}
+}  // namespace
+
+std::string TexteDeuxDecimales(Montant montant) { return DeuxDecimales(montant, true, SeparateurDecimal()); }
+
+std::string TexteDeuxDecimalesPoint(Montant montant) { return DeuxDecimales(montant, false, '.'); }
+
+std::string FormatPattern(std::optional<Montant> montant, const std::string& pattern) {
+    // Within the range, the nearest double of an amount has the amount's own
+    // digits as its 15 significant digits: the pattern shows them exactly.
+    return montant ? FormatPattern(montant->EnDouble(), pattern) : std::string();
+}
+
+std::string FormatMontant(std::optional<Montant> montant, const std::string& suffix) {
+    return montant ? FormatMontant(montant->EnDouble(), suffix) : std::string();
+}
+
+std::optional<Montant> EnFrancs(Montant solde, bool francais) {
+    return francais ? solde.FoisFraction(655957, 100000) : solde.FoisFraction(152449, 100000);
+}
+
+}  // namespace quenza
