@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/TableMois.h"
 #include "core/VueMois.h"
 
@@ -12,8 +13,7 @@ namespace quenza {
 
 bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique) {
     if (k >= m.TabRubriques.size() || m.TabRubriques[k] != rubrique || m.TabLibelle[k].empty()) return false;
-    const std::string& poste = m.TabPoste[k];
-    return poste.empty() || poste.back() != 'R';
+    return !FinitEnPrevision(m.TabPoste[k]);
 }
 
 std::vector<std::string> RubriquesChargees(const Module1& m) {

@@ -45,8 +45,8 @@ struct Douze {
 };
 
 // Row k of the month loaded by LireMois is shown under the category: its
-// category is the name exactly, it is not a forecast (the last character of
-// its Poste is not "R") and it has a label.
+// category is the name exactly, it is not a forecast (FinitEnPrevision) and it
+// has a label.
 bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique);
 
 // The categories of the open file as ChargeRubriques left them (NbRubriques names).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/VueMois.h"
 
 namespace quenza {
@@ -15,8 +16,6 @@ std::string MontantStocke(const std::string& tape) {
     if (TientDansMoitie(texte)) return texte;
     return FormatPattern(ArrondiCentimes(LitMontant(texte)), "0.00");
 }
-
-std::string PostePaiement(const std::string& numCheque) { return Trim(numCheque) == "CARTE" ? "C" : "X"; }
 
 SoldeReserve EnregistrePaiement(db::Database& base, const std::string& mois, LignePaiement ligne,
                                 const std::string& resteAffiche) {

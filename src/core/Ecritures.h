@@ -21,10 +21,6 @@ namespace quenza {
 // within 15 characters.
 std::string MontantStocke(const std::string& tape);
 
-// The kind of a payment (Poste): "C" for a card payment (the number "CARTE"),
-// "X" for any other.
-std::string PostePaiement(const std::string& numCheque);
-
 // The balance and the reserve's pair once a write is done.
 struct SoldeReserve {
     std::string Reste;
@@ -35,7 +31,7 @@ struct SoldeReserve {
 // (never the last), the new balance on record 1, the reserve drawn on when the
 // balance goes below zero (RegleTirage::Paiement) and its pair back on record 2
 // when the table had one. The amount is stored by MontantStocke and the kind by
-// PostePaiement (the ones given in `ligne` are not used). An empty table takes
+// PostePaiement of core/GenreLigne.h (the ones given in `ligne` are not used). An empty table takes
 // the row and the balance into a new record 1; its balance before the payment
 // is `resteAffiche`, the one shown.
 SoldeReserve EnregistrePaiement(db::Database& base, const std::string& mois, LignePaiement ligne,

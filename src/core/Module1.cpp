@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/FichiersAnnee.h"
+#include "core/GenreLigne.h"
 #include "core/HandOff.h"
 
 namespace quenza {
@@ -162,7 +163,7 @@ bool Module1::LireMois(const std::string& table) {
             std::string& rubrique = Element(TabRubriques, n);
             if (const auto v = rs.Value(rubriques)) rubrique.assign(SansBlancs(*v));
             else rubrique.clear();
-            if (rubrique == "0") {
+            if (RubriquesLibre(rubrique)) {
                 // A free row: "0" in the six arrays.
                 for (const auto& [tab, colonne] : colonnes) Element(*tab, n).assign(1, '0');
                 continue;

@@ -2,6 +2,7 @@
 
 #include "core/Conventions.h"
 #include "core/Ecritures.h"
+#include "core/GenreLigne.h"
 #include "core/HandOff.h"
 #include "core/VueMois.h"
 
@@ -160,8 +161,7 @@ void ModifCheque::Travail_Load() {
     Grid1->show();
     int ligne = 0;
     for (std::size_t i = 0; i < ids_.size(); ++i) {
-        const std::string poste = Trim(m.TabPoste[i].substr(0, 1));
-        if (poste != "X" && poste != "C") continue;
+        if (!EstPaiement(GenrePremierCaractere(m.TabPoste[i]))) continue;
         ++ligne;
         Grid1->setRows(ligne + 2);
         Grid1->setTextMatrix(ligne, 0, Q(m.TabLibelle[i]), ui::FlexGrid::Left);

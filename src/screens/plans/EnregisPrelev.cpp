@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "core/Echeance.h"
@@ -226,10 +227,10 @@ void EnregisPrelev::Command18_Click() {
         return;
     }
     ligne.Libelle = Majuscules(S(Text1->text()));
-    ligne.NumCheque = "PRELEVEMENT";
+    ligne.NumCheque = kNumeroPrelevement;
     ligne.Prix = echeance->Prix();
     ligne.Date = S(Text4->text());
-    ligne.Poste = "P";
+    ligne.Poste = kPostePrelevement;
 
     try {
         EnregistreEcheance(m, ligne);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Echeance.h"
+#include "core/GenreLigne.h"
 #include "core/TableMois.h"
 #include "desktop/ui/Screen.h"
 
@@ -38,7 +39,7 @@ protected:
         quenza::LignePaiement ligne;  // the six fields as stored (not trimmed)
     };
 
-    ModifPlan(ui::App& app, const char* name, const TextesModif& textes, char poste, int hauteurLigne,
+    ModifPlan(ui::App& app, const char* name, const TextesModif& textes, quenza::GenreLigne genre, int hauteurLigne,
               int hauteurMax, const char* retour);
 
     // The row clicked in the list (its record's number in the month table, its
@@ -58,7 +59,7 @@ protected:
     bool EstDeLaSorte(const quenza::LignePaiement& l) const;
 
     const TextesModif& textes_;
-    const char poste_;
+    const quenza::GenreLigne genre_;  // the kind of the rows listed
 
 private:
     void Lire();

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "core/Echeance.h"
@@ -182,7 +183,7 @@ void Prevision::Char_Load() {
     double total = 0;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
     for (std::size_t i = 0; i < n && i < m.TabPoste.size(); ++i) {
-        if (Trim(m.TabPoste[i]).substr(0, 1) != "R") continue;
+        if (GenreDuPoste(m.TabPoste[i]) != GenreLigne::Prevision) continue;
         const int ligne = g->rows() - 1;
         g->setRows(ligne + 2);
         g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
@@ -319,10 +320,10 @@ void Prevision::Travail_Load() {
         return;
     }
     ligne.Libelle = Majuscules(Trim(S(Text1->text())));
-    ligne.NumCheque = "PREVISION";
+    ligne.NumCheque = kNumeroPrevision;
     ligne.Prix = echeance->Prix();
     ligne.Date = Trim(S(Text4->text()));
-    ligne.Poste = "R";
+    ligne.Poste = kPostePrevision;
 
     try {
         EnregistreEcheance(m, ligne);

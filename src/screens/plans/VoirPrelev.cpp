@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/TableMois.h"
 
 using namespace quenza;
@@ -97,7 +98,7 @@ void VoirPrelev::Travail_Load() {
     double total = 0;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
     for (std::size_t i = 0; i < n && i < m.TabPoste.size(); ++i) {
-        if (Trim(m.TabPoste[i]).substr(0, 1) != "P") continue;
+        if (GenreDuPoste(m.TabPoste[i]) != GenreLigne::Prelevement) continue;
         const double mensuel = PremierMontant(m.TabPrix[i]);
         const double reste = SecondMontant(m.TabPrix[i]);
         total += mensuel;
