@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/Compte.h"
 #include "core/Conventions.h"
 #include "core/GenreLigne.h"
 #include "core/TableMois.h"
@@ -30,13 +31,22 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
     for (std::size_t p = 0; p < rubriques.size(); ++p) places[rubriques[p]].push_back(p);
     std::vector<const std::vector<std::size_t>*> placesLigne;
     std::vector<std::size_t> nombres(rubriques.size());
+    // The month the file has reached; none when the file does not say.
+    double atteint = 0;
+    try {
+        if (m.BaseCompte) atteint = MoisOuverture(*m.BaseCompte);
+    } catch (const db::Error&) {
+    }
     for (int n = 1; n <= 12; ++n) {
         m.NomMois(n);
-        // LireMois leaves the previous balance as it was when the month has no
-        // record: start from 0 so that an empty January opens the year at 0.
+        // LireMois leaves the previous balance and the balance as they were
+        // when the month has no record: start from 0 so that an empty January
+        // opens the year at 0, and from no balance.
         m.ValPrecedent = 0;
-        m.LireMois(m.NomDuMois);
+        if (n == atteint) m.ResteCompte.clear();
+        const bool lu = m.LireMois(m.NomDuMois);
         if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? m.ValPrecedent : 0;
+        if (n == atteint && lu) d.Reste = MontantVue(m.ResteCompte);
 
         MoisDouze mois;
         mois.nom = m.NomDuMois;

@@ -5,10 +5,12 @@
 // grouping. No Qt here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Module1.h"
+#include "core/Montant.h"
 
 namespace quenza {
 
@@ -40,8 +42,13 @@ struct Douze {
     // The balance the year starts from: MontPrecedent of January's first
     // record (0 when January has no record).
     double SoldeOuverture = 0;
-    // What remains on the account at the end of the year.
-    double Reste() const { return SoldeOuverture + TotalRevenus - TotalDepenses; }
+    // What remains on the account: the balance the file holds for the last
+    // month of the year it has reached (its month in progress, December once
+    // the year is closed), the one the main menu and the month hub show:
+    // Reste of that month's first record, read as the views read it (0 when
+    // the month has no record; nothing, no figure, when it cannot be read or
+    // its balance is no amount).
+    std::optional<Montant> Reste;
 };
 
 // Row k of the month loaded by LireMois is shown under the category: its

@@ -54,6 +54,7 @@ const QString kRegleLongue(17, '-');
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Montant(double valeur) { return Q(quenza::FormatMontant(valeur)); }
+QString Montant(const std::optional<quenza::Montant>& valeur) { return Q(quenza::FormatMontant(valeur)); }
 
 using LigneImprimee = std::vector<print::Item>;
 
@@ -342,16 +343,16 @@ void VoirDouze::Travail_Load() {
     const struct {
         Texte libelle;
         QString annee;
-        double valeur;
-    } resume[] = {{kTotalGeneral, T(kPourAnnee) + Q(Annee), TotalDepenses},
-                  {kTotalRevenus, QString(), TotalRevenus},
-                  {kReste, QString(), annee.Reste()}};
+        QString valeur;
+    } resume[] = {{kTotalGeneral, T(kPourAnnee) + Q(Annee), Montant(TotalDepenses)},
+                  {kTotalRevenus, QString(), Montant(TotalRevenus)},
+                  {kReste, QString(), Montant(annee.Reste)}};
     for (const auto& r : resume) {
         AjouteLigne();
         const int ligne = AjouteLigne();
         g->setTextMatrix(ligne, 0, T(r.libelle), ui::FlexGrid::Right);
         g->setTextMatrix(ligne, 1, r.annee, ui::FlexGrid::Left);
-        g->setTextMatrix(ligne, 3, Montant(r.valeur), ui::FlexGrid::Right);
+        g->setTextMatrix(ligne, 3, r.valeur, ui::FlexGrid::Right);
         for (int c : {0, 1, 3}) g->setCellForeColor(ligne, c, 255);
     }
     g->setRows(NumLigne);
@@ -549,7 +550,7 @@ void VoirDouze::ImprimTot() {
               {},
               {{5, T(kTotalRevenus)}, {95, Montant(TotalRevenus)}},
               {},
-              {{5, T(kReste)}, {95, Montant(annee.Reste())}}});
+              {{5, T(kReste)}, {95, Montant(annee.Reste)}}});
     FinImpression(p, kSansImprimante);
 }
 
