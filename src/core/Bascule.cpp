@@ -7,6 +7,7 @@
 #include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
 #include "core/GenreLigne.h"
+#include "core/Montant.h"
 #include "core/TableMois.h"
 #include "base/files/Files.h"
 
@@ -25,22 +26,24 @@ const std::string& Moitie(const std::string& texte) {
     return texte;
 }
 
-// An amount the roll-over reads, refused when it is no finite number: nothing
-// is computed from it, nothing written.
-double Lu(const std::string& texte) {
+// An amount the roll-over reads, refused when it is none: nothing is computed
+// from it, nothing written. A text beyond the range of a double is no finite
+// number; a finite one outside the range of amounts does not fit its half.
+Montant Lu(const std::string& texte) {
     if (MontantNonFini(texte)) throw ErreurCloture(ErreurCloture::MontantNonFini, Trim(texte));
-    return LitMontant(texte);
+    const std::optional<Montant> lu = LitMontantVirgule(texte);
+    if (!lu) throw ErreurCloture(ErreurCloture::MontantTropLong, Trim(texte));
+    return *lu;
 }
 
-// An amount the roll-over computes from finite ones (a sum, a difference),
-// refused like an amount read that is no finite number when it leaves the range
-// of a double: source is the stored text it was computed from.
-double Calcule(double montant, const std::string& source) {
-    if (!std::isfinite(montant)) throw ErreurCloture(ErreurCloture::MontantNonFini, Trim(source));
-    return montant;
+// An amount the roll-over computes (a sum, a difference), refused when it
+// leaves the range of amounts: source is the stored text it was computed from.
+Montant Calcule(std::optional<Montant> montant, const std::string& source) {
+    if (!montant) throw ErreurCloture(ErreurCloture::MontantTropLong, Trim(source));
+    return *montant;
 }
 
-std::string MontantTrim(double v) { return Trim(EcritMontant(v)); }
+std::string MontantTrim(Montant v) { return TexteNombreTrim(v); }
 
 // Every record of a month table deleted (a name of the fixed list only).
 void VideTable(db::Database& base, const std::string& table) {
@@ -100,19 +103,19 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
         if (RubriquesLibre(l.Rubriques) || (genre != GenreLigne::Prelevement && genre != GenreLigne::Prevision) ||
             l.Libelle.empty())
             continue;
-        const double a = ArrondiCentimes(Lu(Trim(PremierDePaire(l.Prix))));
-        const double reste = Calcule(ArrondiCentimes(Lu(Trim(SecondDePaire(l.Prix))) - a), l.Prix);
+        const Montant a = Lu(Trim(PremierDePaire(l.Prix)));
+        const Montant reste = Calcule(Lu(Trim(SecondDePaire(l.Prix))).Moins(a), l.Prix);
         const std::string texteA = MontantTrim(a);
         if (genre == GenreLigne::Prelevement) {
             r.TabPrelLibelle[i] = l.Libelle;
             r.TabPrelMontant[i] = texteA;
-            r.Cumul = Calcule(r.Cumul + a, l.Prix);
+            r.Cumul = Calcule(r.Cumul.Plus(a), l.Prix);
         } else {
             r.TabPreviLibelle[i] = l.Libelle;
             r.TabPreviMontant[i] = texteA;
-            r.TotalRubrique = Calcule(r.TotalRubrique + a, l.Prix);
+            r.TotalRubrique = Calcule(r.TotalRubrique.Plus(a), l.Prix);
         }
-        if (reste > 0) {
+        if (reste > Montant()) {
             LigneMois carried = l;
             carried.Prix = FaitPaire(Moitie(texteA), Moitie(MontantTrim(reste)), kBlancsPaireBascule);
             s.lignes.push_back(std::move(carried));
@@ -125,25 +128,27 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
     s.Reserve2 = mois.Reserve2;
     s.Reserve3 = mois.Reserve3;
     if (!Trim(mois.Reserve1).empty()) {
-        const double mensuel = Lu(mois.Reserve1);
-        const double accumule = Lu(Trim(PremierDePaire(mois.Reserve2)));
-        const double aMettre = Lu(Trim(SecondDePaire(mois.Reserve2)));
-        const double part = ArrondiCentimes(std::max(0.0, std::min(mensuel, aMettre)));
-        const double acc = Calcule(ArrondiCentimes(accumule + part), mois.Reserve2);
-        const double reste = ArrondiCentimes(aMettre - part);
+        const Montant mensuel = Lu(mois.Reserve1);
+        const Montant accumule = Lu(Trim(PremierDePaire(mois.Reserve2)));
+        const Montant aMettre = Lu(Trim(SecondDePaire(mois.Reserve2)));
+        const Montant part = std::max(Montant(), std::min(mensuel, aMettre));
+        const Montant acc = Calcule(accumule.Plus(part), mois.Reserve2);
+        // What is still to set aside less at most itself: within the range.
+        const Montant reste = Calcule(aMettre.Moins(part), mois.Reserve2);
         r.MontantReserve = part;
-        r.Cumul = Calcule(r.Cumul + part, mois.Reserve1);
-        if (reste > 0) {
+        r.Cumul = Calcule(r.Cumul.Plus(part), mois.Reserve1);
+        if (reste > Montant()) {
             s.Reserve2 = FaitPaire(Moitie(EcritMontant(acc)), Moitie(EcritMontant(reste)), kBlancsPaireBascule);
         } else {
             s.Reserve1.clear();
-            s.Reserve2 = acc != 0 ? FaitPaire(Moitie(EcritMontant(acc)), EcritMontant(0), kBlancsPaireBascule) : std::string();
+            s.Reserve2 = !acc.EstNul() ? FaitPaire(Moitie(EcritMontant(acc)), EcritMontant(Montant()), kBlancsPaireBascule)
+                                       : std::string();
         }
     }
 
     // The balance carried: the closing balance less what was taken, in the
     // system's form.
-    const double solde = Calcule(ArrondiCentimes(Lu(mois.Reste) - r.Cumul - r.TotalRubrique), mois.Reste);
+    const Montant solde = Calcule(Moins(Lu(mois.Reste).Moins(r.Cumul), r.TotalRubrique), mois.Reste);
     s.MontPrecedent = mois.Reste;
     s.Reste = TexteNombreLocal(solde);
     return b;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Module1.h"
+#include "core/Montant.h"
 #include "base/db/Database.h"
 
 namespace quenza {
@@ -57,9 +58,9 @@ MoisCloture LitMoisCloture(db::Database& base, const std::string& table);
 struct ResumeBascule {
     std::string titre;  // the name of the month opened
     std::vector<std::string> TabPrelLibelle, TabPrelMontant, TabPreviLibelle, TabPreviMontant;
-    double MontantReserve = 0;  // the amount set aside for the reserve
-    double Cumul = 0;           // the direct debits' instalments and the reserve's amount
-    double TotalRubrique = 0;   // the forecasts' instalments
+    Montant MontantReserve;     // the amount set aside for the reserve
+    Montant Cumul;              // the direct debits' instalments and the reserve's amount
+    Montant TotalRubrique;      // the forecasts' instalments
     std::string ResteFinMois;   // the closing balance as stored
 };
 
@@ -77,10 +78,10 @@ struct Bascule {
 // The roll-over core: one instalment of every direct debit and forecast with a
 // label, the paid-off ones dropped, the reserve's monthly amount set aside (at
 // most what is still to set aside), the new balance. Throws ErreurCloture
-// (MontantTropLong) when an amount to write does not fit its half of a pair,
-// (MontantNonFini) when an amount it reads is no finite number (MontantNonFini
-// of Conventions.h) or when one it computes from finite amounts is not (finite
-// amounts whose sum overflows): the detail is the stored text it came from.
+// (MontantTropLong) when an amount to write does not fit its half of a pair, or
+// when an amount it reads or computes is outside the range of amounts
+// (Montant), (MontantNonFini) when an amount it reads is no finite number
+// (MontantNonFini of Conventions.h): the detail is the stored text it came from.
 Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre);
 
 // The month in progress of table Mois; throws db::Error when it cannot be read.

@@ -17,6 +17,8 @@ bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique) {
     return !FinitEnPrevision(m.TabPoste[k]);
 }
 
+std::optional<Montant> MontantEtat(double valeur) { return Montant::Arrondi(valeur); }
+
 std::vector<std::string> RubriquesChargees(const Module1& m) {
     const auto n = std::min(static_cast<std::size_t>(m.NbRubriques), m.ListeRubriques.size());
     return {m.ListeRubriques.begin(), m.ListeRubriques.begin() + static_cast<std::ptrdiff_t>(n)};
@@ -45,12 +47,12 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         m.ValPrecedent = 0;
         if (n == atteint) m.ResteCompte.clear();
         const bool lu = m.LireMois(m.NomDuMois);
-        if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? m.ValPrecedent : 0;
+        if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? MontantEtat(m.ValPrecedent) : Montant();
         if (n == atteint && lu) d.Reste = MontantVue(m.ResteCompte);
 
         MoisDouze mois;
         mois.nom = m.NomDuMois;
-        mois.revenu = m.RevenuMois;
+        mois.revenu = MontantEtat(m.RevenuMois);
         mois.rubriques.resize(rubriques.size());
         // One pass over the rows finds the categories they are shown under,
         // the next one copies them there, in table order.
@@ -69,17 +71,17 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         }
         for (std::size_t k = 0; k < nbEnreg; ++k) {
             if (!placesLigne[k]) continue;
-            const double montant = MontantLigneVue(m.TabPrix[k]);
+            const std::optional<Montant> montant = MontantPremier(m.TabPrix[k]);
             for (std::size_t p : *placesLigne[k]) {
                 RubriqueDouze& r = mois.rubriques[p];
                 r.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
-                r.total += montant;
+                r.total = Plus(r.total, montant);
             }
         }
         for (const auto& r : mois.rubriques)
-            if (TotalMontre(r.total)) mois.depenses += r.total;
-        d.TotalDepenses += mois.depenses;
-        d.TotalRevenus += mois.revenu;
+            if (TotalMontre(r.total)) mois.depenses = Plus(mois.depenses, r.total);
+        d.TotalDepenses = Plus(d.TotalDepenses, mois.depenses);
+        d.TotalRevenus = Plus(d.TotalRevenus, mois.revenu);
         d.mois.push_back(std::move(mois));
     }
     return d;
@@ -120,10 +122,10 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
             RubriqueDouze& rubrique = mois.rubriques.emplace_back();
             rubrique.nom = m.ListeRubriques[p];
             for (std::size_t k : trouves->second) {
-                const double montant = LitMontantVue(PremierDePaire(m.TabPrix[k]));
+                const std::optional<Montant> montant = MontantPremier(m.TabPrix[k]);
                 rubrique.paiements.push_back({m.TabLibelle[k], m.TabNumCheque[k], m.TabDate[k], montant});
-                rubrique.total += montant;
-                r.total += montant;
+                rubrique.total = Plus(rubrique.total, montant);
+                r.total = Plus(r.total, montant);
             }
         }
     }

@@ -17,7 +17,7 @@ namespace quenza {
 // One payment row as the view and the reports show it.
 struct PaiementDouze {
     std::string Libelle, NumCheque, Date;
-    double montant = 0;
+    std::optional<Montant> montant = Montant();  // nothing: no figure
 };
 
 // The rows of one category in one month, in table order, and their sum (which
@@ -25,23 +25,23 @@ struct PaiementDouze {
 struct RubriqueDouze {
     std::string nom;
     std::vector<PaiementDouze> paiements;
-    double total = 0;
+    std::optional<Montant> total = Montant();  // nothing: no figure
 };
 
 struct MoisDouze {
     std::string nom;  // the month table's name in the language in force
     std::vector<RubriqueDouze> rubriques;  // in the order asked for
-    double depenses = 0;  // the sum of the category totals above 0
-    double revenu = 0;    // the month's income (RevenuMois)
+    std::optional<Montant> depenses = Montant();  // the sum of the category totals above 0
+    std::optional<Montant> revenu = Montant();    // the month's income (RevenuMois)
 };
 
 struct Douze {
     std::vector<MoisDouze> mois;  // January to December
-    double TotalDepenses = 0;     // the sum of the twelve months' expenses
-    double TotalRevenus = 0;      // the sum of the twelve months' income
+    std::optional<Montant> TotalDepenses = Montant();  // the sum of the twelve months' expenses
+    std::optional<Montant> TotalRevenus = Montant();   // the sum of the twelve months' income
     // The balance the year starts from: MontPrecedent of January's first
     // record (0 when January has no record).
-    double SoldeOuverture = 0;
+    std::optional<Montant> SoldeOuverture = Montant();
     // What remains on the account: the balance the file holds for the last
     // month of the year it has reached (its month in progress, December once
     // the year is closed), the one the main menu and the month hub show:
@@ -50,6 +50,14 @@ struct Douze {
     // its balance is no amount).
     std::optional<Montant> Reste;
 };
+
+// A view shows the line of a total above 0, and the line of a total that an
+// amount of no figure made no figure, with its cell left empty.
+inline bool TotalMontre(std::optional<Montant> total) { return !total || *total > Montant(); }
+
+// A figure of the shared state (RevenuMois, ValPrecedent) as an amount:
+// nothing when it is NaN, no figure, or outside the range.
+std::optional<Montant> MontantEtat(double valeur);
 
 // Row k of the month loaded by LireMois is shown under the category: its
 // category is the name exactly, it is not a forecast (FinitEnPrevision) and it
@@ -72,7 +80,9 @@ struct MoisRecherche {
 };
 struct RechercheDouze {
     std::vector<MoisRecherche> mois;  // January to December
-    double total = 0;                 // the sum of the amounts found (NaN when one is no finite number)
+    // The sum of the amounts found: nothing when one is no amount or the sum
+    // leaves the range.
+    std::optional<Montant> total = Montant();
 };
 
 // The form in which search criterion `code` (1 the payment number, 2 the date,

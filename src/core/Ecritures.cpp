@@ -5,6 +5,7 @@
 
 #include "core/Conventions.h"
 #include "core/GenreLigne.h"
+#include "core/Montant.h"
 #include "core/VueMois.h"
 
 namespace quenza {
@@ -28,7 +29,7 @@ SoldeReserve EnregistrePaiement(db::Database& base, const std::string& mois, Lig
         const EnTeteMois entete = LitEnTete(table);
         // A table without records has no balance of its own: the one shown stands.
         const std::string reste = entete.enregistrements > 0 ? entete.Reste : resteAffiche;
-        const double solde = LitMontant(reste) - LitMontant(ligne.Prix);
+        const Montant solde = Exige(Moins(LitMontantVirgule(reste), LitMontantVirgule(ligne.Prix)), Trim(reste));
         const Tirage tirage = TireSurReserve(solde, entete.PaireReserve(), RegleTirage::Paiement);
         if (entete.enregistrements == 0) {
             // An empty table is taken as one free record: the row and the
@@ -64,8 +65,8 @@ bool LigneRetrouvee(db::Recordset& table, const PaiementChoisi& choisi) {
 bool ModifiePaiement(db::Database& base, const std::string& mois, const PaiementChoisi& choisi,
                      const PaiementModifie& nouveau) {
     const std::string prix = MontantStocke(nouveau.Prix);
-    const double ancien = PremierMontant(choisi.ligne.Prix);
-    const double montant = LitMontant(prix);
+    const Montant ancien = Exige(MontantPremier(choisi.ligne.Prix), Trim(choisi.ligne.Prix));
+    const Montant montant = Exige(LitMontantVirgule(prix), prix);
     db::Transaction transaction(base);
     {
         db::Recordset table(base, {mois, {}});
@@ -78,11 +79,12 @@ bool ModifiePaiement(db::Database& base, const std::string& mois, const Paiement
         const EnTeteMois entete = LitEnTete(table);
         std::string reste = entete.Reste;
         std::string paire = entete.PaireReserve();
-        const double solde = LitMontant(reste);
+        const std::optional<Montant> solde = LitMontantVirgule(reste);
         if (ancien > montant) {
-            reste = TexteNombreTrim(ArrondiCentimes(solde + (ancien - montant)));
+            reste = TexteNombreTrim(Exige(Plus(solde, Moins(ancien, montant)), Trim(reste)));
         } else if (ancien < montant) {
-            const Tirage tirage = TireSurReserve(solde - (montant - ancien), paire, RegleTirage::Modification);
+            const Montant nouveau = Exige(Moins(solde, Moins(montant, ancien)), Trim(reste));
+            const Tirage tirage = TireSurReserve(nouveau, paire, RegleTirage::Modification);
             reste = tirage.Reste;
             paire = tirage.PaireReserve;
         }
@@ -95,15 +97,15 @@ bool ModifiePaiement(db::Database& base, const std::string& mois, const Paiement
 }
 
 bool EffacePaiement(db::Database& base, const std::string& mois, const PaiementChoisi& choisi) {
-    const double montant = PremierMontant(choisi.ligne.Prix);
+    const Montant montant = Exige(MontantPremier(choisi.ligne.Prix), Trim(choisi.ligne.Prix));
     db::Transaction transaction(base);
     {
         db::Recordset table(base, {mois, {}});
         if (!LigneRetrouvee(table, choisi)) return false;
         EcrireVoie(table, LignePaiement::Libre().voie());
         table.MoveFirst();
-        const double solde = LitMontant(table.Text("Reste"));
-        EcrireVoie(table, {{"Reste", TexteNombreTrim(ArrondiCentimes(solde + montant))}});
+        const std::string reste = table.Text("Reste");
+        EcrireVoie(table, {{"Reste", TexteNombreTrim(Exige(Plus(LitMontantVirgule(reste), montant), Trim(reste)))}});
     }
     transaction.commit();
     return true;

@@ -33,7 +33,8 @@ struct SoldeReserve {
 // when the table had one. The amount is stored by MontantStocke and the kind by
 // PostePaiement of core/GenreLigne.h (the ones given in `ligne` are not used). An empty table takes
 // the row and the balance into a new record 1; its balance before the payment
-// is `resteAffiche`, the one shown.
+// is `resteAffiche`, the one shown. Throws MontantHorsLimite, writing nothing,
+// when the balance is no amount or the new one would leave the range.
 SoldeReserve EnregistrePaiement(db::Database& base, const std::string& mois, LignePaiement ligne,
                                 const std::string& resteAffiche);
 
@@ -52,13 +53,15 @@ struct PaiementModifie {
 // amount that takes the balance below zero draws on the reserve by
 // RegleTirage::Modification. Record 2 receives the reserve's pair (appended to
 // a table of one record). Returns false, with nothing written, when the row is
-// no longer the one picked (changed or erased meanwhile).
+// no longer the one picked (changed or erased meanwhile). Throws
+// MontantHorsLimite, writing nothing, as EnregistrePaiement does.
 bool ModifiePaiement(db::Database& base, const std::string& mois, const PaiementChoisi& choisi,
                      const PaiementModifie& nouveau);
 
 // Erases the picked payment: its row becomes free and the balance gets its
 // amount back. Returns false, with nothing written, when the row is no longer
-// the one picked.
+// the one picked. Throws MontantHorsLimite, writing nothing, as
+// EnregistrePaiement does.
 bool EffacePaiement(db::Database& base, const std::string& mois, const PaiementChoisi& choisi);
 
 // Records an income: label and amount (kept as given) into the first record

@@ -9,6 +9,7 @@
 #include "core/FichiersAnnee.h"
 #include "core/GenreLigne.h"
 #include "core/HandOff.h"
+#include "core/Montant.h"
 
 namespace quenza {
 
@@ -123,7 +124,7 @@ bool Module1::LireMois(const std::string& table) {
     for (auto* tab : tabs) tab->resize(garde);
     std::optional<std::string> precedent, reste;
     std::optional<std::string> reserves[3];
-    double cumul = 0;
+    Total cumul;
     std::size_t n = 0;
     bool lu = true;
     FermeTable();
@@ -144,15 +145,12 @@ bool Module1::LireMois(const std::string& table) {
         std::string texte;
         for (; rs.Next(); ++n) {
             if (const auto v = rs.Value(montant)) {
-                // An income that is no finite number makes the month's income no
-                // figure (NaN): the views show none.
-                // A finite income is read without the comma step, which only
-                // a comma changes.
+                // An income that is no amount (as the views read one) makes the
+                // month's income no figure (NaN): the views show none. An
+                // amount is read without the comma step.
                 texte.assign(*v);
-                const double vue = LitMontantVue(texte);
-                const double valeur =
-                    std::isnan(vue) || texte.find(',') == std::string::npos ? vue : ValeurTexte(texte);
-                if (valeur > 0 || std::isnan(valeur)) cumul += valeur;
+                const std::optional<Montant> valeur = MontantVue(texte) ? LitMontantPoint(texte) : std::nullopt;
+                if (!valeur || *valeur > Montant()) cumul.Ajoute(valeur);
             }
             if (n == 0) {
                 if (const auto v = rs.Value(colPrecedent)) precedent.emplace(*v);
@@ -176,7 +174,7 @@ bool Module1::LireMois(const std::string& table) {
         }
     } catch (const db::Error&) {
         n = 0;
-        cumul = 0;
+        cumul = Total();
         lu = false;
     }
     // Element NbEnreg is empty.
@@ -186,10 +184,13 @@ bool Module1::LireMois(const std::string& table) {
     }
     NbEnreg = static_cast<double>(n);
     if (lu && n > 0) {
-        Cumul = cumul;
+        Cumul = cumul.Valeur() ? cumul.Valeur()->EnDouble() : std::nan("");
         // A balance carried by the month roll-over may hold a decimal comma:
         // read it with the comma step so that its decimals are kept.
-        if (precedent) ValPrecedent = LitMontantVue(*precedent);
+        if (precedent) {
+            const std::optional<Montant> vue = MontantVue(*precedent);
+            ValPrecedent = vue ? vue->EnDouble() : std::nan("");
+        }
         if (reste) ResteCompte = *reste;
         std::string* cibles[] = {&Reserve1, &Reserve2, &Reserve3};
         for (std::size_t i = 0; i < 3; ++i)

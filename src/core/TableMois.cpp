@@ -4,6 +4,7 @@
 
 #include "core/Conventions.h"
 #include "core/GenreLigne.h"
+#include "core/Montant.h"
 
 namespace quenza {
 
@@ -97,23 +98,24 @@ std::string NombreDeMois(double reste, double mensuel) {
     return FormatPattern(mois, "####0") + " Mois";
 }
 
-Tirage TireSurReserve(double nouveauSolde, const std::string& paire, RegleTirage regle) {
-    // Every amount written is rounded to cents: a sum of two decimal amounts
-    // carries a binary remainder (477.56 as 477.559999999999).
-    nouveauSolde = ArrondiCentimes(nouveauSolde);
+Tirage TireSurReserve(Montant nouveauSolde, const std::string& paire, RegleTirage regle) {
     Tirage t{TexteNombreTrim(nouveauSolde), paire, false};
-    const double disponible = PremierMontant(paire);
-    double aMettre = SecondMontant(paire);
-    if (nouveauSolde >= 0 || disponible <= 0) return t;
+    if (!nouveauSolde.EstNegatif()) return t;
+    // A reserve whose amount available is none is not drawn on: its pair
+    // stays as it stands, and nothing is computed from it.
+    const std::optional<Montant> disponible = MontantPremier(paire);
+    if (!disponible || !(*disponible > Montant())) return t;
+    Montant aMettre = Exige(MontantSecond(paire), Trim(SecondDePaire(paire)));
     t.tire = true;
-    const double r = ArrondiCentimes(nouveauSolde + disponible);
-    double reliquat = 0;
-    if (r >= 0) {
+    // A negative balance and a positive amount: their sum is within the range.
+    const Montant r = Exige(nouveauSolde.Plus(*disponible), t.Reste);
+    Montant reliquat;
+    if (!r.EstNegatif()) {
         t.Reste = "0";
         reliquat = r;
     } else if (regle == RegleTirage::Paiement) {
         t.Reste = TexteNombreLocal(r);
-        aMettre = ArrondiCentimes(aMettre + disponible);
+        aMettre = Exige(aMettre.Plus(*disponible), Trim(SecondDePaire(paire)));
     } else {
         t.Reste = TexteNombre(r);
     }

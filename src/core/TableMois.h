@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/db/Database.h"
+#include "core/Montant.h"
 
 namespace quenza {
 
@@ -114,9 +115,10 @@ struct Tirage {
     bool tire = false;         // the reserve was drawn on
 };
 // nouveauSolde is the balance once the payment is counted; paire the reserve's
-// pair as stored (read with LitMontant on both halves). The balance and the
-// pair's amounts it computes are rounded to cents (ArrondiCentimes).
-Tirage TireSurReserve(double nouveauSolde, const std::string& paire, RegleTirage regle);
+// pair as stored (both halves read with the comma step). A reserve whose
+// available amount is none is not drawn on. Throws MontantHorsLimite when a
+// draw needs a half that is no amount or takes it out of the range.
+Tirage TireSurReserve(Montant nouveauSolde, const std::string& paire, RegleTirage regle);
 
 // The halves of a pair: its first and its last kLargeurMoitie characters.
 std::string PremierDePaire(const std::string& paire);

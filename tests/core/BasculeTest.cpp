@@ -105,9 +105,9 @@ TEST(Bascule, TakesCarriesAndWritesTheNextMonth) {
     EXPECT_EQ(resume.TabPrelMontant, deux(1, "45.5", 2, "30"));
     EXPECT_EQ(resume.TabPreviLibelle, avec(5, "VOYAGE"));
     EXPECT_EQ(resume.TabPreviMontant, avec(5, "120.25"));
-    EXPECT_DOUBLE_EQ(resume.MontantReserve, 100);
-    EXPECT_DOUBLE_EQ(resume.Cumul, 45.5 + 30 + 100);
-    EXPECT_DOUBLE_EQ(resume.TotalRubrique, 120.25);
+    EXPECT_DOUBLE_EQ(resume.MontantReserve.EnDouble(), 100);
+    EXPECT_DOUBLE_EQ(resume.Cumul.EnDouble(), 45.5 + 30 + 100);
+    EXPECT_DOUBLE_EQ(resume.TotalRubrique.EnDouble(), 120.25);
 
     // April: the two items still running, then the header record 3 appended;
     // what April held before is gone.
@@ -139,7 +139,7 @@ TEST(Bascule, EmptyMonthGetsThreeHeaderRecords) {
         Separator sep(separateur);
         fillTable(c.fichier, "Mai", {zeros({{"Reste", "12,5"}, {"Reserve", "0"}})});
         const auto resume = quenza::BasculeMois(c.m, 5);
-        EXPECT_DOUBLE_EQ(resume.Cumul, 0);
+        EXPECT_DOUBLE_EQ(resume.Cumul.EnDouble(), 0);
         const auto juin = c.table("Juin");
         ASSERT_EQ(juin.size(), 3u);
         const std::string reste = separateur == ',' ? "12,5" : "12.5";
@@ -159,7 +159,7 @@ TEST(Bascule, DirectDebitRunsItsTwelveMonths) {
     double pris = 0;
     for (int n = 1; n <= 12; ++n) {
         const auto b = quenza::CalculeBascule(mois, "x");
-        pris += b.resume.Cumul;
+        pris += b.resume.Cumul.EnDouble();
         EXPECT_EQ(b.resume.TabPrelMontant.at(0), "50");
         if (n == 1) {
             EXPECT_EQ(b.suivant.lignes.at(0).Prix, "50" + k20 + "550");
@@ -198,8 +198,8 @@ TEST(Bascule, ReserveMonthAfterMonthUntilItEnds) {
         ++mois;
         const auto t = c.table(quenza::NomTableMois(mois, true));
         SCOPED_TRACE(mois);
-        EXPECT_DOUBLE_EQ(resume.MontantReserve, e.coupe);
-        EXPECT_DOUBLE_EQ(resume.Cumul, e.coupe);
+        EXPECT_DOUBLE_EQ(resume.MontantReserve.EnDouble(), e.coupe);
+        EXPECT_DOUBLE_EQ(resume.Cumul.EnDouble(), e.coupe);
         EXPECT_EQ(t.at(0).at("Reste"), e.reste);
         EXPECT_EQ(t.at(0).at("Reserve"), e.reserve1);
         EXPECT_EQ(t.at(1).at("Reserve"), e.reserve2);
@@ -235,28 +235,36 @@ TEST(Bascule, AmountsRoundedToCentsAndTooLongRefused) {
     }
 }
 
-// Finite amounts of a damaged month whose sum, difference or balance leaves the
-// range of a double: refused as an amount that is no finite number, naming the
-// stored text it was computed from, never carried as 0.
-TEST(Bascule, ComputedAmountsThatOverflowAreRefused) {
+// Amounts of a damaged month outside the range of amounts, read or computed
+// (a sum, a difference, the balance): refused as too long, naming the stored
+// text they came from, never carried. A text beyond the range of a double is
+// refused as no finite number.
+TEST(Bascule, AmountsOutsideTheRangeAreRefused) {
     Separator point('.');
-    const std::string grand = "1.7E+308";
+    const std::string grand = "1.7E+308", max = "999999999999.99", min = "-99999999999.99";
+    using Motif = quenza::ErreurCloture::Motif;
     const struct {
         const char* cas;
         std::string reste, reserve1, reserve2;
         std::vector<quenza::LigneMois> lignes;
+        Motif motif;
         std::string detail;
     } cas[] = {
-        {"balance less a negative instalment", grand, "", "", {{"A", "REMB", "PRELEVEMENT", "-" + grand + k20 + "-" + grand, "", "P"}},
-         grand},
-        {"balance less the forecasts", "-" + grand, "", "", {{"A", "PROJET", "PREVISION", grand + k20 + grand, "", "R"}},
-         "-" + grand},
-        {"two direct debits", "100", "", "", {{"A", "UN", "PRELEVEMENT", grand + k20 + grand, "", "P"},
-                                               {"B", "DEUX", "PRELEVEMENT", grand + k20 + grand, "", "P"}},
-         grand + k20 + grand},
-        {"remaining total", "100", "", "", {{"A", "UN", "PRELEVEMENT", "-" + grand + k20 + grand, "", "P"}},
-         "-" + grand + k20 + grand},
-        {"reserve accumulated", "100", grand, grand + k20 + grand, {}, grand + k20 + grand},
+        {"an instalment read beyond the range", "100", "", "", {{"A", "REMB", "PRELEVEMENT", "-" + grand + k20 + "-" + grand, "", "P"}},
+         Motif::MontantTropLong, "-" + grand},
+        {"a balance read beyond the range", grand, "", "", {}, Motif::MontantTropLong, grand},
+        {"a reserve read beyond the range", "100", grand, grand + k20 + grand, {}, Motif::MontantTropLong, grand},
+        {"a balance of no finite number", "1e999", "", "", {}, Motif::MontantNonFini, "1e999"},
+        {"a direct debit of no finite number", "100", "", "", {{"A", "UN", "PRELEVEMENT", "-1e999", "", "P"}},
+         Motif::MontantNonFini, "-1e999"},
+        {"two direct debits", "100", "", "", {{"A", "UN", "PRELEVEMENT", max + k20 + max, "", "P"},
+                                               {"B", "DEUX", "PRELEVEMENT", max + k20 + max, "", "P"}},
+         Motif::MontantTropLong, max + k20 + max},
+        {"remaining total", "100", "", "", {{"A", "UN", "PRELEVEMENT", min + k20 + max, "", "P"}},
+         Motif::MontantTropLong, min + k20 + max},
+        {"balance less the forecasts", min, "", "", {{"A", "PROJET", "PREVISION", "0.01" + k20 + "0.01", "", "R"}},
+         Motif::MontantTropLong, min},
+        {"reserve accumulated", "100", "10", max + k20 + "10", {}, Motif::MontantTropLong, max + k20 + "10"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
@@ -269,7 +277,7 @@ TEST(Bascule, ComputedAmountsThatOverflowAreRefused) {
             const auto b = quenza::CalculeBascule(mois, "x");
             ADD_FAILURE() << "carried as balance " << b.suivant.Reste;
         } catch (const quenza::ErreurCloture& e) {
-            EXPECT_EQ(e.motif(), quenza::ErreurCloture::MontantNonFini);
+            EXPECT_EQ(e.motif(), c.motif);
             EXPECT_EQ(std::string(e.what()), c.detail);
         }
     }
@@ -369,7 +377,7 @@ TEST(FinAnnee, NewYearFileFromTheOldDecember) {
     quenza::FinAnnee fin(a.m, a.modele());
     const auto resume = fin.Construit();
     EXPECT_EQ(resume.titre, "Janvier");
-    EXPECT_DOUBLE_EQ(resume.Cumul, 40 + 30 + 100);
+    EXPECT_DOUBLE_EQ(resume.Cumul.EnDouble(), 40 + 30 + 100);
     // Built under a name the login does not list.
     EXPECT_FALSE(fs::exists(a.nouveau()));
     EXPECT_TRUE(fs::exists(a.nouveau() + ".temp"));

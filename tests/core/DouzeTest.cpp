@@ -2,6 +2,8 @@
 // cannot be read.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Compte.h"
 #include "core/Douze.h"
 #include "harness/MonthRecords.h"
@@ -24,6 +26,9 @@ struct Account {
     std::string path;
 };
 
+// A figure of the view as a number: NaN for no figure.
+double D(std::optional<quenza::Montant> m) { return m ? m->EnDouble() : std::nan(""); }
+
 }  // namespace
 
 // Without a record in January the year opens at 0, whatever balance an
@@ -36,15 +41,15 @@ TEST(Douze, EmptyJanuaryAndMissingMonth) {
     a.m.ValPrecedent = 555;
     const auto d = quenza::LitDouze(a.m, {"SANTE", "IMPOTS"});
     ASSERT_EQ(d.mois.size(), 12u);
-    EXPECT_EQ(d.SoldeOuverture, 0);
-    EXPECT_EQ(d.TotalDepenses, 50);
-    EXPECT_EQ(d.TotalRevenus, 100);
+    EXPECT_EQ(D(d.SoldeOuverture), 0);
+    EXPECT_EQ(D(d.TotalDepenses), 50);
+    EXPECT_EQ(D(d.TotalRevenus), 100);
     EXPECT_EQ(d.Reste, quenza::Montant()) << "January, the month in progress, has no record";
     EXPECT_EQ(d.mois[4].nom, "Mai");
     ASSERT_EQ(d.mois[4].rubriques.size(), 2u);
     EXPECT_TRUE(d.mois[4].rubriques[0].paiements.empty());
     EXPECT_EQ(d.mois[2].rubriques[0].paiements.at(0).Libelle, "MEDECIN");
-    EXPECT_EQ(d.mois[2].depenses, 30);
+    EXPECT_EQ(D(d.mois[2].depenses), 30);
 }
 
 // A category listed twice gets its rows under each name; a refund makes a
@@ -58,11 +63,11 @@ TEST(Douze, TotalsOfTheMonth) {
                payment("SANTE", "MUTUELLE", "PREVISION", "99", "01/01", "R")});
     const auto d = quenza::LitDouze(a.m, {"SANTE", "IMPOTS", "SANTE"});
     const auto& jan = d.mois[0];
-    EXPECT_DOUBLE_EQ(jan.rubriques[0].total, 42.75);
-    EXPECT_DOUBLE_EQ(jan.rubriques[1].total, -40);
+    EXPECT_DOUBLE_EQ(D(jan.rubriques[0].total), 42.75);
+    EXPECT_DOUBLE_EQ(D(jan.rubriques[1].total), -40);
     EXPECT_EQ(jan.rubriques[2].paiements.size(), 2u);
-    EXPECT_DOUBLE_EQ(jan.depenses, 85.5);
-    EXPECT_DOUBLE_EQ(d.SoldeOuverture, 1000.5);
+    EXPECT_DOUBLE_EQ(D(jan.depenses), 85.5);
+    EXPECT_DOUBLE_EQ(D(d.SoldeOuverture), 1000.5);
 }
 
 // The year's remainder is the balance of the month the file has reached, as
@@ -167,9 +172,9 @@ TEST(Douze, RechercheAnnee) {
             for (const auto& rubrique : mois.rubriques)
                 for (const auto& p : rubrique.paiements)
                     trouves.push_back(mois.nom + "/" + rubrique.nom + "/" + p.Libelle + "/" + p.NumCheque + "/" +
-                                      p.Date + "/" + quenza::TexteNombreTrim(p.montant));
+                                      p.Date + "/" + (p.montant ? quenza::TexteNombreTrim(*p.montant) : std::string("-")));
         EXPECT_EQ(trouves, k.trouves);
-        EXPECT_DOUBLE_EQ(r.total, k.total);
+        EXPECT_DOUBLE_EQ(D(r.total), k.total);
     }
 
     a.m.NumCompteActif = " ";

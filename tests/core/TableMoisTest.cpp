@@ -143,16 +143,39 @@ TEST(TableMois, DrawOnTheReserve) {
     quenza::FixeSeparateurDecimal('.');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nom);
-        const quenza::Tirage t = quenza::TireSurReserve(c.solde, c.paire, c.regle);
+        const quenza::Tirage t = quenza::TireSurReserve(*quenza::Montant::Arrondi(c.solde), c.paire, c.regle);
         EXPECT_EQ(t.Reste, c.reste);
         EXPECT_EQ(t.PaireReserve, c.paireApres);
         EXPECT_EQ(t.tire, c.tire);
     }
     // A payment's remaining overdraft is written with the system's separator.
     quenza::FixeSeparateurDecimal(',');
-    EXPECT_EQ(quenza::TireSurReserve(-5.5, "3" + b15 + "400", quenza::RegleTirage::Paiement).Reste, "-2,5");
-    EXPECT_EQ(quenza::TireSurReserve(-5.5, "3" + b15 + "400", quenza::RegleTirage::Modification).Reste, "-2.5");
+    EXPECT_EQ(quenza::TireSurReserve(*quenza::Montant::Arrondi(-5.5), "3" + b15 + "400", quenza::RegleTirage::Paiement).Reste, "-2,5");
+    EXPECT_EQ(quenza::TireSurReserve(*quenza::Montant::Arrondi(-5.5), "3" + b15 + "400", quenza::RegleTirage::Modification).Reste, "-2.5");
     quenza::RetablitSeparateurDecimal();
+}
+
+// A reserve's pair that is no amount never makes a figure that is none: a
+// reserve whose available amount is none is not drawn on (its pair stays as
+// it stands); a draw that needs a second half that is none, or would take it
+// past the limit of an amount, is refused.
+TEST(TableMois, DrawOnAReservePairThatIsNoAmount) {
+    const std::string b15(15, ' ');
+    const quenza::Montant moins30 = *quenza::Montant::DeCentimes(-3000);
+    for (auto regle : {quenza::RegleTirage::Paiement, quenza::RegleTirage::Modification}) {
+        for (const std::string& paire : {"1e999" + b15 + "400", "-1e999" + b15 + "400", "1E+16" + b15 + "400"}) {
+            SCOPED_TRACE(paire);
+            const quenza::Tirage t = quenza::TireSurReserve(moins30, paire, regle);
+            EXPECT_FALSE(t.tire);
+            EXPECT_EQ(t.Reste, "-30");
+            EXPECT_EQ(t.PaireReserve, paire);
+        }
+    }
+    for (const std::string& paire : {"100" + b15 + "1e999", "100" + b15 + "999999999999.99"}) {
+        SCOPED_TRACE(paire);
+        EXPECT_THROW(quenza::TireSurReserve(*quenza::Montant::DeCentimes(-20000), paire, quenza::RegleTirage::Paiement),
+                     quenza::MontantHorsLimite);
+    }
 }
 
 TEST(TableMois, RoundingToCents) {

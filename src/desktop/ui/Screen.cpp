@@ -164,6 +164,26 @@ QString Screen::InputBox(const QString& prompt, const QString& title, const QStr
 }
 
 namespace {
+const Texte kPasUnMontant{"« %1 » n'est pas un montant : tapez-le à nouveau.",
+                          "\"%1\" is not an amount: type it again."};
+}  // namespace
+
+quenza::MontantTape Screen::MontantSaisi(QLineEdit* box, const Texte& tropGrand) {
+    const QString tape = box->text();
+    const quenza::MontantTape lu = quenza::LitMontantTape(S(tape));
+    using E = quenza::MontantTape::Etat;
+    if (lu.etat == E::Illisible || lu.etat == E::HorsLimite) {
+        MsgBox(lu.etat == E::Illisible ? T(kPasUnMontant).arg(tape.trimmed()) : T(tropGrand),
+               vbOKOnly | vbExclamation);
+        box->setText(tape);
+        box->show();
+        box->selectAll();
+        box->setFocus();
+    }
+    return lu;
+}
+
+namespace {
 const Texte kImpressionRatee{"L'impression n'a pas pu se faire : ", "Printing could not be done: "};
 const Texte kFichierPdfFerme{"le fichier ne peut pas être écrit ", "the file cannot be written "};
 const Texte kImprimanteMuette{"l'imprimante ne répond pas ", "the printer does not answer "};

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/db/Database.h"
+#include "core/Montant.h"
 #include "desktop/ui/App.h"
 #include "desktop/ui/Controls.h"
 
@@ -30,6 +31,12 @@ struct Texte {
 
 // The start of the message of a database error (Screen::ErreurBase).
 inline constexpr Texte kErreurDeLaBase{"Erreur de la base ", "Database error "};
+
+// A write refused because an amount it reads is none, or a figure it computes
+// would go past the limit of an amount (quenza::MontantHorsLimite).
+inline constexpr Texte kHorsLimite{
+    "Un montant du compte n'est pas lisible ou dépasserait la limite d'un montant : rien n'a été enregistré.",
+    "An amount of the account cannot be read or would go past the limit of an amount: nothing was recorded."};
 
 // Twips to pixels at 100 % (15 twips to the pixel).
 constexpr double kTwipsParPixel = 15.0;
@@ -119,6 +126,12 @@ protected:
     // element, the empty last one included, as they are with Casse::TellesQuelles.
     enum class Casse { Majuscules, TellesQuelles };
     void RemplitRubriques(QListWidget* liste, Casse casse = Casse::Majuscules);
+    // The amount typed into box, read whole (quenza::LitMontantTape). A text
+    // that is no number is refused with a message that shows what was typed, a
+    // number past the limit of an amount with tropGrand (the screen's wording);
+    // either way the box keeps the text, shown and selected, with the focus. A
+    // blank box comes back Vide without a message: its step's rule decides.
+    quenza::MontantTape MontantSaisi(QLineEdit* box, const Texte& tropGrand);
     // The entry is complete and waits for its confirmation: the keyboard focus
     // goes to button `bouton` of `barre` (shown and enabled), which Enter and
     // Space then press.

@@ -107,14 +107,9 @@ void BanqueUn::Text2_KeyPress() {
         OuvreEcran("MoisEnCours");
         return;
     }
-    // Past the limit of an amount: the amount step again.
-    if (!quenza::MontantDansLimite(quenza::LitMontant(Text2->text().toStdString()))) {
-        MsgBox(T(kTropGrand), ui::vbOKOnly | ui::vbExclamation);
-        Text2->show();
-        Text2->selectAll();
-        Text2->setFocus();
-        return;
-    }
+    // No number, or past the limit of an amount: the amount step again.
+    const quenza::MontantTape lu = MontantSaisi(Text2, kTropGrand);
+    if (!lu.lu()) return;
     Label6->setText(QString());
     Travail();
     AttendConfirmation(Toolbar1, 1);
@@ -126,7 +121,7 @@ void BanqueUn::Travail() {
     Toolbar1->setButtonEnabled(3, false);
     Label4->show();
     Label5->show();
-    const double montant = quenza::LitMontant(Text2->text().toStdString());
+    const quenza::Montant montant = quenza::LitMontantTape(Text2->text().toStdString()).montant;
     Label5->setText(Q(quenza::FormatPattern(montant, "### ### ### ##00.00  €")));
     Label4->setText(Text1->text().toUpper());
     Label2->setText(LigneCompte());
@@ -137,11 +132,18 @@ void BanqueUn::Travail() {
 // The save: the income slot and the balance of record 1, written together.
 void BanqueUn::Command2_Click() {
     const std::string texteMontant = quenza::PointDecimal(quenza::Trim(Text2->text().toStdString()));
-    const double montant = quenza::ValeurTexte(texteMontant);
+    const quenza::Montant montant = quenza::LitMontantTape(texteMontant).montant;
     const std::string libelle = Text1->text().toUpper().toStdString();
     m.NomMois(m.NumMois);
-    const std::string reste =
-        quenza::TexteNombreTrim(quenza::ArrondiCentimes(quenza::LitMontant(m.ResteCompte) + montant));
+    // A balance that is no amount, or that the income would take past the
+    // limit of an amount, is never written.
+    const auto solde = quenza::Plus(quenza::LitMontantVirgule(m.ResteCompte), montant);
+    if (!solde) {
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
+        Lire();
+        return;
+    }
+    const std::string reste = quenza::TexteNombreTrim(*solde);
     m.FermeTable();
     try {
         quenza::EnregistreRevenu(m.BaseOuverte(), m.NomDuMois, libelle, texteMontant, reste);

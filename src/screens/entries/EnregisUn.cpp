@@ -133,15 +133,11 @@ void EnregisUn::Saisie(int box) {
             Label7->setText(T(kInvites[box + 1]));
             break;
         case 2: {
-            const double montant = quenza::LitMontant(texte.toUpper().toStdString());
-            // Past the limit of an amount: the amount step again.
-            if (!quenza::MontantDansLimite(montant)) {
-                MsgBox(T(kTropGrand), ui::vbOKOnly | ui::vbExclamation);
-                Text[2]->selectAll();
-                Text[2]->setFocus();
-                break;
-            }
-            Label5[2]->setText(QString::fromStdString(quenza::FormatMontant(montant)));
+            // No number, or past the limit of an amount: the amount step again.
+            // Blanks alone are an amount of 0, as an empty text is elsewhere.
+            const quenza::MontantTape lu = MontantSaisi(Text[2], kTropGrand);
+            if (!lu.lu() && lu.etat != quenza::MontantTape::Etat::Vide) break;
+            Label5[2]->setText(QString::fromStdString(quenza::FormatMontant(lu.montant)));
             Text[2]->hide();
             Text[3]->setText(QString::fromStdString(m.DateDuJour()));
             Text[3]->show();
@@ -207,6 +203,8 @@ void EnregisUn::Command1() {
         const quenza::SoldeReserve fin = quenza::EnregistrePaiement(m.BaseOuverte(), m.NomDuMois, ligne, m.ResteCompte);
         m.ResteCompte = fin.Reste;
         m.Reserve2 = fin.PaireReserve;
+    } catch (const quenza::MontantHorsLimite&) {
+        MsgBox(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation);
     } catch (const db::Error&) {
         MsgBox(T(kEchec), ui::vbOKOnly | ui::vbExclamation);
     }

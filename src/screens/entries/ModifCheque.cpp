@@ -255,13 +255,10 @@ void ModifCheque::Text2_KeyPress() {
 }
 
 void ModifCheque::text3_KeyPress() {
-    // Past the limit of an amount (an older file may hold one): the amount step again.
-    if (!MontantDansLimite(LitMontant(PointDecimal(Trim(S(Text3->text())))))) {
-        MsgBox(T(kTropGrand), ui::vbOKOnly | ui::vbExclamation);
-        Text3->selectAll();
-        Text3->setFocus();
-        return;
-    }
+    // No number, or past the limit of an amount (an older file may hold one):
+    // the amount step again. A blank box goes on; the save then changes nothing.
+    const MontantTape lu = MontantSaisi(Text3, kTropGrand);
+    if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
     Etape(Text3, Label3[2], Text3->text(), Label2[3], T(kEtapes[2]), Label3[3], Text4,
           Q(LireFicheCheque(m.Fichier(kModif)).numCheque));
 }
@@ -298,8 +295,7 @@ void ModifCheque::LigneDisparue() {
 // takes the balance below zero draws on the reserve by the modification's rule
 // (the amount still to set aside is left as it was).
 void ModifCheque::Command1() {
-    const std::string montantTexte = PointDecimal(Trim(S(Text3->text())));
-    if (ValeurTexte(montantTexte) == 0 || Text4->text().isEmpty()) {
+    if (LitMontantTape(S(Text3->text())).montant.EstNul() || Text4->text().isEmpty()) {
         Lire();
         return;
     }
@@ -324,6 +320,9 @@ void ModifCheque::Ecrit(const std::function<bool()>& ecriture) {
     bool fait = false;
     try {
         fait = ecriture();
+    } catch (const MontantHorsLimite&) {
+        EchecEcriture(T(ui::kHorsLimite), ui::vbOKOnly | ui::vbExclamation, [this] { Lire(); });
+        return;
     } catch (const db::Error& e) {
         EchecEcriture(T(kEchec) + Q(e.what()), ui::vbCritical, [this] { Lire(); });
         return;

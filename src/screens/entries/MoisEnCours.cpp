@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/HandOff.h"
 #include "core/RappelSauvegarde.h"
 #include "desktop/ui/Pictures.h"
@@ -89,7 +90,7 @@ void MoisEnCours::Form_Load() {
     // month or account).
     if (!lisible) m.ResteCompte.clear();
     m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
-    const double solde = quenza::ValeurTexte(m.ResteCompte);
+    const auto solde = quenza::LitMontantPoint(m.ResteCompte);
 
     Label8->setVisible(true);
     Label8->setText(lisible ? QString::fromStdString(m.NumCompteActif + "   " +
@@ -115,8 +116,10 @@ void MoisEnCours::Command1_Click() {
 }
 
 void MoisEnCours::Conver_Click() {
-    const double produit = quenza::EnFrancs(quenza::ValeurTexte(m.ResteCompte), Francais());
-    MsgBox(Q(quenza::TexteNombre(produit)), ui::vbOKOnly, T(kFrancs));
+    // A balance that is no amount converts to no figure.
+    const auto solde = quenza::LitMontantPoint(m.ResteCompte);
+    const auto produit = solde ? quenza::EnFrancs(*solde, Francais()) : std::nullopt;
+    MsgBox(produit ? Q(quenza::TexteNombre(*produit)) : QString(), ui::vbOKOnly, T(kFrancs));
 }
 
 QUENZA_SCREEN(MoisEnCours)

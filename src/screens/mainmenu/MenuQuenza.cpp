@@ -6,6 +6,7 @@
 #include "screens/accounts/Aide.h"
 #include "core/Compte.h"
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "desktop/ui/Frame.h"
@@ -141,7 +142,7 @@ void MenuQuenza::Lire() {
     }
 
     m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
-    const double solde = quenza::ValeurTexte(m.ResteCompte);
+    const auto solde = quenza::LitMontantPoint(m.ResteCompte);
     const std::string montant = quenza::FormatMontant(solde);  // euros in both languages
     Label4->setText(T(kCompte) + QString::fromStdString(m.NumCompteActif) + "   " +
                     QString::fromStdString(montant));
@@ -388,8 +389,10 @@ void MenuQuenza::Command10() {
 void MenuQuenza::Command11() { OuvreEcran("RubriqueVoir"); }
 
 void MenuQuenza::Convertir() {
-    const double francs = quenza::EnFrancs(quenza::ValeurTexte(m.ResteCompte), Francais());
-    Tampon = Q(quenza::TexteNombreTrim(francs)) + "  Fr.";
+    // A balance that is no amount converts to no figure.
+    const auto solde = quenza::LitMontantPoint(m.ResteCompte);
+    const auto francs = solde ? quenza::EnFrancs(*solde, Francais()) : std::nullopt;
+    Tampon = (francs ? Q(quenza::TexteNombreTrim(*francs)) : QString()) + "  Fr.";
     MsgBox(Tampon, ui::vbOKOnly, T(kFrancs));
 }
 

@@ -1,5 +1,6 @@
 #include "screens/monthviews/LireRubriques.h"
 
+#include "core/Montant.h"
 #include "core/Conventions.h"
 #include "core/HandOff.h"
 #include "core/VueMois.h"
@@ -95,7 +96,7 @@ void LireRubriques::Travail_Load() {
         return;
     }
     m.LireMois(m.NomDuMois);
-    double total = 0;
+    Total total;
 
     const std::string mois = Majuscules(m.NomDuMois);
     Label9->setText(T(kCompte) + Q(m.NumCompteActif));
@@ -115,19 +116,19 @@ void LireRubriques::Travail_Load() {
     } else {
         for (std::size_t i = 0; i < n; ++i) {
             if (Trim(m.TabRubriques[i]) != rubrique || Trim(m.TabLibelle[i]).empty()) continue;
-            const double montant = MontantLigneVue(m.TabPrix[i]);
+            const std::optional<Montant> montant = MontantPremier(m.TabPrix[i]);
             g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
             g->setTextMatrix(ligne, 1, Q(m.TabNumCheque[i]), ui::FlexGrid::Right);
             g->setTextMatrix(ligne, 2, Q(m.TabDate[i]), ui::FlexGrid::Right);
             g->setTextMatrix(ligne, 3, Q(FormatPattern(montant, kMotif)), ui::FlexGrid::Right);
-            total += montant;
+            total.Ajoute(montant);
             g->setRows(g->rows() + 1);
             ++ligne;
         }
         g->setRows(g->rows() + 1);
         ligne = g->rows() - 1;
         g->setTextMatrix(ligne, 0, T(kTotal), ui::FlexGrid::Left);
-        g->setTextMatrix(ligne, 3, Q(FormatPattern(total, kMotif)), ui::FlexGrid::Right);
+        g->setTextMatrix(ligne, 3, Q(FormatPattern(total.Valeur(), kMotif)), ui::FlexGrid::Right);
     }
     g->show();
 }

@@ -1,5 +1,6 @@
 #include "screens/monthviews/Theme.h"
 
+#include "core/Montant.h"
 #include "core/Conventions.h"
 #include "core/HandOff.h"
 #include "core/VueMois.h"
@@ -131,7 +132,7 @@ void Theme::Travail_Load() {
         return;
     }
     m.LireMois(m.NomDuMois);
-    double total = 0;
+    Total total;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& champ = Champ(m, critere.code, i);
@@ -143,7 +144,7 @@ void Theme::Travail_Load() {
     Label8->setText(T(kCompte) + Q(m.NumCompteActif));
     for (std::size_t i = 0; i < n; ++i) {
         if (Trim(m.TabLibelle[i]) == "0") continue;
-        const double montant = MontantLigneVue(m.TabPrix[i]);
+        const std::optional<Montant> montant = MontantPremier(m.TabPrix[i]);
         g->setRows(g->rows() + 1);
         int ligne = g->rows() - 1;
         g->setTextMatrix(ligne, 0, Q(m.TabRubriques[i]), ui::FlexGrid::Centre);
@@ -153,11 +154,11 @@ void Theme::Travail_Load() {
         g->setTextMatrix(ligne, 1, Q(m.TabNumCheque[i]), ui::FlexGrid::Right);
         g->setTextMatrix(ligne, 2, Q(m.TabDate[i]), ui::FlexGrid::Right);
         g->setTextMatrix(ligne, 3, Q(FormatPattern(montant, kMotif)), ui::FlexGrid::Right);
-        total += montant;
+        total.Ajoute(montant);
     }
     g->setRows(g->rows() + 2);
     g->setTextMatrix(g->rows() - 1, 0, T(kTotal), ui::FlexGrid::Left);
-    g->setTextMatrix(g->rows() - 1, 3, Q(FormatPattern(total, kMotif)), ui::FlexGrid::Right);
+    g->setTextMatrix(g->rows() - 1, 3, Q(FormatPattern(total.Valeur(), kMotif)), ui::FlexGrid::Right);
     g->show();
     Toolbar1->setButtonVisible(5, true);
 }

@@ -4,6 +4,7 @@
 
 #include "core/Conventions.h"
 #include "core/GenreLigne.h"
+#include "core/Montant.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "core/Echeance.h"
@@ -160,9 +161,14 @@ void EnregisPrelev::text1_KeyPress() {
     Text2->setFocus();
 }
 
-// An amount that does not fit its half of Prix once rounded is typed again.
+double EnregisPrelev::Mensuel() const { return LitMontantTape(S(Text2->text())).montant.EnDouble(); }
+
+// An amount that is no number, or that does not fit its half of Prix once
+// rounded, is typed again. An empty box is an amount of 0.
 void EnregisPrelev::Text2_KeyPress() {
-    const double mensuel = LitMontant(S(Text2->text()));
+    const MontantTape lu = MontantSaisi(Text2, kTropGrand);
+    if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
+    const double mensuel = lu.montant.EnDouble();
     if (!TexteMensuel(mensuel, false)) {
         MsgBox(T(kTropGrand), ui::vbExclamation);
         Text2->selectAll();
@@ -178,7 +184,7 @@ void EnregisPrelev::Text2_KeyPress() {
 }
 
 void EnregisPrelev::text3_KeyPress() {
-    const auto echeance = FaitEcheance(LitMontant(S(Text2->text())), LitMontant(S(Text3->text())), false);
+    const auto echeance = FaitEcheance(Mensuel(), LitMontant(S(Text3->text())), false);
     if (!echeance) {
         MsgBox(T(kTropGrand), ui::vbExclamation);
         Text3->selectAll();
@@ -213,7 +219,7 @@ void EnregisPrelev::Command18_Click() {
         Travail_Load();
         return;
     }
-    const auto echeance = FaitEcheance(LitMontant(S(Text2->text())), LitMontant(S(Text3->text())), false);
+    const auto echeance = FaitEcheance(Mensuel(), LitMontant(S(Text3->text())), false);
     if (!echeance) {
         MsgBox(T(kTropGrand), ui::vbExclamation);
         Travail_Load();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/Echeance.h"
 #include "core/Ecritures.h"
 #include "core/TableMois.h"
@@ -148,13 +149,11 @@ void EnregisReserve::Travail_Load() {
 
 // Step 1: the monthly amount.
 void EnregisReserve::Text1_KeyPress() {
-    const double montant = LitMontant(S(Text1->text()));
-    if (!MontantDansLimite(montant)) {
-        MsgBox(T(kMontantTrop), ui::vbOKOnly | ui::vbExclamation);
-        Text1->setFocus();
-        return;
-    }
-    Label6->setText(Q(FormatPattern(montant, kMotif)));
+    // No number, or past the limit of an amount: typed again. An empty box is
+    // an amount of 0.
+    const MontantTape lu = MontantSaisi(Text1, kMontantTrop);
+    if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
+    Label6->setText(Q(FormatPattern(lu.montant, kMotif)));
     // The proposal keeps the amount still to set aside: what is left divided by
     // the monthly amount stored; none without a current reserve.
     QString proposition;
@@ -172,7 +171,7 @@ void EnregisReserve::Text1_KeyPress() {
 // Step 2: the number of months.
 void EnregisReserve::Text2_KeyPress() {
     const double mois = LitMontant(S(Text2->text()));
-    const double montant = LitMontant(S(Text1->text()));
+    const double montant = LitMontantTape(S(Text1->text())).montant.EnDouble();
     if (!TotalMensualites(montant, mois)) {
         MsgBox(T(kTotalTrop), ui::vbOKOnly | ui::vbExclamation);
         Text2->setFocus();
@@ -203,7 +202,7 @@ void EnregisReserve::Command18_Click() {
     m.NomMois(m.NumMois);
     std::string montantReserve = Trim(S(Text1->text()));
     std::replace(montantReserve.begin(), montantReserve.end(), ',', '.');
-    const double montant = ValeurTexte(montantReserve);
+    const double montant = LitMontantTape(montantReserve).montant.EnDouble();
     const double mois = LitMontant(S(Text2->text()));
     const std::optional<double> total = TotalMensualites(montant, mois);
     if (!total) {

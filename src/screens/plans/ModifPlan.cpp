@@ -5,6 +5,7 @@
 #include "core/Conventions.h"
 #include "core/Echeance.h"
 #include "core/HandOff.h"
+#include "core/Montant.h"
 #include "core/Zoom.h"
 
 using namespace quenza;
@@ -26,38 +27,12 @@ const ui::Texte kInvites[4] = {{"Libelle", "Drawn"},
                                {"DATE", "DATE"}};
 const ui::Texte kResumeMois{"Nombre de Mois", "Number of Month"};
 const ui::Texte kResumeDate{"Date", "Date"};
-const ui::Texte kPasNombre{"Le montant doit être un nombre.", "The amount must be a number."};
 // An amount that does not fit its half of the pair.
 const ui::Texte kTropLong{"Montant trop grand : chaque montant doit tenir en 15 caractères.",
                           "Amount too large: each amount must fit in 15 characters."};
 // A hand-off file that could not be written, followed by its name.
 const ui::Texte kFichier{"Ce fichier n'a pas pu être écrit : ", "This file could not be written: "};
 
-// A typed amount: blanks allowed between the digits, "," or "." as the decimal
-// separator, an optional sign, an optional exponent ("E", an optional sign,
-// digits: the form in which a number may be proposed); nothing else.
-bool EstUnNombre(const std::string& texte) {
-    std::string t;
-    for (char c : texte)
-        if (c != ' ') t += c == ',' ? '.' : c;
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    int chiffres = 0, points = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') ++chiffres;
-        else if (t[i] == '.' && points == 0) ++points;
-        else break;
-    }
-    if (chiffres == 0) return false;
-    if (i == t.size()) return true;
-    if (t[i] != 'E' && t[i] != 'e') return false;
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    if (i == t.size()) return false;
-    for (; i < t.size(); ++i)
-        if (t[i] < '0' || t[i] > '9') return false;
-    return true;
-}
 
 }  // namespace
 
@@ -177,8 +152,10 @@ void ModifPlan::Lire() {
         const LignePaiement& l = mois[i].ligne;
         if (!EstDeLaSorte(l)) continue;
         ++position;
-        const double montant = PremierMontant(Trim(l.Prix));
-        if (!(montant > 0)) continue;
+        // A row whose amount is no amount is listed too, without a figure: the
+        // roll-over refuses it, and it is mended or erased here.
+        const std::optional<Montant> montant = MontantPremier(Trim(l.Prix));
+        if (montant && !(*montant > Montant())) continue;
         numeros_.push_back(static_cast<int>(i) + 1);
         positions_.push_back(position);
         ids_.push_back(mois[i].id);
@@ -261,9 +238,13 @@ void ModifPlan::Modification_Load() {
     // The forecast reads its fields as loaded (trimmed), the direct debit as stored.
     const bool rogne = genre_ == GenreLigne::Prevision;
     const std::string prix = rogne ? Trim(choisi_.Prix) : choisi_.Prix;
-    const double montant = PremierMontant(Trim(choisi_.Prix));
+    const std::optional<Montant> montant = MontantPremier(Trim(choisi_.Prix));
     LigneResume(2, Q(Trim(choisi_.Libelle)), Q(FormatMontant(montant, "")));
-    if (!EcrireFicheModif(m.Fichier(kModif), {rogne ? Trim(choisi_.Libelle) : choisi_.Libelle, montant,
+    // An amount that is none is proposed as the number stored when that is
+    // finite (past the limit: to be typed again), as 0 otherwise.
+    const std::string premier = PremierDePaire(Trim(choisi_.Prix));
+    const double propose = montant ? montant->EnDouble() : MontantNonFini(premier) ? 0.0 : LitMontant(premier);
+    if (!EcrireFicheModif(m.Fichier(kModif), {rogne ? Trim(choisi_.Libelle) : choisi_.Libelle, propose,
                                               Trim(SecondDePaire(prix)), rogne ? Trim(choisi_.Date) : choisi_.Date})) {
         FichierNonEcrit(kModif);
         return;
@@ -305,20 +286,18 @@ void ModifPlan::Text2_KeyPress() {
 }
 
 void ModifPlan::text3_KeyPress() {
-    double montant = 0;
-    if (!LitMontantSaisi(montant)) return;
-    if (!MontantDansLimite(montant)) {
-        MsgBox(T(kTropLong), ui::vbExclamation);
-        Montre(Text3);
-        return;
-    }
+    // An empty box is an amount of 0; no number, or one past the limit of an
+    // amount, is typed again.
+    const MontantTape lu = MontantSaisi(Text3, kTropLong);
+    if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
     Text3->hide();
     Label22->setText(T(kInvites[2]));
     Label3[0]->setText(Text3->text());
     // The months still to pay at the amount now stored; no division by an amount of 0.
     const FicheModifLue fiche = LireFicheModif(m.Fichier(kModif));
-    const double stocke = LitMontant(PointDecimal(fiche.montant));
-    const double mois = stocke != 0 ? LitMontant(PointDecimal(fiche.reste)) / stocke : 0;
+    const std::optional<Montant> stocke = LitMontantVirgule(fiche.montant);
+    const std::optional<Montant> reste = LitMontantVirgule(fiche.reste);
+    const double mois = stocke && reste && !stocke->EstNul() ? reste->EnDouble() / stocke->EnDouble() : 0;
     Text4->setText(Q(TexteNombreLocal(std::isfinite(mois) ? mois : 0)));
     Montre(Text4);
 }
@@ -353,25 +332,10 @@ void ModifPlan::Toolbar1_ButtonClick(int index) {
     }
 }
 
-bool ModifPlan::LitMontantSaisi(double& montant) {
-    const std::string t = Trim(S(Text3->text()));
-    if (t.empty()) {  // an empty box is an empty amount
-        montant = 0;
-        return true;
-    }
-    if (!EstUnNombre(t)) {
-        MsgBox(T(kPasNombre), ui::vbExclamation);
-        Montre(Text3);
-        return false;
-    }
-    montant = LitMontant(t);
-    return true;
-}
-
 std::optional<std::string> ModifPlan::PrixSaisi() {
-    double montant = 0;
-    if (!LitMontantSaisi(montant)) return std::nullopt;
-    const auto prix = PrixModifie(montant, LitMontant(Trim(S(Text4->text()))), FormeDuMensuel());
+    // The amount box was read whole at its step (empty: 0).
+    const Montant montant = LitMontantTape(S(Text3->text())).montant;
+    const auto prix = PrixModifie(montant.EnDouble(), LitMontant(Trim(S(Text4->text()))), FormeDuMensuel());
     if (!prix) MsgBox(T(kTropLong), ui::vbExclamation);
     return prix;
 }

@@ -81,8 +81,6 @@ private:
     void Montre(ui::EntryBox* boite);
     void LigneDisparue();
     void FichierNonEcrit(const std::string& nom);
-    // The amount box read as a number (true) or refused with a message (false).
-    bool LitMontantSaisi(double& montant);
     // The new Prix from the amount and months typed (PrixModifie), or nothing
     // after a message.
     std::optional<std::string> PrixSaisi();

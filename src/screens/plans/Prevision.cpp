@@ -4,6 +4,7 @@
 
 #include "core/Conventions.h"
 #include "core/GenreLigne.h"
+#include "core/Montant.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 #include "core/Echeance.h"
@@ -180,25 +181,26 @@ void Prevision::Char_Load() {
     g->setTextMatrix(1, 0, T(kMoisDe) + Q(Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
     g->setRows(3);
 
-    double total = 0;
+    Total total;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
     for (std::size_t i = 0; i < n && i < m.TabPoste.size(); ++i) {
         if (GenreDuPoste(m.TabPoste[i]) != GenreLigne::Prevision) continue;
         const int ligne = g->rows() - 1;
         g->setRows(ligne + 2);
         g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
-        const double mensuel = LitMontant(Trim(PremierDePaire(m.TabPrix[i])));
-        total += mensuel;
+        const std::optional<Montant> mensuel = MontantPremier(m.TabPrix[i]);
+        total.Ajoute(mensuel);
         g->setTextMatrix(ligne, 1, T(kPrevision), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
-        const double reste = LitMontant(Trim(SecondDePaire(m.TabPrix[i])));
-        g->setTextMatrix(ligne, 3, Q(NombreDeMois(reste, mensuel)), ui::FlexGrid::Right);
+        const std::optional<Montant> reste = MontantSecond(m.TabPrix[i]);
+        g->setTextMatrix(ligne, 3, Q(mensuel && reste ? NombreDeMois(reste->EnDouble(), mensuel->EnDouble()) : std::string()),
+                         ui::FlexGrid::Right);
         g->setRows(ligne + 3);  // the empty row after it
     }
     g->setRows(g->rows() + 2);
     const int derniere = g->rows() - 1;
     g->setTextMatrix(derniere, 0, T(kTotal), ui::FlexGrid::Left);
-    g->setTextMatrix(derniere, 2, Q(FormatPattern(total, kMotifEuro)), ui::FlexGrid::Right);
+    g->setTextMatrix(derniere, 2, Q(FormatPattern(total.Valeur(), kMotifEuro)), ui::FlexGrid::Right);
     g->show();
 }
 
@@ -240,6 +242,8 @@ void Prevision::text1_KeyPress() {
     Text2->setFocus();
 }
 
+double Prevision::Mensuel() const { return LitMontantTape(S(Text2->text())).montant.EnDouble(); }
+
 // An amount that does not fit its half of Prix once rounded is typed again.
 void Prevision::Text2_KeyPress() {
     const std::string texte = Trim(S(Text2->text()));
@@ -247,7 +251,10 @@ void Prevision::Text2_KeyPress() {
         Lire();
         return;
     }
-    const double mensuel = LitMontant(texte);
+    // No number, or past the limit of an amount: typed again.
+    const MontantTape lu = MontantSaisi(Text2, kTropGrand);
+    if (!lu.lu()) return;
+    const double mensuel = lu.montant.EnDouble();
     if (!TexteMensuel(mensuel, true)) {
         MsgBox(T(kTropGrand), ui::vbExclamation);
         Text2->selectAll();
@@ -268,7 +275,7 @@ void Prevision::text3_KeyPress() {
         Lire();
         return;
     }
-    const auto echeance = FaitEcheance(LitMontant(Trim(S(Text2->text()))), LitMontant(texte), true);
+    const auto echeance = FaitEcheance(Mensuel(), LitMontant(texte), true);
     if (!echeance) {
         MsgBox(T(kTropGrand), ui::vbExclamation);
         Text3->selectAll();
@@ -301,7 +308,7 @@ void Prevision::Travail_Load() {
     const ChoixRubrique choix = LireChoixRubrique(m.Fichier(kLire));
     const double k = choix.position;
     const auto echeance =
-        FaitEcheance(LitMontant(Trim(S(Text2->text()))), LitMontant(Trim(S(Text3->text()))), true);
+        FaitEcheance(Mensuel(), LitMontant(Trim(S(Text3->text()))), true);
     if (k < 0 || k >= m.NbRubriques || k != static_cast<int>(k)) {
         MsgBox(T(kFichier), ui::vbExclamation);
         Lire();

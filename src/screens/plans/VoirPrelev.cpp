@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/Montant.h"
 #include "core/Conventions.h"
 #include "core/GenreLigne.h"
 #include "core/TableMois.h"
@@ -95,24 +96,25 @@ void VoirPrelev::Travail_Load() {
     g->setTextMatrix(1, 1, T(kMoisDe) + Q(Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
     g->setRows(4);
 
-    double total = 0;
+    Total total;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
     for (std::size_t i = 0; i < n && i < m.TabPoste.size(); ++i) {
         if (GenreDuPoste(m.TabPoste[i]) != GenreLigne::Prelevement) continue;
-        const double mensuel = PremierMontant(m.TabPrix[i]);
-        const double reste = SecondMontant(m.TabPrix[i]);
-        total += mensuel;
+        const std::optional<Montant> mensuel = MontantPremier(m.TabPrix[i]);
+        const std::optional<Montant> reste = MontantSecond(m.TabPrix[i]);
+        total.Ajoute(mensuel);
         const int ligne = g->rows();
         g->setRows(ligne + 1);
         g->setTextMatrix(ligne, 0, "  " + Q(m.TabLibelle[i]), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 1, T(kPrelevement), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
-        g->setTextMatrix(ligne, 3, Q(NombreDeMois(reste, mensuel)), ui::FlexGrid::Right);
+        g->setTextMatrix(ligne, 3, Q(mensuel && reste ? NombreDeMois(reste->EnDouble(), mensuel->EnDouble()) : std::string()),
+                         ui::FlexGrid::Right);
     }
     g->setRows(g->rows() + 2);
     const int derniere = g->rows() - 1;
     g->setTextMatrix(derniere, 0, T(kTotal), ui::FlexGrid::Left);
-    g->setTextMatrix(derniere, 2, Q(FormatPattern(total, kMotifEuro)), ui::FlexGrid::Right);
+    g->setTextMatrix(derniere, 2, Q(FormatPattern(total.Valeur(), kMotifEuro)), ui::FlexGrid::Right);
     g->show();
 }
 

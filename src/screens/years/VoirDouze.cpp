@@ -53,8 +53,7 @@ const QString kRegleCourte(15, '-');
 const QString kRegleLongue(17, '-');
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Montant(double valeur) { return Q(quenza::FormatMontant(valeur)); }
-QString Montant(const std::optional<quenza::Montant>& valeur) { return Q(quenza::FormatMontant(valeur)); }
+QString Montant(std::optional<quenza::Montant> valeur) { return Q(quenza::FormatMontant(valeur)); }
 
 using LigneImprimee = std::vector<print::Item>;
 
@@ -308,8 +307,8 @@ void VoirDouze::Travail_Load() {
     Toolbar1->setButtonVisible(6, true);
     Toolbar1->setButtonVisible(3, false);
     Toolbar1->setButtonVisible(2, false);
-    TotalDepenses = 0;
-    TotalRevenus = 0;
+    TotalDepenses = quenza::Montant();
+    TotalRevenus = quenza::Montant();
     Label2->show();
     g->setRows(0);
     g->hide();
@@ -343,16 +342,16 @@ void VoirDouze::Travail_Load() {
     const struct {
         Texte libelle;
         QString annee;
-        QString valeur;
-    } resume[] = {{kTotalGeneral, T(kPourAnnee) + Q(Annee), Montant(TotalDepenses)},
-                  {kTotalRevenus, QString(), Montant(TotalRevenus)},
-                  {kReste, QString(), Montant(annee.Reste)}};
+        std::optional<quenza::Montant> valeur;
+    } resume[] = {{kTotalGeneral, T(kPourAnnee) + Q(Annee), TotalDepenses},
+                  {kTotalRevenus, QString(), TotalRevenus},
+                  {kReste, QString(), annee.Reste}};
     for (const auto& r : resume) {
         AjouteLigne();
         const int ligne = AjouteLigne();
         g->setTextMatrix(ligne, 0, T(r.libelle), ui::FlexGrid::Right);
         g->setTextMatrix(ligne, 1, r.annee, ui::FlexGrid::Left);
-        g->setTextMatrix(ligne, 3, r.valeur, ui::FlexGrid::Right);
+        g->setTextMatrix(ligne, 3, Montant(r.valeur), ui::FlexGrid::Right);
         for (int c : {0, 1, 3}) g->setCellForeColor(ligne, c, 255);
     }
     g->setRows(NumLigne);
@@ -448,7 +447,7 @@ void VoirDouze::Total() {
     g->hide();
     g->setRows(NumLigne);
     EnTetes();
-    TotalDepenses = 0;
+    TotalDepenses = quenza::Montant();
     if (!Evenements()) return;
 
     quenza::ContexteMois contexte;
@@ -505,7 +504,7 @@ void VoirDouze::LireRub(const quenza::MoisDouze& mois, const std::string& rubriq
         g->setTextMatrix(ligne, 0, T(kTotalMoisRubrique), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 3, Montant(r.total), ui::FlexGrid::Right);
     }
-    TotalDepenses += r.total;
+    TotalDepenses = quenza::Plus(TotalDepenses, r.total);
 }
 
 namespace {
@@ -572,7 +571,7 @@ void VoirDouze::Imprim() {
     print::Printer p(Q(quenza::FichierImpression(
         app_.programFolder, {m.PrefixeFichier, contexte.annee, S(T(kFichierRubrique)), rubrique})));
     Feuille f(p, {{5, T(kIntituleImprime)}, {35, T(kDate)}, {60, T(kNumero)}, {95, T(kMontant)}});
-    double total = 0;
+    std::optional<quenza::Montant> total = quenza::Montant();
     for (const auto& mois : annee.mois) {
         f.groupe({{{30, T(kMoisDe) + Q(quenza::Majuscules(mois.nom)) + T(kCompteRubrique) + Q(m.NumCompteActif) +
                             T(kAnnee) + Q(contexte.annee)}},
@@ -583,7 +582,7 @@ void VoirDouze::Imprim() {
         for (const auto& paiement : r.paiements) f.ligne(LignePaiementImprimee(paiement));
         if (quenza::TotalMontre(r.total)) {
             f.groupe({{}, {{95, kRegleLongue}}, {}, {{5, T(kTotalMoisRubrique)}, {95, Montant(r.total)}}, {}});
-            total += r.total;
+            total = quenza::Plus(total, r.total);
         }
     }
     TotalDepenses = total;

@@ -20,8 +20,8 @@ public:
     void Form_Load() override;
 
     // The totals of the last view or report, as it showed or printed them.
-    double TotalDepenses = 0;
-    double TotalRevenus = 0;
+    std::optional<quenza::Montant> TotalDepenses = quenza::Montant();
+    std::optional<quenza::Montant> TotalRevenus = quenza::Montant();
 
 private:
     void Lire();

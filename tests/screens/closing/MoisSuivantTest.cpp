@@ -340,22 +340,23 @@ TEST(MoisSuivant, AmountsThatAreNotFiniteAreRefused) {
     }
 }
 
-// Finite amounts of a damaged month whose balance or total leaves the range of
-// a double: refused as an amount that is no finite number, with the stored text
+// Finite amounts of a damaged month outside the range of amounts, read or
+// computed (a total, the balance): refused as too long, with the stored text
 // it came from, the file byte for byte as it was, no new year's file.
-TEST(MoisSuivant, ComputedAmountsThatOverflowAreRefused) {
-    const std::string grand = "1.7E+308";
+TEST(MoisSuivant, AmountsOutsideTheRangeAreRefused) {
+    const std::string grand = "1.7E+308", max = "999999999999.99", min = "-99999999999.99";
     const struct {
         const char* cas;
         std::vector<std::tuple<std::size_t, const char*, std::string>> valeurs;  // record, column, value
         std::string detail;
     } cas[] = {
-        {"balance less a negative instalment",
+        {"an instalment beyond the range",
          {{0, "Reste", grand}, {1, "Prix", "-" + grand + k20 + "-" + grand}},
-         grand},
+         "-" + grand},
         {"two direct debits",
-         {{1, "Prix", grand + k20 + grand}, {2, "Prix", grand + k20 + grand}},
-         grand + k20 + grand},
+         {{1, "Prix", max + k20 + max}, {2, "Prix", max + k20 + max}},
+         max + k20 + max},
+        {"balance less the direct debits", {{0, "Reste", min}}, min},
     };
     for (double mois : {3.0, 12.0}) {
         for (const auto& c : cas) {
@@ -371,7 +372,7 @@ TEST(MoisSuivant, ComputedAmountsThatOverflowAreRefused) {
             const QString debut = mois == 12 ? QString::fromUtf8("La fin d'année n'a pas pu se faire")
                                              : QString::fromUtf8("Le passage au mois suivant n'a pas pu se faire");
             EXPECT_TRUE(e.h.lastMessage().startsWith(debut)) << e.h.lastMessage().toStdString();
-            EXPECT_TRUE(e.h.lastMessage().endsWith(QString::fromUtf8("n'est pas un nombre fini : ") +
+            EXPECT_TRUE(e.h.lastMessage().endsWith(QString::fromUtf8("Un montant est trop long pour être enregistré : ") +
                                                    QString::fromStdString(c.detail)))
                 << e.h.lastMessage().toStdString();
             EXPECT_EQ(harness::readBytes(e.fichier), avant);
@@ -382,20 +383,21 @@ TEST(MoisSuivant, ComputedAmountsThatOverflowAreRefused) {
     }
 }
 
-// A word typed as the reserve's monthly amount is stored as typed and counts
-// as 0: the roll-over goes through, setting nothing aside.
-TEST(MoisSuivant, AWordTypedAsTheReserveAmountCountsAsZero) {
+// A word typed as the reserve's monthly amount is refused; one an older file
+// holds there counts as 0: the roll-over goes through, setting nothing aside.
+TEST(MoisSuivant, AWordStoredAsTheReserveAmountCountsAsZero) {
     Ecran e("Français", 1);
     fillTable(e.fichier, e.table(1), {{{"Reste", "1000"}}, {}, {}});
     ASSERT_TRUE(e.h.open("Reserve"));
     e.h.clickToolbar(1);
     ASSERT_EQ(e.h.screenName(), "EnregisReserve");
     e.h.typeEnter("INFINI", "Text1");
-    e.h.typeEnter("12", "Text2");
-    e.h.typeEnter("01/01/2026", "Text3");
-    e.h.clickToolbar(1);
-    EXPECT_TRUE(e.h.dialogs.shown.empty()) << e.h.lastMessage().toStdString();
-    ASSERT_EQ(harness::rows(e.fichier, e.table(1)).at(0).at("Reserve"), "INFINI");
+    ASSERT_EQ(e.h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(e.h.lastMessage(), QString::fromUtf8("« INFINI » n'est pas un montant : tapez-le à nouveau."));
+    EXPECT_TRUE(e.h.visible("Text1"));
+    EXPECT_EQ(e.h.find<ui::EntryBox>("Text1")->text(), "INFINI");
+    e.h.dialogs.shown.clear();
+    fillTable(e.fichier, e.table(1), {{{"Reste", "1000"}, {"Reserve", "INFINI"}}, {{"Reserve", "0"}}, {}});
 
     ASSERT_TRUE(e.h.open("MenuQuenza"));
     e.h.clickToolbar(2);

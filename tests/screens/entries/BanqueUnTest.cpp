@@ -40,8 +40,6 @@ TEST(BanqueUn, SavesIntoTheFirstFreeIncomeSlot) {
          "150", 1050},
         {"empty table", {}, "50", "prime", "10", 0, 1, "10", "PRIME", "60", 10},
         {"empty label", {{}}, "0", "", "5", 0, 1, "5", "", "5", 5},
-        {"letters", {{}}, "70", "X", "ABC", 0, 1, "ABC", "X", "70", 0},
-        {"a word that begins like nan", {{}}, "70", "X", "NANTES", 0, 1, "NANTES", "X", "70", 0},
         // -55543.25 + 55555.55 in binary is 12.3000000000029.
         {"balance computed in cents", {{}}, "-55543.25", "prime", "55555,55", 0, 1, "55555.55", "PRIME", "12.3",
          55555.55},
@@ -189,8 +187,11 @@ TEST(BanqueUn, AmountPastTheLimitIsTypedAgain) {
         SCOPED_TRACE(montant);
         h.typeEnter(montant);
         ASSERT_EQ(h.dialogs.shown.size(), ++messages);
-        EXPECT_EQ(h.lastMessage(),
-                  QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant."));
+        // An exponent is no way to type an amount: refused as no number.
+        EXPECT_EQ(h.lastMessage(), QString(montant).contains('E', Qt::CaseInsensitive)
+                                       ? QString::fromUtf8("« %1 » n'est pas un montant : tapez-le à nouveau.")
+                                             .arg(QString(montant).toUpper())
+                                       : QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant."));
         EXPECT_TRUE(h.visible("Text2"));
         EXPECT_EQ(h.label("Label6"), "MONTANT");
         EXPECT_FALSE(h.find<ui::Toolbar>("Toolbar1")->buttonEnabled(1));
@@ -200,4 +201,49 @@ TEST(BanqueUn, AmountPastTheLimitIsTypedAgain) {
     h.clickToolbar(1);
     EXPECT_EQ(h.dialogs.shown.size(), messages);
     EXPECT_EQ(harness::rows(path, "Decembre").at(0).at("Montant"), "999999999999.99");
+}
+
+// An income that would take the balance past the limit of an amount, or onto
+// a balance that is no amount, is refused with a message; nothing is written.
+TEST(BanqueUn, IncomeThatWouldLeaveTheLimitIsRefused) {
+    for (const char* reste : {"999999999999.99", "1.79769313486232E+308", "1e999"}) {
+        SCOPED_TRACE(reste);
+        harness::Harness h("Français");
+        const std::string path = december(h);
+        fillTable(path, "Decembre", {{{"Reste", reste}}});
+        h.m.ResteCompte = reste;  // as the hub left it
+        const auto before = harness::rows(path, "Decembre");
+        ASSERT_TRUE(h.open("BanqueUn"));
+        enter(h, "PRIME", "0,01");
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Un montant du compte n'est pas lisible ou dépasserait la limite "
+                                                     "d'un montant : rien n'a été enregistré."));
+        EXPECT_EQ(harness::rows(path, "Decembre"), before);
+    }
+}
+
+// A text that does not read whole as one number was stored as typed (a word
+// as an income of 0; in English "1,234.56" as 1.23): it is refused, the
+// message showing what was typed, the box keeping it; nothing is stored.
+TEST(BanqueUn, AmountThatDoesNotReadWholeIsTypedAgain) {
+    harness::Harness h("English");
+    const std::string path = december(h);
+    const auto before = harness::rows(path, "December");
+    ASSERT_TRUE(h.open("BanqueUn"));
+    h.typeEnter("BONUS");
+    std::size_t messages = 0;
+    for (const char* montant : {"1,234.56", "ABC", "NANTES", "12.5.3"}) {
+        SCOPED_TRACE(montant);
+        h.typeEnter(montant);
+        ASSERT_EQ(h.dialogs.shown.size(), ++messages);
+        EXPECT_EQ(h.lastMessage(), QString("\"%1\" is not an amount: type it again.").arg(montant));
+        EXPECT_TRUE(h.visible("Text2"));
+        EXPECT_EQ(h.find<QLineEdit>("Text2")->text(), montant);
+        EXPECT_FALSE(h.find<ui::Toolbar>("Toolbar1")->buttonEnabled(1));
+        EXPECT_EQ(harness::rows(path, "December"), before);
+    }
+    h.typeEnter("1234.56");
+    h.clickToolbar(1);
+    EXPECT_EQ(h.dialogs.shown.size(), messages);
+    EXPECT_EQ(harness::rows(path, "December").at(0).at("Montant"), "1234.56");
 }

@@ -310,20 +310,27 @@ TEST(EnregisUn, AmountPastTheLimitIsTypedAgain) {
         harness::Harness h(langue);
         const std::string path = december(h);
         const std::string table = h.m.Francais() ? "Decembre" : "December";
-        fillTable(path, table, {{{"Reste", "100"}}, {}});
+        // A balance the largest payment leaves within the limit of an amount.
+        fillTable(path, table, {{{"Reste", "999999999999.99"}}, {}});
         const auto before = harness::rows(path, table);
         ASSERT_TRUE(h.open("EnregisUn"));
         h.clickList(0);
         h.typeEnter("LOYER");
         h.typeEnter("12");
         std::size_t messages = 0;
+        const QString tropGrand = h.m.Francais()
+                                      ? QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant.")
+                                      : QString("This amount is too large to be recorded: type another amount.");
+        // An exponent is no way to type an amount: refused as no number.
+        const QString pasUnMontant = h.m.Francais() ? QString::fromUtf8("« %1 » n'est pas un montant : tapez-le à nouveau.")
+                                                    : QString("\"%1\" is not an amount: type it again.");
         for (const char* montant : {"1000000000000", "999999999999,995", "12345678901234", "1E15", "1e999"}) {
             SCOPED_TRACE(montant);
             h.typeEnter(montant);
             ASSERT_EQ(h.dialogs.shown.size(), ++messages);
-            EXPECT_EQ(h.lastMessage(), h.m.Francais()
-                                           ? QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant.")
-                                           : QString("This amount is too large to be recorded: type another amount."));
+            EXPECT_EQ(h.lastMessage(), QString(montant).contains('E', Qt::CaseInsensitive)
+                                           ? pasUnMontant.arg(QString(montant).toUpper())
+                                           : tropGrand);
             EXPECT_TRUE(h.visible("Text3"));
             EXPECT_FALSE(h.visible("Text4"));
         }
@@ -334,5 +341,66 @@ TEST(EnregisUn, AmountPastTheLimitIsTypedAgain) {
         h.clickToolbar(1);
         EXPECT_EQ(h.dialogs.shown.size(), messages);
         EXPECT_EQ(harness::rows(path, table).at(0).at("Prix"), "999999999999.99");
+    }
+}
+
+// A typed amount that does not read whole as one number is refused with a
+// message that shows what was typed; the box keeps it for correction and
+// nothing is stored. In English "1,234.56" was read 1.23 and stored.
+TEST(EnregisUn, AmountThatDoesNotReadWholeIsTypedAgain) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        harness::Harness h(langue);
+        const std::string path = december(h);
+        const std::string table = h.m.Francais() ? "Decembre" : "December";
+        fillTable(path, table, {{{"Reste", "5000"}}, {}});
+        const auto before = harness::rows(path, table);
+        ASSERT_TRUE(h.open("EnregisUn"));
+        h.clickList(0);
+        h.typeEnter("LOYER");
+        h.typeEnter("12");
+        std::size_t messages = 0;
+        for (const char* montant : {"1,234.56", "1.234,56", "12.5.3", "12 ABC", "DOUZE", "12-"}) {
+            SCOPED_TRACE(montant);
+            h.typeEnter(montant);
+            ASSERT_EQ(h.dialogs.shown.size(), ++messages);
+            EXPECT_EQ(h.lastMessage(), h.m.Francais()
+                                           ? QString::fromUtf8("« %1 » n'est pas un montant : tapez-le à nouveau.").arg(montant)
+                                           : QString("\"%1\" is not an amount: type it again.").arg(montant));
+            EXPECT_TRUE(h.visible("Text3"));
+            EXPECT_FALSE(h.visible("Text4"));
+            EXPECT_EQ(h.find<QLineEdit>("Text3")->text(), montant);
+            EXPECT_EQ(h.focusName(), "Text3");
+        }
+        EXPECT_EQ(harness::rows(path, table), before);
+        // The text kept, corrected: the second separator taken out.
+        h.typeEnter("1234.56");
+        ASSERT_TRUE(h.visible("Text4"));
+        h.typeEnter("14/12/2026");
+        h.clickToolbar(1);
+        EXPECT_EQ(h.dialogs.shown.size(), messages);
+        const auto rows = harness::rows(path, table);
+        EXPECT_EQ(rows.at(0).at("Prix"), "1234.56");
+        EXPECT_EQ(rows.at(0).at("Reste"), "3765.44");
+    }
+}
+
+// A payment whose balance is no amount (a file written by an older version:
+// the largest double), or would go past the limit of an amount, is refused
+// with a message; nothing is written, and never a balance that reads back as
+// no finite number.
+TEST(EnregisUn, PaymentThatWouldLeaveTheLimitIsRefused) {
+    for (const char* reste : {"1.79769313486232E+308", "-99999999999.99", "1e999"}) {
+        SCOPED_TRACE(reste);
+        harness::Harness h("Français");
+        const std::string path = december(h);
+        fillTable(path, "Decembre", {{{"Reste", reste}}, {}});
+        const auto before = harness::rows(path, "Decembre");
+        ASSERT_TRUE(h.open("EnregisUn"));
+        record(h, {0, "LOYER", "1234", "0,01"});
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Un montant du compte n'est pas lisible ou dépasserait la limite "
+                                                     "d'un montant : rien n'a été enregistré."));
+        EXPECT_EQ(harness::rows(path, "Decembre"), before);
     }
 }

@@ -170,7 +170,9 @@ TEST_F(ModifCheque, SaveRefusedWritesNothing) {
     struct Cas {
         QString montant, numero;
     };
-    for (const Cas& c : {Cas{"ABC", "1"}, Cas{"0", "1"}, Cas{"", "1"}, Cas{"50", ""}}) {
+    // A word is refused at its step now ("ABC" is no amount): see
+    // AmountThatDoesNotReadWholeIsTypedAgain.
+    for (const Cas& c : {Cas{"0", "1"}, Cas{"", "1"}, Cas{"50", ""}}) {
         SCOPED_TRACE(c.montant.toStdString() + "/" + c.numero.toStdString());
         harness::Harness h2{"Français"};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
@@ -372,8 +374,11 @@ TEST_F(ModifCheque, AmountPastTheLimitIsTypedAgain) {
         SCOPED_TRACE(montant);
         h.typeEnter(montant, "Text3");
         ASSERT_EQ(h.dialogs.shown.size(), ++messages);
-        EXPECT_EQ(h.lastMessage(),
-                  QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant."));
+        // An exponent is no way to type an amount: refused as no number.
+        EXPECT_EQ(h.lastMessage(), QString(montant).contains('E', Qt::CaseInsensitive)
+                                       ? QString::fromUtf8("« %1 » n'est pas un montant : tapez-le à nouveau.")
+                                             .arg(QString(montant).toUpper())
+                                       : QString::fromUtf8("Ce montant est trop grand pour être enregistré : tapez un autre montant."));
         EXPECT_TRUE(h.visible("Text3"));
         EXPECT_FALSE(h.visible("Text4"));
     }
@@ -382,7 +387,32 @@ TEST_F(ModifCheque, AmountPastTheLimitIsTypedAgain) {
     ASSERT_TRUE(h.visible("Text4"));
     h.typeEnter("123", "Text4");
     h.typeEnter("01/01/2026", "Text5");
+    // The balance is moved by the stored amount, which is none within the
+    // limit of an amount: the save is refused, nothing written.
     h.clickToolbar(1);
-    EXPECT_EQ(h.dialogs.shown.size(), messages);
-    EXPECT_EQ(Janvier()[0].at("Prix"), "999999999999.99");
+    EXPECT_EQ(h.dialogs.shown.size(), ++messages);
+    EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Un montant du compte n'est pas lisible ou dépasserait la limite d'un "
+                                                 "montant : rien n'a été enregistré."));
+    EXPECT_EQ(Janvier(), avant);
+}
+
+// A typed amount that does not read whole as one number is refused at its
+// step, the message showing what was typed and the box keeping it; nothing is
+// written.
+TEST_F(ModifCheque, AmountThatDoesNotReadWholeIsTypedAgain) {
+    Prepare(MonthTable().balance("100").payment("VOITURE", "PLEIN", "123", "40", "01/01/2026"));
+    const auto avant = Janvier();
+    Choisit(1, "M");
+    h.typeEnter("PLEIN", "Text2");
+    std::size_t messages = h.dialogs.shown.size();
+    for (const char* montant : {"ABC", "1,234.56", "45X"}) {
+        SCOPED_TRACE(montant);
+        h.typeEnter(montant, "Text3");
+        ASSERT_EQ(h.dialogs.shown.size(), ++messages);
+        EXPECT_EQ(h.lastMessage(), QString::fromUtf8("« %1 » n'est pas un montant : tapez-le à nouveau.").arg(montant));
+        EXPECT_TRUE(h.visible("Text3"));
+        EXPECT_EQ(h.find<QLineEdit>("Text3")->text(), montant);
+        EXPECT_FALSE(h.visible("Text4"));
+    }
+    EXPECT_EQ(Janvier(), avant);
 }

@@ -257,10 +257,10 @@ TEST(CompteEncours, AmountsThatAreNotFiniteShowNoFigure) {
     }
 }
 
-// A word typed as a payment's amount is stored as typed and counts as 0: the
-// statement shows the payment at 0.00 and every total as before it ("NANTES"
-// begins like "nan" but is no amount at all).
-TEST(CompteEncours, AWordTypedAsAnAmountCountsAsZero) {
+// A word typed as a payment's amount is refused; one an older file holds
+// counts as 0: the statement shows the payment at 0.00 and every total as
+// before it ("NANTES" begins like "nan" but is no amount at all).
+TEST(CompteEncours, AWordStoredAsAnAmountCountsAsZero) {
     harness::Harness h("Français");
     Separator point('.');
     const std::string path = december(h);
@@ -278,6 +278,7 @@ TEST(CompteEncours, AWordTypedAsAnAmountCountsAsZero) {
     montants();
     const auto avant = lus();
 
+    const auto fichier = harness::rows(path, "Decembre");
     ASSERT_TRUE(h.open("MoisEnCours"));
     h.clickToolbar(5);
     ASSERT_EQ(h.screenName(), "EnregisUn");
@@ -285,9 +286,12 @@ TEST(CompteEncours, AWordTypedAsAnAmountCountsAsZero) {
     h.typeEnter("VOYAGE");
     h.typeEnter("1235");
     h.typeEnter("NANTES");
-    h.typeEnter("14/12/2026");
-    h.clickToolbar(1);
-    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.lastMessage(), QString::fromUtf8("« NANTES » n'est pas un montant : tapez-le à nouveau."));
+    EXPECT_EQ(harness::rows(path, "Decembre"), fichier);
+    auto mois = sampleMonth();
+    mois[3] = payment(mois[0].at("Rubriques"), "VOYAGE", "1235", "NANTES", "14/12/2026");
+    fillTable(path, "Decembre", mois);
     const auto rows = harness::rows(path, "Decembre");
     ASSERT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& r) { return r.at("Prix") == "NANTES"; }));
     EXPECT_EQ(rows.at(0).at("Reste"), "1500");

@@ -36,7 +36,6 @@ TEST(EnregisPrelev, StoresTheDirectDebitWithItsAmountsRoundedToCents) {
         {"45,50", "12", "45.5" + blancs(31) + "546", "45.50", "546.00"},
         {"-20", "2", "-20" + blancs(30) + "-40", "- 20.00", "- 40.00"},
         {"", "", "0" + blancs(31) + "0", "0.00", "0.00"},
-        {"ABC", "2", "0" + blancs(31) + "0", "0.00", "0.00"},
         {"12.5", "2,5", "12.5" + blancs(31) + "31.25", "12.50", "31.25"},
         // Rounded to cents (the rounding is core's, FaitEcheance, tested there).
         {"33,333", "3", "33.33" + blancs(31) + "99.99", "33.33", "99.99"},
@@ -174,11 +173,14 @@ TEST(EnregisPrelev, RefusesAnAmountThatDoesNotFit) {
     h.clickList(0);
     h.typeEnter("BIG");
     std::size_t messages = 0;
+    // An exponent is no way to type an amount: refused as no number.
     for (const char* montant : {"1234567890123,45", "12345678901234", "1e15", "1E999", "999999999999.995"}) {
         SCOPED_TRACE(montant);
         h.typeEnter(montant);
         ASSERT_EQ(h.dialogs.shown.size(), ++messages);
-        EXPECT_EQ(h.lastMessage(), "This amount is too large to be recorded. Type it again.");
+        EXPECT_EQ(h.lastMessage(), QString(montant).contains('E', Qt::CaseInsensitive)
+                                       ? QString("\"%1\" is not an amount: type it again.").arg(QString(montant).toUpper())
+                                       : QString("This amount is too large to be recorded. Type it again."));
         EXPECT_TRUE(h.visible("Text2"));
         EXPECT_FALSE(h.visible("Text3"));
     }
@@ -350,4 +352,23 @@ TEST(EnregisPrelev, EveryCategoryIsPickedByAClickOnItsName) {
             liste = h.find<ui::ListBox>("List1");
         }
     }
+}
+
+// A word typed as the monthly amount was stored as 0: it is refused, the
+// message showing what was typed, the box keeping it.
+TEST(EnregisPrelev, AWordIsNoAmount) {
+    harness::Harness h("Français");
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {kPremier});
+    const auto avant = harness::rows(path, "Decembre");
+    ASSERT_TRUE(h.open("EnregisPrelev"));
+    h.clickList(1);
+    h.typeEnter("LOYER");
+    h.typeEnter("ABC");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.lastMessage(), QString::fromUtf8("« ABC » n'est pas un montant : tapez-le à nouveau."));
+    EXPECT_TRUE(h.visible("Text2"));
+    EXPECT_EQ(h.find<QLineEdit>("Text2")->text(), "ABC");
+    EXPECT_FALSE(h.visible("Text3"));
+    EXPECT_EQ(harness::rows(path, "Decembre"), avant);
 }

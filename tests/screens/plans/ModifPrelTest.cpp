@@ -329,9 +329,9 @@ TEST_F(ModifPrelTest, AmountThatIsNoNumberOrTooLongAsksAgain) {
         QString message;
     };
     const std::vector<Cas> refus = {
-        {"ABC", "Le montant doit être un nombre."},
-        {"12X", "Le montant doit être un nombre."},
-        {"1.2.3", "Le montant doit être un nombre."},
+        {"ABC", "« ABC » n'est pas un montant : tapez-le à nouveau."},
+        {"12X", "« 12X » n'est pas un montant : tapez-le à nouveau."},
+        {"1.2.3", "« 1.2.3 » n'est pas un montant : tapez-le à nouveau."},
         {"1234567890123", "Montant trop grand : chaque montant doit tenir en 15 caractères."},
     };
     for (const Cas& c : refus) {
@@ -394,11 +394,17 @@ TEST_F(ModifPrelTest, TheLimitOfAnAmount) {
         Garde("Text2");
         Garde("Text3");
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
-        EXPECT_EQ(h.lastMessage(), "Montant trop grand : chaque montant doit tenir en 15 caractères.");
+        // An exponent is no way to type an amount: refused as no number.
+        EXPECT_EQ(h.lastMessage(), enregistrement == 1
+                                       ? QString::fromUtf8("« 1E+15 » n'est pas un montant : tapez-le à nouveau.")
+                                       : QString::fromUtf8("Montant trop grand : chaque montant doit tenir en 15 caractères."));
         EXPECT_TRUE(h.visible("Text3"));
         for (const char* montant : {"999999999999,995", "1e15", "-100000000000"}) {
             h.typeEnter(montant, "Text3");
-            EXPECT_EQ(h.lastMessage(), "Montant trop grand : chaque montant doit tenir en 15 caractères.") << montant;
+            EXPECT_EQ(h.lastMessage(), QString(montant).contains('e')
+                                           ? QString::fromUtf8("« 1E15 » n'est pas un montant : tapez-le à nouveau.")
+                                           : QString::fromUtf8("Montant trop grand : chaque montant doit tenir en 15 caractères."))
+                << montant;
             EXPECT_TRUE(h.visible("Text3")) << montant;
         }
         h.typeEnter("-99999999999,99", "Text3");
@@ -529,3 +535,50 @@ TEST_F(ModifPrelTest, TheFirstRowIsPickedByHand) {
 }
 
 }  // namespace
+
+// A direct debit whose amount is no amount (an older file's "-1e999") makes
+// the roll-over refuse: it is listed without a figure, so that it can be
+// modified or erased, and the roll-over then goes through.
+TEST_F(ModifPrelTest, AnAmountThatIsNoneIsListedToBeMended) {
+    for (const bool efface : {false, true}) {
+        SCOPED_TRACE(efface ? "erased" : "modified");
+        harness::Harness h2("Français");
+        const std::string fichier = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
+        MonthTable().paymentRows({{{"Reste", "1000"}}, Prelevement("CASSE", "-1e999"), Prelevement("EDF", Prix(" 45", " 540"))})
+            .write(fichier, "Janvier");
+        h2.login("FAMILLE");
+        ASSERT_TRUE(h2.open("MenuQuenza"));
+        h2.clickToolbar(2);
+        ASSERT_EQ(h2.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(h2.lastMessage().contains(QString::fromUtf8("n'est pas un nombre fini : -1e999")))
+            << h2.lastMessage().toStdString();
+
+        h2.dialogs.shown.clear();
+        ASSERT_TRUE(h2.open("ModifPrel"));
+        ASSERT_EQ(h2.gridRows(), 3);
+        EXPECT_EQ(h2.cell(1, 1), "CASSE");
+        EXPECT_EQ(h2.cell(1, 2).trimmed(), "");
+        EXPECT_EQ(h2.cell(2, 1), "EDF");
+        h2.clickGrid(1);
+        if (efface) {
+            h2.typeEnter("E", "Text1");
+        } else {
+            h2.typeEnter("M", "Text1");
+            h2.typeEnter("CASSE", "Text2");
+            EXPECT_EQ(h2.find<QLineEdit>("Text3")->text().trimmed(), "0");
+            h2.typeEnter("12,5", "Text3");
+            h2.typeEnter("4", "Text4");
+            h2.typeEnter("05/01/2026", "Text5");
+            h2.clickToolbar(1);
+        }
+        EXPECT_TRUE(h2.dialogs.shown.empty()) << h2.lastMessage().toStdString();
+        const auto janvier = harness::rows(fichier, "Janvier");
+        EXPECT_EQ(janvier.at(1).at("Prix"), efface ? "0" : "12.50" + harness::blanks(20) + " 50");
+
+        ASSERT_TRUE(h2.open("MenuQuenza"));
+        h2.clickToolbar(2);
+        EXPECT_TRUE(h2.dialogs.shown.empty()) << h2.lastMessage().toStdString();
+        EXPECT_EQ(h2.screenName(), "MoisSuivant");
+        EXPECT_EQ(harness::rows(fichier, "Mois").at(0).at("Encour"), "2");
+    }
+}

@@ -155,7 +155,7 @@ TEST_F(ModifPreviTest, EnglishAndTheWayBack) {
     h2.typeEnter("TRIP", "Text2");
     EXPECT_EQ(h2.label("Label22"), "BRINGING UP THE REGULATION");
     h2.typeEnter("ABC", "Text3");
-    EXPECT_EQ(h2.lastMessage(), "The amount must be a number.");
+    EXPECT_EQ(h2.lastMessage(), "\"ABC\" is not an amount: type it again.");
     h2.typeEnter("50", "Text3");
     EXPECT_EQ(h2.label("Label22"), "NUMBER OF MONTH");
     h2.typeEnter("2", "Text4");

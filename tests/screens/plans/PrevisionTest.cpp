@@ -50,7 +50,6 @@ TEST(Prevision, StoresTheForecastWithItsAmountsRoundedToCents) {
         {"100", "3", " 100" + blancs(31) + "300", "Montant  100.00 €", "Reste à Regler 300.00 €"},
         {"0,5", "4", " .5" + blancs(31) + "2", "Montant  0.50 €", "Reste à Regler 2.00 €"},
         {"-20", "2", "-20" + blancs(30) + "-40", "Montant  - 20.00 €", "Reste à Regler - 40.00 €"},
-        {"ABC", "3", " 0" + blancs(31) + "0", "Montant  0.00 €", "Reste à Regler 0.00 €"},
         {"12,5", "3", " 12.5" + blancs(31) + "37.5", "Montant  12.50 €", "Reste à Regler 37.50 €"},
         {"12.5", "2,5", " 12.5" + blancs(31) + "31.25", "Montant  12.50 €", "Reste à Regler 31.25 €"},
         // Halves away from zero; the total from the rounded monthly amount.
@@ -228,7 +227,11 @@ TEST(Prevision, RefusesAnAmountThatDoesNotFit) {
         SCOPED_TRACE(montant);
         h.typeEnter(montant);
         ASSERT_EQ(h.dialogs.shown.size(), ++messages);
-        EXPECT_EQ(h.lastMessage(), QString::fromUtf8("Ce montant est trop grand pour être enregistré. Tapez-le à nouveau."));
+        // An exponent is no way to type an amount: refused as no number.
+        EXPECT_EQ(h.lastMessage(), QString(montant).contains('E', Qt::CaseInsensitive)
+                                       ? QString::fromUtf8("« %1 » n'est pas un montant : tapez-le à nouveau.")
+                                             .arg(QString(montant).toUpper())
+                                       : QString::fromUtf8("Ce montant est trop grand pour être enregistré. Tapez-le à nouveau."));
         EXPECT_TRUE(h.visible("Text2"));
     }
     h.typeEnter("999999999999,99");
@@ -530,4 +533,24 @@ TEST(Prevision, TypingOverAKeptTextReplacesIt) {
     EXPECT_EQ(rows[2].at("Libelle"), "TAXE");
     EXPECT_EQ(rows[2].at("Prix"), " 12" + blancs(31) + "24");
     EXPECT_EQ(rows[2].at("Date"), "06/06/2027");
+}
+
+// A word typed as the monthly amount was stored as 0: it is refused, the
+// message showing what was typed, the box keeping it.
+TEST(Prevision, AWordIsNoAmount) {
+    harness::Harness h("Français");
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {kPremier});
+    const auto avant = harness::rows(path, "Decembre");
+    ASSERT_TRUE(h.open("Prevision"));
+    creer(h);
+    h.clickList(4);
+    h.typeEnter("LOYER");
+    h.typeEnter("ABC");
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.lastMessage(), QString::fromUtf8("« ABC » n'est pas un montant : tapez-le à nouveau."));
+    EXPECT_TRUE(h.visible("Text2"));
+    EXPECT_EQ(h.find<QLineEdit>("Text2")->text(), "ABC");
+    EXPECT_FALSE(h.visible("Text3"));
+    EXPECT_EQ(harness::rows(path, "Decembre"), avant);
 }
