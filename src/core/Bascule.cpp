@@ -6,6 +6,7 @@
 
 #include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
+#include "core/GenreLigne.h"
 #include "core/Montant.h"
 #include "core/TableMois.h"
 #include "base/files/Files.h"
@@ -44,10 +45,6 @@ Montant Calcule(std::optional<Montant> montant, const std::string& source) {
 
 std::string MontantTrim(Montant v) { return TexteNombreTrim(v); }
 
-bool LigneLibreMois(const LigneMois& l) { return l.Rubriques == "0"; }
-
-char Genre(const std::string& poste) { return poste.empty() ? '\0' : poste.front(); }
-
 // Every record of a month table deleted (a name of the fixed list only).
 void VideTable(db::Database& base, const std::string& table) {
     if (!db::isKnownTable(table)) throw db::Error(-1, "unknown table " + table);
@@ -70,7 +67,7 @@ MoisCloture LitMoisCloture(db::Database& base, const std::string& table) {
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
         LigneMois l;
         l.Rubriques = Trim(Texte(rs, colonnes[0]));
-        if (l.Rubriques == "0") {
+        if (RubriquesLibre(l.Rubriques)) {
             l = LigneMois::Libre();
         } else {
             l.Libelle = Trim(Texte(rs, colonnes[1]));
@@ -98,12 +95,14 @@ Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre) {
     // still to pay are carried.
     for (std::size_t i = 0; i < n; ++i) {
         const LigneMois& l = mois.lignes[i];
-        const char genre = Genre(l.Poste);
-        if (LigneLibreMois(l) || (genre != 'P' && genre != 'R') || l.Libelle.empty()) continue;
+        const GenreLigne genre = GenreDuPoste(l.Poste);
+        if (RubriquesLibre(l.Rubriques) || (genre != GenreLigne::Prelevement && genre != GenreLigne::Prevision) ||
+            l.Libelle.empty())
+            continue;
         const Montant a = Lu(Trim(PremierDePaire(l.Prix)));
         const Montant reste = Calcule(Lu(Trim(SecondDePaire(l.Prix))).Moins(a), l.Prix);
         const std::string texteA = MontantTrim(a);
-        if (genre == 'P') {
+        if (genre == GenreLigne::Prelevement) {
             r.TabPrelLibelle[i] = l.Libelle;
             r.TabPrelMontant[i] = texteA;
             r.Cumul = Calcule(r.Cumul.Plus(a), l.Prix);
@@ -184,9 +183,11 @@ bool MoisOccupe(db::Database& base, const std::string& table) {
     db::Recordset rs(base, db::Selection{table, {}});
     const int rubriques = rs.Column("Rubriques"), poste = rs.Column("Poste"), depot = rs.Column("Depot");
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
-        const std::string rubrique = Trim(Texte(rs, rubriques));
-        const char genre = Genre(Trim(Texte(rs, poste)));
-        if (!rubrique.empty() && rubrique != "0" && genre != 'P' && genre != 'R') return true;
+        const std::string rubrique = Texte(rs, rubriques);
+        const GenreLigne genre = GenreDuPoste(Texte(rs, poste));
+        if (!SansBlancs(rubrique).empty() && !RubriquesLibre(rubrique) && genre != GenreLigne::Prelevement &&
+            genre != GenreLigne::Prevision)
+            return true;
         const std::string d = Trim(Texte(rs, depot));
         if (!d.empty() && d != "0") return true;
     }

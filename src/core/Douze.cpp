@@ -4,7 +4,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/Compte.h"
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/TableMois.h"
 #include "core/VueMois.h"
 
@@ -12,8 +14,7 @@ namespace quenza {
 
 bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique) {
     if (k >= m.Lignes.size() || m.Lignes[k].Rubriques != rubrique || m.Lignes[k].Libelle.empty()) return false;
-    const std::string& poste = m.Lignes[k].Poste;
-    return poste.empty() || poste.back() != 'R';
+    return !FinitEnPrevision(m.Lignes[k].Poste);
 }
 
 std::optional<Montant> MontantEtat(double valeur) { return Montant::Arrondi(valeur); }
@@ -32,13 +33,22 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
     for (std::size_t p = 0; p < rubriques.size(); ++p) places[rubriques[p]].push_back(p);
     std::vector<const std::vector<std::size_t>*> placesLigne;
     std::vector<std::size_t> nombres(rubriques.size());
+    // The month the file has reached; none when the file does not say.
+    double atteint = 0;
+    try {
+        if (m.BaseCompte) atteint = MoisOuverture(*m.BaseCompte);
+    } catch (const db::Error&) {
+    }
     for (int n = 1; n <= 12; ++n) {
         m.NomMois(n);
-        // LireMois leaves the previous balance as it was when the month has no
-        // record: start from 0 so that an empty January opens the year at 0.
+        // LireMois leaves the previous balance and the balance as they were
+        // when the month has no record: start from 0 so that an empty January
+        // opens the year at 0, and from no balance.
         m.ValPrecedent = 0;
-        m.LireMois(m.NomDuMois);
+        if (n == atteint) m.ResteCompte.clear();
+        const bool lu = m.LireMois(m.NomDuMois);
         if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? MontantEtat(m.ValPrecedent) : Montant();
+        if (n == atteint && lu) d.Reste = MontantVue(m.ResteCompte);
 
         MoisDouze mois;
         mois.nom = m.NomDuMois;

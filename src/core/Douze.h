@@ -5,6 +5,7 @@
 // grouping. No Qt here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,13 @@ struct Douze {
     // The balance the year starts from: MontPrecedent of January's first
     // record (0 when January has no record).
     std::optional<Montant> SoldeOuverture = Montant();
-    // What remains on the account at the end of the year.
-    std::optional<Montant> Reste() const { return Moins(Plus(SoldeOuverture, TotalRevenus), TotalDepenses); }
+    // What remains on the account: the balance the file holds for the last
+    // month of the year it has reached (its month in progress, December once
+    // the year is closed), the one the main menu and the month hub show:
+    // Reste of that month's first record, read as the views read it (0 when
+    // the month has no record; nothing, no figure, when it cannot be read or
+    // its balance is no amount).
+    std::optional<Montant> Reste;
 };
 
 // A view shows the line of a total above 0, and the line of a total that an
@@ -54,8 +60,8 @@ inline bool TotalMontre(std::optional<Montant> total) { return !total || *total 
 std::optional<Montant> MontantEtat(double valeur);
 
 // Row k of the month loaded by LireMois is shown under the category: its
-// category is the name exactly, it is not a forecast (the last character of
-// its Poste is not "R") and it has a label.
+// category is the name exactly, it is not a forecast (FinitEnPrevision) and it
+// has a label.
 bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique);
 
 // The categories of the open file as ChargeRubriques left them (NbRubriques names).

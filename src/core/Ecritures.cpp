@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/Montant.h"
 #include "core/VueMois.h"
 
@@ -34,8 +35,6 @@ std::string MontantStocke(const std::string& tape) {
     if (TientDansMoitie(texte)) return texte;
     return FormatPattern(LitMontantVirgule(texte), "0.00");
 }
-
-std::string PostePaiement(const std::string& numCheque) { return Trim(numCheque) == "CARTE" ? "C" : "X"; }
 
 bool LigneChoisie::Retrouvee(db::Recordset& table) const {
     return id != 0 && table.Seek(id) && LitLigne(table) == ligne;

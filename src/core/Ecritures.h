@@ -48,10 +48,6 @@ bool MontantTapeAdmis(const std::string& tape);
 // keeps within 15 characters.
 std::string MontantStocke(const std::string& tape);
 
-// The kind of a payment (Poste): "C" for a card payment (the number "CARTE"),
-// "X" for any other.
-std::string PostePaiement(const std::string& numCheque);
-
 // A row of the month table as it was picked on a screen: its stored identity
 // and its six columns as read then (not trimmed).
 struct LigneChoisie {
@@ -87,10 +83,10 @@ public:
     // record (never the last), the new balance on record 1, the reserve drawn
     // on when the balance goes below zero (RegleTirage::Paiement) and its pair
     // back on record 2 when the table had one. The amount is stored by
-    // MontantStocke and the kind by PostePaiement (the ones given in `ligne`
-    // are not used). An empty table takes the row and the balance into a new
-    // record 1; its balance before the payment is `resteAffiche`, the one
-    // shown. Throws MontantTropGrand for an amount past the limit, and
+    // MontantStocke and the kind by PostePaiement of core/GenreLigne.h (the
+    // ones given in `ligne` are not used). An empty table takes the row and the
+    // balance into a new record 1; its balance before the payment is
+    // `resteAffiche`, the one shown. Throws MontantTropGrand for an amount past the limit, and
     // MontantHorsLimite, writing nothing, when the balance is no amount or the
     // new one would leave the range.
     SoldeReserve EnregistrePaiement(const std::string& mois, LigneMois ligne, const std::string& resteAffiche);

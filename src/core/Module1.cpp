@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/FichiersAnnee.h"
+#include "core/GenreLigne.h"
 #include "core/HandOff.h"
 #include "core/Montant.h"
 
@@ -153,7 +154,7 @@ bool Module1::LireMois(const std::string& table) {
             LigneMois& ligne = Element(Lignes, n);
             if (const auto v = rs.Value(rubriques)) ligne.Rubriques.assign(SansBlancs(*v));
             else ligne.Rubriques.clear();
-            if (ligne.Rubriques == "0") {
+            if (RubriquesLibre(ligne.Rubriques)) {
                 // A free row: "0" in the six columns.
                 for (const auto& [champ, colonne] : colonnes) (ligne.*champ).assign(1, '0');
                 continue;

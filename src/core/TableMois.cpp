@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/Montant.h"
 
 namespace quenza {
@@ -32,7 +33,7 @@ void EcrireVoie(db::Recordset& table, const Voie& voie) {
     table.Update();
 }
 
-bool LigneLibre(const db::Recordset& table) { return Trim(table.Text("Rubriques")) == "0"; }
+bool LigneLibre(const db::Recordset& table) { return RubriquesLibre(table.Text("Rubriques")); }
 
 std::int64_t EcritPaiement(db::Recordset& table, const LigneMois& ligne, bool neverExamineLast) {
     const int examined = neverExamineLast ? table.RecordCount() - 1 : table.RecordCount();

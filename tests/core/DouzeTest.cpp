@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/Compte.h"
 #include "core/Douze.h"
 #include "harness/MonthRecords.h"
 #include "harness/ProgramFolder.h"
@@ -43,7 +44,7 @@ TEST(Douze, EmptyJanuaryAndMissingMonth) {
     EXPECT_EQ(D(d.SoldeOuverture), 0);
     EXPECT_EQ(D(d.TotalDepenses), 50);
     EXPECT_EQ(D(d.TotalRevenus), 100);
-    EXPECT_EQ(D(d.Reste()), 50);
+    EXPECT_EQ(d.Reste, quenza::Montant()) << "January, the month in progress, has no record";
     EXPECT_EQ(d.mois[4].nom, "Mai");
     ASSERT_EQ(d.mois[4].rubriques.size(), 2u);
     EXPECT_TRUE(d.mois[4].rubriques[0].paiements.empty());
@@ -67,7 +68,42 @@ TEST(Douze, TotalsOfTheMonth) {
     EXPECT_EQ(jan.rubriques[2].paiements.size(), 2u);
     EXPECT_DOUBLE_EQ(D(jan.depenses), 85.5);
     EXPECT_DOUBLE_EQ(D(d.SoldeOuverture), 1000.5);
-    EXPECT_DOUBLE_EQ(D(d.Reste()), 1000.5 - 85.5);
+}
+
+// The year's remainder is the balance of the month the file has reached, as
+// stored, whatever the months' income and expenses: not the opening balance
+// plus the income less the expenses, which leaves out the reserve and the
+// forecasts and counts the next month's direct debit.
+TEST(Douze, RemainderIsTheBalanceOfTheMonthReached) {
+    const struct {
+        const char* cas;
+        int atteint;          // the file's month in progress
+        const char* damage;   // SQL run on the file before reading, or ""
+        std::optional<quenza::Montant> reste;  // nothing: no figure
+    } cas[] = {
+        {"the month in progress", 3, "", quenza::Montant::DeCentimes(726'96)},
+        {"a closed year: December", 12, "", quenza::Montant::DeCentimes(1500'25)},
+        {"January", 1, "", quenza::Montant::DeCentimes(1000'00)},
+        {"a month reached without record", 5, "", quenza::Montant()},
+        {"a month reached that cannot be read", 3, "DROP TABLE Mars", std::nullopt},
+        {"a file whose month in progress cannot be read", 3, "DROP TABLE Mois", std::nullopt},
+        {"a month reached whose balance is no number", 12, "UPDATE Decembre SET Reste = '1e999'", std::nullopt},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Account a;
+        fillTable(a.path, "Janvier",
+                  {payment("SANTE", "MEDECIN", "1", "30") +
+                   Record{{"MontPrecedent", "800"}, {"Reste", "1000"}, {"Depot", "SALAIRE"}, {"Montant", "2000"}}});
+        fillTable(a.path, "Mars",
+                  {payment("SANTE", "DENTISTE", "2", "20") + Record{{"MontPrecedent", "900"}, {"Reste", " 726,96"}},
+                   payment("SANTE", "LUNETTES", "PREVISION", "175" + std::string(30, ' ') + "350", "01/03", "R")});
+        fillTable(a.path, "Decembre", {Record{{"Reste", "1500.25"}}});
+        quenza::ReprendMois(*a.m.BaseCompte, c.atteint);
+        if (*c.damage) a.m.BaseCompte->exec(c.damage);
+        const auto d = quenza::LitDouze(a.m, {"SANTE"});
+        EXPECT_EQ(d.Reste, c.reste);
+    }
 }
 
 // The year search: each criterion, the categories in the order of the list

@@ -2,6 +2,7 @@
 
 #include "core/Conventions.h"
 #include "core/Ecritures.h"
+#include "core/GenreLigne.h"
 #include "core/HandOff.h"
 #include "core/VueMois.h"
 
@@ -159,8 +160,7 @@ void ModifCheque::Travail_Load() {
     Grid1->show();
     int ligne = 0;
     for (std::size_t i = 0; i < ids_.size(); ++i) {
-        const std::string poste = Trim(m.Lignes[i].Poste.substr(0, 1));
-        if (poste != "X" && poste != "C") continue;
+        if (!EstPaiement(GenrePremierCaractere(m.Lignes[i].Poste))) continue;
         ++ligne;
         Grid1->setRows(ligne + 2);
         Grid1->setTextMatrix(ligne, 0, Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);

@@ -1,14 +1,12 @@
 #include "screens/monthviews/CompteEncours.h"
 
 #include <QLabel>
-#include <cmath>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
 #include "core/Impressions.h"
+#include "core/Releve.h"
 #include "core/TableMois.h"
 #include "core/VueMois.h"
 #include "desktop/print/Printer.h"
@@ -44,43 +42,13 @@ const Texte kReste{"Reste sur le Compte", "Remain on the Account"};
 const Texte kPdf{"Aucune imprimante : le relevé est enregistré dans le fichier ",
                  "No printer: the statement is saved in the file "};
 
-QString Montant(double valeur) { return QString::fromStdString(quenza::FormatMontant(valeur)); }
-
-// A row of the statement: the record and its amount.
-struct LigneReleve {
-    std::size_t k;
-    double montant;
-};
-using LignesParRubrique = std::vector<std::vector<LigneReleve>>;
-
-// The rows of the loaded month under each category shown, in table order: the
-// records of the category that have a label and are not the reserve's (item
-// ending in R). A category listed twice gets its rows twice.
-LignesParRubrique LignesDuReleve(const quenza::Module1& m) {
-    const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
-    LignesParRubrique lignes(nbRubriques);
-    std::unordered_map<std::string_view, std::vector<std::size_t>> places;
-    for (std::size_t c = 0; c < nbRubriques; ++c) places[m.ListeRubriques[c]].push_back(c);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(m.NbEnreg); ++k) {
-        const std::string& poste = m.Lignes[k].Poste;
-        if ((!poste.empty() && poste.back() == 'R') || m.Lignes[k].Libelle.empty()) continue;
-        const auto trouve = places.find(m.Lignes[k].Rubriques);
-        if (trouve == places.end()) continue;
-        const double montant = quenza::MontantLigneVue(m.Lignes[k].Prix);
-        for (std::size_t c : trouve->second) lignes[c].push_back({k, montant});
-    }
-    return lignes;
-}
+QString Montant(const quenza::MontantReleve& valeur) { return QString::fromStdString(quenza::FormatMontant(valeur)); }
 
 // The number of grid rows of the statement.
-std::size_t NombreDeLignes(const LignesParRubrique& parRubrique) {
+std::size_t NombreDeLignes(const quenza::Releve& releve) {
     std::size_t lignes = 5;  // headings, month line and the empty rows around them
-    for (const auto& rubrique : parRubrique) {
-        lignes += 2 + rubrique.size();
-        double total = 0;
-        for (const LigneReleve& l : rubrique) total += l.montant;
-        if (quenza::TotalMontre(total)) lignes += 2;
-    }
+    for (const auto& rubrique : releve.rubriques)
+        lignes += 2 + rubrique.lignes.size() + (rubrique.TotalMontre() ? 2 : 0);
     return lignes + 2 + 2 + 7;  // reserve, general expenses and the closing lines
 }
 
@@ -136,8 +104,7 @@ std::string CompteEncours::OuvreFichierCompte() {
 
 void CompteEncours::Travail_Load() {
     auto* g = MSFlexGrid1;
-    TotalRevenus = 0;
-    TotalDepenses = 0;
+    releve_.reset();
     Label2->setVisible(true);
     g->setRows(0);
     g->hide();
@@ -160,76 +127,65 @@ void CompteEncours::Travail_Load() {
         g->show();
         return;
     }
-    TotalRevenus = m.RevenuMois;
+    releve_ = quenza::FaitReleve(m);
+    const quenza::Releve& releve = *releve_;
     Label2->setText(LigneCompte(annee));
 
     // ligne is the next row to write. The grid receives the rows the layout
     // uses, all at once (growing it row by row costs more than the rest).
-    const LignesParRubrique parRubrique = LignesDuReleve(m);
     int ligne = 2;
-    g->setRows(static_cast<int>(NombreDeLignes(parRubrique)));
+    g->setRows(static_cast<int>(NombreDeLignes(releve)));
     auto nouvelle = [&] {
         if (ligne >= g->rows()) g->setRows(ligne + 1);
         return ligne++;
     };
     const int mois = nouvelle();
     g->setTextMatrix(mois, 1, T(kMoisDe), ui::FlexGrid::Centre);
-    g->setTextMatrix(mois, 2, quenza::Majuscules(m.NomDuMois), ui::FlexGrid::Centre);
+    g->setTextMatrix(mois, 2, quenza::Majuscules(releve.NomDuMois), ui::FlexGrid::Centre);
     nouvelle();
     nouvelle();
 
-    const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
-    double sommeRubriques = 0;
     // A field of the record, set off from the category's name.
     std::string decale;
     const auto enRetrait = [&decale](const std::string& champ) -> const std::string& {
         return decale.assign("      ").append(champ);
     };
-    for (std::size_t c = 0; c < nbRubriques; ++c) {
-        const std::string& rubrique = m.ListeRubriques[c];
-        g->setTextMatrix(nouvelle(), 0, T(kRubrique) + Q(rubrique), ui::FlexGrid::Centre);
+    for (const quenza::RubriqueReleve& rubrique : releve.rubriques) {
+        g->setTextMatrix(nouvelle(), 0, T(kRubrique) + Q(rubrique.nom), ui::FlexGrid::Centre);
         nouvelle();
-        double totalRubrique = 0;
-        for (const auto& [k, montant] : parRubrique[c]) {
+        for (const quenza::LigneReleve& l : rubrique.lignes) {
             const int r = nouvelle();
-            g->setTextMatrix(r, 0, enRetrait(m.Lignes[k].Libelle), ui::FlexGrid::Left);
-            g->setTextMatrix(r, 1, enRetrait(m.Lignes[k].NumCheque), ui::FlexGrid::Right);
-            g->setTextMatrix(r, 2, enRetrait(m.Lignes[k].Date), ui::FlexGrid::Right);
-            g->setTextMatrix(r, 3, quenza::FormatMontant(montant), ui::FlexGrid::Right);
-            totalRubrique += montant;
+            g->setTextMatrix(r, 0, enRetrait(l.Libelle), ui::FlexGrid::Left);
+            g->setTextMatrix(r, 1, enRetrait(l.NumCheque), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 2, enRetrait(l.Date), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 3, quenza::FormatMontant(l.montant), ui::FlexGrid::Right);
         }
-        if (quenza::TotalMontre(totalRubrique)) {
+        if (rubrique.TotalMontre()) {
             const int r = nouvelle();
             g->setTextMatrix(r, 0, T(kTotalRubrique), ui::FlexGrid::Left);
-            g->setTextMatrix(r, 3, quenza::FormatMontant(totalRubrique), ui::FlexGrid::Right);
-            sommeRubriques += totalRubrique;
+            g->setTextMatrix(r, 3, quenza::FormatMontant(rubrique.TotalRubrique), ui::FlexGrid::Right);
             nouvelle();
         }
     }
-    TotalDepenses += sommeRubriques;
 
     // The reserve: its monthly amount, in red.
     nouvelle();
     const int reserve = nouvelle();
     g->setCellForeColor(reserve, 3, 255);
-    const double montantReserve = m.NbEnreg >= 1 ? quenza::LitMontantVue(m.Reserve1) : 0;
     g->setTextMatrix(reserve, 0, T(kReserve), ui::FlexGrid::Centre);
-    g->setTextMatrix(reserve, 3, quenza::FormatMontant(montantReserve), ui::FlexGrid::Right);
-    TotalDepenses += montantReserve;
+    g->setTextMatrix(reserve, 3, quenza::FormatMontant(releve.Reserve), ui::FlexGrid::Right);
 
     nouvelle();
     nouvelle();
     const int general = nouvelle();
     g->setTextMatrix(general, 0, T(kTotalGeneral), ui::FlexGrid::Left);
     g->setTextMatrix(general, 1, T(kDuMois), ui::FlexGrid::Right);
-    g->setTextMatrix(general, 2, m.NomDuMois, ui::FlexGrid::Right);
-    g->setTextMatrix(general, 3, quenza::FormatMontant(TotalDepenses), ui::FlexGrid::Right);
+    g->setTextMatrix(general, 2, releve.NomDuMois, ui::FlexGrid::Right);
+    g->setTextMatrix(general, 3, quenza::FormatMontant(releve.TotalDepenses), ui::FlexGrid::Right);
     const struct {
         const Texte& texte;
-        double valeur;
-    } fin[] = {{kRevenu, TotalRevenus},
-               {kPrecedent, m.ValPrecedent},
-               {kReste, m.ValPrecedent + TotalRevenus - TotalDepenses}};
+        quenza::MontantReleve valeur;
+    } fin[] = {{kRevenu, releve.TotalRevenus}, {kPrecedent, releve.ValPrecedent}, {kReste, releve.Reste}};
     for (const auto& l : fin) {
         nouvelle();
         const int r = nouvelle();
@@ -248,7 +204,8 @@ void CompteEncours::Command1_Click() {
     OuvreEcran(quenza::RetourVersMoisEnCours(m.Fichier("Encour")) ? "MoisEnCours" : "MoisConsulter");
 }
 
-// The printed statement. Its expenses and income are the statement's totals.
+// The printed statement: the rows and category totals in the printout's
+// reading of the amounts, the closing figures the statement's.
 void CompteEncours::Imprim() {
     // No printout of a month that cannot be read.
     const std::string anneeImprimee = OuvreFichierCompte();
@@ -277,32 +234,28 @@ void CompteEncours::Imprim() {
     m.ChargeRubriques();
     m.NomMois(m.NumMois);
     m.LireMois(m.NomDuMois);
+    // The statement shown; a screen that could not read its month prints the
+    // month read now.
+    if (!releve_) releve_ = quenza::FaitReleve(m);
+    const quenza::Releve& releve = *releve_;
 
     p.printLine({});
     Label2->setText(LigneCompte(annee));
-    p.printLine({{50, T(kMoisDeImprime) + Q(quenza::Majuscules(m.NomDuMois))}});
+    p.printLine({{50, T(kMoisDeImprime) + Q(quenza::Majuscules(releve.NomDuMois))}});
     p.printLine({});
     NumLigne += 2;
 
-    const auto nbEnreg = static_cast<std::size_t>(m.NbEnreg);
-    for (std::size_t c = 0; c <= static_cast<std::size_t>(m.NbRubriques) && c < m.ListeRubriques.size(); ++c) {
-        const std::string& rubrique = m.ListeRubriques[c];
-        if (quenza::Trim(rubrique).empty()) continue;
-        p.printLine({{50, QString::fromStdString(rubrique)}});
+    for (const quenza::RubriqueReleve& rubrique : releve.rubriques) {
+        // A category without a name is not printed.
+        if (quenza::Trim(rubrique.nom).empty()) continue;
+        p.printLine({{50, QString::fromStdString(rubrique.nom)}});
         p.printLine({});
         NumLigne += 2;
-        double totalRubrique = 0;
-        for (std::size_t k = 0; k < nbEnreg; ++k) {
-            const std::string& poste = m.Lignes[k].Poste;
-            if (m.Lignes[k].Rubriques != rubrique || (!poste.empty() && poste.back() == 'R') || m.Lignes[k].Libelle.empty())
-                continue;
-            const std::string texte = quenza::Trim(quenza::PremierDePaire(m.Lignes[k].Prix));
-            const double montant = quenza::MontantNonFini(texte) ? std::nan("") : quenza::ValeurTexte(texte);
-            p.printLine({{5, QString::fromStdString(m.Lignes[k].Libelle)},
-                         {35, QString::fromStdString(m.Lignes[k].Date)},
-                         {60, QString::fromStdString(m.Lignes[k].NumCheque)},
-                         {95, Montant(montant)}});
-            totalRubrique += montant;
+        for (const quenza::LigneReleve& l : rubrique.lignes) {
+            p.printLine({{5, QString::fromStdString(l.Libelle)},
+                         {35, QString::fromStdString(l.Date)},
+                         {60, QString::fromStdString(l.NumCheque)},
+                         {95, Montant(l.montantImprime)}});
             ++NumLigne;
             if (NumLigne >= 62) {
                 p.newPage();
@@ -310,9 +263,9 @@ void CompteEncours::Imprim() {
                 enTete();
             }
         }
-        if (quenza::TotalMontre(totalRubrique)) {
+        if (rubrique.TotalImprime()) {
             p.printLine({{95, "---------------"}});
-            p.printLine({{5, T(kTotalRubrique)}, {95, Montant(totalRubrique)}});
+            p.printLine({{5, T(kTotalRubrique)}, {95, Montant(rubrique.TotalRubriqueImprime)}});
             NumLigne += 2;
         }
     }
@@ -325,11 +278,11 @@ void CompteEncours::Imprim() {
     }
     const struct {
         QString texte;
-        double valeur;
-    } fin[] = {{T(kTotalGeneralImprime) + Q(m.NomDuMois), TotalDepenses},
-               {T(kRevenu), TotalRevenus},
-               {T(kPrecedent), m.ValPrecedent},
-               {T(kReste), m.ValPrecedent + TotalRevenus - TotalDepenses}};
+        quenza::MontantReleve valeur;
+    } fin[] = {{T(kTotalGeneralImprime) + Q(releve.NomDuMois), releve.TotalDepenses},
+               {T(kRevenu), releve.TotalRevenus},
+               {T(kPrecedent), releve.ValPrecedent},
+               {T(kReste), releve.Reste}};
     for (const auto& l : fin) {
         p.printLine({});
         p.printLine({{5, l.texte}, {95, Montant(l.valeur)}});

@@ -3,7 +3,10 @@
 // remains; printed by toolbar button 2.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "core/Releve.h"
 
 #include "desktop/print/Printer.h"
 #include "desktop/ui/Screen.h"
@@ -15,11 +18,6 @@ class CompteEncours : public ui::Screen {
 public:
     explicit CompteEncours(ui::App& app);
     void Form_Load() override;
-
-    // The month's general expenses and income as the statement shows them;
-    // the printout prints them.
-    double TotalDepenses = 0;
-    double TotalRevenus = 0;
 
 private:
     void Command1_Click();
@@ -34,6 +32,10 @@ private:
     // year of the file now open.
     std::string OuvreFichierCompte();
     QString LigneCompte(const std::string& annee) const;
+
+    // The statement shown, which the printout prints; none while the month
+    // could not be read.
+    std::optional<quenza::Releve> releve_;
 
     ui::Toolbar* Toolbar1;
     QLabel* Label1;

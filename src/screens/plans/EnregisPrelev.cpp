@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/Montant.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
@@ -220,9 +221,9 @@ void EnregisPrelev::Command18_Click() {
         return;
     }
     ligne.Libelle = Majuscules(S(Text1->text()));
-    ligne.NumCheque = "PRELEVEMENT";
+    ligne.NumCheque = kNumeroPrelevement;
     ligne.Date = S(Text4->text());
-    ligne.Poste = "P";
+    ligne.Poste = kPostePrelevement;
 
     try {
         EcrituresCompte(m.BaseOuverte())

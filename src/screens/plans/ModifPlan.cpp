@@ -34,9 +34,9 @@ const ui::Texte kFichier{"Ce fichier n'a pas pu être écrit : ", "This file cou
 
 }  // namespace
 
-ModifPlan::ModifPlan(ui::App& app, const char* name, const TextesModif& textes, char poste, int hauteurLigne,
+ModifPlan::ModifPlan(ui::App& app, const char* name, const TextesModif& textes, GenreLigne genre, int hauteurLigne,
                      int hauteurMax, const char* retour)
-    : Screen(app, name), textes_(textes), poste_(poste), hauteurLigne_(hauteurLigne), hauteurMax_(hauteurMax),
+    : Screen(app, name), textes_(textes), genre_(genre), hauteurLigne_(hauteurLigne), hauteurMax_(hauteurMax),
       retour_(retour) {
     Toolbar1 = place(new ui::Toolbar, "Toolbar1", 0, 0, 12000, 800);
     Toolbar1->addButton("ENREGISTRER", "Enregistre");
@@ -100,11 +100,10 @@ std::vector<ModifPlan::Enreg> ModifPlan::ChargeMois() {
     return mois;
 }
 
-// The row's kind: the first character of its Poste, blanks removed. A free
-// record (category "0") is of no kind, whatever its other columns hold.
+// The row's kind (GenreDuPoste). A free record is of no kind, whatever its
+// other columns hold.
 bool ModifPlan::EstDeLaSorte(const LigneMois& l) const {
-    const std::string p = Trim(l.Poste);
-    return !p.empty() && p[0] == poste_ && Trim(l.Rubriques) != "0";
+    return GenreDuPoste(l.Poste) == genre_ && !RubriquesLibre(l.Rubriques);
 }
 
 void ModifPlan::AfficheCompte() {
@@ -233,7 +232,7 @@ void ModifPlan::Modification_Load() {
     AfficheCompte();
 
     // The forecast reads its fields as loaded (trimmed), the direct debit as stored.
-    const bool rogne = poste_ == 'R';
+    const bool rogne = genre_ == GenreLigne::Prevision;
     const std::string prix = rogne ? Trim(choisi_.ligne.Prix) : choisi_.ligne.Prix;
     const std::optional<Montant> montant = MontantPremier(Trim(choisi_.ligne.Prix));
     LigneResume(2, Q(Trim(choisi_.ligne.Libelle)), Q(FormatMontant(montant, "")));

@@ -15,6 +15,7 @@
 
 #include "core/Echeance.h"
 #include "core/Ecritures.h"
+#include "core/GenreLigne.h"
 #include "core/TableMois.h"
 #include "desktop/ui/Screen.h"
 
@@ -37,7 +38,7 @@ protected:
     // trimmed), with its stored identity.
     using Enreg = quenza::LigneChoisie;
 
-    ModifPlan(ui::App& app, const char* name, const TextesModif& textes, char poste, int hauteurLigne,
+    ModifPlan(ui::App& app, const char* name, const TextesModif& textes, quenza::GenreLigne genre, int hauteurLigne,
               int hauteurMax, const char* retour);
 
     // The row clicked in the list (its record's number in the month table, its
@@ -57,7 +58,7 @@ protected:
     bool EstDeLaSorte(const quenza::LigneMois& l) const;
 
     const TextesModif& textes_;
-    const char poste_;
+    const quenza::GenreLigne genre_;  // the kind of the rows listed
 
 private:
     void Lire();

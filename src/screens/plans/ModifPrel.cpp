@@ -22,7 +22,7 @@ const char* const kEnsemble = "Prelevement";
 
 }  // namespace
 
-ModifPrel::ModifPrel(ui::App& app) : ModifPlan(app, "ModifPrel", kTextes, 'P', 320, 6400, "VoirPrelev") {}
+ModifPrel::ModifPrel(ui::App& app) : ModifPlan(app, "ModifPrel", kTextes, GenreLigne::Prelevement, 320, 6400, "VoirPrelev") {}
 
 // The click hands on the label as listed and the record's identity.
 bool ModifPrel::EcritChoix(int, int position, std::int64_t id, const std::string& libelle) {

@@ -21,7 +21,7 @@ const char* const kEcrire = "Ecrire.ruv";
 
 }  // namespace
 
-ModifPrevi::ModifPrevi(ui::App& app) : ModifPlan(app, "ModifPrevi", kTextes, 'R', 275, 6100, "Prevision") {}
+ModifPrevi::ModifPrevi(ui::App& app) : ModifPlan(app, "ModifPrevi", kTextes, GenreLigne::Prevision, 275, 6100, "Prevision") {}
 
 // The click hands on the record's position in the whole month table (its N° less 1) and its identity.
 bool ModifPrevi::EcritChoix(int numero, int, std::int64_t id, const std::string&) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/Montant.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
@@ -183,7 +184,7 @@ void Prevision::Char_Load() {
     Total total;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
     for (std::size_t i = 0; i < n && i < m.Lignes.size(); ++i) {
-        if (Trim(m.Lignes[i].Poste).substr(0, 1) != "R") continue;
+        if (GenreDuPoste(m.Lignes[i].Poste) != GenreLigne::Prevision) continue;
         const int ligne = g->rows() - 1;
         g->setRows(ligne + 2);
         g->setTextMatrix(ligne, 0, "  " + Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
@@ -312,9 +313,9 @@ void Prevision::Travail_Load() {
         return;
     }
     ligne.Libelle = Majuscules(Trim(S(Text1->text())));
-    ligne.NumCheque = "PREVISION";
+    ligne.NumCheque = kNumeroPrevision;
     ligne.Date = Trim(S(Text4->text()));
-    ligne.Poste = "R";
+    ligne.Poste = kPostePrevision;
 
     try {
         EcrituresCompte(m.BaseOuverte())

@@ -4,6 +4,7 @@
 
 #include "core/Montant.h"
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/TableMois.h"
 
 using namespace quenza;
@@ -99,7 +100,7 @@ void VoirPrelev::Travail_Load() {
     Total total;
     const auto n = static_cast<std::size_t>(m.NbEnreg);
     for (std::size_t i = 0; i < n && i < m.Lignes.size(); ++i) {
-        if (Trim(m.Lignes[i].Poste).substr(0, 1) != "P") continue;
+        if (GenreDuPoste(m.Lignes[i].Poste) != GenreLigne::Prelevement) continue;
         const std::optional<Montant> mensuel = MontantPremier(m.Lignes[i].Prix);
         const std::optional<Montant> reste = MontantSecond(m.Lignes[i].Prix);
         total.Ajoute(mensuel);

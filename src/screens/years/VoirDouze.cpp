@@ -343,7 +343,7 @@ void VoirDouze::Travail_Load() {
         std::optional<quenza::Montant> valeur;
     } resume[] = {{kTotalGeneral, T(kPourAnnee) + Q(Annee), TotalDepenses},
                   {kTotalRevenus, QString(), TotalRevenus},
-                  {kReste, QString(), annee.Reste()}};
+                  {kReste, QString(), annee.Reste}};
     for (const auto& r : resume) {
         AjouteLigne();
         const int ligne = AjouteLigne();
@@ -547,7 +547,7 @@ void VoirDouze::ImprimTot() {
               {},
               {{5, T(kTotalRevenus)}, {95, Montant(TotalRevenus)}},
               {},
-              {{5, T(kReste)}, {95, Montant(annee.Reste())}}});
+              {{5, T(kReste)}, {95, Montant(annee.Reste)}}});
     FinImpression(p, kSansImprimante);
 }
 

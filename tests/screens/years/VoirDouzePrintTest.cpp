@@ -149,7 +149,7 @@ TEST(VoirDouzePrint, YearReportInBothLanguages) {
             {},
             {{5, fr ? U("Total Des Revenus de L'année") : "Total Of Incomes of The year"}, {95, A(2500)}},
             {},
-            {{5, fr ? "Reste sur le Compte" : "Remain on the Account"}, {95, A(3164.5)}},
+            {{5, fr ? "Reste sur le Compte" : "Remain on the Account"}, {95, A(2754.5)}},
         };
         expected.insert(expected.end(), end.begin(), end.end());
         const auto printed = body(t.doc(), fr);
@@ -159,7 +159,7 @@ TEST(VoirDouzePrint, YearReportInBothLanguages) {
         EXPECT_EQ(items(t.doc().pages.back().lines.back()), expected.back());
         EXPECT_EQ(t.doc().pages.back().lines.size() >= 12, true);
         // The shown remainder is the printed one.
-        EXPECT_EQ(t.h.cell(t.h.gridRows() - 1, 3), A(3164.5));
+        EXPECT_EQ(t.h.cell(t.h.gridRows() - 1, 3), A(2754.5));
     }
 }
 
@@ -300,5 +300,5 @@ TEST(VoirDouzePrint, RealPdfHoldsTheYearReport) {
     EXPECT_TRUE(text.contains("JANVIER"));
     EXPECT_TRUE(text.contains("DECEMBRE"));
     EXPECT_TRUE(text.contains(QRegularExpression("AXA +03/01/2026 +123 +45.50")));
-    EXPECT_TRUE(text.contains(QRegularExpression("Reste sur le Compte +3 164.50")));
+    EXPECT_TRUE(text.contains(QRegularExpression("Reste sur le Compte +2 754.50")));
 }

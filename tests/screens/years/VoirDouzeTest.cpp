@@ -7,7 +7,10 @@
 #include <map>
 
 #include "harness/DouzeTools.h"
+#include "core/Bascule.h"
+#include "core/Compte.h"
 #include "core/HandOff.h"
+#include "desktop/print/Printer.h"
 
 using namespace monthtest;
 using namespace douzetest;
@@ -79,8 +82,8 @@ std::vector<Row> expectedYear(bool fr) {
         blank,
         {fr ? "Total Des Revenus de L'année" : "Total Of Incomes of The year", "", "", M(2500)},
         blank,
-        // January's previous balance + the year's income - the year's expenses.
-        {fr ? "Reste sur le Compte" : "Remain on the Account", "", "", M(3164.5)},
+        // The balance of January, the month the file has reached.
+        {fr ? "Reste sur le Compte" : "Remain on the Account", "", "", M(2754.5)},
     };
     g.insert(g.end(), end.begin(), end.end());
     return g;
@@ -101,7 +104,8 @@ struct Year {
         return s;
     }
     std::string file(const char* name) { return harness::readBytes(h.folder.file(name)); }
-    // An archived year's file made from the current one, with its own December.
+    // An archived year's file made from the current one, with its own December,
+    // its month in progress as a year end leaves it.
     std::string archive(const std::string& year) {
         std::filesystem::create_directories(h.m.DossierArchives);
         const std::string a = h.m.DossierArchives + "FAMILLE" + year + ".kad";
@@ -110,8 +114,9 @@ struct Year {
             fillTable(a, t, {});
         fillTable(a, h.m.Francais() ? "Decembre" : "December",
                   {payment(h.m.Francais() ? "SANTE" : "HEALTH", "DENTISTE", "4", "80", "20/12/2025") +
-                   Record{{"MontPrecedent", "500"}, {"Montant", "40"}}});
+                   Record{{"MontPrecedent", "500"}, {"Montant", "40"}, {"Reste", "460"}}});
         fillTable(a, h.m.Francais() ? "Janvier" : "January", {Record{{"MontPrecedent", "300"}}});
+        quenza::ReprendMois(*db::Database::open(a), 12);
         return a;
     }
     void expectGrid(const std::vector<Row>& expected) {
@@ -206,8 +211,8 @@ TEST(VoirDouze, ArchivedYearAndTheWayBackToTheCurrentFile) {
     EXPECT_EQ(t.h.cell(last - 4, 1), QString::fromUtf8("Pour L'Année 2025"));
     EXPECT_EQ(t.h.cell(last - 4, 3), QString::fromStdString(M(80)));
     EXPECT_EQ(t.h.cell(last - 2, 3), QString::fromStdString(M(40)));
-    // January's 300, not December's 500.
-    EXPECT_EQ(t.h.cell(last, 3), QString::fromStdString(M(300 + 40 - 80)));
+    // The balance of December, where the closed year ended.
+    EXPECT_EQ(t.h.cell(last, 3), QString::fromStdString(M(460)));
     EXPECT_EQ(t.h.cell(last - 10, 0), "      DENTISTE");
 
     // Leaving opens the current year's file again.
@@ -409,7 +414,58 @@ TEST(VoirDouze, AmountsThatAreNotFiniteShowNoFigure) {
         EXPECT_EQ(montants.at("Total Dépense de la Rubrique").front(), "") << "the category total of January";
         EXPECT_EQ(montants.at("Total Des Dépenses").front(), "") << "January's total";
         EXPECT_EQ(montants.at("Total Des Dépenses").at(1), QString::fromStdString(M(30))) << "March's total";
-        for (const char* total : {"Total Des Dépenses Generales", "Total Des Revenus de L'année", "Reste sur le Compte"})
+        for (const char* total : {"Total Des Dépenses Generales", "Total Des Revenus de L'année"})
             EXPECT_EQ(montants.at(total), std::vector<QString>{""}) << total;
+        // The remainder is the balance stored for the month reached, which
+        // these amounts do not enter.
+        EXPECT_EQ(montants.at("Reste sur le Compte"), std::vector<QString>{QString::fromStdString(M(2754.5))});
+    }
+}
+
+// After a month with a reserve, a direct debit and a forecast is rolled over,
+// the main menu, the month hub, the year view and the year report show one
+// balance for the account: the one its file holds for the month in progress.
+TEST(VoirDouze, OneRemainderOnEveryScreen) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        harness::Harness h(langue);
+        Separator point('.');
+        const std::string path = h.folder.createAccount("FAMILLE", "SECRET", 2026);
+        h.login("FAMILLE", 2026, 1);
+        const bool fr = h.m.Francais();
+        harness::MonthTable()
+            .previousBalance("1000")
+            .balance("1876.96")
+            .income("SALAIRE", "2000")
+            .reserve("50", harness::MonthTable::reservePair("100", " 500"), "01/01/2026")
+            .payment(fr ? "MAISON" : "HOUSE", "LOYER", "1204518", "650", "05/01/2026")
+            .payment(fr ? "ENERGIE" : "ENERGY", "EDF", "CARTE", "84.20", "08/01/2026", "C")
+            .directDebit(fr ? "ASSURANCES" : "INSURANCES", "MUTUELLE", 45.5, 12, "10/01/2026")
+            .forecast(fr ? "VACANCES" : "VACATIONS", "VOYAGE", 120.25, 10, "01/01/2026")
+            .write(path, fr ? "Janvier" : "January");
+        quenza::BasculeMois(h.m, 1);
+        ASSERT_EQ(h.m.NumMois, 2);
+        const std::string stocke = harness::rows(path, fr ? "Fevrier" : "February").at(0).at("Reste");
+        const QString solde = QString::fromStdString(M(quenza::ValeurTexte(stocke)));
+
+        ASSERT_TRUE(h.open("MenuQuenza"));
+        EXPECT_TRUE(h.label("Label4").endsWith(solde)) << h.label("Label4").toStdString() << " / " << stocke;
+        ASSERT_TRUE(h.open("MoisEnCours"));
+        EXPECT_TRUE(h.label("Label8").endsWith(solde)) << h.label("Label8").toStdString();
+
+        ASSERT_TRUE(h.open("VoirDouze"));
+        h.typeEnter("E", "Text1");
+        h.clickToolbar(2);
+        const int last = h.gridRows() - 1;
+        EXPECT_EQ(h.cell(last, 0), fr ? "Reste sur le Compte" : "Remain on the Account");
+        EXPECT_EQ(h.cell(last, 3), solde);
+
+        print::setTestOutput(QString::fromStdString(h.folder.file("annee.pdf")));
+        h.clickToolbar(6);
+        print::setTestOutput(QString());
+        const auto& fin = print::lastDocument().pages.back().lines.back();
+        ASSERT_EQ(fin.items.size(), 2u);
+        EXPECT_EQ(fin.items[0].text, fr ? "Reste sur le Compte" : "Remain on the Account");
+        EXPECT_EQ(fin.items[1].text, solde);
     }
 }
