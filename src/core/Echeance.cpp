@@ -5,41 +5,49 @@
 
 namespace quenza {
 
+std::optional<Montant> TotalMensualites(Montant mensuel, double mois) { return mensuel.Fois(mois); }
+
 std::optional<double> TotalMensualites(double mensuel, double mois) {
-    const double total = ArrondiCentimes(mensuel * mois);
-    if (!MontantDansLimite(total)) return std::nullopt;
-    return total;
+    const std::optional<Montant> total = Montant::Arrondi(mensuel * mois);
+    if (!total) return std::nullopt;
+    return total->EnDouble();
 }
 
 std::string Echeance::Prix() const { return FaitPaire(texteMensuel, texteTotal, kBlancsPairePlan); }
 
-std::optional<std::string> TexteMensuel(double mensuel, bool positionDuSigne) {
-    if (!MontantDansLimite(mensuel)) return std::nullopt;
-    const double arrondi = ArrondiCentimes(mensuel);
-    return positionDuSigne ? MoitieMontant(arrondi) : Trim(EcritMontant(arrondi));
+std::string TexteMensuel(Montant mensuel, bool positionDuSigne) {
+    return positionDuSigne ? MoitieMontant(mensuel) : TexteNombreTrim(mensuel);
 }
 
-std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionDuSigne) {
-    const auto texte = TexteMensuel(mensuel, positionDuSigne);
-    if (!texte) return std::nullopt;
-    Echeance e;
-    e.mensuel = ArrondiCentimes(mensuel);
-    e.texteMensuel = *texte;
-    const auto total = TotalMensualites(e.mensuel, mois);
+std::optional<Echeance> FaitEcheance(Montant mensuel, double mois, bool positionDuSigne) {
+    const std::optional<Montant> total = TotalMensualites(mensuel, mois);
     if (!total) return std::nullopt;
+    Echeance e;
+    e.mensuel = mensuel;
+    e.texteMensuel = TexteMensuel(mensuel, positionDuSigne);
     e.total = *total;
-    e.texteTotal = MoitieMontant(e.total);
+    e.texteTotal = MoitieMontant(*total);
     return e;
 }
 
-std::optional<std::string> PrixModifie(double mensuel, double mois, FormeMensuel forme) {
-    if (!MontantDansLimite(mensuel)) return std::nullopt;
-    const double arrondi = ArrondiCentimes(mensuel);
-    const auto total = TotalMensualites(arrondi, mois);
+std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionDuSigne) {
+    const std::optional<Montant> arrondi = Montant::Arrondi(mensuel);
+    if (!arrondi) return std::nullopt;
+    return FaitEcheance(*arrondi, mois, positionDuSigne);
+}
+
+std::optional<std::string> PrixModifie(Montant mensuel, double mois, FormeMensuel forme) {
+    const std::optional<Montant> total = TotalMensualites(mensuel, mois);
     if (!total) return std::nullopt;
-    const std::string gauche = forme == FormeMensuel::DeuxDecimales ? PointDecimal(FormatPattern(arrondi, "########.00"))
-                                                                    : Trim(EcritMontant(arrondi));
+    const std::string gauche =
+        forme == FormeMensuel::DeuxDecimales ? TexteDeuxDecimalesPoint(mensuel) : TexteNombreTrim(mensuel);
     return FaitPaire(gauche, MoitieMontant(*total), kBlancsPaireBascule);
+}
+
+std::optional<std::string> PrixModifie(double mensuel, double mois, FormeMensuel forme) {
+    const std::optional<Montant> arrondi = Montant::Arrondi(mensuel);
+    if (!arrondi) return std::nullopt;
+    return PrixModifie(*arrondi, mois, forme);
 }
 
 }  // namespace quenza

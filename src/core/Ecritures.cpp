@@ -211,7 +211,7 @@ std::optional<ReserveEcrite> EcrituresCompte::EnregistreReserve(const std::strin
                                                                 const std::string& date) {
     RefuseHorsLimite(montantTape);
     const std::string mensuel = TexteTape(montantTape);
-    const std::optional<double> total = TotalMensualites(Exige(LitMontantPoint(mensuel), mensuel).EnDouble(), nombreMois);
+    const std::optional<Montant> total = TotalMensualites(Exige(LitMontantPoint(mensuel), mensuel), nombreMois);
     if (!total) throw MontantTropGrand(MontantTropGrand::Total);
     db::Transaction transaction(base_);
     ReserveEcrite ecrite;
@@ -232,7 +232,13 @@ std::optional<ReserveEcrite> EcrituresCompte::EnregistreReserve(const std::strin
 
 void EcrituresCompte::EnregistreEcheance(const std::string& mois, LigneMois ligne, double mensuel, double nombreMois,
                                          bool positionDuSigne) {
-    if (!MontantDansLimite(mensuel)) throw MontantTropGrand(MontantTropGrand::Montant);
+    const std::optional<Montant> arrondi = Montant::Arrondi(mensuel);
+    if (!arrondi) throw MontantTropGrand(MontantTropGrand::Montant);
+    EnregistreEcheance(mois, std::move(ligne), *arrondi, nombreMois, positionDuSigne);
+}
+
+void EcrituresCompte::EnregistreEcheance(const std::string& mois, LigneMois ligne, Montant mensuel, double nombreMois,
+                                         bool positionDuSigne) {
     const std::optional<Echeance> echeance = FaitEcheance(mensuel, nombreMois, positionDuSigne);
     if (!echeance) throw MontantTropGrand(MontantTropGrand::Total);
     ligne.Prix = echeance->Prix();
@@ -247,7 +253,14 @@ void EcrituresCompte::EnregistreEcheance(const std::string& mois, LigneMois lign
 bool EcrituresCompte::ModifieEcheance(const std::string& mois, const LigneChoisie& choisi,
                                       const std::string& libelle, double mensuel, double nombreMois,
                                       FormeMensuel forme, const std::string& date) {
-    if (!MontantDansLimite(mensuel)) throw MontantTropGrand(MontantTropGrand::Montant);
+    const std::optional<Montant> arrondi = Montant::Arrondi(mensuel);
+    if (!arrondi) throw MontantTropGrand(MontantTropGrand::Montant);
+    return ModifieEcheance(mois, choisi, libelle, *arrondi, nombreMois, forme, date);
+}
+
+bool EcrituresCompte::ModifieEcheance(const std::string& mois, const LigneChoisie& choisi,
+                                      const std::string& libelle, Montant mensuel, double nombreMois,
+                                      FormeMensuel forme, const std::string& date) {
     const std::optional<std::string> prix = PrixModifie(mensuel, nombreMois, forme);
     if (!prix) throw MontantTropGrand(MontantTropGrand::Total);
     db::Transaction transaction(base_);

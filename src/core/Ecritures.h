@@ -151,16 +151,24 @@ public:
     // Writes a new direct debit or forecast into the first free row of month
     // table `mois` (or a new record): `ligne` with its Prix made of the monthly
     // amount and the number of months typed (FaitEcheance, with the sign
-    // position or not). Throws MontantTropGrand when the amount or the total is
-    // past the limit.
+    // position or not). Throws MontantTropGrand (Total) when the total is past
+    // the limit.
+    void EnregistreEcheance(const std::string& mois, LigneMois ligne, Montant mensuel, double nombreMois,
+                            bool positionDuSigne);
+    // The same from a monthly amount not yet rounded to cents; throws
+    // MontantTropGrand (Montant) when, rounded, it is past the limit.
     void EnregistreEcheance(const std::string& mois, LigneMois ligne, double mensuel, double nombreMois,
                             bool positionDuSigne);
 
     // Rewrites the label, the Prix (PrixModifie of the monthly amount and the
     // number of months typed, in `forme`) and the date of the picked direct
     // debit or forecast. Returns false, with nothing written, when the row is
-    // no longer the one picked. Throws MontantTropGrand when the amount or the
-    // total is past the limit.
+    // no longer the one picked. Throws MontantTropGrand (Total) when the total
+    // is past the limit.
+    bool ModifieEcheance(const std::string& mois, const LigneChoisie& choisi, const std::string& libelle,
+                         Montant mensuel, double nombreMois, FormeMensuel forme, const std::string& date);
+    // The same from a monthly amount not yet rounded to cents; throws
+    // MontantTropGrand (Montant) when, rounded, it is past the limit.
     bool ModifieEcheance(const std::string& mois, const LigneChoisie& choisi, const std::string& libelle,
                          double mensuel, double nombreMois, FormeMensuel forme, const std::string& date);
     // Erases the picked direct debit or forecast: its record becomes a free

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "core/Conventions.h"
 #include "core/Echeance.h"
+#include "core/Montant.h"
 #include "core/TableMois.h"
 #include "harness/MonthRecords.h"
 
@@ -122,6 +124,68 @@ TEST(Echeance, PrixModifie) {
     for (const auto& k : cas) {
         SCOPED_TRACE(testing::Message() << k.mensuel << " x " << k.mois);
         EXPECT_EQ(quenza::PrixModifie(k.mensuel, k.mois, k.forme), k.prix);
+    }
+}
+
+// The amount typed and the months typed as the wizards read them (the amount
+// whole, in cents; the months as a number that may hold a fraction), and every
+// text they write from them: the Prix of a new direct debit and of a new
+// forecast, the left half of a modification in either form, and the total
+// alone as the reserve writes it. These are the texts the account files hold.
+TEST(Echeance, TextesDesMontantsTapes) {
+    Separator virgule(',');
+    using F = quenza::FormeMensuel;
+    const std::string b20(20, ' ');
+    const struct {
+        const char *tape, *mois;
+        const char *prelevement, *prevision, *deuxDecimales, *nombre;  // the left halves
+        const char* total;  // nullptr: past the limit, refused
+    } cas[] = {
+        {"0,01", "1", ".01", " .01", ".01", ".01", " .01"},
+        {"0,01", "0,333", ".01", " .01", ".01", ".01", " 0"},
+        {"-0,01", "3", "-.01", "-.01", "-.01", "-.01", "-.03"},
+        {"0", "12", "0", " 0", ".00", "0", " 0"},
+        {"0,1", "3", ".1", " .1", ".10", ".1", " .3"},
+        {"0,125", "4", ".13", " .13", ".13", ".13", " .52"},
+        {"-0,125", "2,5", "-.13", "-.13", "-.13", "-.13", "-.33"},
+        {"33,333", "3", "33.33", " 33.33", "33.33", "33.33", " 99.99"},
+        {"100", "0,333", "100", " 100", "100.00", "100", " 33.3"},
+        {"1,005", "2", "1.01", " 1.01", "1.01", "1.01", " 2.02"},
+        {"2,675", "3,33333333333333", "2.68", " 2.68", "2.68", "2.68", " 8.93"},
+        {"10,005", "2,5", "10.01", " 10.01", "10.01", "10.01", " 25.03"},
+        {"45,5", "-2", "45.5", " 45.5", "45.50", "45.5", "-91"},
+        {"12,345", "-0,5", "12.35", " 12.35", "12.35", "12.35", "-6.18"},
+        {"1000,03", "1000", "1000.03", " 1000.03", "1000.03", "1000.03", " 1000030"},
+        {"123456789012", "8", "123456789012", " 123456789012", "123456789012.00", "123456789012", " 987654312096"},
+        {"999999999999,99", "1", "999999999999.99", "999999999999.99", "999999999999.99", "999999999999.99",
+         "999999999999.99"},
+        {"-99999999999,99", "1", "-99999999999.99", "-99999999999.99", "-99999999999.99", "-99999999999.99",
+         "-99999999999.99"},
+        {"999999999999,99", "2", "", "", "", "", nullptr},
+        {"-99999999999,99", "2", "", "", "", "", nullptr},
+        {"1", "1e15", "", "", "", "", nullptr},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(testing::Message() << k.tape << " x " << k.mois);
+        const quenza::MontantTape lu = quenza::LitMontantTape(k.tape);
+        ASSERT_TRUE(lu.lu());
+        const double mois = quenza::LitMontant(k.mois);
+        const auto total = quenza::TotalMensualites(lu.montant, mois);
+        const auto prelevement = quenza::FaitEcheance(lu.montant, mois, false);
+        const auto prevision = quenza::FaitEcheance(lu.montant, mois, true);
+        const auto deuxDecimales = quenza::PrixModifie(lu.montant, mois, F::DeuxDecimales);
+        const auto nombre = quenza::PrixModifie(lu.montant, mois, F::Nombre);
+        ASSERT_EQ(total.has_value(), k.total != nullptr);
+        EXPECT_EQ(prelevement.has_value(), k.total != nullptr);
+        EXPECT_EQ(prevision.has_value(), k.total != nullptr);
+        EXPECT_EQ(deuxDecimales.has_value(), k.total != nullptr);
+        EXPECT_EQ(nombre.has_value(), k.total != nullptr);
+        if (!k.total) continue;
+        EXPECT_EQ(quenza::MoitieMontant(*total), k.total);
+        EXPECT_EQ(prelevement->Prix(), k.prelevement + k30 + k.total);
+        EXPECT_EQ(prevision->Prix(), k.prevision + k30 + k.total);
+        EXPECT_EQ(*deuxDecimales, k.deuxDecimales + b20 + k.total);
+        EXPECT_EQ(*nombre, k.nombre + b20 + k.total);
     }
 }
 

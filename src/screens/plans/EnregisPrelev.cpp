@@ -159,21 +159,14 @@ void EnregisPrelev::text1_KeyPress() {
     EtapeSuivante(Text1, Text2);
 }
 
-double EnregisPrelev::Mensuel() const { return LitMontantTape(S(Text2->text())).montant.EnDouble(); }
+Montant EnregisPrelev::Mensuel() const { return LitMontantTape(S(Text2->text())).montant; }
 
-// An amount that is no number, or that does not fit its half of Prix once
-// rounded, is typed again. An empty box is an amount of 0.
+// An amount that is no number, or past the limit of an amount once rounded
+// (MontantSaisi), is typed again. An empty box is an amount of 0.
 void EnregisPrelev::Text2_KeyPress() {
     const MontantTape lu = MontantSaisi(Text2);
     if (!lu.lu() && lu.etat != MontantTape::Etat::Vide) return;
-    const double mensuel = lu.montant.EnDouble();
-    if (!TexteMensuel(mensuel, false)) {
-        RefusMontant();
-        Text2->selectAll();
-        Text2->setFocus();
-        return;
-    }
-    Label6->setText(Q(FormatPattern(mensuel, kMotif)));
+    Label6->setText(Q(FormatPattern(lu.montant, kMotif)));
     Label2[2]->setText(T(kNombreMois));
     Label2[1]->setText(T(kMontant));
     EtapeSuivante(Text2, Text3);

@@ -24,7 +24,7 @@ private:
     void text1_KeyPress();
     void Text2_KeyPress();
     // The monthly amount typed, read whole at its step (empty: 0).
-    double Mensuel() const;
+    quenza::Montant Mensuel() const;
     void text3_KeyPress();
     void text4_KeyPress();
     void Toolbar1_ButtonClick(int index);

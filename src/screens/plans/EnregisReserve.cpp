@@ -167,14 +167,14 @@ void EnregisReserve::Text1_KeyPress() {
 // Step 2: the number of months.
 void EnregisReserve::Text2_KeyPress() {
     const double mois = LitMontant(S(Text2->text()));
-    const double montant = LitMontantTape(S(Text1->text())).montant.EnDouble();
+    const Montant montant = LitMontantTape(S(Text1->text())).montant;
     if (!TotalMensualites(montant, mois)) {
         MsgBox(T(kTotalTrop), ui::vbOKOnly | ui::vbExclamation);
         Text2->setFocus();
         return;
     }
     Label2[2]->setText(T(kResteAEncaisser));
-    Label8->setText(Q(FormatPattern(montant * std::floor(mois), kMotif)));
+    Label8->setText(Q(FormatPattern(montant.Fois(std::floor(mois)), kMotif)));
     Text2->hide();
     Text3->setText(Q(m.DateDuJour()));
     EtapeSuivante(nullptr, Text3);

@@ -331,7 +331,7 @@ void ModifPlan::Toolbar1_ButtonClick(int index) {
 std::optional<std::string> ModifPlan::PrixSaisi() {
     // The amount box was read whole at its step (empty: 0).
     const Montant montant = LitMontantTape(S(Text3->text())).montant;
-    const auto prix = PrixModifie(montant.EnDouble(), LitMontant(Trim(S(Text4->text()))), FormeDuMensuel());
+    const auto prix = PrixModifie(montant, LitMontant(Trim(S(Text4->text()))), FormeDuMensuel());
     if (!prix) RefusMontant();
     return prix;
 }
@@ -363,7 +363,7 @@ bool ModifPlan::Ecrit(const std::function<bool()>& ecriture) {
 // Save: label, pair and date written into the chosen record only.
 void ModifPlan::Command18_Click() {
     // The amount box was read whole at its step (empty: 0).
-    const double montant = LitMontantTape(S(Text3->text())).montant.EnDouble();
+    const Montant montant = LitMontantTape(S(Text3->text())).montant;
     const auto ecriture = [&] {
         return EcrituresCompte(m.BaseOuverte())
             .ModifieEcheance(NomTableMois(m.NumMois, m.Francais()), choisi_, Majuscules(Trim(S(Text2->text()))),

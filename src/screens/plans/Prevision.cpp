@@ -239,9 +239,8 @@ void Prevision::text1_KeyPress() {
     EtapeSuivante(Text1, Text2);
 }
 
-double Prevision::Mensuel() const { return LitMontantTape(S(Text2->text())).montant.EnDouble(); }
+Montant Prevision::Mensuel() const { return LitMontantTape(S(Text2->text())).montant; }
 
-// An amount that does not fit its half of Prix once rounded is typed again.
 void Prevision::Text2_KeyPress() {
     const std::string texte = Trim(S(Text2->text()));
     if (texte.empty()) {
@@ -251,14 +250,7 @@ void Prevision::Text2_KeyPress() {
     // No number, or past the limit of an amount: typed again.
     const MontantTape lu = MontantSaisi(Text2);
     if (!lu.lu()) return;
-    const double mensuel = lu.montant.EnDouble();
-    if (!TexteMensuel(mensuel, true)) {
-        RefusMontant();
-        Text2->selectAll();
-        Text2->setFocus();
-        return;
-    }
-    Label6->setText(T(kEchoMontant) + Q(FormatMontant(mensuel)));
+    Label6->setText(T(kEchoMontant) + Q(FormatMontant(lu.montant)));
     Label6->show();
     Label3->setText(T(kInviteMois));
     EtapeSuivante(Text2, Text3);
