@@ -36,7 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-namespace vitrine = harness::vitrine;
 
 // A panel of the desktop along one edge, outside the room left to windows.
 constexpr int kPanneau = 40;
@@ -58,9 +57,9 @@ void Attend() {
 
 // Gestures on the screen shown in the frame, made on its controls directly:
 // the pictures show the states, the tests check that a person reaches them.
-vitrine::Gestes Gestes(ui::Frame& frame) {
+harness::Gestes Gestes(ui::Frame& frame) {
     auto ecran = [&frame] { return frame.current(); };
-    vitrine::Gestes g;
+    harness::Gestes g;
     g.bouton = [ecran](int k) {
         if (auto* s = ecran())
             if (auto* bar = s->findChild<ui::Toolbar*>("Toolbar1")) bar->click(k);
@@ -115,10 +114,10 @@ int main(int argc, char** argv) {
     // The program folder: the template, the account, the hand-off files.
     harness::ProgramFolder dossier;
     const std::string programme = dossier.path();
-    vitrine::RemplitCompte(dossier);
+    harness::RemplitCompte(dossier);
 
     quenza::Module1 m;
-    const auto aujourdhui = vitrine::Jour();
+    const auto aujourdhui = harness::Jour();
     m.seams.now = [aujourdhui] { return aujourdhui; };
     m.seams.pause = [](double) {};
     m.DossierDonnees = programme;
@@ -153,8 +152,8 @@ int main(int argc, char** argv) {
         Affichage(m, frame, ecran);
         frame.show();
         for (const std::string& nom : ui::screenNames()) {
-            vitrine::Connecte(m);
-            const std::string sauve = vitrine::Avant(m, nom);
+            harness::Connecte(m);
+            const std::string sauve = harness::Avant(m, nom);
             try {
                 frame.OuvreEcran(nom);
                 Attend();
@@ -167,12 +166,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(fichier));
                 ++erreurs;
             }
-            vitrine::Apres(m, sauve);
+            harness::Apres(m, sauve);
         }
         // The screens in a given state, at the display's ratio.
-        const vitrine::Gestes gestes = Gestes(frame);
-        for (const auto& etat : vitrine::Etats()) {
-            vitrine::Connecte(m);
+        const harness::Gestes gestes = Gestes(frame);
+        for (const auto& etat : harness::Etats()) {
+            harness::Connecte(m);
             try {
                 frame.OuvreEcran(etat.ecran);
                 Attend();

@@ -12,7 +12,7 @@
 #include "harness/MonthTools.h"
 #include "base/db/Database.h"
 
-namespace annees {
+namespace harness {
 
 struct Comptes {
     std::string courant;   // FAMILLE2026.kad in the data folder
@@ -22,7 +22,7 @@ struct Comptes {
 // The current year's file logged in on `moisEnCours` (also written into table
 // Mois), and an archived year 2024 whose category lists end with ANCIENNE /
 // FORMER.
-inline Comptes Cree(harness::Harness& h, int moisEnCours = 12) {
+inline Comptes Cree(Harness& h, int moisEnCours = 12) {
     Comptes c;
     c.courant = h.folder.createAccount("FAMILLE", "SECRET", 2026);
     {
@@ -43,7 +43,7 @@ inline Comptes Cree(harness::Harness& h, int moisEnCours = 12) {
 }
 
 // Every row of a grid as its four cells joined by "|".
-inline std::vector<QString> Grille(const harness::Harness& h, const char* grille = "MSFlexGrid1") {
+inline std::vector<QString> Grille(const Harness& h, const char* grille = "MSFlexGrid1") {
     std::vector<QString> lignes;
     for (int r = 0; r < h.gridRows(grille); ++r) {
         QStringList cellules;
@@ -54,10 +54,10 @@ inline std::vector<QString> Grille(const harness::Harness& h, const char* grille
 }
 
 // True when some cell of the grid holds the text.
-inline bool GrilleContient(const harness::Harness& h, const QString& texte) {
+inline bool GrilleContient(const Harness& h, const QString& texte) {
     for (const QString& ligne : Grille(h))
         if (ligne.contains(texte)) return true;
     return false;
 }
 
-}  // namespace annees
+}  // namespace harness

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace crashed {
+namespace harness {
 
 inline void exec(sqlite3* db, const std::string& sql) {
     char* message = nullptr;
@@ -73,4 +73,4 @@ inline void writeCrashedCopy(const std::string& source, const std::string& crash
     sqlite3_close(db);
 }
 
-}  // namespace crashed
+}  // namespace harness

@@ -10,21 +10,17 @@
 
 #include "harness/MonthTools.h"
 
-namespace douzetest {
-
-using monthtest::Record;
-using monthtest::operator+;
+namespace harness {
 
 // French month tables of 2026 as the tests fill them (the English ones get the
 // same rows with the English category names).
 inline void fillYear(const std::string& path, bool francais) {
-    using monthtest::payment;
     const std::string assurances = francais ? "ASSURANCES" : "INSURANCES";
     const std::string energie = francais ? "ENERGIE" : "ENERGY";
     const std::string habillement = francais ? "HABILLEMENT" : "CLOTHING";
     const std::string sante = francais ? "SANTE" : "HEALTH";
     const std::string impots = francais ? "IMPOTS" : "TAXES";
-    monthtest::fillTable(
+    fillTable(
         path, francais ? "Janvier" : "January",
         {payment(assurances, "AXA", "123", "45,5", "03/01/2026") +
              Record{{"MontPrecedent", "1000"}, {"Reste", "2754.5"}, {"Depot", "SALAIRE"}, {"Montant", "2000"}},
@@ -35,11 +31,11 @@ inline void fillYear(const std::string& path, bool francais) {
          payment("ANCIENNE", "VIEUX", "8", "50"),
          payment(habillement, "AVOIR", "7", "-20", "09/01/2026"),
          payment(assurances, "MAAF", "CARTE", "10", "10/01/2026", "C")});
-    monthtest::fillTable(path, francais ? "Fevrier" : "February",
+    fillTable(path, francais ? "Fevrier" : "February",
                          {Record{{"MontPrecedent", "2754.5"}, {"Depot", "PRIME"}, {"Montant", "500"}}});
-    monthtest::fillTable(path, francais ? "Mars" : "March",
+    fillTable(path, francais ? "Mars" : "March",
                          {payment(sante, "MEDECIN", "55", "30", "12/03/2026") + Record{{"MontPrecedent", "9999"}}});
-    monthtest::fillTable(path, francais ? "Decembre" : "December",
+    fillTable(path, francais ? "Decembre" : "December",
                          {payment(impots, "TAXE", "77", "100", "15/12/2026") + Record{{"MontPrecedent", "7777"}}});
 }
 
@@ -47,4 +43,4 @@ using Row = std::array<std::string, 4>;
 
 inline std::string M(double v) { return quenza::FormatMontant(v); }
 
-}  // namespace douzetest
+}  // namespace harness

@@ -6,7 +6,7 @@
 
 #include "screens/startup/Copyright.h"
 
-namespace essai {
+namespace harness {
 
 // The splash on screen, if any (one that closed itself is not counted).
 inline quenza::Copyright* Splash() {
@@ -23,4 +23,4 @@ inline void FermeDemarrage() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-}  // namespace essai
+}  // namespace harness

@@ -4,6 +4,7 @@
 // harness/MonthTools.h, by the screen tests.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,15 @@
 namespace harness {
 
 using Record = std::map<std::string, std::string>;
+
+// n blanks, as they stand between the two halves of a stored pair.
+inline std::string blancs(std::size_t n) { return std::string(n, ' '); }
+
+// A stored pair: its two halves with `blanks` blanks between them (17 in a
+// reserve).
+inline std::string Pair(const std::string& left, const std::string& right, int blanks = 17) {
+    return left + blancs(static_cast<std::size_t>(blanks)) + right;
+}
 
 // Replaces every record of a month table with the given ones, record by record
 // (MonthTable::set); columns a record does not name hold "0".

@@ -10,22 +10,15 @@
 #include "harness/Harness.h"
 #include "harness/MonthRecords.h"
 
-namespace monthtest {
-
-// The month records without Qt (harness/MonthRecords.h).
-using harness::fillTable;
-using harness::operator+;
-using harness::payment;
-using harness::Record;
-using harness::Separator;
+namespace harness {
 
 // The clock of the harness set to a day, 10:00 local time.
-void setToday(harness::Harness& h, int year, int month, int day);
+void setToday(Harness& h, int year, int month, int day);
 
 // An account FAMILLE of 2026 logged in on December, in the harness's language.
-std::string december(harness::Harness& h);
+std::string december(Harness& h);
 
-}  // namespace monthtest
+}  // namespace harness
 
 // Readable failures for texts of the screens.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

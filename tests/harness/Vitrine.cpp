@@ -9,7 +9,7 @@
 #include "core/TableMois.h"
 #include "harness/MonthTable.h"
 
-namespace harness::vitrine {
+namespace harness {
 
 namespace {
 
@@ -200,4 +200,4 @@ const std::vector<Etat>& Etats() {
 }
 
 
-}  // namespace harness::vitrine
+}  // namespace harness

@@ -15,7 +15,7 @@
 #include "harness/ProgramFolder.h"
 #include "desktop/ui/Frame.h"
 
-namespace harness::vitrine {
+namespace harness {
 
 inline constexpr const char* kCompte = "FAMILLE";
 inline constexpr const char* kFichier = "FAMILLE2026.kad";
@@ -52,4 +52,4 @@ struct Etat {
 };
 const std::vector<Etat>& Etats();
 
-}  // namespace harness::vitrine
+}  // namespace harness

@@ -11,7 +11,7 @@
 #include "harness/MonthTools.h"
 
 using harness::MonthTable;
-using namespace monthtest;
+using namespace harness;
 
 namespace {
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-namespace vitrine = harness::vitrine;
 
 // What a person sees of the screen, and what the program folder holds.
 std::string Etat(harness::Harness& h) {
@@ -84,9 +83,9 @@ struct Cas {
 };
 
 void Vitrine(harness::Harness& h, const char* ecran, const std::function<void(harness::Harness&)>& puis = {}) {
-    h.now = vitrine::Jour();
-    vitrine::RemplitCompte(h.folder);
-    vitrine::Connecte(h.m);
+    h.now = harness::Jour();
+    harness::RemplitCompte(h.folder);
+    harness::Connecte(h.m);
     ASSERT_TRUE(h.open(ecran));
     if (puis) puis(h);
 }

@@ -14,7 +14,6 @@
 
 namespace {
 
-namespace vitrine = harness::vitrine;
 
 std::string Octets(const std::string& chemin) {
     std::ifstream in(chemin, std::ios::binary);
@@ -63,12 +62,12 @@ const Entree kEntrees[] = {
 TEST(EcransClavier, EachScreenEnteredHasItsFirstControlFocusedAndEscapeGoesBack) {
     for (const char* langue : {"Français", "English"}) {
         harness::Harness h(langue);
-        h.now = vitrine::Jour();
-        vitrine::RemplitCompte(h.folder);
+        h.now = harness::Jour();
+        harness::RemplitCompte(h.folder);
         for (const Entree& e : kEntrees) {
             SCOPED_TRACE(std::string(langue) + " " + e.ecran);
-            vitrine::Connecte(h.m);
-            const std::string sauve = vitrine::Avant(h.m, e.ecran);
+            harness::Connecte(h.m);
+            const std::string sauve = harness::Avant(h.m, e.ecran);
             ASSERT_TRUE(h.open(e.ecran));
             EXPECT_EQ(h.focusName(), e.focus);
             QWidget* f = h.focus();
@@ -81,14 +80,14 @@ TEST(EcransClavier, EachScreenEnteredHasItsFirstControlFocusedAndEscapeGoesBack)
             EXPECT_TRUE(option.state & QStyle::State_HasFocus);
             EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
 
-            const std::string compte = Octets(h.folder.file(vitrine::kFichier));
+            const std::string compte = Octets(h.folder.file(harness::kFichier));
             const std::size_t messages = h.dialogs.shown.size();
             h.key(Qt::Key_Escape);
             EXPECT_EQ(h.screenName(), *e.retour ? e.retour : e.ecran);
             EXPECT_EQ(h.dialogs.shown.size(), messages) << h.lastMessage().toStdString();
             EXPECT_FALSE(h.ended);
-            EXPECT_EQ(Octets(h.folder.file(vitrine::kFichier)), compte);
-            vitrine::Apres(h.m, sauve);
+            EXPECT_EQ(Octets(h.folder.file(harness::kFichier)), compte);
+            harness::Apres(h.m, sauve);
         }
     }
 }
@@ -97,10 +96,10 @@ TEST(EcransClavier, EachScreenEnteredHasItsFirstControlFocusedAndEscapeGoesBack)
 // focus is on the control a person uses next, not on the screen itself.
 TEST(EcransClavier, AfterASaveAndAPrintTheFocusIsOnTheControlUsedNext) {
     harness::Harness h("Français");
-    h.now = vitrine::Jour();
-    vitrine::RemplitCompte(h.folder);
+    h.now = harness::Jour();
+    harness::RemplitCompte(h.folder);
 
-    vitrine::Connecte(h.m);
+    harness::Connecte(h.m);
     ASSERT_TRUE(h.open("EnregisUn"));
     ASSERT_EQ(h.focusName(), "List1");
     h.key(Qt::Key_Down);
@@ -117,7 +116,7 @@ TEST(EcransClavier, AfterASaveAndAPrintTheFocusIsOnTheControlUsedNext) {
     ASSERT_TRUE(h.focus());
     EXPECT_TRUE(h.focus()->isVisible());
 
-    vitrine::Connecte(h.m);
+    harness::Connecte(h.m);
     ASSERT_TRUE(h.open("CompteEncours"));
     auto* barre = h.find<ui::Toolbar>("Toolbar1");
     for (int i = 0; i < 20 && h.focus() != barre->button(2); ++i) h.key(Qt::Key_Tab);

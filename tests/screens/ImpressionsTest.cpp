@@ -59,7 +59,7 @@ TEST(ImpressionsEcrans, EachPrintoutHasAFileOfItsOwnInTheProgramFolder) {
         SCOPED_TRACE(c.langue);
         harness::Harness h(c.langue);
         SansImprimante sans;
-        const annees::Comptes comptes = annees::Cree(h, 1);
+        const harness::Comptes comptes = harness::Cree(h, 1);
         {
             auto base = db::Database::open(comptes.courant);
             for (const char* table : {"Rubriques", "Rubriqueseng"})

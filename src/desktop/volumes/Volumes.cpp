@@ -3,7 +3,7 @@
 #include <QStorageInfo>
 #include <set>
 
-namespace sys {
+namespace volumes {
 
 std::vector<std::string> Volumes() {
     std::set<std::string> racines;
@@ -22,4 +22,4 @@ bool VolumePret(const std::string& racine) {
     return volume.isValid() && volume.isReady();
 }
 
-}  // namespace sys
+}  // namespace volumes

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace sys {
+namespace volumes {
 
 // The root paths of the mounted volumes, sorted, each once.
 std::vector<std::string> Volumes();
@@ -14,4 +14,4 @@ std::string RacineVolume(const std::string& chemin);
 // The volume whose root is racine is mounted and ready to be read.
 bool VolumePret(const std::string& racine);
 
-}  // namespace sys
+}  // namespace volumes

@@ -175,11 +175,11 @@ void Sauvegarde::Toolbar1_ButtonClick(int index) {
 
 void Sauvegarde::RemplitDrive1() {
     Drive1->clear();
-    for (const std::string& r : sys::Volumes()) Drive1->addItem(QString::fromStdString(r));
+    for (const std::string& r : volumes::Volumes()) Drive1->addItem(QString::fromStdString(r));
 }
 
 void Sauvegarde::ChoisitDrive(const std::string& dossier) {
-    const int i = Drive1->findText(QString::fromStdString(sys::RacineVolume(dossier)));
+    const int i = Drive1->findText(QString::fromStdString(volumes::RacineVolume(dossier)));
     if (i < 0) return;
     Drive1->setCurrentIndex(i);
     driveCourant_ = i;
@@ -188,7 +188,7 @@ void Sauvegarde::ChoisitDrive(const std::string& dossier) {
 void Sauvegarde::Drive1_Change() {
     const std::string racine = Drive1->currentText().toStdString();
     // A drive without medium keeps the list on the previous drive.
-    if (!sys::VolumePret(racine) || !Dir1_Path(racine)) {
+    if (!volumes::VolumePret(racine) || !Dir1_Path(racine)) {
         Drive1->setCurrentIndex(driveCourant_);
         return;
     }

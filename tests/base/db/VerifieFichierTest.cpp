@@ -41,9 +41,9 @@ void writeBytes(const std::string& path, const std::string& bytes, std::streamof
 TEST(VerifieFichier, TellsSoundFilesFromDamagedOnes) {
     TempFolder dir;
     const std::string sound = dir.file("SOUND.KAD");
-    crashed::makeDatabase(sound, 400);
+    harness::makeDatabase(sound, 400);
     EXPECT_EQ(db::VerifieFichier(sound), "");
-    EXPECT_EQ(crashed::rows(sound), 400) << "the check changes nothing";
+    EXPECT_EQ(harness::rows(sound), 400) << "the check changes nothing";
 
     // Damaged: a page of the table overwritten, the file cut short, not a
     // database at all, missing.
@@ -63,11 +63,11 @@ TEST(VerifieFichier, TellsSoundFilesFromDamagedOnes) {
 TEST(VerifieFichier, RollsBackTheJournalLeftByACrash) {
     TempFolder dir;
     const std::string source = dir.file("SOURCE.KAD"), left = dir.file("LEFT.KAD");
-    crashed::makeDatabase(source, 500);
-    crashed::writeCrashedCopy(source, left);
-    ASSERT_NE(crashed::rowsWithoutJournal(left), 500) << "the file alone holds uncommitted pages";
+    harness::makeDatabase(source, 500);
+    harness::writeCrashedCopy(source, left);
+    ASSERT_NE(harness::rowsWithoutJournal(left), 500) << "the file alone holds uncommitted pages";
 
     EXPECT_EQ(db::VerifieFichier(left), "");
     EXPECT_FALSE(fs::exists(left + "-journal"));
-    EXPECT_EQ(crashed::rowsWithoutJournal(left), 500) << "the file alone is the committed state";
+    EXPECT_EQ(harness::rowsWithoutJournal(left), 500) << "the file alone is the committed state";
 }

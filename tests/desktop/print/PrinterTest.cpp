@@ -5,14 +5,11 @@
 #include <fstream>
 
 #include "desktop/print/Printer.h"
+#include "harness/PdfOutput.h"
+
+using harness::PdfOutput;
 
 namespace {
-
-// Every document of a test goes to the given PDF.
-struct PdfOutput {
-    explicit PdfOutput(const std::string& path) { print::setTestOutput(QString::fromStdString(path)); }
-    ~PdfOutput() { print::setTestOutput(QString()); }
-};
 
 using Items = std::vector<std::pair<int, QString>>;
 

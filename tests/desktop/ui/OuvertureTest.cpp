@@ -85,7 +85,7 @@ TEST(OuvrePage, APdfThatNoProgramOpensIsReported) {
                     h.opened.push_back(cible);
                     echec();
                 };
-            annees::Cree(h, 1);
+            harness::Cree(h, 1);
             harness::writeBytes(h.folder.file("Lire.ruv"), "ENCOUR\r\n 1 \r\n2026\r\n");
             h.m.NumMois = 1;
             ASSERT_TRUE(h.open("CompteEncours"));

@@ -117,7 +117,7 @@ TEST(ScreenFit, TheFrameShowsTheWholeScreenWithinTheDesktop) {
     for (const Affichage& a : kAffichages) {
         SCOPED_TRACE(Nom(a));
         harness::Harness h("Français");
-        monthtest::december(h);
+        harness::december(h);
         const QSize disponible = Affiche(h, a);
         ASSERT_TRUE(h.open("CompteEncours"));
         const int ratio = h.m.RatioV;
@@ -147,11 +147,11 @@ TEST(ScreenFit, TheFrameShowsTheWholeScreenWithinTheDesktop) {
 
 TEST(ScreenFit, AGridLongerThanItsHeightScrollsInsideTheScreen) {
     harness::Harness h("Français");
-    const std::string path = monthtest::december(h);
-    std::vector<monthtest::Record> lignes;
+    const std::string path = harness::december(h);
+    std::vector<harness::Record> lignes;
     for (int i = 0; i < 60; ++i)
-        lignes.push_back(monthtest::payment("MAISON", "LOYER " + std::to_string(i), "CARTE", "10", "05/12/2026"));
-    monthtest::fillTable(path, "Decembre", lignes);
+        lignes.push_back(harness::payment("MAISON", "LOYER " + std::to_string(i), "CARTE", "10", "05/12/2026"));
+    harness::fillTable(path, "Decembre", lignes);
     Affiche(h, kAffichages[1]);
     ASSERT_TRUE(h.open("CompteEncours"));
     auto* grille = h.find<ui::FlexGrid>("MSFlexGrid1");
@@ -167,14 +167,13 @@ TEST(ScreenFit, AGridLongerThanItsHeightScrollsInsideTheScreen) {
 // a common and a large display, in both languages: every text the screen shows
 // fits its control.
 TEST(ScreenFit, NoTextOfAScreenIsCut) {
-    namespace vitrine = harness::vitrine;
     const Affichage affichages[] = {{800, 600}, {1366, 768}, {2560, 1440}};
     for (const Affichage& a : affichages)
         for (const char* langue : {"Français", "English"}) {
             SCOPED_TRACE(Nom(a) + " " + langue);
             harness::Harness h(langue);
-            h.now = vitrine::Jour();
-            vitrine::RemplitCompte(h.folder);
+            h.now = harness::Jour();
+            harness::RemplitCompte(h.folder);
             Affiche(h, a);
             for (const std::string& nom : ui::screenNames()) {
                 {
@@ -183,21 +182,21 @@ TEST(ScreenFit, NoTextOfAScreenIsCut) {
                     if (nom != essai->metaObject()->className()) continue;
                 }
                 SCOPED_TRACE(nom);
-                vitrine::Connecte(h.m);
-                const std::string sauve = vitrine::Avant(h.m, nom);
+                harness::Connecte(h.m);
+                const std::string sauve = harness::Avant(h.m, nom);
                 ASSERT_TRUE(h.open(nom));
                 h.settle();
                 for (const std::string& coupe : TextesCoupes(h.screen())) ADD_FAILURE() << coupe;
-                vitrine::Apres(h.m, sauve);
+                harness::Apres(h.m, sauve);
             }
-            vitrine::Gestes gestes;
+            harness::Gestes gestes;
             gestes.bouton = [&h](int k) { h.clickToolbar(k); };
             gestes.liste = [&h](int i) { h.clickList(i); };
             gestes.tape = [&h](const char* boite, const QString& texte) { h.typeEnter(texte, boite); };
             gestes.entre = [&h](const char* boite) { h.enter(boite); };
-            for (const auto& etat : vitrine::Etats()) {
+            for (const auto& etat : harness::Etats()) {
                 SCOPED_TRACE(etat.fichier);
-                vitrine::Connecte(h.m);
+                harness::Connecte(h.m);
                 ASSERT_TRUE(h.open(etat.ecran));
                 etat.gestes(*h.frame, gestes);
                 h.settle();
@@ -240,7 +239,7 @@ TEST(ScreenFit, TheHubCaptionsAreReadableAndEveryButtonShows) {
         for (const char* langue : {"Français", "English"}) {
             SCOPED_TRACE(Nom(a) + " " + langue);
             harness::Harness h(langue);
-            monthtest::december(h);
+            harness::december(h);
             Affiche(h, a);
             ASSERT_TRUE(h.open("MoisEnCours"));
             auto* barre = h.find<ui::Toolbar>("Toolbar1");
@@ -264,7 +263,7 @@ TEST(ScreenFit, TheHubCaptionsAreReadableAndEveryButtonShows) {
 
 TEST(ScreenFit, TheScreensCaptionShowsBesideTheFramesCaption) {
     harness::Harness h("Français");
-    monthtest::december(h);
+    harness::december(h);
     ASSERT_TRUE(h.open("MoisEnCours"));
     EXPECT_EQ(h.frame->windowTitle(), QString::fromUtf8("QUENZA — Mois En Cours"));
     EXPECT_EQ(h.frame->legende(), "QUENZA");

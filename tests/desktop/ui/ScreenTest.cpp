@@ -133,15 +133,14 @@ TEST(Screen, KeysGoToTheBoxThatHasTheFocus) {
 // grid cell shown can be reached by a person, in both languages and on the
 // smallest display.
 TEST(Screen, EveryScreenCanBeReached) {
-    namespace vitrine = harness::vitrine;
     for (const char* langue : {"Français", "English"})
         for (int ratio : {100, 123}) {
             SCOPED_TRACE(std::string(langue) + " RatioV " + std::to_string(ratio));
             harness::Harness h(langue);
-            h.now = vitrine::Jour();
+            h.now = harness::Jour();
             h.m.RatioV = ratio;
             h.frame->resize(ui::Screen::px(120.0 * ratio), ui::Screen::px(90.0 * ratio));
-            vitrine::RemplitCompte(h.folder);
+            harness::RemplitCompte(h.folder);
             for (const std::string& nom : ui::screenNames()) {
                 {
                     // A test's stand-in is not a screen of the program.
@@ -149,20 +148,20 @@ TEST(Screen, EveryScreenCanBeReached) {
                     if (nom != essai->metaObject()->className()) continue;
                 }
                 SCOPED_TRACE(nom);
-                vitrine::Connecte(h.m);
-                const std::string sauve = vitrine::Avant(h.m, nom);
+                harness::Connecte(h.m);
+                const std::string sauve = harness::Avant(h.m, nom);
                 ASSERT_TRUE(h.open(nom));
                 EXPECT_EQ(h.unreachable(), "");
-                vitrine::Apres(h.m, sauve);
+                harness::Apres(h.m, sauve);
             }
-            vitrine::Gestes gestes;
+            harness::Gestes gestes;
             gestes.bouton = [&h](int k) { h.clickToolbar(k); };
             gestes.liste = [&h](int i) { h.clickList(i); };
             gestes.tape = [&h](const char* boite, const QString& texte) { h.typeEnter(texte, boite); };
             gestes.entre = [&h](const char* boite) { h.enter(boite); };
-            for (const auto& etat : vitrine::Etats()) {
+            for (const auto& etat : harness::Etats()) {
                 SCOPED_TRACE(etat.fichier);
-                vitrine::Connecte(h.m);
+                harness::Connecte(h.m);
                 ASSERT_TRUE(h.open(etat.ecran));
                 EXPECT_EQ(Refus([&] { etat.gestes(*h.frame, gestes); }), "");
                 EXPECT_EQ(h.unreachable(), "");

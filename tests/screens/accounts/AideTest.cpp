@@ -38,10 +38,9 @@ QStringList BoutonsCites(const QString& chemin) {
 // Every caption of every toolbar button and command button of every screen,
 // in the language of the harness, and in the working states of the showcase.
 QSet<QString> BoutonsDuProgramme(const char* langue) {
-    namespace vitrine = harness::vitrine;
     harness::Harness h(langue);
-    h.now = vitrine::Jour();
-    vitrine::RemplitCompte(h.folder);
+    h.now = harness::Jour();
+    harness::RemplitCompte(h.folder);
     QSet<QString> noms;
     auto releve = [&h, &noms] {
         for (auto* barre : h.screen()->findChildren<ui::Toolbar*>())
@@ -53,19 +52,19 @@ QSet<QString> BoutonsDuProgramme(const char* langue) {
             std::unique_ptr<ui::Screen> essai(ui::createScreen(nom, h.app));
             if (nom != essai->metaObject()->className()) continue;
         }
-        vitrine::Connecte(h.m);
-        const std::string sauve = vitrine::Avant(h.m, nom);
+        harness::Connecte(h.m);
+        const std::string sauve = harness::Avant(h.m, nom);
         if (!h.open(nom)) ADD_FAILURE() << nom;
         else releve();
-        vitrine::Apres(h.m, sauve);
+        harness::Apres(h.m, sauve);
     }
-    vitrine::Gestes gestes;
+    harness::Gestes gestes;
     gestes.bouton = [&h](int k) { h.clickToolbar(k); };
     gestes.liste = [&h](int i) { h.clickList(i); };
     gestes.tape = [&h](const char* boite, const QString& texte) { h.typeEnter(texte, boite); };
     gestes.entre = [&h](const char* boite) { h.enter(boite); };
-    for (const auto& etat : vitrine::Etats()) {
-        vitrine::Connecte(h.m);
+    for (const auto& etat : harness::Etats()) {
+        harness::Connecte(h.m);
         if (!h.open(etat.ecran)) continue;
         etat.gestes(*h.frame, gestes);
         releve();

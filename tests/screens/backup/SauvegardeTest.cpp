@@ -46,7 +46,7 @@ void writeAccount(harness::Harness& h, const std::string& path) {
 // A sound account file that also holds the table t of `rows` rows (CrashedFile.h).
 void writeAccountRows(harness::Harness& h, const std::string& path, int rows) {
     writeAccount(h, path);
-    crashed::makeDatabase(path, rows);
+    harness::makeDatabase(path, rows);
 }
 
 std::vector<std::string> settings(harness::Harness& h) { return quenza::LireLignes(h.folder.file("Sauve.ruv")); }
@@ -144,7 +144,7 @@ TEST(Sauvegarde, BackupWritesTheSetUnderUpperCaseNames) {
         EXPECT_EQ(listed(h, save),
                   (std::vector<std::string>{"abc2009.kad", "BASE.RUV", "LANGUE.DAT", "LIRE.RUV", "SAUVE.RUV"}));
         EXPECT_EQ(filesOf(save + "Archives"), (std::vector<std::string>{"ABC2008.KAD", "abc2008.kad"}));
-        EXPECT_EQ(crashed::rows(save + "Archives/ABC2008.KAD"), 3);
+        EXPECT_EQ(harness::rows(save + "Archives/ABC2008.KAD"), 3);
         EXPECT_EQ(readBytes(save + "Archives/abc2008.kad"), "old 2008, other case");
 
         const std::string date = h.m.Francais() ? "14/12/2026" : "12/14/2026";
@@ -304,7 +304,7 @@ TEST(Sauvegarde, TwoProgramFoldersShareABackupFolder) {
         EXPECT_EQ(readBytes(save + "LANGUE.DAT"), langue);
         EXPECT_EQ(readBytes(save + "SAUVE.RUV"), reglages);
         EXPECT_TRUE(sys::Existe(save + "FAMILLE2025.KAD"));
-        EXPECT_EQ(crashed::rows(save + "DUPONT2026.KAD"), 2);
+        EXPECT_EQ(harness::rows(save + "DUPONT2026.KAD"), 2);
         EXPECT_EQ(listed(a, save), (std::vector<std::string>{"BASE.RUV", "FAMILLE2025.KAD", "FAMILLE2026.KAD",
                                                              "LANGUE.DAT", "SAUVE.RUV"}));
         EXPECT_EQ(listed(b, save), (std::vector<std::string>{"DUPONT2026.KAD"}));
@@ -317,7 +317,7 @@ TEST(Sauvegarde, TwoProgramFoldersShareABackupFolder) {
     ASSERT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
     EXPECT_EQ(filesOf(save), (std::vector<std::string>{"BASE.RUV", "DUPONT2026.KAD", "FAMILLE2026.KAD", "LANGUE.DAT",
                                                        "SAUVE.RUV", "SAUVEGARDE.LST"}));
-    EXPECT_EQ(crashed::rows(save + "DUPONT2026.KAD"), 2);
+    EXPECT_EQ(harness::rows(save + "DUPONT2026.KAD"), 2);
     EXPECT_EQ(listed(a, save),
               (std::vector<std::string>{"BASE.RUV", "FAMILLE2026.KAD", "LANGUE.DAT", "SAUVE.RUV"}));
 }
@@ -460,7 +460,7 @@ TEST(Sauvegarde, BackupKeepsACopyAnotherProgramFolderStillWrites) {
     a.erase();
     a.typeEnter(QString::fromStdString(save));
     ASSERT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
-    EXPECT_EQ(crashed::rows(save + "FAMILLE2026.KAD"), 2);
+    EXPECT_EQ(harness::rows(save + "FAMILLE2026.KAD"), 2);
     EXPECT_TRUE(sys::Existe(save + "FAMILLE2025.KAD"));
     EXPECT_EQ(listed(a, save), (std::vector<std::string>{"BASE.RUV", "FAMILLE2025.KAD", "LANGUE.DAT", "SAUVE.RUV"}));
 }
@@ -617,7 +617,7 @@ TEST(Sauvegarde, DamagedAccountFilesKeepTheirPreviousCopy) {
         EXPECT_EQ(h.lastMessage(), expected);
         EXPECT_EQ(readBytes(save + "ABC2009.KAD"), good2009);
         EXPECT_EQ(readBytes(save + "Archives/ABC2008.KAD"), good2008);
-        EXPECT_EQ(crashed::rows(save + "ABC2010.KAD"), 4);
+        EXPECT_EQ(harness::rows(save + "ABC2010.KAD"), 4);
         EXPECT_TRUE(listed(h, save).size() == 5u) << "the kept copy stays the backup's own";
 
         // Mended, the file is backed up again.
@@ -637,17 +637,17 @@ TEST(Sauvegarde, BackupRollsBackAJournalLeftByACrash) {
     const std::string data = h.folder.path();
     const std::string sound = tempPath(scratch) + "/sound.kad";
     writeAccountRows(h, sound, 500);
-    crashed::writeCrashedCopy(sound, data + "Abc2009.kad");
-    ASSERT_NE(crashed::rowsWithoutJournal(data + "Abc2009.kad"), 500) << "the file holds uncommitted pages";
+    harness::writeCrashedCopy(sound, data + "Abc2009.kad");
+    ASSERT_NE(harness::rowsWithoutJournal(data + "Abc2009.kad"), 500) << "the file holds uncommitted pages";
     writeSettings(h, save);
     ASSERT_TRUE(h.open("Sauvegarde"));
 
     h.typeEnter(QString::fromStdString(save));
     EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
-    EXPECT_EQ(crashed::rowsWithoutJournal(save + "ABC2009.KAD"), 500) << "the copy holds the committed state only";
+    EXPECT_EQ(harness::rowsWithoutJournal(save + "ABC2009.KAD"), 500) << "the copy holds the committed state only";
     EXPECT_TRUE(filesOf(save + "Archives").empty());
     EXPECT_FALSE(sys::Existe(data + "Abc2009.kad-journal"));
-    EXPECT_EQ(crashed::rowsWithoutJournal(data + "Abc2009.kad"), 500);
+    EXPECT_EQ(harness::rowsWithoutJournal(data + "Abc2009.kad"), 500);
 }
 
 TEST(Sauvegarde, RestoreLeavesNoJournalOfTheReplacedFile) {
@@ -657,14 +657,14 @@ TEST(Sauvegarde, RestoreLeavesNoJournalOfTheReplacedFile) {
     const std::string data = h.folder.path();
     // The data folder: an account and an archive left by a crash, each with its journal.
     const std::string lost = tempPath(scratch) + "/lost.kad";
-    crashed::makeDatabase(lost, 500);
+    harness::makeDatabase(lost, 500);
     fs::create_directories(data + "Archives");
-    crashed::writeCrashedCopy(lost, data + "abc2009.kad");
-    crashed::writeCrashedCopy(lost, data + "Archives/ABC2008.KAD");
+    harness::writeCrashedCopy(lost, data + "abc2009.kad");
+    harness::writeCrashedCopy(lost, data + "Archives/ABC2008.KAD");
     // The backup: other contents.
-    crashed::makeDatabase(save + "ABC2009.KAD", 5);
+    harness::makeDatabase(save + "ABC2009.KAD", 5);
     fs::create_directories(save + "Archives");
-    crashed::makeDatabase(save + "Archives/ABC2008.KAD", 6);
+    harness::makeDatabase(save + "Archives/ABC2008.KAD", 6);
     writeSettings(h, save);
     ASSERT_TRUE(h.open("Sauvegarde"));
 
@@ -673,8 +673,8 @@ TEST(Sauvegarde, RestoreLeavesNoJournalOfTheReplacedFile) {
     EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
     EXPECT_FALSE(sys::Existe(data + "abc2009.kad-journal"));
     EXPECT_FALSE(sys::Existe(data + "Archives/ABC2008.KAD-journal"));
-    EXPECT_EQ(crashed::rows(data + "abc2009.kad"), 5);
-    EXPECT_EQ(crashed::rows(data + "Archives/ABC2008.KAD"), 6);
+    EXPECT_EQ(harness::rows(data + "abc2009.kad"), 5);
+    EXPECT_EQ(harness::rows(data + "Archives/ABC2008.KAD"), 6);
     EXPECT_EQ(filesOf(data + "Archives"), std::vector<std::string>{"ABC2008.KAD"});
 }
 
@@ -927,7 +927,7 @@ TEST(Sauvegarde, FileThatIsNoAccountFileKeepsItsPreviousCopy) {
          }},
         {"another database", [](harness::Harness&, const std::string& f) {
              fs::remove(f);
-             crashed::makeDatabase(f, 3);
+             harness::makeDatabase(f, 3);
          }},
     };
     for (const auto& c : cas) {

@@ -22,7 +22,7 @@
 #include "base/files/Files.h"
 
 namespace fs = std::filesystem;
-using monthtest::operator+;
+using harness::operator+;
 
 namespace {
 
@@ -53,10 +53,10 @@ struct Dossier {
         folder.setLanguage("Français");
         fs::create_directories(d + "tmp");
         const std::string fichier = folder.createAccount("FAMILLE", "SECRET", 2026);
-        monthtest::fillTable(fichier, "Decembre",
-                             {monthtest::payment("MAISON", "LOYER", "1", "650") +
-                                  monthtest::Record{{"Reste", "1500"}},
-                              monthtest::payment("ENERGIE", "GAZ", "PRELEVEMENT", "30" + std::string(20, ' ') + "90",
+        harness::fillTable(fichier, "Decembre",
+                             {harness::payment("MAISON", "LOYER", "1", "650") +
+                                  harness::Record{{"Reste", "1500"}},
+                              harness::payment("ENERGIE", "GAZ", "PRELEVEMENT", "30" + std::string(20, ' ') + "90",
                                                  "", "P")});
         harness::setColumn(fichier, "Mois", 1, "Encour", "12");
         ancien = harness::readBytes(fichier);
@@ -100,7 +100,7 @@ void Verifie(const Dossier& dossier, const std::string& cas, Bilan& b) {
         harness::Harness h;
         h.app.programFolder = d;
         quenza::Demarre(h.app);
-        essai::FermeDemarrage();
+        harness::FermeDemarrage();
     }
     const auto comptes = sys::ListeFichiers(d, "*.kad");
     ASSERT_EQ(comptes.size(), 1u) << "the login lists " << testing::PrintToString(comptes);

@@ -10,8 +10,9 @@
 #include "harness/Harness.h"
 #include "harness/MonthTools.h"
 #include "desktop/print/Printer.h"
+#include "harness/PdfOutput.h"
 
-using namespace monthtest;
+using namespace harness;
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,11 +49,6 @@ std::vector<Record> moisAvecArticles(bool francais) {
         payment("VACANCES", "VOYAGE", "PREVISION", "120.25" + k20 + "1202.5", "", "R"),
     };
 }
-
-struct PdfOutput {
-    explicit PdfOutput(const std::string& path) { print::setTestOutput(QString::fromStdString(path)); }
-    ~PdfOutput() { print::setTestOutput(QString()); }
-};
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "harness/MonthTools.h"
 
-using namespace monthtest;
+using namespace harness;
 
 namespace {
 

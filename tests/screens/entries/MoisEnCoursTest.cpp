@@ -5,7 +5,7 @@
 #include "core/HandOff.h"
 #include "harness/MonthTools.h"
 
-using namespace monthtest;
+using namespace harness;
 
 TEST(MoisEnCours, LoadingShowsTheMonthAndWritesTheHandOffFiles) {
     struct Case {
@@ -142,7 +142,7 @@ TEST(MoisEnCours, HandOffThatCannotBeWrittenGivesAMessage) {
     for (const char* fichier : {"Encour", "Lire.ruv"}) {
         SCOPED_TRACE(fichier);
         harness::Harness h("Français");
-        monthtest::december(h);
+        harness::december(h);
         std::filesystem::create_directories(h.m.Fichier(std::string(fichier) + ".tmp"));
         ASSERT_TRUE(h.open("MoisEnCours"));
         ASSERT_EQ(h.dialogs.shown.size(), 1u);

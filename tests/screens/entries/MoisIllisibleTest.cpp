@@ -6,7 +6,7 @@
 #include "harness/MonthTools.h"
 #include "base/files/Files.h"
 
-using namespace monthtest;
+using namespace harness;
 
 namespace {
 

@@ -5,16 +5,11 @@
 
 #include "harness/MonthTools.h"
 #include "desktop/print/Printer.h"
+#include "harness/PdfOutput.h"
 
-using namespace monthtest;
+using namespace harness;
 
 namespace {
-
-// Every document of a test goes to a PDF of its program folder.
-struct PdfOutput {
-    explicit PdfOutput(const std::string& path) { print::setTestOutput(QString::fromStdString(path)); }
-    ~PdfOutput() { print::setTestOutput(QString()); }
-};
 
 std::vector<std::pair<int, QString>> items(const print::Line& line) {
     std::vector<std::pair<int, QString>> out;

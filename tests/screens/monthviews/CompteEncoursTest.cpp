@@ -6,7 +6,7 @@
 #include "core/HandOff.h"
 #include "harness/MonthTools.h"
 
-using namespace monthtest;
+using namespace harness;
 
 namespace {
 

@@ -3,11 +3,9 @@
 #include "core/TableMois.h"
 #include "harness/MonthTools.h"
 
-using namespace monthtest;
+using namespace harness;
 
 namespace {
-
-std::string blancs(std::size_t n) { return std::string(n, ' '); }
 
 // Goes through the wizard from the category list to the date step.
 void saisit(harness::Harness& h, int rubrique, const QString& libelle, const QString& montant, const QString& mois,

@@ -3,12 +3,9 @@
 #include "core/TableMois.h"
 #include "harness/MonthTools.h"
 
-using namespace monthtest;
+using namespace harness;
 
 namespace {
-
-// The pair as the wizard writes it: accumulated, 17 blanks, still to set aside.
-std::string Pair(const std::string& left, const std::string& right) { return left + std::string(17, ' ') + right; }
 
 // A December whose first three records carry the given reserve values.
 std::string withReserve(harness::Harness& h, const std::string& r1, const std::string& r2, const std::string& r3,

@@ -211,7 +211,7 @@ TEST_F(ModifPrelTest, SavedPair) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        monthtest::Separator sep(c.separateur);
+        harness::Separator sep(c.separateur);
         harness::Harness h2{"Français"};
         const std::string p = h2.folder.createAccount("FAMILLE", "SECRET", 2026);
         MonthTable().paymentRows({Prelevement("  EDF ", Prix(" 45", " 540"))}).write(p, "Janvier");
@@ -233,7 +233,7 @@ TEST_F(ModifPrelTest, SavedPair) {
 }
 
 TEST_F(ModifPrelTest, ProposalsAndTheSummaryLines) {
-    monthtest::Separator sep(',');
+    harness::Separator sep(',');
     Prepare({Prelevement("LOYER", Prix(" 30", " 100"), "05/01/2026")});
     h.clickGrid(1);
     h.typeEnter("m", "Text1");

@@ -109,7 +109,7 @@ TEST_F(ModifPreviTest, SavedPair) {
 }
 
 TEST_F(ModifPreviTest, ProposalsKeptStoreTheAmountTrimmed) {
-    monthtest::Separator sep(',');
+    harness::Separator sep(',');
     Prepare({Prevision(" VACANCES ", " 45.5", " 100", " 05/01/2026 ")}, h);
     h.clickGrid(1);
     h.typeEnter("M", "Text1");

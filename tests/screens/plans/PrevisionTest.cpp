@@ -4,11 +4,9 @@
 #include "core/TableMois.h"
 #include "harness/MonthTools.h"
 
-using namespace monthtest;
+using namespace harness;
 
 namespace {
-
-std::string blancs(std::size_t n) { return std::string(n, ' '); }
 
 std::vector<int> boutonsVisibles(const harness::Harness& h) {
     std::vector<int> v;

@@ -2,13 +2,9 @@
 
 #include "harness/MonthTools.h"
 
-using namespace monthtest;
+using namespace harness;
 
 namespace {
-
-std::string Pair(const std::string& left, const std::string& right, int blanks = 17) {
-    return left + std::string(static_cast<std::size_t>(blanks), ' ') + right;
-}
 
 // December with the balance and the reserve values in records 1 to 3 (only as
 // many records as given).

@@ -24,7 +24,7 @@
 namespace {
 
 struct Demarrage : ::testing::Test {
-    void TearDown() override { essai::FermeDemarrage(); }
+    void TearDown() override { harness::FermeDemarrage(); }
 };
 
 // Stops the splash's own timer so that the test drives every tick.
@@ -44,7 +44,7 @@ TEST_F(Demarrage, LanguageFirstThenLangueDatThenSplashThenLogin) {
     EXPECT_EQ(h.screenName(), "Language");
     EXPECT_EQ(h.m.CodeAppel, 33);
     EXPECT_EQ(h.frame->windowTitle(), "Language");
-    EXPECT_EQ(essai::Splash(), nullptr) << "the splash gives way to the language choice";
+    EXPECT_EQ(harness::Splash(), nullptr) << "the splash gives way to the language choice";
     EXPECT_FALSE(std::filesystem::exists(h.folder.file("Langue.dat")));
 
     auto* combo = h.find<QComboBox>("Combo1");
@@ -57,7 +57,7 @@ TEST_F(Demarrage, LanguageFirstThenLangueDatThenSplashThenLogin) {
     EXPECT_EQ(harness::readBytes(h.folder.file("Langue.dat")), std::string("Fran\xE7" "ais\r\n"));
     EXPECT_EQ(h.m.CodeAppel, 0);
     EXPECT_EQ(h.frame->current(), nullptr) << "the language screen unloads itself";
-    quenza::Copyright* splash = essai::Splash();
+    quenza::Copyright* splash = harness::Splash();
     ASSERT_NE(splash, nullptr);
     QTimer* timer = ArreteMinuterie(splash);
     ASSERT_NE(timer, nullptr);
@@ -77,7 +77,7 @@ TEST_F(Demarrage, LanguageFirstThenLangueDatThenSplashThenLogin) {
     EXPECT_TRUE(h.frame->isVisible());
     EXPECT_TRUE(h.frame->topmost());
     h.settle();
-    EXPECT_EQ(essai::Splash(), nullptr) << "splash and background unloaded after the frame loaded";
+    EXPECT_EQ(harness::Splash(), nullptr) << "splash and background unloaded after the frame loaded";
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == "Fond" && w->isVisible());
     EXPECT_GT(h.m.RatioV, 0) << "the background computed the ratios";
@@ -97,7 +97,7 @@ TEST_F(Demarrage, SplashTextsFollowLangueDat) {
         harness::Harness h(c.langue);
         quenza::Demarre(h.app);
         h.settle();
-        quenza::Copyright* splash = essai::Splash();
+        quenza::Copyright* splash = harness::Splash();
         ASSERT_NE(splash, nullptr);
         ArreteMinuterie(splash);
         EXPECT_EQ(h.frame->current(), nullptr) << "the login waits for the splash";
@@ -105,7 +105,7 @@ TEST_F(Demarrage, SplashTextsFollowLangueDat) {
         EXPECT_EQ(splash->findChild<QLabel*>("LabelContinu")->text(), QString::fromUtf8(c.continu));
         EXPECT_TRUE(splash->findChild<QLabel*>("LabelVersion")->text().contains(
             QRegularExpression("^Version \\d+\\.\\d+\\.\\d+$")));
-        essai::FermeDemarrage();
+        harness::FermeDemarrage();
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(Demarrage, WithoutAccountTheFrameHoldsTheAccountCreationAlone) {
     harness::Harness h;
     quenza::Demarre(h.app);
     h.settle();
-    quenza::Copyright* splash = essai::Splash();
+    quenza::Copyright* splash = harness::Splash();
     ASSERT_NE(splash, nullptr);
     ArreteMinuterie(splash);
     for (int tick = 1; tick <= 99; ++tick) splash->Timer1_Timer();
@@ -155,7 +155,7 @@ TEST_F(Demarrage, TheStartUpWindowsStandAboveTheBackground) {
             h.settle();
             EXPECT_EQ(FondAffiche(), fond) << "the splash takes over the background of the language choice";
         }
-        quenza::Copyright* splash = essai::Splash();
+        quenza::Copyright* splash = harness::Splash();
         ASSERT_NE(splash, nullptr);
         ArreteMinuterie(splash);
         ASSERT_NE(splash->windowHandle(), nullptr);
@@ -222,7 +222,7 @@ TEST_F(Demarrage, ASecondCopyOnTheFolderSaysSoAndTouchesNothing) {
             } else {
                 EXPECT_TRUE(texte == quenza::TexteDejaOuvert(true) || texte == quenza::TexteDejaOuvert(false));
             }
-            EXPECT_EQ(essai::Splash(), nullptr);
+            EXPECT_EQ(harness::Splash(), nullptr);
             EXPECT_EQ(FondAffiche(), nullptr);
             EXPECT_FALSE(h.frame->isVisible());
             EXPECT_EQ(h.frame->current(), nullptr);
@@ -232,9 +232,9 @@ TEST_F(Demarrage, ASecondCopyOnTheFolderSaysSoAndTouchesNothing) {
         EXPECT_TRUE(quenza::Demarre(h.app));
         h.settle();
         EXPECT_FALSE(std::filesystem::exists(h.folder.file("Lire.ruv.partial")));
-        EXPECT_TRUE(essai::Splash() != nullptr || h.screenName() == "Language");
+        EXPECT_TRUE(harness::Splash() != nullptr || h.screenName() == "Language");
         EXPECT_EQ(h.dialogs.shown.size(), 1u);
-        essai::FermeDemarrage();
+        harness::FermeDemarrage();
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(Demarrage, AFolderThatCannotBeTakenStopsTheStart) {
     EXPECT_EQ(h.lastMessage(),
               QString::fromUtf8("DOMESTIC QUENZA cannot reserve this folder for one copy of the program: it stops."));
     EXPECT_FALSE(h.app.verrou);
-    EXPECT_EQ(essai::Splash(), nullptr);
+    EXPECT_EQ(harness::Splash(), nullptr);
     EXPECT_EQ(FondAffiche(), nullptr);
     EXPECT_EQ(h.frame->current(), nullptr);
     EXPECT_EQ(Contenu(h.folder.path()), avant);
@@ -268,7 +268,7 @@ TEST_F(Demarrage, AViewerItStartedDoesNotKeepTheFolder) {
     harness::Harness h;
     h.folder.createAccount("FAMILLE", "SECRET");
     ASSERT_TRUE(quenza::Demarre(h.app));
-    essai::FermeDemarrage();
+    harness::FermeDemarrage();
     ASSERT_TRUE(h.app.verrou);
     qint64 visionneuse = 0;
     ASSERT_TRUE(QProcess::startDetached("sleep", {"60"}, QString(), &visionneuse));
@@ -297,7 +297,7 @@ TEST(Language, FromTheLoginBringsTheLoginBackInTheNewLanguageWithTheCountReset) 
     EXPECT_EQ(harness::readBytes(h.folder.file("Langue.dat")), "English\r\n");
     EXPECT_EQ(h.screenName(), "MotDePasse");
     EXPECT_EQ(h.m.CodeAppel, 0);
-    EXPECT_EQ(essai::Splash(), nullptr) << "the splash does not run again";
+    EXPECT_EQ(harness::Splash(), nullptr) << "the splash does not run again";
     EXPECT_EQ(h.label("Label1"), " DOMESTIC QUENZA ");
     EXPECT_EQ(h.label("Label2"), "Click On the Account of Your Choice");
     EXPECT_EQ(h.cell(0, 1), "BANK");
@@ -452,7 +452,7 @@ TEST_F(Demarrage, TheStartSettlesAYearEndCutShort) {
         }
         std::sort(avant.begin(), avant.end());
         quenza::Demarre(h.app);
-        essai::FermeDemarrage();
+        harness::FermeDemarrage();
         EXPECT_EQ(FichiersDossier(d), c.apres.empty() ? avant : c.apres);
         // What stays is unchanged.
         for (const auto& [nom, octets] : c.avant) {
@@ -478,7 +478,7 @@ TEST_F(Demarrage, TheStartRemovesWhatCutShortWritesLeft) {
                               "FAMILLE-Janvier.pdf.partial", "FAMILLE-Janvier.pdf"})
         harness::writeBytes(d + reste, "x");
     quenza::Demarre(h.app);
-    essai::FermeDemarrage();
+    harness::FermeDemarrage();
     EXPECT_EQ(FichiersDossier(d), (std::vector<std::string>{"Archives/notes.partial", "FAMILLE-Janvier.pdf", "FAMILLE2026.kad",
                                                             "FAMILLE2026.kad.temp.txt", "notes.partial", "photo.tmp"}));
 }

@@ -9,10 +9,10 @@
 #include "harness/AnneesEssai.h"
 #include "core/HandOff.h"
 
-using monthtest::fillTable;
-using monthtest::payment;
-using monthtest::Record;
-using monthtest::operator+;
+using harness::fillTable;
+using harness::payment;
+using harness::Record;
+using harness::operator+;
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace {
 struct Consultation {
     explicit Consultation(const std::string& langue) : h(langue) {
         const bool fr = langue == "Français";
-        comptes = annees::Cree(h);
+        comptes = harness::Cree(h);
         fillTable(comptes.courant, fr ? "Mars" : "March",
                   {payment(fr ? "VOITURE" : "CAR", "PLEIN", "123", "40", "02/03/2026") + Record{{"Reste", "1234,5"}}});
         fillTable(comptes.courant, fr ? "Decembre" : "December", {Record{{"Reste", "900"}}});
@@ -41,7 +41,7 @@ struct Consultation {
     std::string ouvert() const { return h.m.BaseCompte ? h.m.BaseCompte->path() : std::string("<none>"); }
 
     harness::Harness h;
-    annees::Comptes comptes;
+    harness::Comptes comptes;
 };
 
 TEST(MoisConsulter, ConsultedMonthOfTheOpenYearInBothLanguages) {
@@ -138,7 +138,7 @@ TEST(MoisConsulter, EachViewOpensOnTheConsultedMonthAndComesBack) {
             } else if (v.bouton == 3) {
                 t.h.clickList(e.rubrique);
             }
-            EXPECT_TRUE(annees::GrilleContient(t.h, QString("  ") + e.libelle));
+            EXPECT_TRUE(harness::GrilleContient(t.h, QString("  ") + e.libelle));
             EXPECT_EQ(t.ouvert(), e.archive ? t.comptes.archive : t.comptes.courant);
             EXPECT_TRUE(t.h.dialogs.shown.empty());
             for (int k : v.quitter) t.h.clickToolbar(k);

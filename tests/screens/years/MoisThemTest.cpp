@@ -9,10 +9,10 @@
 #include "harness/AnneesEssai.h"
 #include "core/HandOff.h"
 
-using monthtest::fillTable;
-using monthtest::payment;
-using monthtest::Record;
-using monthtest::operator+;
+using harness::fillTable;
+using harness::payment;
+using harness::Record;
+using harness::operator+;
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string Paire(const std::string& a, const std::string& b) { return a + std::
 
 struct Recherche {
     explicit Recherche(const std::string& langue = "Français") : h(langue) {
-        comptes = annees::Cree(h);
+        comptes = harness::Cree(h);
         fillTable(comptes.courant, "Janvier",
                   {payment("MAISON", "LOYER", "1204518", "650", "05/01/2026") + Record{{"Reste", "1000"}},
                    payment("VOITURE", "PLEIN", "CARTE", "50", "08/01/2026", "C"),
@@ -84,7 +84,7 @@ struct Recherche {
     std::string ouvert() const { return h.m.BaseCompte ? h.m.BaseCompte->path() : std::string("<none>"); }
 
     harness::Harness h;
-    annees::Comptes comptes;
+    harness::Comptes comptes;
 };
 
 // The search's rule (each criterion, the order, the rows kept) is core's and
@@ -153,7 +153,7 @@ TEST(MoisThem, GridLayoutAndRequest) {
         attendu.push_back("|||");
     }
     attendu.push_back(QString::fromUtf8("  Total Des Dépenses|||   68.90 €"));
-    EXPECT_EQ(annees::Grille(t.h), attendu);
+    EXPECT_EQ(harness::Grille(t.h), attendu);
     auto* g = t.h.find<ui::FlexGrid>("MSFlexGrid1");
     EXPECT_FALSE(g->isHidden());
     EXPECT_EQ(g->cellAlignment(0, 1), ui::FlexGrid::Centre);
@@ -230,13 +230,13 @@ TEST(MoisThem, StepsAndTextsInBothLanguages) {
             t.h.typeEnter(k == 3 ? "" : "AUCUN", boite.c_str());
             EXPECT_FALSE(t.h.visible(boite.c_str()));
             for (int col = 0; col < 4; ++col) EXPECT_EQ(t.h.cell(0, col), c.entetes[static_cast<std::size_t>(col)]);
-            EXPECT_EQ(annees::Grille(t.h)[2], c.moisDe);
+            EXPECT_EQ(harness::Grille(t.h)[2], c.moisDe);
             EXPECT_EQ(t.h.cell(t.h.gridRows() - 1, 0), c.totalTexte);
             EXPECT_EQ(t.h.label("Label8"), c.compte);
             EXPECT_EQ(t.h.label("Label7"), "FAMILLE");
             // Each language searches its own tables.
-            EXPECT_EQ(annees::GrilleContient(t.h, c.ligne), k == 3);
-            EXPECT_EQ(annees::GrilleContient(t.h, c.ligne == "  RENT" ? "  LOYER" : "  RENT"), false);
+            EXPECT_EQ(harness::GrilleContient(t.h, c.ligne), k == 3);
+            EXPECT_EQ(harness::GrilleContient(t.h, c.ligne == "  RENT" ? "  LOYER" : "  RENT"), false);
             t.h.clickToolbar(5);
             t.h.typeEnter("E", "Text5");
         }
@@ -353,7 +353,7 @@ TEST(MoisThem, BlankAccountNameListsNothing) {
     Recherche t;
     t.h.m.NumCompteActif = "  ";
     t.cherche(3, "");
-    const auto grille = annees::Grille(t.h);
+    const auto grille = harness::Grille(t.h);
     ASSERT_EQ(grille.size(), 2u + 12u + 1u);
     EXPECT_EQ(grille[2], "|MOIS DE  JANVIER||");
     EXPECT_EQ(grille[13], "|MOIS DE  DECEMBRE||");

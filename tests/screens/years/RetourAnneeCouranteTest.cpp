@@ -100,7 +100,7 @@ TEST(RetourAnneeCourante, TheMainMenuNeverWorksOnAnArchivedYear) {
     for (const Sortie& s : kSorties) {
         SCOPED_TRACE(s.cas);
         harness::Harness h("Français");
-        const annees::Comptes comptes = annees::Cree(h);
+        const harness::Comptes comptes = harness::Cree(h);
         const std::string archive = harness::readBytes(comptes.archive);
         bool illisible = false;
         s.suit(h, [&] {

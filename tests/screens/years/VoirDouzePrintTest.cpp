@@ -11,16 +11,11 @@
 
 #include "harness/DouzeTools.h"
 #include "desktop/print/Printer.h"
+#include "harness/PdfOutput.h"
 
-using namespace monthtest;
-using namespace douzetest;
+using namespace harness;
 
 namespace {
-
-struct PdfOutput {
-    explicit PdfOutput(const std::string& path) { print::setTestOutput(QString::fromStdString(path)); }
-    ~PdfOutput() { print::setTestOutput(QString()); }
-};
 
 using Items = std::vector<std::pair<int, QString>>;
 

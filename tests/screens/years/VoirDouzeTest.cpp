@@ -12,8 +12,7 @@
 #include "core/HandOff.h"
 #include "desktop/print/Printer.h"
 
-using namespace monthtest;
-using namespace douzetest;
+using namespace harness;
 
 namespace {
 
@@ -128,7 +127,7 @@ struct Year {
     }
 
     harness::Harness h;
-    monthtest::Separator point{'.'};
+    harness::Separator point{'.'};
     std::string path;
 };
 
