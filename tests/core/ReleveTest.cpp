@@ -96,7 +96,7 @@ TEST(Releve, TheScreensAndThePrintoutsReadings) {
     Mois centimes({"POURBOIRES"});
     centimes.m.Reserve1 = "0";
     centimes.ligne("POURBOIRES", "CAFE", "0,75");
-    const quenza::RubriqueReleve& pourboires = centimes.releve().rubriques.at(0);
+    const quenza::RubriqueReleve pourboires = centimes.releve().rubriques.at(0);
     EXPECT_TRUE(pourboires.TotalMontre());
     EXPECT_FALSE(pourboires.TotalImprime());
 }

@@ -194,8 +194,12 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
             qOverload<>(&QWidget::update));
     connect(selectionModel(), &QItemSelectionModel::currentChanged, titres_->viewport(),
             qOverload<>(&QWidget::update));
-    connect(cellules_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut) {
+    connect(cellules_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& haut, const QModelIndex& bas) {
         if (haut.row() == 0) titres_->viewport()->update();
+        // The rows written are measured again.
+        auto& mesurees = cellules_->mesurees;
+        for (int r = std::max(haut.row(), 0); r <= bas.row() && r < static_cast<int>(mesurees.size()); ++r)
+            mesurees[static_cast<std::size_t>(r)] = 0;
         titreLisible(-1);
     });
     // The rows scrolled into view widen their columns as they need.
@@ -212,7 +216,7 @@ void FlexGrid::nouvelleForme() {
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     updateGeometries();
-    cellules_->besoins.assign(static_cast<std::size_t>(cols()), 0);
+    cellules_->oublieBesoins(cols());
     titreLisible(-1);
     titres_->viewport()->update();
 }
@@ -290,7 +294,7 @@ void FlexGrid::changeEvent(QEvent* event) {
             titres_->setFixedHeight(hauteurLigne());
         });
         cellules_->setGras(font());
-        cellules_->besoins.assign(static_cast<std::size_t>(cols()), 0);
+        cellules_->oublieBesoins(cols());
         titreLisible(-1);
     }
     QTableView::changeEvent(event);
@@ -353,6 +357,8 @@ void FlexGrid::setColWidth(int col, int twips) {
     if (col >= cols()) setCols(col + 1);
     tailles([&] { setColumnWidth(col, std::max(0, twips / 15)); });
     setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
+    // A column shown again has texts no row measured yet.
+    cellules_->mesurees.clear();
     titreLisible(-1);
 }
 
@@ -375,6 +381,8 @@ void FlexGrid::titreLisible(int) {
     int derniere = rowAt(viewport()->height() - 1);
     const int visibles = viewport()->height() / std::max(1, hauteurLigne()) + 1;
     if (derniere < 0 || derniere > premiere + visibles) derniere = std::min(rows() - 1, premiere + visibles);
+    cellules_->mesurees.resize(static_cast<std::size_t>(std::max(rows(), 0)), 0);
+    derniere = std::min(derniere, rows() - 1);
     std::vector<int> largeurs(static_cast<std::size_t>(n)), voulues(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) {
         const auto k = static_cast<std::size_t>(c);
@@ -386,10 +394,12 @@ void FlexGrid::titreLisible(int) {
             besoins[k] = std::max(besoins[k],
                                    QFontMetrics(cellules_->gras()).horizontalAdvance(cellules_->texte(*titre)) + 8);
         for (int r = premiere; r <= derniere; ++r)
-            if (const auto* x = cellules_->trouve(r, c); x && x->longueur > 0)
-                besoins[k] = std::max(besoins[k], texte.horizontalAdvance(cellules_->texte(*x)) + 2 * marge + trait);
+            if (!cellules_->mesurees[static_cast<std::size_t>(r)])
+                if (const auto* x = cellules_->trouve(r, c); x && x->longueur > 0)
+                    besoins[k] = std::max(besoins[k], texte.horizontalAdvance(cellules_->texte(*x)) + 2 * marge + trait);
         largeurs[k] = std::max(voulues[k], besoins[k]);
     }
+    for (int r = premiere; r <= derniere; ++r) cellules_->mesurees[static_cast<std::size_t>(r)] = 1;
     // Shown, the grid takes back the room its columns grew by beyond it (not
     // more: columns set wider than the grid keep their scroll bar), from the
     // columns set wider than their texts need, in proportion.

@@ -180,6 +180,14 @@ public:
     // took its shape need (FlexGrid::titreLisible), and whether the columns
     // are being fitted.
     std::vector<int> besoins;
+    // Per row, whether its texts are counted in besoins: a row is measured
+    // once, until it is written again or the columns' needs start over.
+    std::vector<char> mesurees;
+    // The needs start over: the grid's shape, its font or a column's width changed.
+    void oublieBesoins(int colonnes) {
+        besoins.assign(static_cast<std::size_t>(colonnes), 0);
+        mesurees.clear();
+    }
     bool ajustement = false;
 
     bool enAttente() const { return forme_ || derniere_ >= 0; }
