@@ -32,6 +32,39 @@ std::string DeuxChiffres(std::int64_t centimes) {
 // the range of a double reads as the largest one, outside the range of amounts.
 double Nombre(const std::string& texte, bool virgule) { return ValeurTexte(virgule ? PointDecimal(texte) : texte); }
 
+// An amount in its plain stored form, blanks around it: an optional sign, at
+// most 13 digits, and at most two decimals after a "." (or a "," with the comma
+// step). Its cents are read from its digits, exactly as the reading through a
+// double and the rounding to cents give them (15 significant digits at most
+// come back whole), without the cost of that reading. Any other text gives
+// false and is read through the double.
+bool LitFormeSimple(const std::string& texte, bool virgule, std::optional<Montant>& lu) {
+    std::size_t i = 0, n = texte.size();
+    while (i < n && texte[i] == ' ') ++i;
+    while (n > i && texte[n - 1] == ' ') --n;
+    bool negatif = false;
+    if (i < n && (texte[i] == '-' || texte[i] == '+')) negatif = texte[i++] == '-';
+    std::int64_t entier = 0;
+    int chiffres = 0;
+    for (; i < n && texte[i] >= '0' && texte[i] <= '9'; ++i) {
+        if (++chiffres > 13) return false;
+        entier = entier * 10 + (texte[i] - '0');
+    }
+    std::int64_t fraction = 0;
+    int decimales = 0;
+    if (i < n && (texte[i] == '.' || (virgule && texte[i] == ','))) {
+        for (++i; i < n && texte[i] >= '0' && texte[i] <= '9'; ++i) {
+            if (++decimales > 2) return false;
+            fraction = fraction * 10 + (texte[i] - '0');
+        }
+    }
+    if (i != n || chiffres + decimales == 0) return false;
+    if (decimales == 1) fraction *= 10;
+    const std::int64_t centimes = entier * 100 + fraction;
+    lu = Montant::DeCentimes(negatif ? -centimes : centimes);
+    return true;
+}
+
 }  // namespace
 
 std::optional<Montant> Montant::Arrondi(double valeur) {
@@ -95,10 +128,14 @@ void Total::Retire(std::optional<Montant> terme) { valeur_ = Moins(valeur_, term
 // Readers.
 
 std::optional<Montant> LitMontantVirgule(const std::string& texte) {
+    std::optional<Montant> lu;
+    if (LitFormeSimple(texte, true, lu)) return lu;
     return Montant::Arrondi(Nombre(texte, true));
 }
 
 std::optional<Montant> LitMontantPoint(const std::string& texte) {
+    std::optional<Montant> lu;
+    if (LitFormeSimple(texte, false, lu)) return lu;
     return Montant::Arrondi(Nombre(texte, false));
 }
 
