@@ -1,12 +1,12 @@
 #include "harness/Vitrine.h"
 
 #include <QCoreApplication>
-#include "harness/Harness.h"
 #include <fstream>
 #include <iterator>
 
 #include "core/HandOff.h"
 #include "core/TableMois.h"
+#include "harness/Harness.h"
 #include "harness/MonthTable.h"
 
 namespace harness {
@@ -199,5 +199,14 @@ const std::vector<Etat>& Etats() {
     return etats;
 }
 
+
+Gestes GestesDe(Harness& h) {
+    Gestes gestes;
+    gestes.bouton = [&h](int k) { h.clickToolbar(k); };
+    gestes.liste = [&h](int i) { h.clickList(i); };
+    gestes.tape = [&h](const char* boite, const QString& texte) { h.typeEnter(texte, boite); };
+    gestes.entre = [&h](const char* boite) { h.enter(boite); };
+    return gestes;
+}
 
 }  // namespace harness

@@ -44,6 +44,10 @@ struct Gestes {
     std::function<void(const char*)> entre;                   // Enter in a box, its text as it stands
 };
 
+class Harness;
+// The gestures as the harness makes them: real clicks and keys.
+Gestes GestesDe(Harness& h);
+
 // A screen in a state that some gestures reach.
 struct Etat {
     const char* fichier;

@@ -189,11 +189,7 @@ TEST(ScreenFit, NoTextOfAScreenIsCut) {
                 for (const std::string& coupe : TextesCoupes(h.screen())) ADD_FAILURE() << coupe;
                 harness::Apres(h.m, sauve);
             }
-            harness::Gestes gestes;
-            gestes.bouton = [&h](int k) { h.clickToolbar(k); };
-            gestes.liste = [&h](int i) { h.clickList(i); };
-            gestes.tape = [&h](const char* boite, const QString& texte) { h.typeEnter(texte, boite); };
-            gestes.entre = [&h](const char* boite) { h.enter(boite); };
+            const harness::Gestes gestes = harness::GestesDe(h);
             for (const auto& etat : harness::Etats()) {
                 SCOPED_TRACE(etat.fichier);
                 harness::Connecte(h.m);

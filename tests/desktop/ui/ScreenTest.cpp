@@ -154,11 +154,7 @@ TEST(Screen, EveryScreenCanBeReached) {
                 EXPECT_EQ(h.unreachable(), "");
                 harness::Apres(h.m, sauve);
             }
-            harness::Gestes gestes;
-            gestes.bouton = [&h](int k) { h.clickToolbar(k); };
-            gestes.liste = [&h](int i) { h.clickList(i); };
-            gestes.tape = [&h](const char* boite, const QString& texte) { h.typeEnter(texte, boite); };
-            gestes.entre = [&h](const char* boite) { h.enter(boite); };
+            const harness::Gestes gestes = harness::GestesDe(h);
             for (const auto& etat : harness::Etats()) {
                 SCOPED_TRACE(etat.fichier);
                 harness::Connecte(h.m);

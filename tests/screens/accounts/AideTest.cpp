@@ -58,11 +58,7 @@ QSet<QString> BoutonsDuProgramme(const char* langue) {
         else releve();
         harness::Apres(h.m, sauve);
     }
-    harness::Gestes gestes;
-    gestes.bouton = [&h](int k) { h.clickToolbar(k); };
-    gestes.liste = [&h](int i) { h.clickList(i); };
-    gestes.tape = [&h](const char* boite, const QString& texte) { h.typeEnter(texte, boite); };
-    gestes.entre = [&h](const char* boite) { h.enter(boite); };
+    const harness::Gestes gestes = harness::GestesDe(h);
     for (const auto& etat : harness::Etats()) {
         harness::Connecte(h.m);
         if (!h.open(etat.ecran)) continue;
