@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     module.seams.processEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); };
     ui::QtDialogs dialogs;
     ui::App app{module, dialogs};
-    app.programFolder = sys::AvecSeparateur(QCoreApplication::applicationDirPath().toStdString());
+    app.programFolder = files::AvecSeparateur(QCoreApplication::applicationDirPath().toStdString());
     module.DossierDonnees = app.programFolder;
     module.DossierArchives = module.DossierDonnees + "Archives/";
     // The program ends through the way out of its event loop: the frame and its
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     };
     // A second copy on the same program folder says so and ends, having
     // touched nothing.
-    if (!quenza::Demarre(app)) return 1;
+    if (!startup::Demarre(app)) return 1;
     const int code = application.exec();
     delete app.frame;  // nothing when the closed frame is already gone
     return code;

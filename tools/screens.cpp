@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         m.LireLangue();
 
         // The splash, as it shows at start-up.
-        auto* splash = new quenza::Copyright(app);
+        auto* splash = new startup::Copyright(app);
         splash->Form_Load();
         if (auto* timer = splash->findChild<QTimer*>("Timer1")) timer->stop();
         for (int tick = 0; tick < 40; ++tick) splash->Timer1_Timer();

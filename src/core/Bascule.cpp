@@ -230,14 +230,14 @@ ResumeBascule FinAnnee::Construit() {
     annee_ = std::stoi(annee) + 1;
     ancien_ = m_.NomFichierCompte;
     nouveau_ = m_.PrefixeFichier + std::to_string(annee_) + ".kad";
-    if (!sys::TrouveFichier(m_.DossierDonnees, nouveau_).empty())
+    if (!files::TrouveFichier(m_.DossierDonnees, nouveau_).empty())
         throw ErreurCloture(ErreurCloture::AnneeExiste, nouveau_);
     if (!m_.BaseCompte) throw db::Error(-1, "no account database is open");
 
     // The new file carries a name the login does not list until it is complete.
-    temporaire_ = sys::AvecSeparateur(m_.DossierDonnees) + NomEnConstruction(nouveau_);
-    sys::Supprime(temporaire_);
-    if (!sys::Existe(modele_) || !sys::CopieSure(modele_, temporaire_, [this] { Etape("modele.partial"); }))
+    temporaire_ = files::AvecSeparateur(m_.DossierDonnees) + NomEnConstruction(nouveau_);
+    files::Supprime(temporaire_);
+    if (!files::Existe(modele_) || !files::CopieSure(modele_, temporaire_, [this] { Etape("modele.partial"); }))
         throw ErreurCloture(ErreurCloture::Modele, modele_);
     Etape("modele");
     try {
@@ -271,7 +271,7 @@ ResumeBascule FinAnnee::Construit() {
         Etape("transaction");
         transaction.commit();
     } catch (...) {
-        sys::Supprime(temporaire_);
+        files::Supprime(temporaire_);
         throw;
     }
     construit_ = true;
@@ -285,37 +285,37 @@ void FinAnnee::Etape(const char* nom) {
 
 // Back to the state before the year end: no new file, the old one open.
 void FinAnnee::Abandonne() {
-    sys::Supprime(temporaire_);
+    files::Supprime(temporaire_);
     construit_ = false;
     RouvreAnneeCourante(m_);
 }
 
 void FinAnnee::Installe() {
     if (!construit_) throw ErreurCloture(ErreurCloture::Installation, nouveau_);
-    const std::string donnees = sys::AvecSeparateur(m_.DossierDonnees);
+    const std::string donnees = files::AvecSeparateur(m_.DossierDonnees);
     const std::string cheminAncien = donnees + ancien_;
     const std::string cheminNouveau = donnees + nouveau_;
-    const std::string archive = sys::AvecSeparateur(m_.DossierArchives) + ancien_;
+    const std::string archive = files::AvecSeparateur(m_.DossierArchives) + ancien_;
     // The closed file is copied closed: one complete file.
     m_.FermeTable();
     m_.BaseCompte.reset();
 
-    const bool dossier = sys::CreeDossier(m_.DossierArchives);
+    const bool dossier = files::CreeDossier(m_.DossierArchives);
     if (dossier) Etape("archives");
-    if (!dossier || !sys::CopieSure(cheminAncien, archive, [this] { Etape("archive.partial"); })) {
+    if (!dossier || !files::CopieSure(cheminAncien, archive, [this] { Etape("archive.partial"); })) {
         Abandonne();
         throw ErreurCloture(ErreurCloture::Archive, archive);
     }
     Etape("archive");
     // The new file never takes the place of an existing one.
-    if (sys::Existe(cheminNouveau) || !sys::MetEnPlace(temporaire_, cheminNouveau)) {
+    if (files::Existe(cheminNouveau) || !files::MetEnPlace(temporaire_, cheminNouveau)) {
         Abandonne();
         throw ErreurCloture(ErreurCloture::Installation, cheminNouveau);
     }
     Etape("installe");
-    if (!sys::Supprime(cheminAncien)) {
+    if (!files::Supprime(cheminAncien)) {
         // Both years would be listed: the new one goes, the old one stays.
-        sys::Supprime(cheminNouveau);
+        files::Supprime(cheminNouveau);
         Abandonne();
         throw ErreurCloture(ErreurCloture::Installation, cheminAncien);
     }
@@ -335,12 +335,12 @@ void FinAnnee::Installe() {
 
 void FinAnnee::Nettoie() {
     const int seuil = annee_ - 5;
-    const std::string archives = sys::AvecSeparateur(m_.DossierArchives);
+    const std::string archives = files::AvecSeparateur(m_.DossierArchives);
     std::string refuses;
-    for (const std::string& nom : sys::ListeFichiers(archives, "*.kad")) {
+    for (const std::string& nom : files::ListeFichiers(archives, "*.kad")) {
         const std::string annee = AnneeDuNom(nom);
         if (annee.empty() || std::stoi(annee) >= seuil) continue;
-        if (!sys::Supprime(archives + nom)) refuses += (refuses.empty() ? "" : ", ") + nom;
+        if (!files::Supprime(archives + nom)) refuses += (refuses.empty() ? "" : ", ") + nom;
         else Etape("nettoie");
     }
     if (!refuses.empty()) throw ErreurCloture(ErreurCloture::Nettoyage, refuses);

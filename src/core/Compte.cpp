@@ -148,7 +148,7 @@ bool NomCompteAcceptable(const std::string& nom) {
     return true;
 }
 
-std::string NomEnCreation(const std::string& fichier) { return sys::EnTemporaire(fichier, sys::Ecriture::Creation); }
+std::string NomEnCreation(const std::string& fichier) { return files::EnTemporaire(fichier, files::Ecriture::Creation); }
 
 std::string VerifieFichierCompte(const std::string& path) {
     // An empty file is an empty, sound database to the engine.

@@ -56,7 +56,7 @@ bool NomCompteAcceptable(const std::string& nom);
 // The name a new account file bears while it is being made: the login lists
 // only "*.kad" files, so a half-made account is never offered. The file takes
 // its account name in one rename once its password is stored; what a creation
-// cut short leaves is swept at the next start (sys::BalaieRestes).
+// cut short leaves is swept at the next start (files::BalaieRestes).
 std::string NomEnCreation(const std::string& fichier);
 
 }  // namespace quenza

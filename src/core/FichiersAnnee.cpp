@@ -17,7 +17,7 @@ std::string AnneeDuNom(const std::string& nomFichier) {
 }
 
 std::string NomEnConstruction(const std::string& fichier) {
-    return sys::EnTemporaire(fichier, sys::Ecriture::Construction);
+    return files::EnTemporaire(fichier, files::Ecriture::Construction);
 }
 
 namespace {
@@ -29,8 +29,8 @@ namespace {
 // whole): it is then opened anew, the memory given back.
 std::string Ouvre(Module1& m, const std::string& dossier, const std::string& nom) {
     constexpr std::int64_t kPagesGardees = 1 << 20;
-    const std::string d = sys::AvecSeparateur(dossier);
-    std::string trouve = sys::TrouveFichier(d, nom);
+    const std::string d = files::AvecSeparateur(dossier);
+    std::string trouve = files::TrouveFichier(d, nom);
     if (trouve.empty()) trouve = nom;
     const std::string chemin = d + trouve;
     if (m.BaseCompte && m.BaseCompte->path() == chemin && m.BaseCompte->sameFileAsOpened() &&

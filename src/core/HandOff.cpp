@@ -22,7 +22,7 @@ LigneFichier LigneFichier::Nombre(double v) {
 }
 
 // The new content goes to a temporary file beside the file, flushed to the
-// disk, then renamed over it (sys::EcritContenu): a failed write (a full disk,
+// disk, then renamed over it (files::EcritContenu): a failed write (a full disk,
 // a kill) leaves the file as it was, never empty or half written. Nothing is ever appended. A text
 // is written character for character (a text holding a line end of its own
 // would read back as two lines; entry boxes cannot produce one).
@@ -32,7 +32,7 @@ bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lig
         contenu += Utf8VersCp1252(l.texte);
         contenu += "\r\n";
     }
-    return sys::EcritContenu(path, contenu, sys::Ecriture::Echange);
+    return files::EcritContenu(path, contenu, files::Ecriture::Echange);
 }
 
 // A line ends at CR LF, at LF alone or at CR alone (the classic Line Input took

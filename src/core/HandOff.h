@@ -19,7 +19,7 @@ struct LigneFichier {
 };
 
 // Rewrites path whole with the given lines (each ended by CR LF), through its
-// temporary name for a hand-off file (sys::Ecriture::Echange) renamed over it. Returns false when the file cannot
+// temporary name for a hand-off file (files::Ecriture::Echange) renamed over it. Returns false when the file cannot
 // be written; it then keeps its old content.
 bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lignes);
 // The lines of path without their line ends, converted to UTF-8; an empty list

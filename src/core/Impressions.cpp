@@ -55,7 +55,7 @@ std::string FichierImpression(const std::string& dossier, const std::vector<std:
         entier += '\0';
     }
     const std::string fin = ".pdf";
-    const std::size_t place = kNomMax - std::string(sys::SuffixeTemporaire(sys::Ecriture::Copie)).size() - fin.size();
+    const std::size_t place = kNomMax - std::string(files::SuffixeTemporaire(files::Ecriture::Copie)).size() - fin.size();
     if (nom.size() > place) {
         const std::string digest = "~" + Hexa(Empreinte(entier), 8);
         std::size_t coupe = place - digest.size();
@@ -65,7 +65,7 @@ std::string FichierImpression(const std::string& dossier, const std::vector<std:
         else if (coupe >= 2 && nom[coupe - 2] == '%') coupe -= 2;
         nom = nom.substr(0, coupe) + digest;
     }
-    return sys::AvecSeparateur(dossier) + nom + fin;
+    return files::AvecSeparateur(dossier) + nom + fin;
 }
 
 }  // namespace quenza

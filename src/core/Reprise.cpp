@@ -48,42 +48,42 @@ std::string Voisin(const std::string& dossier, const std::string& nom, int decal
     if (annee.empty()) return {};
     const int voisine = std::stoi(annee) + decalage;
     if (voisine < 1000 || voisine > 9999) return {};
-    return sys::TrouveFichier(dossier, nom.substr(0, nom.size() - 8) + std::to_string(voisine) + ".kad");
+    return files::TrouveFichier(dossier, nom.substr(0, nom.size() - 8) + std::to_string(voisine) + ".kad");
 }
 
 // An archive copy of the year file ancien (same name, any letter case) that is
 // that file byte for byte; "" when there is none.
 std::string CopieArchivee(const std::string& dossier, const std::string& archives, const std::string& ancien) {
-    const std::string copie = sys::TrouveFichier(archives, ancien);
-    return !copie.empty() && sys::MemeContenu(dossier + ancien, archives + copie) ? copie : std::string();
+    const std::string copie = files::TrouveFichier(archives, ancien);
+    return !copie.empty() && files::MemeContenu(dossier + ancien, archives + copie) ? copie : std::string();
 }
 
 }  // namespace
 
 int ReprendFinsAnnee(const std::string& dossier) {
-    const std::string d = sys::AvecSeparateur(dossier);
+    const std::string d = files::AvecSeparateur(dossier);
     const std::string archives = d + "Archives/";
     int n = 0;
     // Cut short while the new year's file was under its making name. Settled
     // first, while the old year it names is still in place.
     const std::string fin = NomEnConstruction("");
-    for (const std::string& enCours : sys::ListeFichiers(d, "*.kad" + fin)) {
+    for (const std::string& enCours : files::ListeFichiers(d, "*.kad" + fin)) {
         const std::string nouveau = enCours.substr(0, enCours.size() - fin.size());
         const std::string ancien = Voisin(d, nouveau, -1);
         if (ancien.empty()) continue;
-        if (sys::TrouveFichier(d, nouveau).empty()) {
+        if (files::TrouveFichier(d, nouveau).empty()) {
             const std::string copie = CopieArchivee(d, archives, ancien);
-            if (!copie.empty() && sys::Supprime(archives + copie)) ++n;
+            if (!copie.empty() && files::Supprime(archives + copie)) ++n;
         }
         for (const std::string& f : {enCours, enCours + "-journal"})
-            if (sys::Supprime(d + f)) ++n;
+            if (files::Supprime(d + f)) ++n;
     }
     // Cut short after the new year's file was put in place.
-    for (const std::string& ancien : sys::ListeFichiers(d, "*.kad")) {
+    for (const std::string& ancien : files::ListeFichiers(d, "*.kad")) {
         const std::string nouveau = Voisin(d, ancien, 1);
-        if (nouveau.empty() || sys::Existe(d + ancien + "-journal")) continue;
+        if (nouveau.empty() || files::Existe(d + ancien + "-journal")) continue;
         if (CopieArchivee(d, archives, ancien).empty() || !SuiteComplete(d + nouveau, d + ancien)) continue;
-        if (sys::Supprime(d + ancien)) ++n;
+        if (files::Supprime(d + ancien)) ++n;
     }
     return n;
 }

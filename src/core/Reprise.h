@@ -1,7 +1,7 @@
 // What the start of the program settles in the data folder before the login
 // lists its files: a year end cut short (a crash, a kill, a power cut). The
 // temporary files of the other writes cut short are swept by name
-// (sys::BalaieRestes).
+// (files::BalaieRestes).
 #pragma once
 
 #include <string>

@@ -23,7 +23,7 @@ constexpr const char* kSousDossierArchives = "Archives/";
 const char* const kNomsProgramme[] = {"Base.ruv", "Langue.dat", "Sauve.ruv", "Lire.ruv", "Ecrire.ruv", "Modif.ruv"};
 
 bool contientNom(const std::vector<std::string>& noms, const std::string& nom) {
-    return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return sys::MemeNomFichier(n, nom); });
+    return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return files::MemeNomFichier(n, nom); });
 }
 
 void ajouteNom(std::vector<std::string>& noms, const std::string& nom) {
@@ -50,16 +50,16 @@ std::string nomDe(const std::string& chemin) { return fs::path(chemin).filename(
 }  // namespace
 
 bool NomFichierCompte(const std::string& nom) {
-    return nom.size() > 4 && sys::MemeNomFichier(nom.substr(nom.size() - 4), ".kad");
+    return nom.size() > 4 && files::MemeNomFichier(nom.substr(nom.size() - 4), ".kad");
 }
 
 bool EstDossierProgramme(const std::string& dossier) {
-    const fs::path d(sys::SansSeparateur(dossier));
+    const fs::path d(files::SansSeparateur(dossier));
     std::error_code ec;
     if (dossier.empty() || !fs::is_directory(d, ec)) return false;
     return (entreeExacte(d, "Base.ruv") && fichierOrdinaire((d / "Base.ruv").string())) ||
            (entreeExacte(d, kNomProgramme) && fichierOrdinaire((d / kNomProgramme).string())) ||
-           entreeExacte(d, sys::kFichierVerrou);
+           entreeExacte(d, files::kFichierVerrou);
 }
 
 RefusCible CibleRefusee(const std::string& cible, const std::string& programme, const std::string& donnees) {
@@ -67,11 +67,11 @@ RefusCible CibleRefusee(const std::string& cible, const std::string& programme, 
     // The program folder is the data folder: neither it, nor a folder inside
     // it, nor a folder that holds it; a data folder read from the settings
     // counts as well.
-    if (sys::DansDossier(cible, programme) || sys::DansDossier(programme, cible) ||
-        (!donnees.empty() && sys::DansDossier(cible, donnees)))
+    if (files::DansDossier(cible, programme) || files::DansDossier(programme, cible) ||
+        (!donnees.empty() && files::DansDossier(cible, donnees)))
         return RefusCible::CeProgramme;
     // Another copy's folder, or a folder inside it.
-    for (fs::path p = sys::Normalise(cible);; p = p.parent_path()) {
+    for (fs::path p = files::Normalise(cible);; p = p.parent_path()) {
         if (EstDossierProgramme(p.string())) return RefusCible::AutreProgramme;
         if (p == p.parent_path() || p.empty()) break;
     }
@@ -80,16 +80,16 @@ RefusCible CibleRefusee(const std::string& cible, const std::string& programme, 
 
 std::string NomCopie(const std::string& dossier, const std::string& nom) {
     const std::string majuscules = Majuscules(nom);
-    const std::string existant = sys::TrouveFichier(dossier, majuscules);
+    const std::string existant = files::TrouveFichier(dossier, majuscules);
     return existant.empty() ? majuscules : existant;
 }
 
 std::string NomRestaure(const std::string& dossier, const std::string& nom, bool fichiersProgramme) {
-    const std::string existant = sys::TrouveFichier(dossier, nom);
+    const std::string existant = files::TrouveFichier(dossier, nom);
     if (!existant.empty()) return existant;
     if (fichiersProgramme)
         for (const char* p : kNomsProgramme)
-            if (sys::MemeNomFichier(p, nom)) return p;
+            if (files::MemeNomFichier(p, nom)) return p;
     return nom;
 }
 
@@ -107,24 +107,24 @@ bool ArchiveANettoyer(const std::string& nom, int anneeCourante) {
 EcritureSauvegarde::EcritureSauvegarde(std::string donnees, std::string cible, const std::string& programme)
     : donnees_(std::move(donnees)),
       cible_(std::move(cible)),
-      auteur_(sys::AvecSeparateur(sys::Normalise(programme))) {}
+      auteur_(files::AvecSeparateur(files::Normalise(programme))) {}
 
 bool EcritureSauvegarde::ListeParUnAutre(const std::string& nom) const {
     return std::any_of(autres_.begin(), autres_.end(),
-                       [&](const sys::SectionListe& section) { return contientNom(section.noms, nom); });
+                       [&](const files::SectionListe& section) { return contientNom(section.noms, nom); });
 }
 
 bool EcritureSauvegarde::EcritListe(const std::vector<std::string>& siens) {
     auto sections = autres_;
     sections.push_back({auteur_, siens});
-    return sys::EcritListe(liste_, sections);
+    return files::EcritListe(liste_, sections);
 }
 
 bool EcritureSauvegarde::Prepare() {
     liste_ = cible_ + NomCopie(cible_, kListeSauvegarde);
     anciens_.clear();
     autres_.clear();
-    if (const auto lue = sys::LitListe(liste_)) {
+    if (const auto lue = files::LitListe(liste_)) {
         for (const auto& section : *lue) {
             // A section without its writer is a list of the older form: this
             // folder's, as the backups of one program folder wrote it.
@@ -140,7 +140,7 @@ bool EcritureSauvegarde::Prepare() {
     refusees_.clear();
     comptesDus_ = comptesCopies_ = 0;
     std::vector<std::string> siens = anciens_;
-    for (const auto& n : sys::ListeFichiers(donnees_, kMotifsSauvegarde)) {
+    for (const auto& n : files::ListeFichiers(donnees_, kMotifsSauvegarde)) {
         const std::string copie = NomCopie(cible_, n);
         nouveaux_.push_back(copie);
         if (NomFichierCompte(n)) ++comptesDus_;
@@ -160,7 +160,7 @@ IssueCopie EcritureSauvegarde::CopieFichier(const Copie& copie) {
         endommages_.push_back(copie.source);
         return IssueCopie::Endommagee;
     }
-    if (!sys::CopieSure(copie.source, copie.destination)) {
+    if (!files::CopieSure(copie.source, copie.destination)) {
         echecs_.push_back(copie.source);
         return IssueCopie::Echec;
     }
@@ -179,10 +179,10 @@ bool EcritureSauvegarde::Nettoie() {
         if (contientNom(anciens_, nomDe(r))) ajouteNom(siens, nomDe(r));
     for (const auto& ancien : anciens_) {
         if (contientNom(nouveaux_, ancien) || ListeParUnAutre(ancien)) continue;
-        const std::string trouve = sys::TrouveFichier(cible_, ancien);
-        if (trouve.empty() || !sys::CorrespondMotif(trouve, kMotifsSauvegarde) || !fichierOrdinaire(cible_ + trouve))
+        const std::string trouve = files::TrouveFichier(cible_, ancien);
+        if (trouve.empty() || !files::CorrespondMotif(trouve, kMotifsSauvegarde) || !fichierOrdinaire(cible_ + trouve))
             continue;
-        if (!sys::Supprime(cible_ + trouve)) ajouteNom(siens, trouve);
+        if (!files::Supprime(cible_ + trouve)) ajouteNom(siens, trouve);
     }
     return EcritListe(siens);
 }
@@ -190,7 +190,7 @@ bool EcritureSauvegarde::Nettoie() {
 std::vector<Copie> EcritureSauvegarde::Archives() {
     const std::string source = donnees_ + kSousDossierArchives, destination = cible_ + kSousDossierArchives;
     std::vector<Copie> copies;
-    for (const auto& n : sys::ListeFichiers(source, "*")) {
+    for (const auto& n : files::ListeFichiers(source, "*")) {
         if (NomFichierCompte(n)) ++comptesDus_;
         copies.push_back({source + n, destination + NomCopie(destination, n)});
     }
@@ -199,8 +199,8 @@ std::vector<Copie> EcritureSauvegarde::Archives() {
 
 bool EcritureSauvegarde::ActualiseReglages() {
     for (const auto& f : fichiers_) {
-        if (!sys::MemeNomFichier(nomDe(f.source), "Sauve.ruv") || !fichierOrdinaire(f.destination)) continue;
-        if (!sys::CopieSure(f.source, f.destination)) {
+        if (!files::MemeNomFichier(nomDe(f.source), "Sauve.ruv") || !fichierOrdinaire(f.destination)) continue;
+        if (!files::CopieSure(f.source, f.destination)) {
             echecs_.push_back(f.source);
             return false;
         }
@@ -213,14 +213,14 @@ bool EcritureSauvegarde::ActualiseReglages() {
 
 std::vector<std::string> FichiersARestaurer(const std::string& sauvegarde) {
     std::vector<std::string> sources;
-    for (const auto& n : sys::ListeFichiers(sauvegarde, kMotifsSauvegarde)) sources.push_back(sauvegarde + n);
+    for (const auto& n : files::ListeFichiers(sauvegarde, kMotifsSauvegarde)) sources.push_back(sauvegarde + n);
     return sources;
 }
 
 std::vector<std::string> ArchivesARestaurer(const std::string& sauvegarde) {
     const std::string archives = sauvegarde + kSousDossierArchives;
     std::vector<std::string> sources;
-    for (const auto& n : sys::ListeFichiers(archives, "*")) sources.push_back(archives + n);
+    for (const auto& n : files::ListeFichiers(archives, "*")) sources.push_back(archives + n);
     return sources;
 }
 
@@ -231,12 +231,12 @@ Copie CopieRestauree(const std::string& source, const std::string& dossier, bool
 bool RestaureFichier(const Copie& copie) {
     if (NomFichierCompte(copie.destination)) {
         const std::string journal = copie.destination + "-journal";
-        if (sys::Existe(journal)) {
-            if (sys::Existe(copie.destination)) db::VerifieFichier(copie.destination);
-            sys::Supprime(journal);
+        if (files::Existe(journal)) {
+            if (files::Existe(copie.destination)) db::VerifieFichier(copie.destination);
+            files::Supprime(journal);
         }
     }
-    return sys::CopieSure(copie.source, copie.destination);
+    return files::CopieSure(copie.source, copie.destination);
 }
 
 }  // namespace quenza

@@ -116,7 +116,7 @@ private:
     bool ListeParUnAutre(const std::string& nom) const;
 
     std::string donnees_, cible_, auteur_, liste_;
-    std::vector<sys::SectionListe> autres_;
+    std::vector<files::SectionListe> autres_;
     std::vector<std::string> anciens_;   // what this folder's backups wrote before
     std::vector<Copie> fichiers_;
     std::vector<std::string> nouveaux_;  // the names of the set in the backup, refused ones included

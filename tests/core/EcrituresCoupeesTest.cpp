@@ -29,13 +29,13 @@ TEST(EcrituresCoupees, TheStartSweepsWhatEachWriteLeavesCutShort) {
     fs::create_directories(d + "Archives");
     const std::string modele = dossier.file("Base.ruv");
     std::string temporaire;
-    sys::seams::fsync = [&](int fd) {
+    files::seams::fsync = [&](int fd) {
         std::error_code ec;
         temporaire = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec).string();
         return ::fsync(fd);
     };
     struct Retire {
-        ~Retire() { sys::seams::fsync = nullptr; }
+        ~Retire() { files::seams::fsync = nullptr; }
     } retire;
     const struct {
         const char* cas;
@@ -49,16 +49,16 @@ TEST(EcrituresCoupees, TheStartSweepsWhatEachWriteLeavesCutShort) {
         {"the month in progress", d + "Encour", [](const std::string& c) { return quenza::EcrireEncour(c); }},
         {"the language", d + "Langue.dat", [](const std::string& c) { return quenza::EcrireLangue(c, "English"); }},
         {"an account file restored", d + "FAMILLE2026.kad",
-         [&](const std::string& c) { return sys::CopieSure(modele, c); }},
-        {"the template restored", d + "Base.ruv", [&](const std::string& c) { return sys::CopieSure(modele, c); }},
+         [&](const std::string& c) { return files::CopieSure(modele, c); }},
+        {"the template restored", d + "Base.ruv", [&](const std::string& c) { return files::CopieSure(modele, c); }},
         {"a closed year archived", d + "Archives/FAMILLE2025.kad",
-         [&](const std::string& c) { return sys::CopieSure(modele, c); }},
+         [&](const std::string& c) { return files::CopieSure(modele, c); }},
         {"the template copied for a new year", d + quenza::NomEnConstruction("FAMILLE2027.kad"),
-         [&](const std::string& c) { return sys::CopieSure(modele, c); }},
+         [&](const std::string& c) { return files::CopieSure(modele, c); }},
         {"the template copied for a new account", d + quenza::NomEnCreation("EPARGNE2026.kad"),
-         [&](const std::string& c) { return sys::CopieSure(modele, c); }, false},
-        {"a printout", quenza::FichierImpression(sys::SansSeparateur(d), {"FAMILLE", "2026", "Janvier"}),
-         [](const std::string& c) { return sys::EcritContenu(c, "%PDF"); }},
+         [&](const std::string& c) { return files::CopieSure(modele, c); }, false},
+        {"a printout", quenza::FichierImpression(files::SansSeparateur(d), {"FAMILLE", "2026", "Janvier"}),
+         [](const std::string& c) { return files::EcritContenu(c, "%PDF"); }},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
@@ -69,7 +69,7 @@ TEST(EcrituresCoupees, TheStartSweepsWhatEachWriteLeavesCutShort) {
         EXPECT_EQ(fs::path(temporaire).parent_path(), fs::path(c.chemin).parent_path()) << temporaire;
         const std::string octets = harness::readBytes(c.chemin);
         harness::writeBytes(temporaire, "cut short");
-        EXPECT_EQ(sys::BalaieRestes(d), c.restant ? 1 : 2) << temporaire;
+        EXPECT_EQ(files::BalaieRestes(d), c.restant ? 1 : 2) << temporaire;
         EXPECT_FALSE(fs::exists(temporaire));
         if (c.restant) EXPECT_EQ(harness::readBytes(c.chemin), octets);
         else EXPECT_FALSE(fs::exists(c.chemin));

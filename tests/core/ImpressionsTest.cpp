@@ -91,7 +91,7 @@ TEST(Impressions, TheStartUpFindsAPrintoutCutShort) {
         std::ofstream(pdf + ".partial") << "cut short";
         std::ofstream(pdf) << "a complete printout";
     }
-    EXPECT_EQ(sys::BalaieRestes(dossier.string()), 4);
+    EXPECT_EQ(files::BalaieRestes(dossier.string()), 4);
     std::vector<std::string> restes;
     for (const auto& f : std::filesystem::directory_iterator(dossier)) restes.push_back(f.path().extension().string());
     EXPECT_EQ(restes, std::vector<std::string>(4, ".pdf"));

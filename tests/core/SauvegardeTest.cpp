@@ -54,7 +54,7 @@ quenza::EcritureSauvegarde sauvegarde(const std::string& donnees, const std::str
 TEST(Sauvegarde, FoldersABackupMayNotWriteInto) {
     harness::ProgramFolder programme, autre;
     Vide libre, verrouille, executable, copie;
-    writeBytes(verrouille.path() + sys::kFichierVerrou, "");
+    writeBytes(verrouille.path() + files::kFichierVerrou, "");
     writeBytes(executable.path() + quenza::kNomProgramme, "\x7f" "ELF");
     // A backup's folder holds the template's copy under its upper-case name.
     writeBytes(copie.path() + "BASE.RUV", readBytes(programme.file("Base.ruv")));

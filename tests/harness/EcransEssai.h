@@ -9,9 +9,9 @@
 namespace harness {
 
 // The splash on screen, if any (one that closed itself is not counted).
-inline quenza::Copyright* Splash() {
+inline startup::Copyright* Splash() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<quenza::Copyright*>(w); c && c->isVisible()) return c;
+        if (auto* c = qobject_cast<startup::Copyright*>(w); c && c->isVisible()) return c;
     return nullptr;
 }
 

@@ -351,4 +351,10 @@ void Harness::settle() {
     QCoreApplication::processEvents();
 }
 
+std::string NomDeClasse(const QObject* o) {
+    const std::string nom = o->metaObject()->className();
+    const auto fin = nom.rfind("::");
+    return fin == std::string::npos ? nom : nom.substr(fin + 2);
+}
+
 }  // namespace harness

@@ -141,6 +141,10 @@ private:
     static QPoint cellCentre(ui::FlexGrid* g, int row, int col);
 };
 
+// The name of an object's class without its namespace: a screen is registered
+// under it ("EnregisUn" for entries::EnregisUn).
+std::string NomDeClasse(const QObject* o);
+
 // A moment of the local clock (a test's "today"), month from 1.
 std::chrono::system_clock::time_point Instant(int year, int month, int day, int hour = 10);
 

@@ -37,7 +37,7 @@ void ProgramFolder::setLanguage(const std::string& langue) { quenza::EcrireLangu
 
 std::string ProgramFolder::createAccount(const std::string& name, const std::string& password, int year) {
     const std::string path = file(name + std::to_string(year) + ".kad");
-    if (!sys::CopieSure(file("Base.ruv"), path)) throw std::runtime_error("cannot copy the template to " + path);
+    if (!files::CopieSure(file("Base.ruv"), path)) throw std::runtime_error("cannot copy the template to " + path);
     auto base = db::Database::open(path);
     quenza::PrepareNouveauCompte(*base);
     const std::string typed = quenza::Trim(quenza::Majuscules(password));

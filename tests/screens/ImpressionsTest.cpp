@@ -137,8 +137,8 @@ TEST(ImpressionsEcrans, EachPrintoutHasAFileOfItsOwnInTheProgramFolder) {
             EXPECT_TRUE(differents.insert(fichiers[k]).second) << "an earlier printout was replaced";
         }
         // The folder holds one file for each printout, and no half-written one.
-        EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*.pdf").size(), c.attendus.size());
-        EXPECT_TRUE(sys::ListeFichiers(h.folder.path(), "*.partial").empty());
+        EXPECT_EQ(files::ListeFichiers(h.folder.path(), "*.pdf").size(), c.attendus.size());
+        EXPECT_TRUE(files::ListeFichiers(h.folder.path(), "*.partial").empty());
     }
 }
 
@@ -165,5 +165,5 @@ TEST(ImpressionsEcrans, TheYearEndsSummaryIsNamedAfterTheNewYear) {
     for (const QString& f : h.opened) noms.push_back(fs::path(f.toStdString()).filename().string());
     EXPECT_EQ(noms, (std::vector<std::string>{"FAMILLE-2026-Janvier-Releve.pdf", "FAMILLE-2027-Janvier-Bascule.pdf",
                                               "FAMILLE-2027-Janvier-Releve.pdf"}));
-    EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*.pdf").size(), 3u);
+    EXPECT_EQ(files::ListeFichiers(h.folder.path(), "*.pdf").size(), 3u);
 }

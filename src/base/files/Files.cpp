@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace sys {
+namespace files {
 
 namespace {
 
@@ -303,4 +303,4 @@ bool EstAmovible(const std::string& chemin) {
     return false;
 }
 
-}  // namespace sys
+}  // namespace files

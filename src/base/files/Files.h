@@ -10,7 +10,7 @@
 
 #include "base/files/Temporaires.h"
 
-namespace sys {
+namespace files {
 
 // "*.kad" or "*.Ruv;*.kad;*.dat": "*" any run, "?" one character, letters of
 // any case.
@@ -96,4 +96,4 @@ bool DossierLisible(const std::string& dossier);
 bool EstAmovible(const std::string& chemin);
 bool CreeDossier(const std::string& dossier);
 
-}  // namespace sys
+}  // namespace files

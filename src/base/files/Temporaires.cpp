@@ -4,7 +4,7 @@
 
 #include "base/files/Files.h"
 
-namespace sys {
+namespace files {
 
 const char* SuffixeTemporaire(Ecriture ecriture) {
     for (const auto& nom : kNomsTemporaires)
@@ -48,4 +48,4 @@ int BalaieRestes(const std::string& dossier) {
     return n;
 }
 
-}  // namespace sys
+}  // namespace files

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace sys {
+namespace files {
 
 // The writes that go through a temporary name.
 enum class Ecriture {
@@ -65,4 +65,4 @@ std::string MotifsRestes(bool archives);
 // Returns how many were removed.
 int BalaieRestes(const std::string& dossier);
 
-}  // namespace sys
+}  // namespace files

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace sys {
+namespace files {
 
 namespace {
 
@@ -55,4 +55,4 @@ VerrouDossier::~VerrouDossier() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-}  // namespace sys
+}  // namespace files

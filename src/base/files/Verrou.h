@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace sys {
+namespace files {
 
 // The file that earlier versions locked in the program folder, no longer made
 // or opened. One they left stays where it is: its name is one that none of the
@@ -36,4 +36,4 @@ private:
     Etat etat_ = Etat::Impossible;
 };
 
-}  // namespace sys
+}  // namespace files

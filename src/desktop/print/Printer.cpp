@@ -70,7 +70,7 @@ Printer::Printer(const QString& pdfPath) {
         doc_.output = forced.isEmpty() ? pdfPath : forced;
         // The document is drawn under a temporary name and takes its own name
         // once complete: a printout cut short never leaves a half file.
-        printer_->setOutputFileName(QString::fromStdString(sys::EnTemporaire(doc_.output.toStdString())));
+        printer_->setOutputFileName(QString::fromStdString(files::EnTemporaire(doc_.output.toStdString())));
     }
     printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                         QPageLayout::Millimeter));
@@ -153,7 +153,7 @@ Result Printer::endDoc() {
     }
     ended_ = true;
     // Where a PDF is drawn until it is complete (see the constructor).
-    const std::string temporaire = doc_.toPdf ? sys::EnTemporaire(doc_.output.toStdString()) : std::string();
+    const std::string temporaire = doc_.toPdf ? files::EnTemporaire(doc_.output.toStdString()) : std::string();
     QPainter painter;
     if (!painter.begin(printer_.get())) {
         r.failure = Failure::CannotOpen;
@@ -165,7 +165,7 @@ Result Printer::endDoc() {
     for (const auto& page : doc_.pages) {
         if (!first && !printer_->newPage()) {
             painter.end();
-            if (doc_.toPdf) sys::Supprime(temporaire);
+            if (doc_.toPdf) files::Supprime(temporaire);
             r.failure = Failure::CannotNewPage;
             return r;
         }
@@ -180,8 +180,8 @@ Result Printer::endDoc() {
     }
     r.ok = painter.end();
     if (doc_.toPdf) {
-        r.ok = r.ok && sys::MetEnPlace(temporaire, doc_.output.toStdString());
-        if (!r.ok) sys::Supprime(temporaire);
+        r.ok = r.ok && files::MetEnPlace(temporaire, doc_.output.toStdString());
+        if (!r.ok) files::Supprime(temporaire);
     }
     if (!r.ok) r.failure = Failure::NotFinished;
     return r;

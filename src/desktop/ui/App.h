@@ -85,7 +85,7 @@ struct App {
     std::string programFolder;
     std::string homeFolder;  // the user's home folder ("" = QDir::homePath()); tests point it at a temporary folder
     // The program folder held by this copy of the program, from its start on.
-    std::unique_ptr<sys::VerrouDossier> verrou;
+    std::unique_ptr<files::VerrouDossier> verrou;
 };
 
 }  // namespace ui

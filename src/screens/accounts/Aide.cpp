@@ -4,7 +4,9 @@
 #include "desktop/ui/Ouverture.h"
 #include "desktop/ui/Screen.h"
 
-namespace quenza {
+namespace accounts {
+
+using namespace quenza;
 
 namespace {
 const ui::Texte kSansAide{"L'aide ne peut pas être affichée : aucun programme ne sait ouvrir ",
@@ -12,7 +14,7 @@ const ui::Texte kSansAide{"L'aide ne peut pas être affichée : aucun programme 
 }  // namespace
 
 std::string PageAide(const ui::App& app) {
-    return sys::AvecSeparateur(app.programFolder) + (app.m.Francais() ? "Quenza.html" : "Quenzaeng.html");
+    return files::AvecSeparateur(app.programFolder) + (app.m.Francais() ? "Quenza.html" : "Quenzaeng.html");
 }
 
 void AfficheAide(ui::App& app) {
@@ -20,4 +22,4 @@ void AfficheAide(ui::App& app) {
     ui::OuvrePage(app, page, QString::fromUtf8(app.m.Francais() ? kSansAide.fr : kSansAide.en) + page);
 }
 
-}  // namespace quenza
+}  // namespace accounts

@@ -5,7 +5,7 @@
 
 #include "desktop/ui/App.h"
 
-namespace quenza {
+namespace accounts {
 
 // Opens the help page of the language in the desktop's viewer, without
 // waiting (ui::OuvrePage: the main frame leaves the topmost windows for the
@@ -16,4 +16,4 @@ void AfficheAide(ui::App& app);
 // The help page's path.
 std::string PageAide(const ui::App& app);
 
-}  // namespace quenza
+}  // namespace accounts

@@ -6,6 +6,8 @@
 #include "core/MotPasse.h"
 #include "desktop/ui/Frame.h"
 
+namespace accounts {
+
 namespace {
 
 using ui::Texte;
@@ -61,12 +63,12 @@ void Code::Lire() {
     Text3->hide();
     MSFlexGrid1->clearCells();
     MSFlexGrid1->hide();
-    quenza::RemplitGrilleComptes(*MSFlexGrid1, m);
+    accounts::RemplitGrilleComptes(*MSFlexGrid1, m);
     MSFlexGrid1->show();
 }
 
 void Code::MSFlexGrid1_Click() {
-    const auto choix = quenza::LitChoixCompte(*MSFlexGrid1, m);
+    const auto choix = accounts::LitChoixCompte(*MSFlexGrid1, m);
     MSFlexGrid1->hide();
     if (choix.vide()) {
         Label2->setText(T(kNumero) + QString::number(choix.N) + T(kVide));
@@ -137,3 +139,5 @@ void Code::text3_KeyPress() {
 void Code::Retour_Click() { OuvreEcran("MotDePasse"); }
 
 QUENZA_SCREEN(Code)
+
+}  // namespace accounts

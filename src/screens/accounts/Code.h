@@ -8,6 +8,8 @@
 #include "desktop/ui/Controls.h"
 #include "desktop/ui/Screen.h"
 
+namespace accounts {
+
 class Code : public ui::Screen {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ private:
     ui::EntryBox* Text3;
     QPushButton* Retour;
 };
+
+}  // namespace accounts

@@ -10,6 +10,8 @@
 #include "desktop/ui/Frame.h"
 #include "desktop/ui/Pictures.h"
 
+namespace accounts {
+
 namespace {
 
 using ui::Texte;
@@ -79,7 +81,7 @@ void Creer::Lire() {
     Label1->setText(T(kTitre));
     MSFlexGrid1->clearCells();
     MSFlexGrid1->hide();
-    quenza::RemplitGrilleComptes(*MSFlexGrid1, m, 1);
+    accounts::RemplitGrilleComptes(*MSFlexGrid1, m, 1);
     MSFlexGrid1->show();
     Text1->hide();
     Label2->setText(T(kLibre));
@@ -87,7 +89,7 @@ void Creer::Lire() {
 }
 
 void Creer::MSFlexGrid1_Click() {
-    const quenza::ChoixCompte choix = quenza::LitChoixCompte(*MSFlexGrid1, m);
+    const accounts::ChoixCompte choix = accounts::LitChoixCompte(*MSFlexGrid1, m);
     // The heading row reads as number 0 with its heading as a name: occupied.
     const bool occupe = choix.N <= 0 || !choix.nom.trimmed().isEmpty();
     const QString n = QString::number(choix.N);
@@ -129,20 +131,20 @@ void Creer::CreerFiche() {
         return;
     }
     // An existing account file is never overwritten, whatever the case of its name.
-    if (!sys::TrouveFichier(m.DossierDonnees, fichier).empty()) {
+    if (!files::TrouveFichier(m.DossierDonnees, fichier).empty()) {
         MsgBox(T(kExiste) + QString::fromStdString(fichier), ui::vbExclamation);
         DemandeNom();
         return;
     }
-    const std::string modele = sys::AvecSeparateur(app_.programFolder) + "Base.ruv";
-    if (!sys::Existe(modele)) {
+    const std::string modele = files::AvecSeparateur(app_.programFolder) + "Base.ruv";
+    if (!files::Existe(modele)) {
         MsgBox(T(kModele), ui::vbExclamation);
         Lire();
         return;
     }
     // Made under its making name: the login lists it only once it is complete.
     const std::string chemin = m.DossierDonnees + quenza::NomEnCreation(fichier);
-    if (!sys::CopieSure(modele, chemin)) {
+    if (!files::CopieSure(modele, chemin)) {
         Refuse(T(kEchec) + QString::fromStdString(fichier));
         return;
     }
@@ -178,11 +180,11 @@ void Creer::Text2_KeyPress() {
     // The account is complete: closed, it takes its account name in one rename
     // (never over a file of that name made meanwhile).
     m.BaseAutre.reset();
-    if (!sys::TrouveFichier(m.DossierDonnees, m.NomFichierCompte).empty()) {
+    if (!files::TrouveFichier(m.DossierDonnees, m.NomFichierCompte).empty()) {
         Refuse(T(kExiste) + QString::fromStdString(m.NomFichierCompte));
         return;
     }
-    if (!sys::MetEnPlace(fichierEnCours_, m.DossierDonnees + m.NomFichierCompte)) {
+    if (!files::MetEnPlace(fichierEnCours_, m.DossierDonnees + m.NomFichierCompte)) {
         Refuse(T(kEchec) + QString::fromStdString(m.NomFichierCompte));
         return;
     }
@@ -201,7 +203,7 @@ void Creer::AbandonneFichier() {
     if (fichierEnCours_.empty()) return;
     if (m.Table) m.FermeTable();
     m.BaseAutre.reset();
-    sys::Supprime(fichierEnCours_);
+    files::Supprime(fichierEnCours_);
     fichierEnCours_.clear();
 }
 
@@ -211,3 +213,5 @@ void Creer::Retour_Click() {
 }
 
 QUENZA_SCREEN(Creer)
+
+}  // namespace accounts

@@ -8,6 +8,8 @@
 
 #include "desktop/ui/Screen.h"
 
+namespace accounts {
+
 class Creer : public ui::Screen {
     Q_OBJECT
 public:
@@ -42,3 +44,5 @@ private:
     std::string nomCompte_;        // the account name, blanks removed at both ends
     std::string fichierEnCours_;   // the file made at the name step, until its Usager row exists
 };
+
+}  // namespace accounts

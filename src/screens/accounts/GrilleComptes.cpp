@@ -8,11 +8,13 @@ namespace {
 const ui::Texte kBanque{"BANQUE", "BANK"};
 }  // namespace
 
-namespace quenza {
+namespace accounts {
+
+using namespace quenza;
 
 int RemplitGrilleComptes(ui::FlexGrid& grid, Module1& m, int extraRows) {
     std::vector<std::string> fichiers;
-    for (const auto& nom : sys::ListeFichiers(m.DossierDonnees, "*.kad"))
+    for (const auto& nom : files::ListeFichiers(m.DossierDonnees, "*.kad"))
         if (!nom.empty()) fichiers.push_back(nom);
     m.ListeFichiers = fichiers;
     m.ListeFichiers.emplace_back();
@@ -48,4 +50,4 @@ ChoixCompte LitChoixCompte(const ui::FlexGrid& grid, const Module1& m) {
     return choix;
 }
 
-}  // namespace quenza
+}  // namespace accounts

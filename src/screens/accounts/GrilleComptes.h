@@ -8,7 +8,7 @@
 #include "core/Module1.h"
 #include "desktop/ui/Controls.h"
 
-namespace quenza {
+namespace accounts {
 
 // Clears the grid and fills it: row 0 the headings "N°" and "BANQUE" / "BANK"
 // (centred), then one row per "*.kad" file of the data folder (any letter case,
@@ -16,7 +16,7 @@ namespace quenza {
 // without its year and ".kad", blanks removed) left-aligned. ListeFichiers
 // receives the file names (element k - 1 for row k). extraRows free rows are
 // added at the end (account creation adds one). Returns the number of files.
-int RemplitGrilleComptes(ui::FlexGrid& grid, Module1& m, int extraRows = 0);
+int RemplitGrilleComptes(ui::FlexGrid& grid, quenza::Module1& m, int extraRows = 0);
 
 // What a click on the grid designates.
 struct ChoixCompte {
@@ -25,6 +25,6 @@ struct ChoixCompte {
     std::string fichier;    // ListeFichiers(N - 1) when the row holds an account
     bool vide() const { return N <= 0 || nom.trimmed().isEmpty() || fichier.empty(); }
 };
-ChoixCompte LitChoixCompte(const ui::FlexGrid& grid, const Module1& m);
+ChoixCompte LitChoixCompte(const ui::FlexGrid& grid, const quenza::Module1& m);
 
-}  // namespace quenza
+}  // namespace accounts

@@ -8,6 +8,8 @@
 #include "base/files/Files.h"
 #include "desktop/ui/Frame.h"
 
+namespace accounts {
+
 namespace {
 
 using ui::Texte;
@@ -61,7 +63,7 @@ void MotDePasse::Form_Load() {
 void MotDePasse::Lire() {
     Label3->hide();
     Text1->hide();
-    m.DossierDonnees = sys::AvecSeparateur(app_.programFolder.empty() ? m.DossierDonnees : app_.programFolder);
+    m.DossierDonnees = files::AvecSeparateur(app_.programFolder.empty() ? m.DossierDonnees : app_.programFolder);
     m.DossierArchives = m.DossierDonnees + "Archives/";
     LireLangue();
     auto t = [this](const Texte& x) { return T(x); };
@@ -76,7 +78,7 @@ void MotDePasse::Lire() {
     MSFlexGrid1->clearCells();
     MSFlexGrid1->hide();
 
-    const int comptes = quenza::RemplitGrilleComptes(*MSFlexGrid1, m);
+    const int comptes = accounts::RemplitGrilleComptes(*MSFlexGrid1, m);
     MSFlexGrid1->show();
     Toolbar1->show();
     Label2->setText(t(kCliquez));
@@ -94,7 +96,7 @@ void MotDePasse::Lire() {
 
 void MotDePasse::MSFlexGrid1_Click() {
     MSFlexGrid1->hide();
-    const quenza::ChoixCompte choix = quenza::LitChoixCompte(*MSFlexGrid1, m);
+    const accounts::ChoixCompte choix = accounts::LitChoixCompte(*MSFlexGrid1, m);
     if (choix.vide()) {
         Toolbar1->hide();
         Label2->setText(T(kCompteVide) +
@@ -187,7 +189,7 @@ void MotDePasse::Toolbar1_ButtonClick(int index) {
         case 1: OuvreEcran("Creer"); break;
         case 2: OuvreEcran("Supprime"); break;
         case 3:
-            quenza::AfficheAide(app_);
+            accounts::AfficheAide(app_);
             break;
         case 4: Quitte(); break;
         case 5:
@@ -201,3 +203,5 @@ void MotDePasse::Toolbar1_ButtonClick(int index) {
 void MotDePasse::Quitte() { FinProgramme(); }
 
 QUENZA_SCREEN(MotDePasse)
+
+}  // namespace accounts

@@ -5,6 +5,8 @@
 
 #include "desktop/ui/Screen.h"
 
+namespace accounts {
+
 class MotDePasse : public ui::Screen {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ private:
     ui::EntryBox* Text1;
     ui::Toolbar* Toolbar1;
 };
+
+}  // namespace accounts

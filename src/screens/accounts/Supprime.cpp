@@ -6,6 +6,8 @@
 #include "base/files/Files.h"
 #include "desktop/ui/Pictures.h"
 
+namespace accounts {
+
 namespace {
 
 using ui::Texte;
@@ -58,7 +60,7 @@ void Supprime::Lire() {
     setWindowTitle(T(kCaption));
     Label1->setText(" QUENZA ");
     Retour->setText(T(kRetour));
-    quenza::RemplitGrilleComptes(*MSFlexGrid1, m);
+    accounts::RemplitGrilleComptes(*MSFlexGrid1, m);
     MSFlexGrid1->show();
     Text1->hide();
     Text2->hide();
@@ -66,7 +68,7 @@ void Supprime::Lire() {
 }
 
 void Supprime::MSFlexGrid1_Click() {
-    const auto choix = quenza::LitChoixCompte(*MSFlexGrid1, m);
+    const auto choix = accounts::LitChoixCompte(*MSFlexGrid1, m);
     if (choix.vide()) {
         // A row without an account name opens nothing.
         MSFlexGrid1->hide();
@@ -146,7 +148,7 @@ void Supprime::CreerFiche() {
     Label2->repaint();
     m.FermeTable();
     m.BaseCompte.reset();
-    if (!sys::Supprime(m.Fichier(m.NomFichierArchive))) {
+    if (!files::Supprime(m.Fichier(m.NomFichierArchive))) {
         MsgBox(T(kNonSupprime) + QString::fromStdString(m.NomFichierArchive),
                ui::vbOKOnly | ui::vbCritical);
         Lire();
@@ -158,3 +160,5 @@ void Supprime::CreerFiche() {
 void Supprime::Retour_Click() { OuvreEcran("MotDePasse"); }
 
 QUENZA_SCREEN(Supprime)
+
+}  // namespace accounts

@@ -8,6 +8,8 @@
 #include "desktop/ui/Controls.h"
 #include "desktop/ui/Screen.h"
 
+namespace accounts {
+
 class Supprime : public ui::Screen {
     Q_OBJECT
 public:
@@ -33,3 +35,5 @@ private:
     int N = 0;
     QString Nom;
 };
+
+}  // namespace accounts

@@ -13,6 +13,8 @@
 
 namespace fs = std::filesystem;
 
+namespace backup {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -101,9 +103,9 @@ Sauvegarde::Sauvegarde(ui::App& app) : ui::Screen(app, "Sauvegarde") {
 
 void Sauvegarde::Form_Load() {
     ChargeEcran("QUENZA");
-    DossierProgramme = sys::AvecSeparateur(app_.programFolder);
+    DossierProgramme = files::AvecSeparateur(app_.programFolder);
     // The folder lists start on the program folder.
-    cheminDir1_ = sys::SansSeparateur(DossierProgramme);
+    cheminDir1_ = files::SansSeparateur(DossierProgramme);
     cheminDir2_ = cheminDir1_;
     RemplitDrive1();
     ChoisitDrive(cheminDir1_);
@@ -128,7 +130,7 @@ void Sauvegarde::Lire() {
     Toolbar1->setCaption(7, T(kBouton7));
     Command1->setText(T(kCommand1));
     Command2->setText(T(kCommand2));
-    DossierProgramme = sys::AvecSeparateur(app_.programFolder);
+    DossierProgramme = files::AvecSeparateur(app_.programFolder);
 
     etat_ = Etat::Repos;
     for (int k : {1, 3, 5, 7}) Toolbar1->setButtonEnabled(k, true);
@@ -139,20 +141,20 @@ void Sauvegarde::Lire() {
     Text2->show();
 
     if (const auto reglages = quenza::LireReglagesSauvegarde(DossierProgramme + "Sauve.ruv")) {
-        m.DossierSauvegarde = sys::AvecSeparateur(reglages->dossier);
-        m.DossierDonnees = reglages->donnees.empty() ? DossierProgramme : sys::AvecSeparateur(reglages->donnees);
+        m.DossierSauvegarde = files::AvecSeparateur(reglages->dossier);
+        m.DossierDonnees = reglages->donnees.empty() ? DossierProgramme : files::AvecSeparateur(reglages->donnees);
         DateSauvegarde = reglages->date;
         Text1->setText(QString::fromStdString(reglages->dossier));
         Text2->setText(T(kDerniere) + QString::fromStdString(DateSauvegarde) + "\n\n" + T(kChemin) +
                        QString::fromStdString(reglages->dossier));
     } else {
         // First opening: the backup goes to Ostrel/Quenza in the home folder.
-        const std::string dossier = sys::SansSeparateur(DossierPersonnel()) + "/Ostrel/Quenza";
-        const std::string donnees = sys::SansSeparateur(DossierProgramme);
+        const std::string dossier = files::SansSeparateur(DossierPersonnel()) + "/Ostrel/Quenza";
+        const std::string donnees = files::SansSeparateur(DossierProgramme);
         DateSauvegarde = quenza::DateDuJour(m.Aujourdhui(), true);
         EcritReglages(dossier, donnees, DateSauvegarde);
-        m.DossierSauvegarde = sys::AvecSeparateur(dossier);
-        m.DossierDonnees = sys::AvecSeparateur(donnees);
+        m.DossierSauvegarde = files::AvecSeparateur(dossier);
+        m.DossierDonnees = files::AvecSeparateur(donnees);
         Text1->clear();
         Text2->setText(T(kPremiere) + QString::fromStdString(m.DateDuJour()) + "\n\n" + T(kCheminPremiere) +
                        QString::fromStdString(dossier));
@@ -196,8 +198,8 @@ void Sauvegarde::Drive1_Change() {
 }
 
 bool Sauvegarde::Dir1_Path(const std::string& dossier) {
-    if (dossier.empty() || !sys::DossierLisible(dossier)) return false;
-    const std::string chemin = sys::Normalise(dossier);
+    if (dossier.empty() || !files::DossierLisible(dossier)) return false;
+    const std::string chemin = files::Normalise(dossier);
     if (chemin == cheminDir1_) return true;
     cheminDir1_ = chemin;
     RemplitDir1();
@@ -219,14 +221,14 @@ void Sauvegarde::RemplitDir1() {
         ++niveau;
     }
     Dir1->setCurrentRow(Dir1->count() - 1);
-    for (const auto& nom : sys::ListeDossiers(cheminDir1_)) {
+    for (const auto& nom : files::ListeDossiers(cheminDir1_)) {
         auto* item = new QListWidgetItem(QString(niveau * 2, ' ') + QString::fromStdString(nom));
         item->setData(Qt::UserRole, QString::fromStdString((courant / nom).string()));
         Dir1->addItem(item);
     }
 }
 
-void Sauvegarde::Dir1_Change() { Text1->setText(QString::fromStdString(sys::AvecSeparateur(cheminDir1_))); }
+void Sauvegarde::Dir1_Change() { Text1->setText(QString::fromStdString(files::AvecSeparateur(cheminDir1_))); }
 
 // --- Shared steps ---------------------------------------------------------
 
@@ -244,7 +246,7 @@ std::string Sauvegarde::DossierSaisi() const {
     if (quenza::Trim(texte).empty()) return {};
     fs::path p(texte);
     if (p.is_relative()) p = fs::path(DossierProgramme) / p;
-    return sys::AvecSeparateur(p.lexically_normal().string());
+    return files::AvecSeparateur(p.lexically_normal().string());
 }
 
 QString Sauvegarde::CibleRefusee(const std::string& dossier) const {
@@ -340,8 +342,8 @@ void Sauvegarde::Ecrit() {
     Label2->show();
     Frame1->show();
 
-    sys::CreeDossier(dest);
-    sys::CreeDossier(dest + "Archives");
+    files::CreeDossier(dest);
+    files::CreeDossier(dest + "Archives");
     if (!Pause()) return;
 
     // The files of the data folder; the list names them before any copy.
@@ -396,11 +398,11 @@ void Sauvegarde::Restoration() {
     for (int k : {1, 3, 5}) Toolbar1->setButtonEnabled(k, false);
     Toolbar1->setButtonEnabled(7, true);
     etat_ = Etat::RestaurePrete;
-    m.DossierSauvegarde = sys::AvecSeparateur(quenza::LireDossierSauvegarde(DossierProgramme + "Sauve.ruv"));
+    m.DossierSauvegarde = files::AvecSeparateur(quenza::LireDossierSauvegarde(DossierProgramme + "Sauve.ruv"));
     // The restore fills the folder the program reads, whatever an older line 2
     // says (the program may have moved since).
     m.DossierDonnees = DossierProgramme;
-    cheminDir2_ = sys::SansSeparateur(m.DossierDonnees);
+    cheminDir2_ = files::SansSeparateur(m.DossierDonnees);
     ChoisitDrive(m.DossierSauvegarde);
     Text1->setText(QString::fromStdString(m.DossierSauvegarde));
     Dir1_Path(m.DossierSauvegarde);
@@ -429,8 +431,8 @@ void Sauvegarde::Command2_Click() {
 
     const std::string donnees = m.DossierDonnees;
     const std::string archivesDonnees = donnees + "Archives/";
-    sys::CreeDossier(donnees);
-    sys::CreeDossier(archivesDonnees);
+    files::CreeDossier(donnees);
+    files::CreeDossier(archivesDonnees);
     m.DossierSauvegarde = source;
 
     // Only what a backup holds comes back: its files of the patterns, and its archives.
@@ -475,7 +477,7 @@ void Sauvegarde::Nettoie() {
     const int annee = static_cast<int>(m.Aujourdhui().year());
 
     if (!Pause()) return;
-    const auto noms = sys::ListeFichiers(archives, "*");
+    const auto noms = files::ListeFichiers(archives, "*");
     File1->clear();
     for (const auto& n : noms) File1->addItem(QString::fromStdString(n));
     if (!Evenements()) return;
@@ -487,7 +489,7 @@ void Sauvegarde::Nettoie() {
         FichierSource = archives + noms[i];
         Frame1->setTitle(QString::fromStdString(FichierSource));
         if (!Evenements()) return;
-        sys::Supprime(FichierSource);
+        files::Supprime(FichierSource);
         ProgressBar1->setValue(static_cast<int>(i));
     }
     Occupe(false);
@@ -495,3 +497,5 @@ void Sauvegarde::Nettoie() {
 }
 
 QUENZA_SCREEN(Sauvegarde)
+
+}  // namespace backup

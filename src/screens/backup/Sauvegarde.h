@@ -15,6 +15,8 @@
 #include "core/Sauvegarde.h"
 #include "desktop/ui/Screen.h"
 
+namespace backup {
+
 class Sauvegarde : public ui::Screen {
     Q_OBJECT
 public:
@@ -89,3 +91,5 @@ private:
     Etat etat_ = Etat::Repos;
     bool occupe_ = false;
 };
+
+}  // namespace backup

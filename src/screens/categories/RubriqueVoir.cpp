@@ -5,6 +5,8 @@
 #include "core/Ecritures.h"
 #include "desktop/ui/Pictures.h"
 
+namespace categories {
+
 namespace {
 
 using ui::Texte;
@@ -192,3 +194,5 @@ void RubriqueVoir::Toolbar1_ButtonClick(int index) {
 }
 
 QUENZA_SCREEN(RubriqueVoir)
+
+}  // namespace categories

@@ -9,6 +9,8 @@
 #include "desktop/ui/Controls.h"
 #include "desktop/ui/Screen.h"
 
+namespace categories {
+
 class RubriqueVoir : public ui::Screen {
     Q_OBJECT
 public:
@@ -51,3 +53,5 @@ private:
     QLabel* Image1;
     ui::Toolbar* Toolbar1;
 };
+
+}  // namespace categories

@@ -8,6 +8,8 @@
 #include "desktop/print/Printer.h"
 #include "base/files/Files.h"
 
+namespace closing {
+
 namespace {
 
 using ui::Texte;
@@ -138,8 +140,8 @@ void MoisSuivant::Bascule(int mois) {
 }
 
 void MoisSuivant::FinAnnee() {
-    const std::string dossier = sys::AvecSeparateur(app_.programFolder);
-    std::string modele = sys::TrouveFichier(dossier, "Base.ruv");
+    const std::string dossier = files::AvecSeparateur(app_.programFolder);
+    std::string modele = files::TrouveFichier(dossier, "Base.ruv");
     quenza::FinAnnee fin(m, dossier + (modele.empty() ? std::string("Base.ruv") : modele));
     try {
         resume_ = fin.Construit();
@@ -156,7 +158,7 @@ void MoisSuivant::FinAnnee() {
     MSFlexGrid1->hide();
     Label2->setText(T(kPatientezArchives));
     if (!Evenements()) return;
-    if (!m.DossierSauvegarde.empty() && sys::EstAmovible(m.DossierSauvegarde))
+    if (!m.DossierSauvegarde.empty() && files::EstAmovible(m.DossierSauvegarde))
         MsgBox(T(kDisquette) + Q(m.DossierSauvegarde), ui::vbOKOnly, T(kTitreDisquette));
     try {
         fin.Nettoie();
@@ -285,3 +287,5 @@ void MoisSuivant::Imprim() {
 }
 
 QUENZA_SCREEN(MoisSuivant)
+
+}  // namespace closing

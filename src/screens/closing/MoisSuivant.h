@@ -8,6 +8,8 @@
 
 class QLabel;
 
+namespace closing {
+
 class MoisSuivant : public ui::Screen {
     Q_OBJECT
 public:
@@ -37,3 +39,5 @@ private:
     QLabel* Label2;
     ui::FlexGrid* MSFlexGrid1;
 };
+
+}  // namespace closing

@@ -5,6 +5,8 @@
 #include "core/Conventions.h"
 #include "core/Ecritures.h"
 
+namespace entries {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -160,3 +162,5 @@ void BanqueUn::Toolbar1_ButtonClick(int index) {
 }
 
 QUENZA_SCREEN(BanqueUn)
+
+}  // namespace entries

@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace entries {
+
 class BanqueUn : public ui::Screen {
     Q_OBJECT
 public:
@@ -34,3 +36,5 @@ private:
     ui::EntryBox* Text1;
     ui::EntryBox* Text2;
 };
+
+}  // namespace entries

@@ -7,6 +7,8 @@
 #include "core/HandOff.h"
 #include "core/TableMois.h"
 
+namespace entries {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -211,3 +213,5 @@ void EnregisUn::Command1() {
 }
 
 QUENZA_SCREEN(EnregisUn)
+
+}  // namespace entries

@@ -8,6 +8,8 @@
 
 class QLabel;
 
+namespace entries {
+
 class EnregisUn : public ui::Screen {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ private:
     QLabel* Label6;
     QLabel* Label7;
 };
+
+}  // namespace entries

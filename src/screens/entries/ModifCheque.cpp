@@ -8,6 +8,8 @@
 
 using namespace quenza;
 
+namespace entries {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -354,3 +356,5 @@ void ModifCheque::Modification_Efface() {
 }
 
 QUENZA_SCREEN(ModifCheque)
+
+}  // namespace entries

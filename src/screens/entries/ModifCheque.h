@@ -12,6 +12,8 @@
 #include "core/Ecritures.h"
 #include "desktop/ui/Screen.h"
 
+namespace entries {
+
 class ModifCheque : public ui::Screen {
     Q_OBJECT
 public:
@@ -68,3 +70,5 @@ private:
     // The picked payment: its record and its lane as read when it was picked.
     quenza::LigneChoisie choisi_;
 };
+
+}  // namespace entries

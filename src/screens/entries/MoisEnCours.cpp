@@ -10,6 +10,8 @@
 #include "core/RappelSauvegarde.h"
 #include "desktop/ui/Pictures.h"
 
+namespace entries {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -124,3 +126,5 @@ void MoisEnCours::Conver_Click() {
 }
 
 QUENZA_SCREEN(MoisEnCours)
+
+}  // namespace entries

@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace entries {
+
 class MoisEnCours : public ui::Screen {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ private:
     QLabel* Label6;
     QLabel* Image1;
 };
+
+}  // namespace entries

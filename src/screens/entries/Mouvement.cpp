@@ -6,6 +6,8 @@
 
 using namespace quenza;
 
+namespace entries {
+
 namespace {
 
 using ui::Texte;
@@ -135,3 +137,5 @@ void Mouvement::Toolbar1_ButtonClick(int index) {
 }
 
 QUENZA_SCREEN(Mouvement)
+
+}  // namespace entries

@@ -7,6 +7,8 @@
 
 #include "desktop/ui/Screen.h"
 
+namespace entries {
+
 class Mouvement : public ui::Screen {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ private:
     // Grid row -> stored identity of the month row it shows.
     std::vector<std::int64_t> ids_;
 };
+
+}  // namespace entries

@@ -6,6 +6,8 @@
 
 using namespace quenza;
 
+namespace entries {
+
 namespace {
 
 using ui::Texte;
@@ -87,3 +89,5 @@ void Transfert::Toolbar1_ButtonClick(int index) {
 }
 
 QUENZA_SCREEN(Transfert)
+
+}  // namespace entries

@@ -4,6 +4,8 @@
 
 #include "desktop/ui/Screen.h"
 
+namespace entries {
+
 class Transfert : public ui::Screen {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ private:
     ui::ListBox* List1;
     ui::Toolbar* Toolbar1;
 };
+
+}  // namespace entries

@@ -13,6 +13,8 @@
 #include "desktop/ui/Frame.h"
 #include "desktop/ui/Pictures.h"
 
+namespace mainmenu {
+
 namespace {
 
 // The screen's texts, French then English.
@@ -167,7 +169,7 @@ void MenuQuenza::Toolbar1_ButtonClick(int index) {
         case 10: Command8(); break;
         case 11: Convertir(); break;
         case 12:
-            quenza::AfficheAide(app_);
+            accounts::AfficheAide(app_);
             break;
         case 13:
             ui::OuvrePage(app_, app_.siteAddress, T(kSansSite) + app_.siteAddress);
@@ -364,3 +366,5 @@ void MenuQuenza::Convertir() {
 }
 
 QUENZA_SCREEN(MenuQuenza)
+
+}  // namespace mainmenu

@@ -7,6 +7,8 @@
 #include "desktop/ui/Controls.h"
 #include "desktop/ui/Screen.h"
 
+namespace mainmenu {
+
 class MenuQuenza : public ui::Screen {
     Q_OBJECT
 public:
@@ -64,3 +66,5 @@ private:
     QLabel* InviteConsult = nullptr;
     QRect PlaceInvite;  // Label2 as loaded: the place of one prompt alone
 };
+
+}  // namespace mainmenu

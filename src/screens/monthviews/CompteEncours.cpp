@@ -11,6 +11,8 @@
 #include "core/VueMois.h"
 #include "desktop/print/Printer.h"
 
+namespace monthviews {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -293,3 +295,5 @@ void CompteEncours::Imprim() {
 }
 
 QUENZA_SCREEN(CompteEncours)
+
+}  // namespace monthviews

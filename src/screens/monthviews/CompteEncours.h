@@ -13,6 +13,8 @@
 
 class QLabel;
 
+namespace monthviews {
+
 class CompteEncours : public ui::Screen {
     Q_OBJECT
 public:
@@ -42,3 +44,5 @@ private:
     QLabel* Label2;
     ui::FlexGrid* MSFlexGrid1;
 };
+
+}  // namespace monthviews

@@ -7,6 +7,8 @@
 
 using namespace quenza;
 
+namespace monthviews {
+
 namespace {
 
 using ui::Texte;
@@ -149,3 +151,5 @@ void LireRubriques::RetourMois() {
 }
 
 QUENZA_SCREEN(LireRubriques)
+
+}  // namespace monthviews

@@ -5,6 +5,8 @@
 
 #include "desktop/ui/Screen.h"
 
+namespace monthviews {
+
 class LireRubriques : public ui::Screen {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ private:
     ui::FlexGrid* MSFlexGrid1;
     ui::Toolbar* Toolbar1;
 };
+
+}  // namespace monthviews

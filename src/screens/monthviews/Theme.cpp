@@ -7,6 +7,8 @@
 
 using namespace quenza;
 
+namespace monthviews {
+
 namespace {
 
 using ui::Texte;
@@ -178,3 +180,5 @@ void Theme::RetourMois() {
 }
 
 QUENZA_SCREEN(Theme)
+
+}  // namespace monthviews

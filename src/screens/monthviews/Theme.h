@@ -6,6 +6,8 @@
 
 #include "desktop/ui/Screen.h"
 
+namespace monthviews {
+
 class Theme : public ui::Screen {
     Q_OBJECT
 public:
@@ -30,3 +32,5 @@ private:
     ui::FlexGrid* MSFlexGrid1;
     ui::Toolbar* Toolbar1;
 };
+
+}  // namespace monthviews

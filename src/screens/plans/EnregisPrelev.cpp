@@ -12,6 +12,8 @@
 
 using namespace quenza;
 
+namespace plans {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -251,3 +253,5 @@ void EnregisPrelev::Toolbar1_ButtonClick(int index) {
 }
 
 QUENZA_SCREEN(EnregisPrelev)
+
+}  // namespace plans

@@ -9,6 +9,8 @@
 
 class QLabel;
 
+namespace plans {
+
 class EnregisPrelev : public ui::Screen {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     QLabel* Label8;
     QLabel* Label9;
 };
+
+}  // namespace plans

@@ -13,6 +13,8 @@
 
 using namespace quenza;
 
+namespace plans {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -235,3 +237,5 @@ void EnregisReserve::Toolbar1_ButtonClick(int index) {
 }
 
 QUENZA_SCREEN(EnregisReserve)
+
+}  // namespace plans

@@ -11,6 +11,8 @@
 
 class QLabel;
 
+namespace plans {
+
 class EnregisReserve : public ui::Screen {
     Q_OBJECT
 public:
@@ -45,3 +47,5 @@ private:
     ui::EntryBox* Text2;
     ui::EntryBox* Text3;
 };
+
+}  // namespace plans

@@ -10,6 +10,8 @@
 
 using namespace quenza;
 
+namespace plans {
+
 namespace {
 
 const char* const kModif = "Modif.ruv";
@@ -388,3 +390,5 @@ void ModifPlan::Effacer() {
     };
     if (Ecrit(ecriture)) Lire();
 }
+
+}  // namespace plans

@@ -19,6 +19,8 @@
 #include "core/TableMois.h"
 #include "desktop/ui/Screen.h"
 
+namespace plans {
+
 // Every text of one of the two screens, French and English.
 struct TextesModif {
     ui::Texte titre;       // window caption
@@ -114,3 +116,5 @@ private:
     // The chosen row: its identity and its lane as loaded (identity 0: none).
     quenza::LigneChoisie choisi_;
 };
+
+}  // namespace plans

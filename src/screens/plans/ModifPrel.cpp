@@ -5,6 +5,8 @@
 
 using namespace quenza;
 
+namespace plans {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -46,3 +48,5 @@ bool ModifPrel::ChoixCharge(const std::vector<Enreg>& mois, std::size_t indice) 
 FormeMensuel ModifPrel::FormeDuMensuel() const { return FormeMensuel::DeuxDecimales; }
 
 QUENZA_SCREEN(ModifPrel)
+
+}  // namespace plans

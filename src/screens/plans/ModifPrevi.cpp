@@ -5,6 +5,8 @@
 
 using namespace quenza;
 
+namespace plans {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -37,3 +39,5 @@ bool ModifPrevi::ChoixCharge(const std::vector<Enreg>&, std::size_t) { return tr
 FormeMensuel ModifPrevi::FormeDuMensuel() const { return FormeMensuel::Nombre; }
 
 QUENZA_SCREEN(ModifPrevi)
+
+}  // namespace plans

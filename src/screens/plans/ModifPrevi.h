@@ -4,6 +4,8 @@
 
 #include "screens/plans/ModifPlan.h"
 
+namespace plans {
+
 class ModifPrevi : public ModifPlan {
     Q_OBJECT
 public:
@@ -15,3 +17,5 @@ protected:
     bool ChoixCharge(const std::vector<Enreg>& mois, std::size_t indice) override;
     quenza::FormeMensuel FormeDuMensuel() const override;
 };
+
+}  // namespace plans

@@ -13,6 +13,8 @@
 
 using namespace quenza;
 
+namespace plans {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -337,3 +339,5 @@ void Prevision::Toolbar1_ButtonClick(int index) {
 }
 
 QUENZA_SCREEN(Prevision)
+
+}  // namespace plans

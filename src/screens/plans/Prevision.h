@@ -9,6 +9,8 @@
 
 class QLabel;
 
+namespace plans {
+
 class Prevision : public ui::Screen {
     Q_OBJECT
 public:
@@ -53,3 +55,5 @@ private:
     QLabel* Label6;
     QLabel* Label7;
 };
+
+}  // namespace plans

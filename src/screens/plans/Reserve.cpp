@@ -7,6 +7,8 @@
 
 using namespace quenza;
 
+namespace plans {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -124,3 +126,5 @@ void Reserve::Toolbar1_ButtonClick(int index) {
 }
 
 QUENZA_SCREEN(Reserve)
+
+}  // namespace plans

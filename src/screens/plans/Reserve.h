@@ -7,6 +7,8 @@
 
 class QLabel;
 
+namespace plans {
+
 class Reserve : public ui::Screen {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ private:
     ui::FlexGrid* MSFlexGrid1;
     QLabel* Label5;
 };
+
+}  // namespace plans

@@ -9,6 +9,8 @@
 
 using namespace quenza;
 
+namespace plans {
+
 namespace {
 
 // The screen's texts: French, English.
@@ -130,3 +132,5 @@ void VoirPrelev::Toolbar1_ButtonClick(int index) {
 }
 
 QUENZA_SCREEN(VoirPrelev)
+
+}  // namespace plans

@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace plans {
+
 class VoirPrelev : public ui::Screen {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ private:
     QLabel* Label3;
     QLabel* Label5;
 };
+
+}  // namespace plans

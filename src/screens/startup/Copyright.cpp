@@ -10,7 +10,9 @@
 #include "desktop/ui/Placement.h"
 #include "desktop/ui/Screen.h"
 
-namespace quenza {
+namespace startup {
+
+using namespace quenza;
 
 namespace {
 // The splash's texts: French, English.
@@ -92,7 +94,7 @@ void Copyright::Form_Load() {
     ui::PorteDevant(*fond_, *this);
     ui::PremierPlan(this);
     quenza::Module1& m = app_.m;
-    if (sys::Existe(m.Fichier("Langue.dat"))) {
+    if (files::Existe(m.Fichier("Langue.dat"))) {
         m.LireLangue();
         const bool fr = m.Francais();
         LabelNom->setText(QString::fromUtf8(fr ? kNom.fr : kNom.en));
@@ -139,4 +141,4 @@ Copyright* LanceCopyright(ui::App& app) {
     return splash;
 }
 
-}  // namespace quenza
+}  // namespace startup

@@ -13,7 +13,7 @@
 #include "screens/startup/Fond.h"
 #include "desktop/ui/App.h"
 
-namespace quenza {
+namespace startup {
 
 class Copyright : public QWidget {
     Q_OBJECT
@@ -45,4 +45,4 @@ private:
 // Opens the start screen (what the language choice does after a first start).
 Copyright* LanceCopyright(ui::App& app);
 
-}  // namespace quenza
+}  // namespace startup

@@ -11,7 +11,9 @@
 #include "base/files/Files.h"
 #include "desktop/ui/Frame.h"
 
-namespace quenza {
+namespace startup {
+
+using namespace quenza;
 
 namespace {
 // The refusal of a second copy: French, English.
@@ -27,7 +29,7 @@ const Texte kVerrouImpossible{
 // or, on a very first start, the system's.
 bool RefusEnFrancais(const ui::App& app) {
     const std::string langue = app.m.Fichier("Langue.dat");
-    if (sys::Existe(langue)) return EstFrancais(LireLangue(langue));
+    if (files::Existe(langue)) return EstFrancais(LireLangue(langue));
     return QLocale::system().language() == QLocale::French;
 }
 }  // namespace
@@ -43,12 +45,12 @@ bool Demarre(ui::App& app) {
     // either copy: the program starts. A folder it can write in but cannot
     // reserve is left to the copy that may hold it.
     if (!app.verrou) {
-        auto verrou = std::make_unique<sys::VerrouDossier>(app.programFolder);
+        auto verrou = std::make_unique<files::VerrouDossier>(app.programFolder);
         const auto etat = verrou->etat();
-        if (etat == sys::VerrouDossier::Etat::DejaPris || etat == sys::VerrouDossier::Etat::Impossible) {
+        if (etat == files::VerrouDossier::Etat::DejaPris || etat == files::VerrouDossier::Etat::Impossible) {
             const bool francais = RefusEnFrancais(app);
             const QString texte =
-                etat == sys::VerrouDossier::Etat::DejaPris ? TexteDejaOuvert(francais) : TexteVerrouImpossible(francais);
+                etat == files::VerrouDossier::Etat::DejaPris ? TexteDejaOuvert(francais) : TexteVerrouImpossible(francais);
             qWarning("%s", texte.toUtf8().constData());
             app.dialogs.message(nullptr, texte, ui::vbOKOnly | ui::vbExclamation, "QUENZA");
             return false;
@@ -59,7 +61,7 @@ bool Demarre(ui::App& app) {
     // then every write under a temporary name (an account creation, a copy, a
     // hand-off file, a printout).
     ReprendFinsAnnee(app.programFolder);
-    sys::BalaieRestes(app.programFolder);
+    files::BalaieRestes(app.programFolder);
     if (!app.frame) {
         auto* frame = new ui::Frame(app);
         frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -68,4 +70,4 @@ bool Demarre(ui::App& app) {
     return true;
 }
 
-}  // namespace quenza
+}  // namespace startup

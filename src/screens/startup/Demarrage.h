@@ -5,7 +5,7 @@
 
 #include "desktop/ui/App.h"
 
-namespace quenza {
+namespace startup {
 
 // Starts the program: the program folder taken for this copy of the program,
 // what a crash cut short settled in it (core/Reprise.h) and swept
@@ -21,4 +21,4 @@ bool Demarre(ui::App& app);
 QString TexteDejaOuvert(bool francais);
 QString TexteVerrouImpossible(bool francais);
 
-}  // namespace quenza
+}  // namespace startup

@@ -10,7 +10,9 @@
 #include "desktop/ui/Placement.h"
 #include "desktop/ui/Screen.h"
 
-namespace quenza {
+namespace startup {
+
+using namespace quenza;
 
 Fond::Fond(ui::App& app) : QWidget(nullptr, Qt::FramelessWindowHint), app_(app), Image1(new QLabel(this)) {
     setObjectName("Fond");
@@ -43,4 +45,4 @@ void Fond::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-}  // namespace quenza
+}  // namespace startup

@@ -8,7 +8,7 @@
 
 #include "desktop/ui/App.h"
 
-namespace quenza {
+namespace startup {
 
 class Fond : public QWidget {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     QLabel* Image1;
 };
 
-}  // namespace quenza
+}  // namespace startup

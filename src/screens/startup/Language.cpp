@@ -6,6 +6,8 @@
 #include "core/HandOff.h"
 #include "desktop/ui/Frame.h"
 
+namespace startup {
+
 namespace {
 
 using ui::Texte;
@@ -38,7 +40,7 @@ void Language::Command1_Click() {
     if (appel == 33) {
         // First start: the start-up goes on with the splash; the frame waits,
         // hidden, until the splash loads it with the login.
-        quenza::LanceCopyright(app_);
+        startup::LanceCopyright(app_);
         if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             window->hide();
             window->deleteLater();
@@ -52,3 +54,5 @@ void Language::Command1_Click() {
 }
 
 QUENZA_SCREEN(Language)
+
+}  // namespace startup

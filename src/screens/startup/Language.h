@@ -7,6 +7,8 @@
 
 #include "desktop/ui/Screen.h"
 
+namespace startup {
+
 class Language : public ui::Screen {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ private:
     QComboBox* Combo1;
     QPushButton* Command1;
 };
+
+}  // namespace startup

@@ -3,7 +3,7 @@
 #include "desktop/ui/Frame.h"
 #include "desktop/ui/Placement.h"
 
-namespace quenza::Menu {
+namespace startup::Menu {
 
 void AfficheCadre(ui::App& app) {
     if (!app.frame) {
@@ -20,4 +20,4 @@ void MDIForm_Load(ui::App& app) {
     if (app.m.CodeAppel == 22) app.m.CodeAppel = 0;
 }
 
-}  // namespace quenza::Menu
+}  // namespace startup::Menu

@@ -4,7 +4,7 @@
 
 #include "desktop/ui/App.h"
 
-namespace quenza::Menu {
+namespace startup::Menu {
 
 // Shows the frame (creating it when the application has none) on top of other
 // windows at its scaled size, without a working screen.
@@ -15,4 +15,4 @@ void AfficheCadre(ui::App& app);
 // which stays as the one screen in the frame.
 void MDIForm_Load(ui::App& app);
 
-}  // namespace quenza::Menu
+}  // namespace startup::Menu

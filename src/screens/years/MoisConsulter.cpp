@@ -9,6 +9,8 @@
 
 using namespace quenza;
 
+namespace years {
+
 namespace {
 
 // The screen's texts, French then English.
@@ -151,3 +153,5 @@ void MoisConsulter::Command1_Click() {
 }
 
 QUENZA_SCREEN(MoisConsulter)
+
+}  // namespace years

@@ -7,6 +7,8 @@
 #include "core/HandOff.h"
 #include "desktop/ui/Screen.h"
 
+namespace years {
+
 class MoisConsulter : public ui::Screen {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ private:
     ui::ListBox* List1;
     QLabel* Label7;
 };
+
+}  // namespace years

@@ -11,6 +11,8 @@
 
 using namespace quenza;
 
+namespace years {
+
 namespace {
 
 // The screen's texts, French then English.
@@ -134,7 +136,7 @@ void MoisThem::Text6_KeyPress() {
     QString refus;
     if (!AnneeValide(annee))
         refus = T(kAnneeRefusee);
-    else if (sys::TrouveFichier(sys::AvecSeparateur(m.DossierArchives), m.PrefixeFichier + annee + ".kad").empty())
+    else if (files::TrouveFichier(files::AvecSeparateur(m.DossierArchives), m.PrefixeFichier + annee + ".kad").empty())
         refus = T(kAnneeAbsente).arg(Q(annee));
     if (!refus.isEmpty()) {
         Avertit(refus);
@@ -263,3 +265,5 @@ void MoisThem::Toolbar1_ButtonClick(int index) {
 }
 
 QUENZA_SCREEN(MoisThem)
+
+}  // namespace years

@@ -8,6 +8,8 @@
 
 #include "desktop/ui/Screen.h"
 
+namespace years {
+
 class MoisThem : public ui::Screen {
     Q_OBJECT
 public:
@@ -42,3 +44,5 @@ private:
     // screen opened: leaving opens the current year's file again.
     bool archiveOuverte_ = false;
 };
+
+}  // namespace years

@@ -8,6 +8,8 @@
 #include "core/Impressions.h"
 #include "core/VueMois.h"
 
+namespace years {
+
 namespace {
 
 using ui::Texte;
@@ -593,3 +595,5 @@ void VoirDouze::Imprim() {
 }
 
 QUENZA_SCREEN(VoirDouze)
+
+}  // namespace years

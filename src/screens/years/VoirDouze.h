@@ -13,6 +13,8 @@
 
 class QLabel;
 
+namespace years {
+
 class VoirDouze : public ui::Screen {
     Q_OBJECT
 public:
@@ -69,3 +71,5 @@ private:
     ui::ListBox* List2;
     ui::FlexGrid* MSFlexGrid1;
 };
+
+}  // namespace years

@@ -36,7 +36,7 @@ TEST(Files, PatternsMatchWhateverTheLetterCase) {
         {"x.kad", ";;*.kad;", true},  // empty patterns between ";" match nothing and stop nothing
         {"x.kad", "", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(sys::CorrespondMotif(c.nom, c.motifs), c.attendu) << c.nom << " / " << c.motifs;
+    for (const Case& c : cases) EXPECT_EQ(files::CorrespondMotif(c.nom, c.motifs), c.attendu) << c.nom << " / " << c.motifs;
 }
 
 TEST(Files, ListsAndFindsFilesWhateverTheLetterCase) {
@@ -45,19 +45,19 @@ TEST(Files, ListsAndFindsFilesWhateverTheLetterCase) {
     for (const char* nom : {"zeta2026.KAD", "Alpha2026.kad", "beta2025.Kad", "notes.txt"}) writeBytes(dir + nom, nom);
     fs::create_directories(dir + "Dossier.kad");  // a folder is no file, whatever its name
 
-    EXPECT_EQ(sys::ListeFichiers(dir, "*.kad"), (std::vector<std::string>{"Alpha2026.kad", "beta2025.Kad", "zeta2026.KAD"}));
-    EXPECT_EQ(sys::ListeFichiers(dir, "*.ruv;*.TXT"), (std::vector<std::string>{"Base.ruv", "notes.txt"}));
-    EXPECT_TRUE(sys::ListeFichiers(dir + "missing", "*").empty());
-    EXPECT_EQ(sys::ListeDossiers(dir), (std::vector<std::string>{"Dossier.kad"}));
+    EXPECT_EQ(files::ListeFichiers(dir, "*.kad"), (std::vector<std::string>{"Alpha2026.kad", "beta2025.Kad", "zeta2026.KAD"}));
+    EXPECT_EQ(files::ListeFichiers(dir, "*.ruv;*.TXT"), (std::vector<std::string>{"Base.ruv", "notes.txt"}));
+    EXPECT_TRUE(files::ListeFichiers(dir + "missing", "*").empty());
+    EXPECT_EQ(files::ListeDossiers(dir), (std::vector<std::string>{"Dossier.kad"}));
 
-    EXPECT_EQ(sys::TrouveFichier(dir, "ALPHA2026.KAD"), "Alpha2026.kad");
-    EXPECT_EQ(sys::TrouveFichier(dir, "base.RUV"), "Base.ruv");
-    EXPECT_EQ(sys::TrouveFichier(dir, "gamma2026.kad"), "");
-    EXPECT_EQ(sys::TrouveFichier(dir + "missing/", "Base.ruv"), "");
+    EXPECT_EQ(files::TrouveFichier(dir, "ALPHA2026.KAD"), "Alpha2026.kad");
+    EXPECT_EQ(files::TrouveFichier(dir, "base.RUV"), "Base.ruv");
+    EXPECT_EQ(files::TrouveFichier(dir, "gamma2026.kad"), "");
+    EXPECT_EQ(files::TrouveFichier(dir + "missing/", "Base.ruv"), "");
     // Two names differing only in case: the exact one is found.
     writeBytes(dir + "ALPHA2026.KAD", "other");
-    EXPECT_EQ(sys::TrouveFichier(dir, "ALPHA2026.KAD"), "ALPHA2026.KAD");
-    EXPECT_EQ(sys::TrouveFichier(dir, "Alpha2026.kad"), "Alpha2026.kad");
+    EXPECT_EQ(files::TrouveFichier(dir, "ALPHA2026.KAD"), "ALPHA2026.KAD");
+    EXPECT_EQ(files::TrouveFichier(dir, "Alpha2026.kad"), "Alpha2026.kad");
 }
 
 // Same bytes, read past the first block; a missing file or a folder is never
@@ -80,12 +80,12 @@ TEST(Files, SameContents) {
         SCOPED_TRACE(c.cas);
         writeBytes(dir + "a", c.a);
         writeBytes(dir + "b", c.b);
-        EXPECT_EQ(sys::MemeContenu(dir + "a", dir + "b"), c.meme);
+        EXPECT_EQ(files::MemeContenu(dir + "a", dir + "b"), c.meme);
     }
     fs::create_directories(dir + "folder");
-    EXPECT_FALSE(sys::MemeContenu(dir + "a", dir + "missing"));
-    EXPECT_FALSE(sys::MemeContenu(dir + "missing", dir + "missing"));
-    EXPECT_FALSE(sys::MemeContenu(dir + "folder", dir + "folder"));
+    EXPECT_FALSE(files::MemeContenu(dir + "a", dir + "missing"));
+    EXPECT_FALSE(files::MemeContenu(dir + "missing", dir + "missing"));
+    EXPECT_FALSE(files::MemeContenu(dir + "folder", dir + "folder"));
 }
 
 TEST(Files, SafeCopyReplacesTheDestinationOrLeavesItAsItWas) {
@@ -95,23 +95,23 @@ TEST(Files, SafeCopyReplacesTheDestinationOrLeavesItAsItWas) {
     writeBytes(dir + "target.kad", "old contents");
     writeBytes(dir + "target.kad.partial", "left over by a copy that was cut short");
 
-    ASSERT_TRUE(sys::CopieSure(dir + "source.kad", dir + "target.kad"));
+    ASSERT_TRUE(files::CopieSure(dir + "source.kad", dir + "target.kad"));
     EXPECT_EQ(readBytes(dir + "target.kad"), "new contents");
     EXPECT_FALSE(fs::exists(dir + "target.kad.partial"));
 
     // Failures: the source is missing, the destination's folder is missing, the
     // destination is a folder that the renaming cannot replace.
     writeBytes(dir + "target.kad", "old contents");
-    EXPECT_FALSE(sys::CopieSure(dir + "missing.kad", dir + "target.kad"));
+    EXPECT_FALSE(files::CopieSure(dir + "missing.kad", dir + "target.kad"));
     EXPECT_EQ(readBytes(dir + "target.kad"), "old contents");
     EXPECT_FALSE(fs::exists(dir + "target.kad.partial"));
 
-    EXPECT_FALSE(sys::CopieSure(dir + "source.kad", dir + "no-folder/target.kad"));
+    EXPECT_FALSE(files::CopieSure(dir + "source.kad", dir + "no-folder/target.kad"));
     EXPECT_FALSE(fs::exists(dir + "no-folder"));
 
     fs::create_directories(dir + "folder.kad");
     writeBytes(dir + "folder.kad/inside", "kept");
-    EXPECT_FALSE(sys::CopieSure(dir + "source.kad", dir + "folder.kad"));
+    EXPECT_FALSE(files::CopieSure(dir + "source.kad", dir + "folder.kad"));
     EXPECT_TRUE(fs::is_directory(dir + "folder.kad"));
     EXPECT_EQ(readBytes(dir + "folder.kad/inside"), "kept");
     EXPECT_FALSE(fs::exists(dir + "folder.kad.partial"));
@@ -124,8 +124,8 @@ TEST(Files, WriteThroughATemporaryName) {
     const std::string fichier = folder.file("Liste.dat");
     writeBytes(fichier, "ancien");
     std::string vuAvantRenommage;
-    EXPECT_TRUE(sys::EcritParTemporaire(
-        fichier, [](const std::string& t) { writeBytes(t, "nouveau"); return true; }, sys::Ecriture::Echange,
+    EXPECT_TRUE(files::EcritParTemporaire(
+        fichier, [](const std::string& t) { writeBytes(t, "nouveau"); return true; }, files::Ecriture::Echange,
         [&] { vuAvantRenommage = readBytes(fichier) + "/" + readBytes(fichier + ".tmp"); }));
     EXPECT_EQ(vuAvantRenommage, "ancien/nouveau");
     EXPECT_EQ(readBytes(fichier), "nouveau");
@@ -133,30 +133,30 @@ TEST(Files, WriteThroughATemporaryName) {
 
     // The temporary file refused as incomplete, then a destination that is a
     // folder: nothing replaced, nothing left.
-    EXPECT_FALSE(sys::EcritParTemporaire(fichier, [](const std::string& t) { writeBytes(t, "moitie"); return false; }));
+    EXPECT_FALSE(files::EcritParTemporaire(fichier, [](const std::string& t) { writeBytes(t, "moitie"); return false; }));
     EXPECT_EQ(readBytes(fichier), "nouveau");
     const std::string dossier = folder.file("Dossier");
     fs::create_directories(dossier + "/dedans");
-    EXPECT_FALSE(sys::EcritContenu(dossier, "x"));
+    EXPECT_FALSE(files::EcritContenu(dossier, "x"));
     EXPECT_TRUE(fs::is_directory(dossier + "/dedans"));
     // A folder in the way of the temporary name stays, and nothing is written.
-    fs::create_directories(fichier + sys::SuffixeTemporaire(sys::Ecriture::Copie));
-    EXPECT_FALSE(sys::EcritContenu(fichier, "x"));
-    EXPECT_TRUE(fs::is_directory(fichier + sys::SuffixeTemporaire(sys::Ecriture::Copie)));
+    fs::create_directories(fichier + files::SuffixeTemporaire(files::Ecriture::Copie));
+    EXPECT_FALSE(files::EcritContenu(fichier, "x"));
+    EXPECT_TRUE(fs::is_directory(fichier + files::SuffixeTemporaire(files::Ecriture::Copie)));
     EXPECT_EQ(readBytes(fichier), "nouveau");
     // The same bytes again: the file is left as it is (the folder in the way
     // of the temporary name shows that nothing was written).
-    EXPECT_TRUE(sys::EcritContenu(fichier, "nouveau"));
+    EXPECT_TRUE(files::EcritContenu(fichier, "nouveau"));
     EXPECT_EQ(readBytes(fichier), "nouveau");
-    EXPECT_FALSE(sys::EcritContenu(fichier, "nouveaux"));
-    EXPECT_FALSE(sys::EcritContenu(fichier, "Nouveau"));
-    fs::remove(fichier + sys::SuffixeTemporaire(sys::Ecriture::Copie));
+    EXPECT_FALSE(files::EcritContenu(fichier, "nouveaux"));
+    EXPECT_FALSE(files::EcritContenu(fichier, "Nouveau"));
+    fs::remove(fichier + files::SuffixeTemporaire(files::Ecriture::Copie));
 
-    EXPECT_TRUE(sys::EcritContenu(fichier, std::string("a\0b", 3)));
+    EXPECT_TRUE(files::EcritContenu(fichier, std::string("a\0b", 3)));
     EXPECT_EQ(readBytes(fichier), std::string("a\0b", 3));
-    EXPECT_EQ(sys::ListeFichiers(folder.path(), "*"), (std::vector<std::string>{"Base.ruv", "Liste.dat"}));
+    EXPECT_EQ(files::ListeFichiers(folder.path(), "*"), (std::vector<std::string>{"Base.ruv", "Liste.dat"}));
     // A file put in place needs a temporary file to exist.
-    EXPECT_FALSE(sys::MetEnPlace(folder.file("absent"), fichier));
+    EXPECT_FALSE(files::MetEnPlace(folder.file("absent"), fichier));
     EXPECT_EQ(readBytes(fichier), std::string("a\0b", 3));
 }
 
@@ -179,7 +179,7 @@ TEST(Files, TemporaryFileFlushedBeforeItsRename) {
     };
     std::vector<Flush> flushes;
     bool echoue = false;
-    sys::seams::fsync = [&](int fd) {
+    files::seams::fsync = [&](int fd) {
         const std::string chemin = CheminOuvert(fd);
         flushes.push_back({chemin, readBytes(chemin), readBytes(fichier)});
         if (!echoue) return ::fsync(fd);
@@ -187,7 +187,7 @@ TEST(Files, TemporaryFileFlushedBeforeItsRename) {
         return -1;
     };
     struct Retire {
-        ~Retire() { sys::seams::fsync = nullptr; }
+        ~Retire() { files::seams::fsync = nullptr; }
     } retire;
     const struct {
         const char* cas;
@@ -195,13 +195,13 @@ TEST(Files, TemporaryFileFlushedBeforeItsRename) {
         std::string attendu;
         bool temporaireAuDemandeur;  // after a failure, the temporary file is its caller's to remove
     } cas[] = {
-        {"a copy", [&] { return sys::CopieSure(source, fichier); }, "nouveau", false},
-        {"bytes", [&] { return sys::EcritContenu(fichier, "contenu"); }, "contenu", false},
-        {"a list", [&] { return sys::EcritListe(fichier, {{"/q/", {"A.KAD"}}}); }, "/q/\r\nA.KAD\r\n", false},
+        {"a copy", [&] { return files::CopieSure(source, fichier); }, "nouveau", false},
+        {"bytes", [&] { return files::EcritContenu(fichier, "contenu"); }, "contenu", false},
+        {"a list", [&] { return files::EcritListe(fichier, {{"/q/", {"A.KAD"}}}); }, "/q/\r\nA.KAD\r\n", false},
         {"a file put in place",
          [&] {
              writeBytes(fichier + ".tmp", "en place");
-             return sys::MetEnPlace(fichier + ".tmp", fichier);
+             return files::MetEnPlace(fichier + ".tmp", fichier);
          },
          "en place", true},
     };
@@ -217,8 +217,8 @@ TEST(Files, TemporaryFileFlushedBeforeItsRename) {
             EXPECT_EQ(flushes[0].temporaire, c.attendu);
             EXPECT_EQ(flushes[0].enPlace, "ancien");
             EXPECT_EQ(readBytes(fichier), echec ? "ancien" : c.attendu);
-            EXPECT_EQ(sys::Existe(flushes[0].chemin), echec && c.temporaireAuDemandeur);
-            sys::Supprime(flushes[0].chemin);
+            EXPECT_EQ(files::Existe(flushes[0].chemin), echec && c.temporaireAuDemandeur);
+            files::Supprime(flushes[0].chemin);
         }
     }
 }

@@ -35,16 +35,16 @@ TEST(ListeNoms, SectionsWrittenAndReadBack) {
     Dossier d;
     const std::string liste = (d.dir / "LISTE").string();
 
-    const auto aucune = sys::LitListe(liste);
+    const auto aucune = files::LitListe(liste);
     ASSERT_TRUE(aucune.has_value()) << "no list yet is no damage";
     EXPECT_TRUE(aucune->empty());
 
-    const std::vector<sys::SectionListe> sections = {{"/home/a/Quenza/", {"ABC2009.KAD", "Lire.ruv"}},
+    const std::vector<files::SectionListe> sections = {{"/home/a/Quenza/", {"ABC2009.KAD", "Lire.ruv"}},
                                                      {"/home/b/Quenza/", {}},
                                                      {"/home/c/Quenza/", {"BASE.RUV"}}};
-    ASSERT_TRUE(sys::EcritListe(liste, sections));
+    ASSERT_TRUE(files::EcritListe(liste, sections));
     EXPECT_EQ(read(liste), "/home/a/Quenza/\r\nABC2009.KAD\r\nLire.ruv\r\n/home/b/Quenza/\r\n/home/c/Quenza/\r\nBASE.RUV\r\n");
-    const auto lue = sys::LitListe(liste);
+    const auto lue = files::LitListe(liste);
     ASSERT_TRUE(lue.has_value());
     ASSERT_EQ(lue->size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -54,7 +54,7 @@ TEST(ListeNoms, SectionsWrittenAndReadBack) {
     EXPECT_FALSE(fs::exists(liste + ".partial"));
 
     // What could not be read back as written is not written at all.
-    const std::vector<std::vector<sys::SectionListe>> refusees = {
+    const std::vector<std::vector<files::SectionListe>> refusees = {
         {{"/home/a/Quenza/", {"two\nlines.dat"}}},
         {{"/home/a/Quenza/", {"../notes.kad"}}},
         {{"/home/a/Quenza/", {""}}},
@@ -63,11 +63,11 @@ TEST(ListeNoms, SectionsWrittenAndReadBack) {
         {{"/home/a\r\n/", {"A.KAD"}}},
     };
     for (const auto& r : refusees) {
-        EXPECT_FALSE(sys::EcritListe(liste, r)) << r.front().auteur;
-        EXPECT_EQ(sys::LitListe(liste)->size(), 3u);
+        EXPECT_FALSE(files::EcritListe(liste, r)) << r.front().auteur;
+        EXPECT_EQ(files::LitListe(liste)->size(), 3u);
     }
     // A list that cannot be written leaves the old one.
-    EXPECT_FALSE(sys::EcritListe((d.dir / "missing" / "LISTE").string(), sections));
+    EXPECT_FALSE(files::EcritListe((d.dir / "missing" / "LISTE").string(), sections));
 }
 
 // The list of the older form names no writer: its names are read as one
@@ -76,7 +76,7 @@ TEST(ListeNoms, OlderFormIsOneSectionWithoutWriter) {
     Dossier d;
     const std::string liste = (d.dir / "LISTE").string();
     write(liste, "ABC2009.KAD\r\nLire.ruv\r\n");
-    const auto lue = sys::LitListe(liste);
+    const auto lue = files::LitListe(liste);
     ASSERT_TRUE(lue.has_value());
     ASSERT_EQ(lue->size(), 1u);
     EXPECT_EQ(lue->front().auteur, "");
@@ -105,17 +105,17 @@ TEST(ListeNoms, DamagedListsAreNotRead) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
         write(liste, c.bytes);
-        EXPECT_FALSE(sys::LitListe(liste).has_value());
+        EXPECT_FALSE(files::LitListe(liste).has_value());
     }
     write(liste, "");
-    ASSERT_TRUE(sys::LitListe(liste).has_value());
-    EXPECT_TRUE(sys::LitListe(liste)->empty());
+    ASSERT_TRUE(files::LitListe(liste).has_value());
+    EXPECT_TRUE(files::LitListe(liste)->empty());
     fs::remove(liste);
     fs::create_directories(liste);
-    EXPECT_FALSE(sys::LitListe(liste).has_value()) << "a folder in the list's place";
+    EXPECT_FALSE(files::LitListe(liste).has_value()) << "a folder in the list's place";
 }
 
 TEST(ListeNoms, NamesCompareWithoutLetterCase) {
-    EXPECT_TRUE(sys::MemeNomFichier("Lire.ruv", "LIRE.RUV"));
-    EXPECT_FALSE(sys::MemeNomFichier("Lire.ruv", "Lire.ruv.partial"));
+    EXPECT_TRUE(files::MemeNomFichier("Lire.ruv", "LIRE.RUV"));
+    EXPECT_FALSE(files::MemeNomFichier("Lire.ruv", "Lire.ruv.partial"));
 }

@@ -56,7 +56,7 @@ TEST(Temporaires, TheStartSweepsWhatCutShortWritesLeftAndNothingElse) {
     for (const auto& nom : gardes) harness::writeBytes(d + nom, "kept");
     harness::writeBytes(d + "Dossier.kad.partial/dedans", "kept");
 
-    EXPECT_EQ(sys::BalaieRestes(d), static_cast<int>(restes.size()));
+    EXPECT_EQ(files::BalaieRestes(d), static_cast<int>(restes.size()));
     std::vector<std::string> attendus = gardes;
     attendus.push_back("Dossier.kad.partial/dedans");
     std::sort(attendus.begin(), attendus.end());
@@ -69,7 +69,7 @@ TEST(Temporaires, TheStartSweepsWhatCutShortWritesLeftAndNothingElse) {
 // table says, in the program folder and in its "Archives"; the real name of
 // every file written that way stays.
 TEST(Temporaires, TheSweepFollowsTheTableOfNames) {
-    for (const auto& t : sys::kNomsTemporaires) {
+    for (const auto& t : files::kNomsTemporaires) {
         SCOPED_TRACE(t.suffixe);
         for (const bool archives : {false, true}) {
             harness::ProgramFolder dossier;
@@ -82,16 +82,16 @@ TEST(Temporaires, TheSweepFollowsTheTableOfNames) {
                 std::string nom = noms.substr(debut, fin - debut);
                 debut = fin + 1;
                 if (const auto etoile = nom.find('*'); etoile != std::string::npos) nom.replace(etoile, 1, "FAMILLE2026");
-                const std::string temporaire = sys::EnTemporaire(nom, t.ecriture);
+                const std::string temporaire = files::EnTemporaire(nom, t.ecriture);
                 restent.push_back(nom);
-                (t.restes & sys::kLeFichier ? partent : restent).push_back(temporaire);
-                (t.restes & sys::kSaCopie ? partent : restent).push_back(sys::EnTemporaire(temporaire));
+                (t.restes & files::kLeFichier ? partent : restent).push_back(temporaire);
+                (t.restes & files::kSaCopie ? partent : restent).push_back(files::EnTemporaire(temporaire));
                 for (const char* journal : {"-journal", "-wal", "-shm"})
-                    (t.restes & sys::kSesJournaux ? partent : restent).push_back(temporaire + journal);
+                    (t.restes & files::kSesJournaux ? partent : restent).push_back(temporaire + journal);
             }
             for (const auto& nom : partent) harness::writeBytes(ou + nom, "cut short");
             for (const auto& nom : restent) harness::writeBytes(ou + nom, "kept");
-            sys::BalaieRestes(dossier.path());
+            files::BalaieRestes(dossier.path());
             for (const auto& nom : partent) EXPECT_FALSE(fs::exists(ou + nom)) << (archives ? "Archives/" : "") << nom;
             for (const auto& nom : restent) EXPECT_TRUE(fs::exists(ou + nom)) << (archives ? "Archives/" : "") << nom;
         }

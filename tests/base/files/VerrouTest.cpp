@@ -20,7 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Etat = sys::VerrouDossier::Etat;
+using Etat = files::VerrouDossier::Etat;
 
 // One holder at a time, in one process as between processes; the folder is
 // free again once its holder has gone; a folder that is not there cannot be
@@ -28,14 +28,14 @@ using Etat = sys::VerrouDossier::Etat;
 TEST(VerrouDossier, OneHolderAtATime) {
     harness::ProgramFolder dossier;
     {
-        sys::VerrouDossier premier(dossier.path());
+        files::VerrouDossier premier(dossier.path());
         EXPECT_EQ(premier.etat(), Etat::Pris);
-        sys::VerrouDossier second(dossier.path());
+        files::VerrouDossier second(dossier.path());
         EXPECT_EQ(second.etat(), Etat::DejaPris);
-        sys::VerrouDossier ailleurs(dossier.file("absent"));
+        files::VerrouDossier ailleurs(dossier.file("absent"));
         EXPECT_EQ(ailleurs.etat(), Etat::Impossible);
     }
-    sys::VerrouDossier apres(dossier.path());
+    files::VerrouDossier apres(dossier.path());
     EXPECT_EQ(apres.etat(), Etat::Pris);
 }
 
@@ -48,7 +48,7 @@ TEST(VerrouDossier, AHolderKilledReleasesTheFolder) {
     const pid_t enfant = fork();
     ASSERT_GE(enfant, 0);
     if (enfant == 0) {
-        sys::VerrouDossier verrou(dossier.path());
+        files::VerrouDossier verrou(dossier.path());
         const char pris = verrou.etat() == Etat::Pris ? 'P' : 'N';
         if (write(tube[1], &pris, 1) != 1) _exit(2);
         for (;;) pause();
@@ -58,25 +58,25 @@ TEST(VerrouDossier, AHolderKilledReleasesTheFolder) {
     ASSERT_EQ(read(tube[0], &pris, 1), 1);
     close(tube[0]);
     EXPECT_EQ(pris, 'P');
-    EXPECT_EQ(sys::VerrouDossier(dossier.path()).etat(), Etat::DejaPris);
+    EXPECT_EQ(files::VerrouDossier(dossier.path()).etat(), Etat::DejaPris);
     kill(enfant, SIGKILL);
     int statut = 0;
     waitpid(enfant, &statut, 0);
     EXPECT_TRUE(WIFSIGNALED(statut));
-    EXPECT_EQ(sys::VerrouDossier(dossier.path()).etat(), Etat::Pris);
+    EXPECT_EQ(files::VerrouDossier(dossier.path()).etat(), Etat::Pris);
 }
 
 // A lock file that an earlier version left is none of the program's files:
 // the start-up's settling and sweep keep it, and it takes no part in the lock.
 TEST(VerrouDossier, TheStartUpKeepsTheLockFileOfEarlierVersions) {
     harness::ProgramFolder dossier;
-    harness::writeBytes(dossier.file(sys::kFichierVerrou), "");
+    harness::writeBytes(dossier.file(files::kFichierVerrou), "");
     quenza::ReprendFinsAnnee(dossier.path());
-    sys::BalaieRestes(dossier.path());
-    EXPECT_TRUE(sys::Existe(dossier.file(sys::kFichierVerrou)));
-    sys::VerrouDossier verrou(dossier.path());
+    files::BalaieRestes(dossier.path());
+    EXPECT_TRUE(files::Existe(dossier.file(files::kFichierVerrou)));
+    files::VerrouDossier verrou(dossier.path());
     EXPECT_EQ(verrou.etat(), Etat::Pris);
-    EXPECT_EQ(harness::readBytes(dossier.file(sys::kFichierVerrou)), "");
+    EXPECT_EQ(harness::readBytes(dossier.file(files::kFichierVerrou)), "");
 }
 
 // The states two lockers of dossier see one after the other ("PD": taken,
@@ -100,8 +100,8 @@ std::string DeuxVerrous(const std::string& dossier) {
     if (enfant == 0) {
         close(tube[0]);
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-        sys::VerrouDossier premier(dossier);
-        sys::VerrouDossier second(dossier);
+        files::VerrouDossier premier(dossier);
+        files::VerrouDossier second(dossier);
         const char etats[2] = {lettre(premier.etat()), lettre(second.etat())};
         _exit(write(tube[1], etats, 2) == 2 ? 0 : 3);
     }
@@ -165,7 +165,7 @@ TEST(VerrouDossier, NoFileInTheFolderLetsTwoCopiesIn) {
         SCOPED_TRACE(c.cas);
         const std::string dossier = racine.file("dossier" + std::to_string(++n));
         fs::create_directory(dossier);
-        c.prepare(dossier + "/" + sys::kFichierVerrou);
+        c.prepare(dossier + "/" + files::kFichierVerrou);
         fs::permissions(dossier, c.dossier);
         EXPECT_EQ(DeuxVerrous(dossier), c.attendu);
         fs::permissions(dossier, tous);

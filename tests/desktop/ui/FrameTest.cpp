@@ -152,7 +152,7 @@ const char* const kEcransOuverts[] = {
 // not.
 std::string ClasseDeLEcran(harness::Harness& h, const char* nom) {
     std::unique_ptr<ui::Screen> ecran(ui::createScreen(nom, h.app));
-    return ecran ? ecran->metaObject()->className() : std::string();
+    return ecran ? harness::NomDeClasse(ecran.get()) : std::string();
 }
 
 TEST(Frame, EveryScreenNameTheProgramOpensIsRegistered) {

@@ -145,7 +145,7 @@ TEST(Screen, EveryScreenCanBeReached) {
                 {
                     // A test's stand-in is not a screen of the program.
                     std::unique_ptr<ui::Screen> essai(ui::createScreen(nom, h.app));
-                    if (nom != essai->metaObject()->className()) continue;
+                    if (nom != harness::NomDeClasse(essai.get())) continue;
                 }
                 SCOPED_TRACE(nom);
                 harness::Connecte(h.m);

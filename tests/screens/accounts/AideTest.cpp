@@ -50,7 +50,7 @@ QSet<QString> BoutonsDuProgramme(const char* langue) {
     for (const std::string& nom : ui::screenNames()) {
         {
             std::unique_ptr<ui::Screen> essai(ui::createScreen(nom, h.app));
-            if (nom != essai->metaObject()->className()) continue;
+            if (nom != harness::NomDeClasse(essai.get())) continue;
         }
         harness::Connecte(h.m);
         const std::string sauve = harness::Avant(h.m, nom);

@@ -20,7 +20,7 @@ namespace {
 
 struct Creer : ::testing::Test {};
 
-std::vector<std::string> Comptes(const harness::Harness& h) { return sys::ListeFichiers(h.folder.path(), "*.kad"); }
+std::vector<std::string> Comptes(const harness::Harness& h) { return files::ListeFichiers(h.folder.path(), "*.kad"); }
 
 // Puts a text into the name box as it stands (control characters included) and presses Enter.
 void TapeNomBrut(harness::Harness& h, const QString& texte) {
@@ -154,7 +154,7 @@ TEST_F(Creer, RefusedNamesGiveAMessageAndTheNameStepAgain) {
         EXPECT_FALSE(h.visible("Text2"));
         EXPECT_EQ(h.label("Label2"), QString::fromUtf8(" COMPTE N° 1 : NUMERO DE COMPTE A CREER S.V.P. "));
         EXPECT_TRUE(Comptes(h).empty());
-        EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*"), (std::vector<std::string>{"Base.ruv", "Langue.dat"}));
+        EXPECT_EQ(files::ListeFichiers(h.folder.path(), "*"), (std::vector<std::string>{"Base.ruv", "Langue.dat"}));
         // The name step again: a sound name now makes the account.
         h.typeEnter("FAMILLE");
         h.typeEnter("SECRET");
@@ -220,12 +220,12 @@ TEST_F(Creer, RetourBeforeThePasswordRemovesTheHalfMadeFile) {
     h.typeEnter("EPARGNE");
     ASSERT_TRUE(h.visible("Text2"));
     EXPECT_EQ(Comptes(h).size(), 1u) << "the account being made is not listed yet";
-    EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*.creation").size(), 1u);
+    EXPECT_EQ(files::ListeFichiers(h.folder.path(), "*.creation").size(), 1u);
     h.clickButton("Retour");
     EXPECT_EQ(h.screenName(), "MotDePasse");
     EXPECT_EQ(Comptes(h), std::vector<std::string>{"FAMILLE2026.kad"});
     EXPECT_EQ(h.gridRows(), 2) << "the login does not list the removed file";
-    EXPECT_TRUE(sys::ListeFichiers(h.folder.path(), "*.creation*").empty());
+    EXPECT_TRUE(files::ListeFichiers(h.folder.path(), "*.creation*").empty());
     EXPECT_FALSE(h.m.BaseAutre);
 
     // Retour from the listing leaves every file alone.
@@ -242,8 +242,8 @@ TEST_F(Creer, TheStartRemovesWhatACutShortCreationLeft) {
     for (const char* reste : {"EPARGNE2026.kad.creation", "EPARGNE2026.kad.creation-journal", "MAISON2026.kad.creation.partial",
                               "notes.creation.txt"})
         harness::writeBytes(h.folder.file(reste), "x");
-    quenza::Demarre(h.app);
-    EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*"),
+    startup::Demarre(h.app);
+    EXPECT_EQ(files::ListeFichiers(h.folder.path(), "*"),
               (std::vector<std::string>{"Base.ruv", "FAMILLE2026.kad", "Langue.dat",
                                         "notes.creation.txt"}));
 }
@@ -296,19 +296,19 @@ void TueEnfant(const std::string& dossier, const std::string& prefixe, int etape
     EXPECT_EQ(enfant.exitStatus(), QProcess::CrashExit) << "the child was not killed: " << enfant.exitCode();
     ++t.kills;
     // What the login would list now, before any start-up clean-up.
-    for (const auto& fichier : sys::ListeFichiers(dossier, "*.kad"))
+    for (const auto& fichier : files::ListeFichiers(dossier, "*.kad"))
         if (!CompteComplet(dossier, fichier)) {
             ++t.incoherents;
             ADD_FAILURE() << "half-made account listed after a kill at step " << etape << ": " << fichier;
         }
     // The next start removes what the kill left; the accounts stay.
-    const auto avant = sys::ListeFichiers(dossier, "*.kad");
-    sys::BalaieRestes(dossier);
-    EXPECT_TRUE(sys::ListeFichiers(dossier, "*.creation*").empty());
-    EXPECT_EQ(sys::ListeFichiers(dossier, "*.kad"), avant);
+    const auto avant = files::ListeFichiers(dossier, "*.kad");
+    files::BalaieRestes(dossier);
+    EXPECT_TRUE(files::ListeFichiers(dossier, "*.creation*").empty());
+    EXPECT_EQ(files::ListeFichiers(dossier, "*.kad"), avant);
     // A clean folder for the next kill.
-    for (const auto& fichier : sys::ListeFichiers(dossier, "*"))
-        if (fichier != "Base.ruv" && fichier != "Langue.dat") sys::Supprime(dossier + fichier);
+    for (const auto& fichier : files::ListeFichiers(dossier, "*"))
+        if (fichier != "Base.ruv" && fichier != "Langue.dat") files::Supprime(dossier + fichier);
 }
 
 TEST_F(Creer, KilledAtAnyStepLeavesNoAccountOrACompleteOne) {

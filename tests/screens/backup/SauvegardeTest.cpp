@@ -28,7 +28,7 @@ namespace {
 
 std::string tempPath(const QTemporaryDir& d) { return d.path().toStdString(); }
 
-std::vector<std::string> filesOf(const std::string& dir) { return sys::ListeFichiers(dir, "*"); }
+std::vector<std::string> filesOf(const std::string& dir) { return files::ListeFichiers(dir, "*"); }
 
 void writeSettings(harness::Harness& h, const std::string& backup, const std::string& date = "01/02/2026",
                    const std::string& data = {}) {
@@ -54,11 +54,11 @@ std::vector<std::string> settings(harness::Harness& h) { return quenza::LireLign
 // The names the list in the backup folder save gives to the backups of h's
 // program folder ({"(damaged)"} when the list cannot be read).
 std::vector<std::string> listed(harness::Harness& h, const std::string& save) {
-    const auto sections = sys::LitListe(save + "SAUVEGARDE.LST");
+    const auto sections = files::LitListe(save + "SAUVEGARDE.LST");
     if (!sections) return {"(damaged)"};
     std::vector<std::string> noms;
     for (const auto& section : *sections)
-        if (section.auteur == sys::AvecSeparateur(sys::Normalise(h.folder.path())))
+        if (section.auteur == files::AvecSeparateur(files::Normalise(h.folder.path())))
             noms.insert(noms.end(), section.noms.begin(), section.noms.end());
     return noms;
 }
@@ -187,7 +187,7 @@ TEST(Sauvegarde, PreparedBackupUsesTheFolderLists) {
     EXPECT_EQ(h.find<ui::EntryBox>("Text1")->text().toStdString(), save + "Famille/");
 
     h.clickButton("Command1");
-    EXPECT_TRUE(sys::Existe(save + "Famille/LANGUE.DAT"));
+    EXPECT_TRUE(files::Existe(save + "Famille/LANGUE.DAT"));
     EXPECT_TRUE(fs::is_directory(save + "Famille/Archives"));
     EXPECT_EQ(quenza::LigneTexte(settings(h), 0), save + "Famille/");
     EXPECT_FALSE(h.visible("Dir1"));
@@ -230,7 +230,7 @@ TEST(Sauvegarde, RefusesTargetsThatWouldLoseFiles) {
         EXPECT_EQ(filesOf(data), (std::vector<std::string>{"Abc2009.kad", "Base.ruv", "Langue.dat", "notes.txt",
                                                            "Sauve.ruv"}));
         EXPECT_EQ(readBytes(data + "Sauve.ruv"), before);
-        EXPECT_FALSE(sys::Existe(data + "Inside"));
+        EXPECT_FALSE(files::Existe(data + "Inside"));
         EXPECT_TRUE(filesOf(data + "Archives").empty());
     }
 }
@@ -303,7 +303,7 @@ TEST(Sauvegarde, TwoProgramFoldersShareABackupFolder) {
         EXPECT_TRUE(readBytes(save + "FAMILLE2026.KAD") == famille2026) << "the first folder's copy is kept";
         EXPECT_EQ(readBytes(save + "LANGUE.DAT"), langue);
         EXPECT_EQ(readBytes(save + "SAUVE.RUV"), reglages);
-        EXPECT_TRUE(sys::Existe(save + "FAMILLE2025.KAD"));
+        EXPECT_TRUE(files::Existe(save + "FAMILLE2025.KAD"));
         EXPECT_EQ(harness::rows(save + "DUPONT2026.KAD"), 2);
         EXPECT_EQ(listed(a, save), (std::vector<std::string>{"BASE.RUV", "FAMILLE2025.KAD", "FAMILLE2026.KAD",
                                                              "LANGUE.DAT", "SAUVE.RUV"}));
@@ -343,7 +343,7 @@ TEST(Sauvegarde, DamagedListDeletesNothing) {
         writeAccount(h, h.folder.path() + "Abc2026.kad");
         writeBytes(save + "OLD2001.KAD", "not this backup's");
         writeBytes(save + "BUDGET.DAT", "mine");
-        writeBytes(save + "SAUVEGARDE.LST", c.liste(sys::AvecSeparateur(sys::Normalise(h.folder.path()))));
+        writeBytes(save + "SAUVEGARDE.LST", c.liste(files::AvecSeparateur(files::Normalise(h.folder.path()))));
         writeSettings(h, save);
         ASSERT_TRUE(h.open("Sauvegarde"));
         h.typeEnter(QString::fromStdString(save));
@@ -446,11 +446,11 @@ TEST(Sauvegarde, BackupKeepsACopyAnotherProgramFolderStillWrites) {
     a.typeEnter(QString::fromStdString(save));
     ASSERT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
     // The other folder's backup wrote its account's copy over the first's.
-    auto sections = sys::LitListe(save + "SAUVEGARDE.LST");
+    auto sections = files::LitListe(save + "SAUVEGARDE.LST");
     ASSERT_TRUE(sections.has_value());
     ASSERT_EQ(sections->size(), 1u);
-    sections->push_back({sys::AvecSeparateur(sys::Normalise(b.path())), {"FAMILLE2026.KAD"}});
-    ASSERT_TRUE(sys::EcritListe(save + "SAUVEGARDE.LST", *sections));
+    sections->push_back({files::AvecSeparateur(files::Normalise(b.path())), {"FAMILLE2026.KAD"}});
+    ASSERT_TRUE(files::EcritListe(save + "SAUVEGARDE.LST", *sections));
     writeAccountRows(a, b.file("Famille2026.kad"), 2);
     fs::copy_file(b.file("Famille2026.kad"), save + "FAMILLE2026.KAD", fs::copy_options::overwrite_existing);
 
@@ -461,7 +461,7 @@ TEST(Sauvegarde, BackupKeepsACopyAnotherProgramFolderStillWrites) {
     a.typeEnter(QString::fromStdString(save));
     ASSERT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
     EXPECT_EQ(harness::rows(save + "FAMILLE2026.KAD"), 2);
-    EXPECT_TRUE(sys::Existe(save + "FAMILLE2025.KAD"));
+    EXPECT_TRUE(files::Existe(save + "FAMILLE2025.KAD"));
     EXPECT_EQ(listed(a, save), (std::vector<std::string>{"BASE.RUV", "FAMILLE2025.KAD", "LANGUE.DAT", "SAUVE.RUV"}));
 }
 
@@ -474,7 +474,7 @@ TEST(Sauvegarde, RefusesAnotherProgramFolder) {
     other.createAccount("FAMILLE", "SECRET", 2026);
     fs::create_directories(other.file("Archives"));
     writeBytes(other.file("Archives/FAMILLE2001.KAD"), "an archive");
-    writeBytes(tempPath(locked) + "/" + sys::kFichierVerrou, "");
+    writeBytes(tempPath(locked) + "/" + files::kFichierVerrou, "");
     writeSettings(h, "/nowhere/");
     writeAccount(h, h.folder.file("Famille2026.kad"));
     ASSERT_TRUE(h.open("Sauvegarde"));
@@ -489,8 +489,8 @@ TEST(Sauvegarde, RefusesAnotherProgramFolder) {
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         EXPECT_TRUE(h.lastMessage().startsWith(QString::fromStdString(message))) << h.lastMessage().toStdString();
         EXPECT_EQ(snapshot(other.path()), before);
-        EXPECT_FALSE(sys::Existe(other.file("New")));
-        EXPECT_TRUE(filesOf(tempPath(locked)) == std::vector<std::string>{sys::kFichierVerrou});
+        EXPECT_FALSE(files::Existe(other.file("New")));
+        EXPECT_TRUE(filesOf(tempPath(locked)) == std::vector<std::string>{files::kFichierVerrou});
 
         // Nor are its archives cleaned.
         h.dialogs.shown.clear();
@@ -567,7 +567,7 @@ TEST(Sauvegarde, BackupCutShortLosesNothingItDidNotWrite) {
         for (const auto& [name, bytes] : after) {
             if (theirs.count(name) || name == "SAUVEGARDE.LST") continue;
             EXPECT_TRUE(std::count(enListe.begin(), enListe.end(), name)) << name << " is not listed";
-            const std::string source = sys::TrouveFichier(data, name);
+            const std::string source = files::TrouveFichier(data, name);
             const bool fresh = !source.empty() && bytes == readBytes(data + source);
             const bool old = previous.count(name) && previous.at(name) == bytes;
             EXPECT_TRUE(fresh || old) << name << " is neither the new copy nor the old one";
@@ -646,7 +646,7 @@ TEST(Sauvegarde, BackupRollsBackAJournalLeftByACrash) {
     EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
     EXPECT_EQ(harness::rowsWithoutJournal(save + "ABC2009.KAD"), 500) << "the copy holds the committed state only";
     EXPECT_TRUE(filesOf(save + "Archives").empty());
-    EXPECT_FALSE(sys::Existe(data + "Abc2009.kad-journal"));
+    EXPECT_FALSE(files::Existe(data + "Abc2009.kad-journal"));
     EXPECT_EQ(harness::rowsWithoutJournal(data + "Abc2009.kad"), 500);
 }
 
@@ -671,8 +671,8 @@ TEST(Sauvegarde, RestoreLeavesNoJournalOfTheReplacedFile) {
     h.clickToolbar(3);
     h.clickButton("Command2");
     EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
-    EXPECT_FALSE(sys::Existe(data + "abc2009.kad-journal"));
-    EXPECT_FALSE(sys::Existe(data + "Archives/ABC2008.KAD-journal"));
+    EXPECT_FALSE(files::Existe(data + "abc2009.kad-journal"));
+    EXPECT_FALSE(files::Existe(data + "Archives/ABC2008.KAD-journal"));
     EXPECT_EQ(harness::rows(data + "abc2009.kad"), 5);
     EXPECT_EQ(harness::rows(data + "Archives/ABC2008.KAD"), 6);
     EXPECT_EQ(filesOf(data + "Archives"), std::vector<std::string>{"ABC2008.KAD"});
@@ -726,17 +726,17 @@ TEST(Sauvegarde, RestoreReplacesInAnyCaseAndKeepsOtherFiles) {
     // Enter while the restore is prepared starts no backup over the folder.
     h.erase();
     h.typeEnter(QString::fromStdString(save));
-    EXPECT_FALSE(sys::Existe(save + "LANGUE.DAT"));
+    EXPECT_FALSE(files::Existe(save + "LANGUE.DAT"));
     EXPECT_EQ(readBytes(data + "abc2009.kad"), "newer, not backed up");
     EXPECT_EQ(h.screenName(), "Sauvegarde");
 
     h.clickButton("Command2");
     EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
     EXPECT_EQ(readBytes(data + "abc2009.kad"), "from the backup");
-    EXPECT_FALSE(sys::Existe(data + "ABC2009.KAD")) << "no second copy beside the replaced file";
+    EXPECT_FALSE(files::Existe(data + "ABC2009.KAD")) << "no second copy beside the replaced file";
     EXPECT_EQ(readBytes(data + "Only2009.kad"), "only here");
     EXPECT_EQ(readBytes(data + "Lire.ruv"), "lire from the backup") << "the program's own name for its file";
-    EXPECT_FALSE(sys::Existe(data + "run.sh"));
+    EXPECT_FALSE(files::Existe(data + "run.sh"));
     EXPECT_EQ(readBytes(data + "Archives/ABC2008.KAD"), "2008 from the backup");
     EXPECT_EQ(settings(h), (std::vector<std::string>{save, data, "14/12/2026"}));
     EXPECT_EQ(h.screenName(), "MotDePasse");
@@ -827,7 +827,7 @@ TEST(Sauvegarde, CleaningDeletesOnlyOldAccountFiles) {
 
     h.clickToolbar(5);
     EXPECT_EQ(filesOf(arch), (std::vector<std::string>{"ABC2004.KAD", "ABC2009.KAD", "NOTES.TXT"}));
-    EXPECT_TRUE(sys::Existe(save + "ABC2001.KAD"));
+    EXPECT_TRUE(files::Existe(save + "ABC2001.KAD"));
     EXPECT_TRUE(h.dialogs.shown.empty());
     EXPECT_EQ(h.m.DossierSauvegarde, save);
     EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->buttonEnabled(5));
@@ -845,7 +845,7 @@ TEST(Sauvegarde, CleaningWithoutArchivesOrFolder) {
     h.find<ui::EntryBox>("Text1")->clear();
     h.clickToolbar(5);
     EXPECT_EQ(h.lastMessage(), "Give the folder of the safeguard.");
-    EXPECT_TRUE(sys::Existe(h.folder.file("Base.ruv")));
+    EXPECT_TRUE(files::Existe(h.folder.file("Base.ruv")));
 }
 
 TEST(Sauvegarde, CleaningRefusesTheBackupsRefusedFolders) {
@@ -899,7 +899,7 @@ TEST(Sauvegarde, NothingStartsWhileABackupRuns) {
     EXPECT_FALSE(toolbarEnabled);
     EXPECT_EQ(h.screenName(), "Sauvegarde");
     EXPECT_FALSE(h.visible("Command2"));
-    EXPECT_TRUE(sys::Existe(save + "LANGUE.DAT"));
+    EXPECT_TRUE(files::Existe(save + "LANGUE.DAT"));
 }
 
 // The check before a copy takes the place of an earlier one asks for an account
@@ -956,7 +956,7 @@ TEST(Sauvegarde, FileThatIsNoAccountFileKeepsItsPreviousCopy) {
                                        QString::fromStdString(data + "Archives/Abc2008.kad"));
         EXPECT_EQ(readBytes(save + "ABC2009.KAD"), good2009);
         EXPECT_EQ(readBytes(save + "Archives/ABC2008.KAD"), good2008);
-        EXPECT_FALSE(sys::Existe(save + "NEW2010.KAD"));
+        EXPECT_FALSE(files::Existe(save + "NEW2010.KAD"));
     }
 }
 

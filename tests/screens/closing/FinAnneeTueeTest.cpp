@@ -64,8 +64,8 @@ struct Dossier {
     }
     // Back to the state before the year end.
     void remet() const {
-        for (const auto& nom : sys::ListeFichiers(d, "*"))
-            if (nom != "Base.ruv" && nom != "Langue.dat") sys::Supprime(d + nom);
+        for (const auto& nom : files::ListeFichiers(d, "*"))
+            if (nom != "Base.ruv" && nom != "Langue.dat") files::Supprime(d + nom);
         fs::remove_all(d + "Archives");
         fs::create_directories(d + "Archives");
         harness::writeBytes(d + "FAMILLE2026.kad", ancien);
@@ -99,14 +99,14 @@ void Verifie(const Dossier& dossier, const std::string& cas, Bilan& b) {
     {
         harness::Harness h;
         h.app.programFolder = d;
-        quenza::Demarre(h.app);
+        startup::Demarre(h.app);
         harness::FermeDemarrage();
     }
-    const auto comptes = sys::ListeFichiers(d, "*.kad");
+    const auto comptes = files::ListeFichiers(d, "*.kad");
     ASSERT_EQ(comptes.size(), 1u) << "the login lists " << testing::PrintToString(comptes);
-    EXPECT_EQ(sys::ListeFichiers(d, "*"),
+    EXPECT_EQ(files::ListeFichiers(d, "*"),
               (std::vector<std::string>{"Base.ruv", comptes[0], "Langue.dat"}));
-    const auto archives = sys::ListeFichiers(d + "Archives", "*");
+    const auto archives = files::ListeFichiers(d + "Archives", "*");
     if (comptes[0] == "FAMILLE2027.kad") {
         ++b.nouveaux;
         EXPECT_EQ(harness::readBytes(d + "Archives/FAMILLE2026.kad"), dossier.ancien);
@@ -131,7 +131,7 @@ void Verifie(const Dossier& dossier, const std::string& cas, Bilan& b) {
     Connecte(h, d);
     ASSERT_TRUE(h.open("MoisSuivant"));
     EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
-    EXPECT_EQ(sys::ListeFichiers(d, "*.kad"), std::vector<std::string>{"FAMILLE2027.kad"});
+    EXPECT_EQ(files::ListeFichiers(d, "*.kad"), std::vector<std::string>{"FAMILLE2027.kad"});
     EXPECT_EQ(harness::readBytes(d + "Archives/FAMILLE2026.kad"), dossier.ancien);
 }
 

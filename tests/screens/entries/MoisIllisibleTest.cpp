@@ -63,7 +63,7 @@ TEST(MoisIllisible, MenuHubAndStatementSaySo) {
             // Nor a printout.
             h.clickToolbar(2);
             EXPECT_TRUE(h.lastMessage().contains("ne peut pas être lu")) << h.lastMessage().toStdString();
-            EXPECT_TRUE(sys::ListeFichiers(h.folder.path(), "*.pdf").empty());
+            EXPECT_TRUE(files::ListeFichiers(h.folder.path(), "*.pdf").empty());
         }
     }
 }

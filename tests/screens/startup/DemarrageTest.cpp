@@ -28,7 +28,7 @@ struct Demarrage : ::testing::Test {
 };
 
 // Stops the splash's own timer so that the test drives every tick.
-QTimer* ArreteMinuterie(quenza::Copyright* splash) {
+QTimer* ArreteMinuterie(startup::Copyright* splash) {
     auto* timer = splash->findChild<QTimer*>("Timer1");
     if (timer) timer->stop();
     return timer;
@@ -39,7 +39,7 @@ TEST_F(Demarrage, LanguageFirstThenLangueDatThenSplashThenLogin) {
     std::filesystem::remove(h.folder.file("Langue.dat"));
     h.folder.createAccount("FAMILLE", "SECRET");
 
-    quenza::Demarre(h.app);
+    startup::Demarre(h.app);
     h.settle();
     EXPECT_EQ(h.screenName(), "Language");
     EXPECT_EQ(h.m.CodeAppel, 33);
@@ -57,7 +57,7 @@ TEST_F(Demarrage, LanguageFirstThenLangueDatThenSplashThenLogin) {
     EXPECT_EQ(harness::readBytes(h.folder.file("Langue.dat")), std::string("Fran\xE7" "ais\r\n"));
     EXPECT_EQ(h.m.CodeAppel, 0);
     EXPECT_EQ(h.frame->current(), nullptr) << "the language screen unloads itself";
-    quenza::Copyright* splash = harness::Splash();
+    startup::Copyright* splash = harness::Splash();
     ASSERT_NE(splash, nullptr);
     QTimer* timer = ArreteMinuterie(splash);
     ASSERT_NE(timer, nullptr);
@@ -95,9 +95,9 @@ TEST_F(Demarrage, SplashTextsFollowLangueDat) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.langue);
         harness::Harness h(c.langue);
-        quenza::Demarre(h.app);
+        startup::Demarre(h.app);
         h.settle();
-        quenza::Copyright* splash = harness::Splash();
+        startup::Copyright* splash = harness::Splash();
         ASSERT_NE(splash, nullptr);
         ArreteMinuterie(splash);
         EXPECT_EQ(h.frame->current(), nullptr) << "the login waits for the splash";
@@ -111,9 +111,9 @@ TEST_F(Demarrage, SplashTextsFollowLangueDat) {
 
 TEST_F(Demarrage, WithoutAccountTheFrameHoldsTheAccountCreationAlone) {
     harness::Harness h;
-    quenza::Demarre(h.app);
+    startup::Demarre(h.app);
     h.settle();
-    quenza::Copyright* splash = harness::Splash();
+    startup::Copyright* splash = harness::Splash();
     ASSERT_NE(splash, nullptr);
     ArreteMinuterie(splash);
     for (int tick = 1; tick <= 99; ++tick) splash->Timer1_Timer();
@@ -124,9 +124,9 @@ TEST_F(Demarrage, WithoutAccountTheFrameHoldsTheAccountCreationAlone) {
 }
 
 // The background on screen, if any.
-quenza::Fond* FondAffiche() {
+startup::Fond* FondAffiche() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* fond = qobject_cast<quenza::Fond*>(w); fond && fond->isVisible()) return fond;
+        if (auto* fond = qobject_cast<startup::Fond*>(w); fond && fond->isVisible()) return fond;
     return nullptr;
 }
 
@@ -142,9 +142,9 @@ TEST_F(Demarrage, TheStartUpWindowsStandAboveTheBackground) {
         if (premier) std::filesystem::remove(h.folder.file("Langue.dat"));
         h.folder.createAccount("FAMILLE", "SECRET");
         h.frame->hide();
-        quenza::Demarre(h.app);
+        startup::Demarre(h.app);
         h.settle();
-        quenza::Fond* fond = FondAffiche();
+        startup::Fond* fond = FondAffiche();
         EXPECT_NE(fond, nullptr) << "the background is on screen";
         if (!fond) continue;
         if (premier) {
@@ -155,7 +155,7 @@ TEST_F(Demarrage, TheStartUpWindowsStandAboveTheBackground) {
             h.settle();
             EXPECT_EQ(FondAffiche(), fond) << "the splash takes over the background of the language choice";
         }
-        quenza::Copyright* splash = harness::Splash();
+        startup::Copyright* splash = harness::Splash();
         ASSERT_NE(splash, nullptr);
         ArreteMinuterie(splash);
         ASSERT_NE(splash->windowHandle(), nullptr);
@@ -210,17 +210,17 @@ TEST_F(Demarrage, ASecondCopyOnTheFolderSaysSoAndTouchesNothing) {
         harness::writeBytes(h.folder.file("Lire.ruv.partial"), "x");  // a write a crash cut short
         h.frame->hide();
         {
-            sys::VerrouDossier autre(h.folder.path());
-            ASSERT_EQ(autre.etat(), sys::VerrouDossier::Etat::Pris);
+            files::VerrouDossier autre(h.folder.path());
+            ASSERT_EQ(autre.etat(), files::VerrouDossier::Etat::Pris);
             const auto avant = Contenu(h.folder.path());
-            EXPECT_FALSE(quenza::Demarre(h.app));
+            EXPECT_FALSE(startup::Demarre(h.app));
             h.settle();
             ASSERT_EQ(h.dialogs.shown.size(), 1u);
             const QString texte = h.lastMessage();
             if (*c.texte) {
                 EXPECT_EQ(texte, QString::fromUtf8(c.texte));
             } else {
-                EXPECT_TRUE(texte == quenza::TexteDejaOuvert(true) || texte == quenza::TexteDejaOuvert(false));
+                EXPECT_TRUE(texte == startup::TexteDejaOuvert(true) || texte == startup::TexteDejaOuvert(false));
             }
             EXPECT_EQ(harness::Splash(), nullptr);
             EXPECT_EQ(FondAffiche(), nullptr);
@@ -229,7 +229,7 @@ TEST_F(Demarrage, ASecondCopyOnTheFolderSaysSoAndTouchesNothing) {
             EXPECT_EQ(Contenu(h.folder.path()), avant);
         }
         // The other copy gone, this one starts: its cleaning runs.
-        EXPECT_TRUE(quenza::Demarre(h.app));
+        EXPECT_TRUE(startup::Demarre(h.app));
         h.settle();
         EXPECT_FALSE(std::filesystem::exists(h.folder.file("Lire.ruv.partial")));
         EXPECT_TRUE(harness::Splash() != nullptr || h.screenName() == "Language");
@@ -247,7 +247,7 @@ TEST_F(Demarrage, AFolderThatCannotBeTakenStopsTheStart) {
     h.frame->hide();
     h.app.programFolder = h.folder.file("absent/");
     const auto avant = Contenu(h.folder.path());
-    EXPECT_FALSE(quenza::Demarre(h.app));
+    EXPECT_FALSE(startup::Demarre(h.app));
     h.settle();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.lastMessage(),
@@ -267,15 +267,15 @@ TEST_F(Demarrage, AFolderThatCannotBeTakenStopsTheStart) {
 TEST_F(Demarrage, AViewerItStartedDoesNotKeepTheFolder) {
     harness::Harness h;
     h.folder.createAccount("FAMILLE", "SECRET");
-    ASSERT_TRUE(quenza::Demarre(h.app));
+    ASSERT_TRUE(startup::Demarre(h.app));
     harness::FermeDemarrage();
     ASSERT_TRUE(h.app.verrou);
     qint64 visionneuse = 0;
     ASSERT_TRUE(QProcess::startDetached("sleep", {"60"}, QString(), &visionneuse));
-    EXPECT_EQ(sys::VerrouDossier(h.folder.path()).etat(), sys::VerrouDossier::Etat::DejaPris);
+    EXPECT_EQ(files::VerrouDossier(h.folder.path()).etat(), files::VerrouDossier::Etat::DejaPris);
     h.app.verrou.reset();
     EXPECT_EQ(::kill(static_cast<pid_t>(visionneuse), 0), 0) << "the viewer still runs";
-    EXPECT_EQ(sys::VerrouDossier(h.folder.path()).etat(), sys::VerrouDossier::Etat::Pris);
+    EXPECT_EQ(files::VerrouDossier(h.folder.path()).etat(), files::VerrouDossier::Etat::Pris);
     ::kill(static_cast<pid_t>(visionneuse), SIGKILL);
 }
 
@@ -322,9 +322,9 @@ namespace {
 // names of the latter, the template, "Langue.dat" and the lock's file aside.
 std::vector<std::string> FichiersDossier(const std::string& dossier) {
     std::vector<std::string> noms;
-    for (const auto& n : sys::ListeFichiers(dossier, "*"))
-        if (n != "Base.ruv" && n != "Langue.dat" && n != sys::kFichierVerrou) noms.push_back(n);
-    for (const auto& n : sys::ListeFichiers(dossier + "Archives", "*")) noms.push_back("Archives/" + n);
+    for (const auto& n : files::ListeFichiers(dossier, "*"))
+        if (n != "Base.ruv" && n != "Langue.dat" && n != files::kFichierVerrou) noms.push_back(n);
+    for (const auto& n : files::ListeFichiers(dossier + "Archives", "*")) noms.push_back("Archives/" + n);
     std::sort(noms.begin(), noms.end());
     return noms;
 }
@@ -451,7 +451,7 @@ TEST_F(Demarrage, TheStartSettlesAYearEndCutShort) {
             avant.push_back(nom);
         }
         std::sort(avant.begin(), avant.end());
-        quenza::Demarre(h.app);
+        startup::Demarre(h.app);
         harness::FermeDemarrage();
         EXPECT_EQ(FichiersDossier(d), c.apres.empty() ? avant : c.apres);
         // What stays is unchanged.
@@ -477,7 +477,7 @@ TEST_F(Demarrage, TheStartRemovesWhatCutShortWritesLeft) {
                               "photo.tmp", "Archives/notes.partial", "FAMILLE2026.kad.temp.txt",
                               "FAMILLE-Janvier.pdf.partial", "FAMILLE-Janvier.pdf"})
         harness::writeBytes(d + reste, "x");
-    quenza::Demarre(h.app);
+    startup::Demarre(h.app);
     harness::FermeDemarrage();
     EXPECT_EQ(FichiersDossier(d), (std::vector<std::string>{"Archives/notes.partial", "FAMILLE-Janvier.pdf", "FAMILLE2026.kad",
                                                             "FAMILLE2026.kad.temp.txt", "notes.partial", "photo.tmp"}));

@@ -20,7 +20,7 @@ TEST(Fond, CoversTheWholeDisplayAndTheFrameStandsCentred) {
         SCOPED_TRACE(std::to_string(ecran.width()) + "x" + std::to_string(ecran.height()) + "+" +
                      std::to_string(ecran.x()));
         harness::Harness h;
-        auto* fond = new quenza::Fond(h.app);
+        auto* fond = new startup::Fond(h.app);
         fond->Form_Load(ecran);
         EXPECT_EQ(fond->geometry(), ecran);
         auto* image = fond->findChild<QLabel*>("Image1");

@@ -117,8 +117,8 @@ TEST(RetourAnneeCourante, TheMainMenuNeverWorksOnAnArchivedYear) {
         h.clickToolbar(2);
         EXPECT_EQ(harness::readBytes(comptes.archive), archive);
         EXPECT_EQ(harness::readBytes(comptes.courant), "no longer a database");
-        EXPECT_EQ(sys::ListeFichiers(h.folder.path(), "*.kad"), std::vector<std::string>{"FAMILLE2026.kad"});
-        EXPECT_EQ(sys::ListeFichiers(h.m.DossierArchives, "*.kad"), std::vector<std::string>{"FAMILLE2024.kad"});
+        EXPECT_EQ(files::ListeFichiers(h.folder.path(), "*.kad"), std::vector<std::string>{"FAMILLE2026.kad"});
+        EXPECT_EQ(files::ListeFichiers(h.m.DossierArchives, "*.kad"), std::vector<std::string>{"FAMILLE2024.kad"});
     }
 }
 
