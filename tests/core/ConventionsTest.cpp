@@ -266,8 +266,9 @@ TEST(Conventions, TheAmountPatternAsTheInterpreterLaysItOut) {
     EXPECT_EQ(FormatPattern(1234567890123.45, "### ### ### ##0.00"), "1234 567 890 123.45");
     EXPECT_EQ(FormatPattern(1234567890123.45, "#### ### ### ##0.00"), "1234 567 890 123.45");
     // A suffix holding a digit place is no suffix: the whole pattern is interpreted.
-    EXPECT_EQ(FormatPattern(12.5, "### ### ### ##0.00 0"), "   12.50 0");
-    EXPECT_EQ(FormatPattern(12.5, "### ### ### ##0.000"), "   12.500");
+    EXPECT_EQ(FormatPattern(12.345, "### ### ### ##0.00 0"), "   12.34 5");
+    EXPECT_EQ(FormatPattern(12.345, "### ### ### ##0.000"), "   12.345");
+    EXPECT_EQ(FormatPattern(12.345, "### ### ### ##0.00#"), "   12.345");
 }
 
 TEST(Conventions, SeparateurDecimal) {
