@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/Module1.h"
 #include "core/TableMois.h"
 
@@ -73,10 +74,10 @@ void BM_PlainRead(benchmark::State& state) {
 
 // 2,000 amounts of the month's kind (cents, a few thousands, some negative).
 void BM_FormatMontant(benchmark::State& state) {
-    std::vector<double> montants;
-    for (int i = 0; i < 2000; ++i) montants.push_back((i % 7 == 0 ? -1 : 1) * (i * 13.37 + 0.25));
+    std::vector<quenza::Montant> montants;
+    for (int i = 0; i < 2000; ++i) montants.push_back(*quenza::Montant::Arrondi((i % 7 == 0 ? -1 : 1) * (i * 13.37 + 0.25)));
     for (auto _ : state)
-        for (double v : montants) {
+        for (quenza::Montant v : montants) {
             auto texte = quenza::FormatMontant(v);
             benchmark::DoNotOptimize(texte.data());
         }

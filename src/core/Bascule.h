@@ -77,7 +77,7 @@ struct Bascule {
 // (MontantTropLong) when an amount to write does not fit its half of a pair, or
 // when an amount it reads or computes is outside the range of amounts
 // (Montant), (MontantNonFini) when an amount it reads is no finite number
-// (MontantNonFini of Conventions.h): the detail is the stored text it came from.
+// (MontantNonFini of Montant.h): the detail is the stored text it came from.
 Bascule CalculeBascule(const MoisCloture& mois, const std::string& titre);
 
 // The month in progress of table Mois; throws db::Error when it cannot be read.

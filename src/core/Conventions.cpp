@@ -278,24 +278,13 @@ std::string PointDecimal(std::string text) {
     return text;
 }
 
-LectureMontant LitMontantFini(const std::string& text) {
-    LectureMontant lu;
-    bool deborde = false;
-    lu.montant = Lecture(PointDecimal(text), deborde);
-    lu.fini = !deborde;
+LectureNombre LitNombre(const std::string& text) {
+    LectureNombre lu;
+    lu.valeur = Lecture(text, lu.deborde);
     return lu;
 }
 
-double LitMontant(const std::string& text) { return LitMontantFini(text).montant; }
-
-namespace {
-constexpr double kFrancsParEuro = 6.55957;
-constexpr double kTauxAnglais = 1.52449;
-}  // namespace
-
-double EnFrancs(double solde, bool francais) {
-    return std::round(solde * (francais ? kFrancsParEuro : kTauxAnglais) * 100.0) / 100.0;
-}
+double NombreVirgule(const std::string& text) { return ValeurTexte(PointDecimal(text)); }
 
 // Exponent form, as the classic BASIC Str$: the number is first rounded to 15
 // significant digits; it is written in plain decimals when that takes at most 15
@@ -342,26 +331,6 @@ std::string TexteNombreLocal(double value) {
     return t;
 }
 
-double ArrondiCentimes(double value) {
-    if (!std::isfinite(value)) return value;
-    // The pattern writes the system's separator: read it back with the comma step.
-    return LitMontant(FormatPattern(value, "0.00"));
-}
-
-bool MontantDansLimite(double montant) {
-    const double arrondi = ArrondiCentimes(montant);
-    if (!std::isfinite(arrondi)) return false;
-    // Its plain form: the whole digits, the point and two decimals, its sign.
-    return FormatPattern(arrondi, "0.00").size() <= 15;
-}
-
-bool MontantNonFini(const std::string& text) { return !LitMontantFini(text).fini; }
-
-double LitMontantVue(const std::string& text) {
-    const LectureMontant lu = LitMontantFini(text);
-    return lu.fini ? lu.montant : std::numeric_limits<double>::quiet_NaN();
-}
-
 // ---------------------------------------------------------------------------
 // Display patterns.
 //
@@ -399,9 +368,8 @@ void PlaceEntier(std::string_view motif, std::string_view entier, Ecrit&& ecrit)
     }
 }
 
-}  // namespace
-
-std::string FormatPattern(double value, const std::string& pattern) {
+// The pattern interpreter.
+std::string Interprete(double value, std::string_view pattern) {
     if (!std::isfinite(value)) return {};
     auto isPlace = [](char c) { return c == '#' || c == '0'; };
     const std::string_view motif(pattern);
@@ -484,16 +452,19 @@ std::string FormatPattern(double value, const std::string& pattern) {
     return out;
 }
 
-std::string FormatMontant(double value, const std::string& suffix) {
+// The screens' amount pattern, "### ### ### ##0.00", followed by literals only.
+constexpr std::string_view kMotifMontant = "### ### ### ##0.00";
+
+// The amount pattern followed by suffix, as the interpreter renders it.
+std::string MotifMontant(double value, std::string_view suffix) {
     if (!std::isfinite(value)) return {};  // no figure, nor its sign
-    static const std::string kMotif = "### ### ### ##0.00";
     // |value| in cents, rounded as the pattern rounds, on its 15 significant
     // digits, halves up, without the pattern's strings (from 10^17 cents on,
     // the pattern itself).
     const Decimal15 d = Decompose15(value);
     const int garde = d.exp10 + 2;  // digits kept before rounding
     const int n = static_cast<int>(d.digits.size());
-    if (garde > 17) return FormatPattern(value, kMotif) + suffix;
+    if (garde > 17) return Interprete(value, kMotifMontant).append(suffix);
     std::uint64_t centimes = 0;
     for (int i = 0; i < std::min(garde, n); ++i)
         centimes = centimes * 10 + static_cast<std::uint64_t>(d.digits[static_cast<std::size_t>(i)] - '0');
@@ -506,7 +477,7 @@ std::string FormatMontant(double value, const std::string& suffix) {
     const std::string_view entier(chiffres, static_cast<std::size_t>(fin - chiffres));
     char envers[40];
     int m = 0;
-    PlaceEntier(std::string_view(kMotif).substr(0, kMotif.find('.')), entier, [&](char c) { envers[m++] = c; });
+    PlaceEntier(kMotifMontant.substr(0, kMotifMontant.find('.')), entier, [&](char c) { envers[m++] = c; });
     char texte[48];
     char* p = texte;
     if (d.negatif && centimes != 0) *p++ = '-';
@@ -517,6 +488,16 @@ std::string FormatMontant(double value, const std::string& suffix) {
     std::string out;
     out.reserve(static_cast<std::size_t>(p - texte) + suffix.size());
     return out.append(texte, p).append(suffix);
+}
+
+}  // namespace
+
+std::string FormatPattern(double value, const std::string& pattern) {
+    // The amount pattern, the one the screens use most, without the interpreter.
+    if (pattern.starts_with(kMotifMontant) &&
+        pattern.find_first_of("#0", kMotifMontant.size()) == std::string::npos)
+        return MotifMontant(value, std::string_view(pattern).substr(kMotifMontant.size()));
+    return Interprete(value, pattern);
 }
 
 char SeparateurDecimal() {

@@ -1,6 +1,10 @@
-// Conversions between numbers and text, the amount display patterns, the dates
-// shown and proposed, the language test, and the Windows-1252 text of the small
+// Conversions between numbers and text, the display patterns, the dates shown
+// and proposed, the language test, and the Windows-1252 text of the small
 // files. No Qt here: the bookkeeping rules are tested without a display.
+//
+// The numbers here are no money: months, counts, positions in a list, and the
+// numbers that Montant.h's readers and writers are built on. Amounts are read,
+// computed and written as a Montant (core/Montant.h).
 #pragma once
 
 #include <chrono>
@@ -15,59 +19,33 @@ namespace quenza {
 // A text without a leading number gives 0 ("INFINI", "nan", "ABC"); a leading
 // number beyond the range of a double gives the largest one, signed ("1e999").
 double ValeurTexte(const std::string& text);
-// Every "," becomes "." first, then ValeurTexte: "1 000,5" gives 1000.5.
-double LitMontant(const std::string& text);
-// The one rule on what an amount text is worth: LitMontant, and whether that
-// reading gives a finite number. It does not only when the leading number is
-// beyond the range of a double ("1e999", "-1E400"); a text that reads as 0
-// ("INFINI", "NANTES", "inf", "") counts as 0, a finite amount.
-struct LectureMontant {
-    double montant = 0;  // LitMontant of the text
-    bool fini = true;
+// ValeurTexte, and whether the leading number is beyond the range of a double
+// ("1e999", "-1E400": the reading then gives the largest one, signed); a text
+// that reads as 0 ("INFINI", "NANTES", "inf", "") is no overflow.
+struct LectureNombre {
+    double valeur = 0;  // ValeurTexte of the text
+    bool deborde = false;
 };
-LectureMontant LitMontantFini(const std::string& text);
+LectureNombre LitNombre(const std::string& text);
+// Every "," becomes "." first, then ValeurTexte: "2,5" gives 2.5. The reading
+// of a number of months typed.
+double NombreVirgule(const std::string& text);
 // The text with every "," made ".": an amount typed with a decimal comma, kept
 // as text ("12,5" gives "12.5").
 std::string PointDecimal(std::string text);
-// Number to text: " 12", "-3", " .5", "-.25", " 1E+16"; up to 15 significant digits.
+// Number to text: " 12", "-3", " .5", "-.25", " 1E+16"; up to 15 significant
+// digits. The number lines of the hand-off files, months and counts shown.
 std::string TexteNombre(double value);
 // TexteNombre without its leading blank.
 std::string TexteNombreTrim(double value);
 // The system's decimal separator, a leading zero, no leading blank: "12,5", "0,5".
 std::string TexteNombreLocal(double value);
-// The form in which direct debits, forecasts, the reserve and the month
-// roll-over write amounts into a month table: TexteNombre (" 12.5", " .5",
-// "-3"), whatever the system's separator.
-inline std::string EcritMontant(double value) { return TexteNombre(value); }
-// Rounded to cents, halves away from zero, on the 15-significant-digit form of
-// the value (2.675 gives 2.68, -1.005 gives -1.01).
-double ArrondiCentimes(double value);
-
-// The limit of every amount a person types: rounded to cents it is finite, and
-// its plain form, the digits with two decimals and a "-" before a negative
-// amount, fits 15 characters ("999999999999.99", "-99999999999.99"). Within
-// it, EcritMontant never takes the exponent form.
-bool MontantDansLimite(double montant);
-
-// A stored amount text that is no finite amount: LitMontantFini says so (a
-// leading number beyond the range of a double). Such a text is never within
-// MontantDansLimite either: LitMontant gives it the largest double.
-bool MontantNonFini(const std::string& text);
-// LitMontant of a stored amount as the views read it: NaN when MontantNonFini,
-// so that neither the amount nor a total it enters is shown (FormatPattern
-// renders no figure for a value that is not finite).
-double LitMontantVue(const std::string& text);
 
 // Renders value with a display pattern made of "#" and "0" digit places, one "."
-// and literal characters (blanks, "€", "£", words): "### ### ### ##0.00 €".
-// A value that is not finite renders "": no figure.
+// and literal characters (blanks, "€", "£", words): "### ### ### ##0.00 €",
+// "####0". A value that is not finite renders "": no figure. Rounded on the
+// 15-significant-digit form of the value, halves away from zero.
 std::string FormatPattern(double value, const std::string& pattern);
-// The amount display of the screens: "### ### ### ##0.00" followed by suffix.
-std::string FormatMontant(double value, const std::string& suffix = " €");
-
-// The converter of the balance: in French, euros to francs at 6.55957 francs
-// the euro; in English, at 1.52449. Rounded to the cent, halves away from zero.
-double EnFrancs(double solde, bool francais);
 
 // The system's decimal separator (LC_NUMERIC of the process): "," or ".".
 // A locale whose separator is not one ASCII character gives ".".

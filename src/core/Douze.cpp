@@ -17,8 +17,6 @@ bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique) {
     return !FinitEnPrevision(m.Lignes[k].Poste);
 }
 
-std::optional<Montant> MontantEtat(double valeur) { return Montant::Arrondi(valeur); }
-
 std::vector<std::string> RubriquesChargees(const Module1& m) {
     const auto n = std::min(static_cast<std::size_t>(m.NbRubriques), m.ListeRubriques.size());
     return {m.ListeRubriques.begin(), m.ListeRubriques.begin() + static_cast<std::ptrdiff_t>(n)};
@@ -44,15 +42,15 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         // LireMois leaves the previous balance and the balance as they were
         // when the month has no record: start from 0 so that an empty January
         // opens the year at 0, and from no balance.
-        m.ValPrecedent = 0;
+        m.ValPrecedent = Montant();
         if (n == atteint) m.ResteCompte.clear();
         const bool lu = m.LireMois(m.NomDuMois);
-        if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? MontantEtat(m.ValPrecedent) : Montant();
+        if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? m.ValPrecedent : Montant();
         if (n == atteint && lu) d.Reste = MontantVue(m.ResteCompte);
 
         MoisDouze mois;
         mois.nom = m.NomDuMois;
-        mois.revenu = MontantEtat(m.RevenuMois);
+        mois.revenu = m.RevenuMois;
         mois.rubriques.resize(rubriques.size());
         // One pass over the rows finds the categories they are shown under,
         // the next one copies them there, in table order.

@@ -55,10 +55,6 @@ struct Douze {
 // amount of no figure made no figure, with its cell left empty.
 inline bool TotalMontre(std::optional<Montant> total) { return !total || *total > Montant(); }
 
-// A figure of the shared state (RevenuMois, ValPrecedent) as an amount:
-// nothing when it is NaN, no figure, or outside the range.
-std::optional<Montant> MontantEtat(double valeur);
-
 // Row k of the month loaded by LireMois is shown under the category: its
 // category is the name exactly, it is not a forecast (FinitEnPrevision) and it
 // has a label.
@@ -95,7 +91,7 @@ std::string ChampRecherche(const Module1& m, int code, std::size_t k);
 // LireMois) and keeps the rows whose field (ChampRecherche) contains texte,
 // listed under the categories in the order of ListeRubriques: its NbRubriques
 // names and the empty entry after them, a category listed twice getting its
-// rows twice. Amounts as the views read them (LitMontantVue). Without an
+// rows twice. Amounts as the views read them (MontantVue). Without an
 // active account (NumCompteActif blank) the months are read but no row kept.
 RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte);
 

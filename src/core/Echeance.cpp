@@ -7,12 +7,6 @@ namespace quenza {
 
 std::optional<Montant> TotalMensualites(Montant mensuel, double mois) { return mensuel.Fois(mois); }
 
-std::optional<double> TotalMensualites(double mensuel, double mois) {
-    const std::optional<Montant> total = Montant::Arrondi(mensuel * mois);
-    if (!total) return std::nullopt;
-    return total->EnDouble();
-}
-
 std::string Echeance::Prix() const { return FaitPaire(texteMensuel, texteTotal, kBlancsPairePlan); }
 
 std::string TexteMensuel(Montant mensuel, bool positionDuSigne) {
@@ -30,24 +24,12 @@ std::optional<Echeance> FaitEcheance(Montant mensuel, double mois, bool position
     return e;
 }
 
-std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionDuSigne) {
-    const std::optional<Montant> arrondi = Montant::Arrondi(mensuel);
-    if (!arrondi) return std::nullopt;
-    return FaitEcheance(*arrondi, mois, positionDuSigne);
-}
-
 std::optional<std::string> PrixModifie(Montant mensuel, double mois, FormeMensuel forme) {
     const std::optional<Montant> total = TotalMensualites(mensuel, mois);
     if (!total) return std::nullopt;
     const std::string gauche =
         forme == FormeMensuel::DeuxDecimales ? TexteDeuxDecimalesPoint(mensuel) : TexteNombreTrim(mensuel);
     return FaitPaire(gauche, MoitieMontant(*total), kBlancsPaireBascule);
-}
-
-std::optional<std::string> PrixModifie(double mensuel, double mois, FormeMensuel forme) {
-    const std::optional<Montant> arrondi = Montant::Arrondi(mensuel);
-    if (!arrondi) return std::nullopt;
-    return PrixModifie(*arrondi, mois, forme);
 }
 
 }  // namespace quenza

@@ -17,9 +17,6 @@ namespace quenza {
 // the range of an amount; within it, its half of a pair (MoitieMontant) fits
 // 15 characters.
 std::optional<Montant> TotalMensualites(Montant mensuel, double mois);
-// The same for a monthly amount not yet rounded to cents: its product with the
-// months is rounded once. Nothing when that is past the range.
-std::optional<double> TotalMensualites(double mensuel, double mois);
 
 // The two halves of a new Prix, or nothing when one of them does not fit.
 struct Echeance {
@@ -38,9 +35,6 @@ std::string TexteMensuel(Montant mensuel, bool positionDuSigne);
 // that amount times the months (TotalMensualites). Nothing when the total is
 // past the range of an amount.
 std::optional<Echeance> FaitEcheance(Montant mensuel, double mois, bool positionDuSigne);
-// The same from a monthly amount not yet rounded: rounded to cents first;
-// nothing when it is past the range.
-std::optional<Echeance> FaitEcheance(double mensuel, double mois, bool positionDuSigne);
 
 // How a modification writes the monthly amount in the left half of Prix: with
 // two decimals and no 0 before the point ("45.00", ".50": a direct debit), or
@@ -52,8 +46,5 @@ enum class FormeMensuel { DeuxDecimales, Nombre };
 // (kBlancsPaireBascule), the total (TotalMensualites). Nothing when the total
 // is past the range of an amount.
 std::optional<std::string> PrixModifie(Montant mensuel, double mois, FormeMensuel forme);
-// The same from a monthly amount not yet rounded: rounded to cents first;
-// nothing when it is past the range.
-std::optional<std::string> PrixModifie(double mensuel, double mois, FormeMensuel forme);
 
 }  // namespace quenza

@@ -230,13 +230,6 @@ std::optional<ReserveEcrite> EcrituresCompte::EnregistreReserve(const std::strin
     return ecrite;
 }
 
-void EcrituresCompte::EnregistreEcheance(const std::string& mois, LigneMois ligne, double mensuel, double nombreMois,
-                                         bool positionDuSigne) {
-    const std::optional<Montant> arrondi = Montant::Arrondi(mensuel);
-    if (!arrondi) throw MontantTropGrand(MontantTropGrand::Montant);
-    EnregistreEcheance(mois, std::move(ligne), *arrondi, nombreMois, positionDuSigne);
-}
-
 void EcrituresCompte::EnregistreEcheance(const std::string& mois, LigneMois ligne, Montant mensuel, double nombreMois,
                                          bool positionDuSigne) {
     const std::optional<Echeance> echeance = FaitEcheance(mensuel, nombreMois, positionDuSigne);
@@ -248,14 +241,6 @@ void EcrituresCompte::EnregistreEcheance(const std::string& mois, LigneMois lign
         EcritPaiement(table, ligne, false);
     }
     transaction.commit();
-}
-
-bool EcrituresCompte::ModifieEcheance(const std::string& mois, const LigneChoisie& choisi,
-                                      const std::string& libelle, double mensuel, double nombreMois,
-                                      FormeMensuel forme, const std::string& date) {
-    const std::optional<Montant> arrondi = Montant::Arrondi(mensuel);
-    if (!arrondi) throw MontantTropGrand(MontantTropGrand::Montant);
-    return ModifieEcheance(mois, choisi, libelle, *arrondi, nombreMois, forme, date);
 }
 
 bool EcrituresCompte::ModifieEcheance(const std::string& mois, const LigneChoisie& choisi,

@@ -92,7 +92,7 @@ public:
     SoldeReserve EnregistrePaiement(const std::string& mois, LigneMois ligne, const std::string& resteAffiche);
 
     // Rewrites the picked payment and moves the balance by the difference
-    // between its amount (PremierMontant) and the new one (stored by
+    // between its amount (MontantPremier) and the new one (stored by
     // MontantStocke); a larger amount that takes the balance below zero draws
     // on the reserve by RegleTirage::Modification. Record 2 receives the
     // reserve's pair (appended to a table of one record). Returns false, with
@@ -155,10 +155,6 @@ public:
     // the limit.
     void EnregistreEcheance(const std::string& mois, LigneMois ligne, Montant mensuel, double nombreMois,
                             bool positionDuSigne);
-    // The same from a monthly amount not yet rounded to cents; throws
-    // MontantTropGrand (Montant) when, rounded, it is past the limit.
-    void EnregistreEcheance(const std::string& mois, LigneMois ligne, double mensuel, double nombreMois,
-                            bool positionDuSigne);
 
     // Rewrites the label, the Prix (PrixModifie of the monthly amount and the
     // number of months typed, in `forme`) and the date of the picked direct
@@ -167,10 +163,6 @@ public:
     // is past the limit.
     bool ModifieEcheance(const std::string& mois, const LigneChoisie& choisi, const std::string& libelle,
                          Montant mensuel, double nombreMois, FormeMensuel forme, const std::string& date);
-    // The same from a monthly amount not yet rounded to cents; throws
-    // MontantTropGrand (Montant) when, rounded, it is past the limit.
-    bool ModifieEcheance(const std::string& mois, const LigneChoisie& choisi, const std::string& libelle,
-                         double mensuel, double nombreMois, FormeMensuel forme, const std::string& date);
     // Erases the picked direct debit or forecast: its record becomes a free
     // row. Returns false, with nothing written, when the row is no longer the
     // one picked.

@@ -119,7 +119,7 @@ ChoixPrevision LireChoixPrevision(const std::string& path);
 // total's text as stored (a "," left in place), line 4 its date.
 struct FicheModif {
     std::string libelle;
-    double montant = 0;
+    double montant = 0;  // a number, not a Montant: a stored amount past the range is proposed as it stands
     std::string reste;
     std::string date;
 };

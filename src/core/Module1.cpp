@@ -113,7 +113,7 @@ bool Module1::LireMois(const std::string& table) {
     // The table is read in one pass. What fails to be read leaves the month as
     // a table without records: no rows, no income, and the header values
     // (previous balance, balance, reserve) as they were.
-    Cumul = 0;
+    Cumul = Montant();
     NbEnreg = 0;
     std::optional<std::string> precedent, reste;
     std::optional<std::string> reserves[3];
@@ -139,7 +139,7 @@ bool Module1::LireMois(const std::string& table) {
         for (; rs.Next(); ++n) {
             if (const auto v = rs.Value(montant)) {
                 // An income that is no amount (as the views read one) makes the
-                // month's income no figure (NaN): the views show none. An
+                // month's income nothing: the views show no figure. An
                 // amount is read without the comma step.
                 texte.assign(*v);
                 const std::optional<Montant> valeur = MontantVue(texte) ? LitMontantPoint(texte) : std::nullopt;
@@ -174,13 +174,10 @@ bool Module1::LireMois(const std::string& table) {
     Lignes.back() = LigneMois{};
     NbEnreg = static_cast<double>(n);
     if (lu && n > 0) {
-        Cumul = cumul.Valeur() ? cumul.Valeur()->EnDouble() : std::nan("");
+        Cumul = cumul.Valeur();
         // A balance carried by the month roll-over may hold a decimal comma:
         // read it with the comma step so that its decimals are kept.
-        if (precedent) {
-            const std::optional<Montant> vue = MontantVue(*precedent);
-            ValPrecedent = vue ? vue->EnDouble() : std::nan("");
-        }
+        if (precedent) ValPrecedent = MontantVue(*precedent);
         if (reste) ResteCompte = *reste;
         std::string* cibles[] = {&Reserve1, &Reserve2, &Reserve3};
         for (std::size_t i = 0; i < 3; ++i)

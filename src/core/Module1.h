@@ -6,10 +6,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/MotPasse.h"
 #include "core/TableMois.h"
 #include "base/db/Database.h"
@@ -77,9 +79,12 @@ public:
     double NumMois = 0;
     std::string NomDuMois;
     std::string ResteCompte;
-    double ValPrecedent = 0;
-    double RevenuMois = 0;
-    double Cumul = 0;
+    // The month's figures as LireMois reads them: the previous month's closing
+    // balance, the month's income and its running total. Nothing when a stored
+    // amount they come from is none: the views show no figure for them.
+    std::optional<Montant> ValPrecedent = Montant();
+    std::optional<Montant> RevenuMois = Montant();
+    std::optional<Montant> Cumul = Montant();
 
     // Rows of the month just loaded (row i is record i + 1; element NbEnreg empty).
     double NbEnreg = 0;

@@ -151,6 +151,8 @@ std::optional<Montant> MontantSecond(const std::string& paire, bool virgule) {
     return virgule ? LitMontantVirgule(moitie) : LitMontantPoint(moitie);
 }
 
+bool MontantNonFini(const std::string& texte) { return LitNombre(PointDecimal(texte)).deborde; }
+
 MontantTape LitMontantTape(const std::string& tape) {
     MontantTape lu;
     std::string nombre;  // the text without its blanks, "," made "."
@@ -243,7 +245,7 @@ std::string FormatPattern(std::optional<Montant> montant, const std::string& pat
 }
 
 std::string FormatMontant(std::optional<Montant> montant, const std::string& suffix) {
-    return montant ? FormatMontant(montant->EnDouble(), suffix) : std::string();
+    return montant ? FormatPattern(montant->EnDouble(), "### ### ### ##0.00" + suffix) : std::string();
 }
 
 std::optional<Montant> EnFrancs(Montant solde, bool francais) {

@@ -113,6 +113,13 @@ std::optional<Montant> MontantVue(const std::string& texte);
 std::optional<Montant> MontantPremier(const std::string& paire, bool virgule = true);
 std::optional<Montant> MontantSecond(const std::string& paire, bool virgule = true);
 
+// A stored amount text that is no finite number: its leading number, read
+// with the comma step, is beyond the range of a double ("1e999", "-1E400").
+// Every reader gives nothing for it, as for a finite number outside the range
+// ("1E+16"); this tells the two apart. A text that reads as 0 ("INFINI", "")
+// is a finite amount.
+bool MontantNonFini(const std::string& texte);
+
 // A typed amount. It reads whole as one number, blanks aside: an optional
 // sign, digits, and at most one decimal separator, "." or ","; nothing else
 // ("1,234.56", "12.5.3", "12ABC", "ABC" and "1E3" do not).

@@ -49,8 +49,8 @@ Releve FaitReleve(const Module1& m) {
     r.Reserve = m.NbEnreg >= 1 ? MontantVue(m.Reserve1) : Montant();
     depenses.Ajoute(r.Reserve);
     r.TotalDepenses = depenses.Valeur();
-    r.TotalRevenus = Montant::Arrondi(m.RevenuMois);
-    r.ValPrecedent = Montant::Arrondi(m.ValPrecedent);
+    r.TotalRevenus = m.RevenuMois;
+    r.ValPrecedent = m.ValPrecedent;
     r.Reste = Moins(Plus(r.ValPrecedent, r.TotalRevenus), r.TotalDepenses);
     return r;
 }

@@ -81,11 +81,6 @@ void EcritEnregistrement(db::Recordset& table, int numero, const Voie& voie) {
     AjouteEnregistrement(table, voie);
 }
 
-std::string MoitieMontant(double montant) {
-    const std::string texte = EcritMontant(montant);
-    return texte.size() > kLargeurMoitie && texte.front() == ' ' ? texte.substr(1) : texte;
-}
-
 bool NomRubriqueAcceptable(const std::string& nom) {
     const std::string t = Trim(nom);
     return !t.empty() && t != "0";
@@ -96,11 +91,10 @@ bool RubriqueChoisissable(const std::vector<std::string>& liste, int position) {
            NomRubriqueAcceptable(liste[static_cast<std::size_t>(position)]);
 }
 
-std::string NombreDeMois(double reste, double mensuel) {
-    if (mensuel == 0) return {};
-    const double mois = reste / mensuel;
-    if (!std::isfinite(mois)) return {};
-    return FormatPattern(mois, "####0") + " Mois";
+std::string NombreDeMois(Montant reste, Montant mensuel) {
+    if (mensuel.EstNul()) return {};
+    // Two amounts of the range, the second not 0: a finite quotient.
+    return FormatPattern(reste.EnDouble() / mensuel.EnDouble(), "####0") + " Mois";
 }
 
 Tirage TireSurReserve(Montant nouveauSolde, const std::string& paire, RegleTirage regle) {
@@ -134,16 +128,6 @@ std::string PremierDePaire(const std::string& paire) { return paire.substr(0, kL
 
 std::string SecondDePaire(const std::string& paire) {
     return paire.size() <= kLargeurMoitie ? paire : paire.substr(paire.size() - kLargeurMoitie);
-}
-
-double PremierMontant(const std::string& paire, bool commaStep) {
-    const std::string moitie = PremierDePaire(paire);
-    return commaStep ? LitMontant(moitie) : ValeurTexte(moitie);
-}
-
-double SecondMontant(const std::string& paire, bool commaStep) {
-    const std::string moitie = SecondDePaire(paire);
-    return commaStep ? LitMontant(moitie) : ValeurTexte(moitie);
 }
 
 std::string FaitPaire(const std::string& premier, const std::string& second, int blancs) {

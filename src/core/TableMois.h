@@ -84,10 +84,6 @@ constexpr int kBlancsPairePlan = 30;     // a direct debit's or a forecast's pri
 
 // A half of a pair of amounts fits the characters its readers take.
 inline bool TientDansMoitie(const std::string& moitie) { return moitie.size() <= kLargeurMoitie; }
-// An amount within the typed amounts' limit (MontantDansLimite) written as one
-// half of a pair: EcritMontant, without its sign blank where the blank alone
-// would take it past 15 characters (" 12.5", "999999999999.99").
-std::string MoitieMontant(double montant);
 
 // A name that a category may bear: not empty once trimmed, and not "0", the
 // mark of a free record in the month tables.
@@ -97,9 +93,8 @@ bool NomRubriqueAcceptable(const std::string& nom);
 bool RubriqueChoisissable(const std::vector<std::string>& liste, int position);
 
 // The months still to pay or to set aside, "####0 Mois": reste / mensuel brought
-// to the nearest whole number. "" when mensuel is 0 or the quotient is not a
-// finite number (nothing is divided by zero).
-std::string NombreDeMois(double reste, double mensuel);
+// to the nearest whole number. "" when mensuel is 0 (nothing is divided by zero).
+std::string NombreDeMois(Montant reste, Montant mensuel);
 
 // The draw on the reserve when a payment takes the balance below zero. The
 // reserve's pair holds what was set aside (first half) and what is still to set
@@ -125,14 +120,11 @@ struct Tirage {
 // draw needs a half that is no amount or takes it out of the range.
 Tirage TireSurReserve(Montant nouveauSolde, const std::string& paire, RegleTirage regle);
 
-// The halves of a pair: its first and its last kLargeurMoitie characters.
+// The halves of a pair: its first and its last kLargeurMoitie characters. The
+// first amount is the one a row's price stands for (the monthly instalment of
+// a direct debit or a forecast); MontantPremier and MontantSecond read them.
 std::string PremierDePaire(const std::string& paire);
 std::string SecondDePaire(const std::string& paire);
-// LitMontant of each half (or ValeurTexte when commaStep is false). The first
-// amount is the one a row's price stands for (the monthly instalment of a
-// direct debit or a forecast).
-double PremierMontant(const std::string& paire, bool commaStep = true);
-double SecondMontant(const std::string& paire, bool commaStep = true);
 // first + blanks + second (one of the kBlancsPaire layouts).
 std::string FaitPaire(const std::string& premier, const std::string& second, int blancs);
 

@@ -20,8 +20,6 @@ bool ChoisitMoisAffiche(Module1& m) {
     return true;
 }
 
-double MontantLigneVue(const std::string& prix) { return LitMontantVue(PremierDePaire(prix)); }
-
 bool MemeNom(const std::string& a, const std::string& b) { return Majuscules(a) == Majuscules(b); }
 
 std::vector<std::int64_t> ChargeLignesRubrique(Module1& m, const std::string& rubrique) {

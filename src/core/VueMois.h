@@ -19,14 +19,6 @@ namespace quenza {
 // or the year is not four digits.
 bool ChoisitMoisAffiche(Module1& m);
 
-// The amount of a month row (PremierMontant of its Prix: for a direct debit or
-// a forecast, the monthly instalment of its pair) for a view that shows it:
-// NaN, no figure, when the text is no finite amount (LitMontantVue).
-double MontantLigneVue(const std::string& prix);
-// A view shows the line of a total above 0, and the line of a total that an
-// amount of no figure made no figure (NaN), with its cell left empty.
-inline bool TotalMontre(double total) { return !(total <= 0); }
-
 // Two category names or labels equal without regard to letter case.
 bool MemeNom(const std::string& a, const std::string& b);
 

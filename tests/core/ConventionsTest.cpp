@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
+#include "harness/OracleMontants.h"
 
 using namespace quenza;
 using namespace std::chrono;
@@ -82,7 +84,7 @@ TEST(Conventions, ValeurTexte) {
     EXPECT_FALSE(std::signbit(ValeurTexte("-0.000")));
 }
 
-TEST(Conventions, LitMontant) {
+TEST(Conventions, NombreVirgule) {
     const std::vector<TexteVersNombre> cas = {
         {"1 000,5", 1000.5},  // a French amount as typed
         {"12,5", 12.5},
@@ -94,7 +96,7 @@ TEST(Conventions, LitMontant) {
         {"ABC", 0},
     };
     for (const auto& c : cas) {
-        EXPECT_EQ(LitMontant(c.texte), c.attendu) << "\"" << c.texte << "\"";
+        EXPECT_EQ(NombreVirgule(c.texte), c.attendu) << "\"" << c.texte << "\"";
     }
 }
 
@@ -154,7 +156,7 @@ TEST(Conventions, TexteNombreTrimEtRetour) {
     SeparateurFixe virgule(',');
     for (double v : {0.1, 1234.56, -0.25, 1e-16, 1e16, 3.14159265358979, -98765.4321, 0.0}) {
         EXPECT_EQ(ValeurTexte(TexteNombre(v)), v) << v;
-        EXPECT_EQ(LitMontant(TexteNombreTrim(v)), v) << v;
+        EXPECT_EQ(NombreVirgule(TexteNombreTrim(v)), v) << v;
     }
 }
 
@@ -174,7 +176,7 @@ TEST(Conventions, TexteNombreLocal) {
         }
     }
     SeparateurFixe virgule(',');
-    EXPECT_EQ(LitMontant(TexteNombreLocal(1234.75)), 1234.75);
+    EXPECT_EQ(NombreVirgule(TexteNombreLocal(1234.75)), 1234.75);
 }
 
 TEST(Conventions, FormatPattern) {
@@ -235,28 +237,38 @@ TEST(Conventions, FormatPattern) {
     }
 }
 
-TEST(Conventions, FormatMontant) {
+// The screens' amount pattern, "### ### ### ##0.00" and a suffix.
+TEST(Conventions, TheAmountPattern) {
     SeparateurFixe virgule(',');
-    EXPECT_EQ(FormatMontant(1500000), " 1 500 000,00 €");
-    EXPECT_EQ(FormatMontant(0), "   0,00 €");
-    EXPECT_EQ(FormatMontant(12.5, " £"), "   12,50 £");
-    EXPECT_EQ(FormatMontant(3, ""), "   3,00");
-    EXPECT_EQ(FormatMontant(-3, ""), "-   3,00");
+    EXPECT_EQ(FormatPattern(1500000, "### ### ### ##0.00 €"), " 1 500 000,00 €");
+    EXPECT_EQ(FormatPattern(0, "### ### ### ##0.00 €"), "   0,00 €");
+    EXPECT_EQ(FormatPattern(12.5, "### ### ### ##0.00 £"), "   12,50 £");
+    EXPECT_EQ(FormatPattern(3, "### ### ### ##0.00"), "   3,00");
+    EXPECT_EQ(FormatPattern(-3, "### ### ### ##0.00"), "-   3,00");
 }
 
-// The amount is laid out as its pattern lays it out, rounding, sign and the
-// digits past the last group included.
-TEST(Conventions, FormatMontantAsItsPattern) {
+// The amount pattern is laid out without the pattern interpreter, yet as the
+// interpreter lays it out, rounding, sign and the digits past the last group
+// included. One "#" more on the left changes nothing the interpreter writes,
+// and takes the pattern to the interpreter.
+TEST(Conventions, TheAmountPatternAsTheInterpreterLaysItOut) {
     SeparateurFixe point('.');
-    for (const double v : {0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.0049999999, 0.995, 2.675, 1.005, -999.995,
-                           123456.78, 999999999999.995, 1234567890123.45, -98765432109876.5, 1e15, 1.5e15, 1e17,
-                           -1e300, 5e-324}) {
-        SCOPED_TRACE(v);
-        EXPECT_EQ(FormatMontant(v), FormatPattern(v, "### ### ### ##0.00") + " €");
+    for (const std::string suffixe : {"", " €", " £", " € ", "  Fr."}) {
+        for (const double v : {0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.0049999999, 0.995, 2.675, 1.005, -999.995,
+                               123456.78, 999999999999.995, 1234567890123.45, -98765432109876.5, 1e15, 1.5e15, 1e17,
+                               -1e300, 5e-324}) {
+            SCOPED_TRACE(std::to_string(v) + " \"" + suffixe + "\"");
+            EXPECT_EQ(FormatPattern(v, "### ### ### ##0.00" + suffixe), FormatPattern(v, "#### ### ### ##0.00" + suffixe));
+        }
     }
-    EXPECT_EQ(FormatMontant(2.675, ""), "   2.68");
-    EXPECT_EQ(FormatMontant(-0.004, ""), "   0.00");
-    EXPECT_EQ(FormatMontant(1234567890123.45, ""), "1234 567 890 123.45");
+    EXPECT_EQ(FormatPattern(2.675, "### ### ### ##0.00"), "   2.68");
+    EXPECT_EQ(FormatPattern(-0.004, "### ### ### ##0.00"), "   0.00");
+    EXPECT_EQ(FormatPattern(1234567890123.45, "### ### ### ##0.00"), "1234 567 890 123.45");
+    EXPECT_EQ(FormatPattern(1234567890123.45, "#### ### ### ##0.00"), "1234 567 890 123.45");
+    // A suffix holding a digit place is no suffix: the whole pattern is interpreted.
+    EXPECT_EQ(FormatPattern(12.345, "### ### ### ##0.00 0"), "   12.34 5");
+    EXPECT_EQ(FormatPattern(12.345, "### ### ### ##0.000"), "   12.345");
+    EXPECT_EQ(FormatPattern(12.345, "### ### ### ##0.00#"), "   12.345");
 }
 
 TEST(Conventions, SeparateurDecimal) {
@@ -400,9 +412,11 @@ TEST(Conventions, MajusculesEtTrim) {
     }
 }
 
-// One limit for every typed amount: rounded to cents, finite, and its plain
-// form with two decimals (a "-" before a negative amount) in 15 characters.
+// The oracle's limit of a typed amount (the one Montant's range is pinned
+// against): rounded to cents, finite, and its plain form with two decimals (a
+// "-" before a negative amount) in 15 characters.
 TEST(Conventions, MontantDansLimite) {
+    using harness::oracle::MontantDansLimite;
     struct Cas {
         double montant;
         bool admis;
@@ -431,10 +445,12 @@ TEST(Conventions, MontantDansLimite) {
     }
 }
 
-// One rule on every amount text: the reading, the not-finite rule, a view's
-// reading and the typed-amount limit agree. Only a leading number beyond the
-// range of a double is not finite; a word reads as 0 and counts as 0 everywhere.
+// One rule on every amount text: the reading, the not-finite rule, the
+// oracle's reading of a view and its typed-amount limit agree. Only a leading
+// number beyond the range of a double is not finite; a word reads as 0 and
+// counts as 0 everywhere.
 TEST(Conventions, MontantNonFini) {
+    namespace oracle = harness::oracle;
     struct Cas {
         std::string texte;
         double montant;  // LitMontant of the text
@@ -472,18 +488,26 @@ TEST(Conventions, MontantNonFini) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE("\"" + c.texte + "\"");
-        const LectureMontant lu = LitMontantFini(c.texte);
-        EXPECT_EQ(lu.montant, c.montant);
-        EXPECT_EQ(LitMontant(c.texte), c.montant);
-        EXPECT_EQ(lu.fini, !c.nonFini);
+        const LectureNombre lu = LitNombre(PointDecimal(c.texte));
+        EXPECT_EQ(lu.valeur, c.montant);
+        EXPECT_EQ(NombreVirgule(c.texte), c.montant);
+        EXPECT_EQ(lu.deborde, c.nonFini);
         EXPECT_EQ(MontantNonFini(c.texte), c.nonFini);
-        EXPECT_EQ(MontantDansLimite(LitMontant(c.texte)), c.dansLimite);
-        if (c.nonFini) EXPECT_TRUE(std::isnan(LitMontantVue(c.texte)));
-        else EXPECT_EQ(LitMontantVue(c.texte), c.montant);
+        const oracle::LectureMontant ancien = oracle::LitMontantFini(c.texte);
+        EXPECT_EQ(ancien.montant, c.montant);
+        EXPECT_EQ(ancien.fini, !c.nonFini);
+        EXPECT_EQ(oracle::MontantDansLimite(oracle::LitMontant(c.texte)), c.dansLimite);
+        if (c.nonFini) EXPECT_TRUE(std::isnan(oracle::LitMontantVue(c.texte)));
+        else EXPECT_EQ(oracle::LitMontantVue(c.texte), c.montant);
+        // No reading of an amount gives one for a text that is no finite number.
+        if (c.nonFini) {
+            EXPECT_FALSE(LitMontantVirgule(c.texte));
+        }
     }
     // A view shows no figure for such an amount, nor for a total it enters.
     SeparateurFixe virgule(',');
-    EXPECT_EQ(FormatMontant(LitMontantVue("1e999")), "");
-    EXPECT_EQ(FormatPattern(12 + LitMontantVue("-1E400"), "### ### ### ##0.00 €"), "");
-    EXPECT_EQ(FormatMontant(std::numeric_limits<double>::infinity(), ""), "");
+    EXPECT_EQ(FormatMontant(MontantVue("1e999")), "");
+    EXPECT_EQ(FormatMontant(Plus(Montant::DeCentimes(12'00), MontantVue("-1E400"))), "");
+    EXPECT_EQ(FormatPattern(12 + oracle::LitMontantVue("-1E400"), "### ### ### ##0.00 €"), "");
+    EXPECT_EQ(FormatPattern(std::numeric_limits<double>::infinity(), "### ### ### ##0.00"), "");
 }

@@ -38,7 +38,7 @@ TEST(Douze, EmptyJanuaryAndMissingMonth) {
     fillTable(a.path, "Mars", {payment("SANTE", "MEDECIN", "1", "30") + Record{{"MontPrecedent", "800"}, {"Montant", "100"}}});
     fillTable(a.path, "Decembre", {payment("SANTE", "DENTISTE", "2", "20") + Record{{"MontPrecedent", "900"}}});
     a.m.BaseCompte->exec("DROP TABLE Mai");
-    a.m.ValPrecedent = 555;
+    a.m.ValPrecedent = quenza::Montant::DeCentimes(555'00);
     const auto d = quenza::LitDouze(a.m, {"SANTE", "IMPOTS"});
     ASSERT_EQ(d.mois.size(), 12u);
     EXPECT_EQ(D(d.SoldeOuverture), 0);

@@ -17,11 +17,13 @@ using harness::Separator;
 
 namespace {
 
+// The monthly amount as a wizard takes it: rounded to cents (nothing past the range).
+std::optional<quenza::Montant> Arrondi(double mensuel) { return quenza::Montant::Arrondi(mensuel); }
+
 const std::string k30(30, ' ');
 
 // The monthly amount times the months, rounded to cents, within the limit of
-// an amount; the monthly amount is taken as given (the reserve's is not
-// rounded first).
+// an amount.
 TEST(Echeance, TotalMensualites) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
@@ -30,7 +32,7 @@ TEST(Echeance, TotalMensualites) {
     } cas[] = {
         {45.5, 12, 546},
         {0.1, 3, 0.3},
-        {33.333, 3, 100},
+        {33.33, 3.0003, 100},  // 100.0000...: the months may hold a fraction
         {10.13, 7, 70.91},
         {-12.5, 2, -25},
         {50, 0, 0},
@@ -39,14 +41,14 @@ TEST(Echeance, TotalMensualites) {
         {-99999999999.99, 1, -99999999999.99},
         {-99999999999.99, 10, std::nullopt},
         {1, nan, std::nullopt},
-        {1e300, 1e300, std::nullopt},
+        {999999999999.99, 1e300, std::nullopt},
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(testing::Message() << k.mensuel << " x " << k.mois);
-        const auto total = quenza::TotalMensualites(k.mensuel, k.mois);
+        const auto total = quenza::TotalMensualites(*Arrondi(k.mensuel), k.mois);
         ASSERT_EQ(total.has_value(), k.total.has_value());
         if (!total) continue;
-        EXPECT_DOUBLE_EQ(*total, *k.total);
+        EXPECT_EQ(total, Arrondi(*k.total));
         EXPECT_LE(quenza::MoitieMontant(*total).size(), 15u);
     }
 }
@@ -78,7 +80,8 @@ TEST(Echeance, FaitEcheance) {
     for (std::size_t i = 0; i < std::size(cas); ++i) {
         const auto& k = cas[i];
         SCOPED_TRACE(testing::Message() << k.mensuel << " x " << k.mois);
-        const auto e = quenza::FaitEcheance(k.mensuel, k.mois, k.positionDuSigne);
+        const auto mensuel = Arrondi(k.mensuel);
+        const auto e = mensuel ? quenza::FaitEcheance(*mensuel, k.mois, k.positionDuSigne) : std::nullopt;
         ASSERT_EQ(e.has_value(), k.prix != nullptr);
         if (!e) continue;
         EXPECT_EQ(e->texteMensuel, k.prix);
@@ -123,7 +126,8 @@ TEST(Echeance, PrixModifie) {
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(testing::Message() << k.mensuel << " x " << k.mois);
-        EXPECT_EQ(quenza::PrixModifie(k.mensuel, k.mois, k.forme), k.prix);
+        const auto mensuel = Arrondi(k.mensuel);
+        EXPECT_EQ(mensuel ? quenza::PrixModifie(*mensuel, k.mois, k.forme) : std::nullopt, k.prix);
     }
 }
 
@@ -169,7 +173,7 @@ TEST(Echeance, TextesDesMontantsTapes) {
         SCOPED_TRACE(testing::Message() << k.tape << " x " << k.mois);
         const quenza::MontantTape lu = quenza::LitMontantTape(k.tape);
         ASSERT_TRUE(lu.lu());
-        const double mois = quenza::LitMontant(k.mois);
+        const double mois = quenza::NombreVirgule(k.mois);
         const auto total = quenza::TotalMensualites(lu.montant, mois);
         const auto prelevement = quenza::FaitEcheance(lu.montant, mois, false);
         const auto prevision = quenza::FaitEcheance(lu.montant, mois, true);

@@ -13,6 +13,9 @@ using harness::MonthTable;
 
 namespace {
 
+// An amount of that many cents.
+quenza::Montant M(std::int64_t centimes) { return *quenza::Montant::DeCentimes(centimes); }
+
 using Rows = std::vector<std::map<std::string, std::string>>;
 
 const std::string kMois = "Decembre";
@@ -102,7 +105,7 @@ TEST(Ecritures, AmountIsStoredInAFormItsReadersTakeWhole) {
         EXPECT_EQ(stocke, c.stocke);
         EXPECT_TRUE(quenza::TientDansMoitie(stocke));
         // Read back as a row's amount, it is the amount typed, to the cent.
-        EXPECT_DOUBLE_EQ(quenza::PremierMontant(stocke), quenza::ArrondiCentimes(quenza::LitMontant(c.tape)));
+        EXPECT_EQ(quenza::MontantPremier(stocke), quenza::LitMontantTape(c.tape).montant);
     }
 }
 
@@ -181,7 +184,7 @@ TEST(Ecritures, AmountTypedLongerThanAHalfIsReadBackWhole) {
     compte.ecritures().EnregistrePaiement(kMois, Paiement("100 000 000 000,50"), "0");
     Rows r = compte.rows();
     EXPECT_EQ(r[0].at("Prix"), "100000000000.50");
-    EXPECT_DOUBLE_EQ(quenza::PremierMontant(r[0].at("Prix")), 100000000000.50);
+    EXPECT_EQ(quenza::MontantPremier(r[0].at("Prix")), M(100000000000'50));
     EXPECT_EQ(r[0].at("Reste"), "99999999999.5");
 
     ASSERT_TRUE(compte.ecritures().ModifiePaiement(kMois, compte.choisi(0),
@@ -434,20 +437,20 @@ TEST(Ecritures, ReserveIntoAnEmptyTableAndOneHoldingTooMuch) {
 TEST(Ecritures, DirectDebitTakesTheFirstFreeRowThenANewRecord) {
     Compte compte(kPlans);
     const quenza::LigneMois attendue{"ENERGIE", "GAZ", "PRELEVEMENT", "30" + k30 + " 360", "01/12/2026", "P"};
-    compte.ecritures().EnregistreEcheance(kMois, kNouvelle, 30, 12, false);
+    compte.ecritures().EnregistreEcheance(kMois, kNouvelle, M(30'00), 12, false);
     auto rows = compte.rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(Lane(rows[1]), attendue);
     EXPECT_EQ(rows[0].at("Libelle"), "LOYER");
     EXPECT_EQ(rows[2].at("Libelle"), "MUTUELLE");
 
-    compte.ecritures().EnregistreEcheance(kMois, kNouvelle, 30, 12, false);
+    compte.ecritures().EnregistreEcheance(kMois, kNouvelle, M(30'00), 12, false);
     rows = compte.rows();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(Lane(rows[3]), attendue);
 
     // A forecast keeps the sign position of its monthly amount.
-    compte.ecritures().EnregistreEcheance(kMois, {"ENERGIE", "BOIS", "PREVISION", "", "01/12/2026", "R"}, 30, 12, true);
+    compte.ecritures().EnregistreEcheance(kMois, {"ENERGIE", "BOIS", "PREVISION", "", "01/12/2026", "R"}, M(30'00), 12, true);
     EXPECT_EQ(compte.rows().at(4).at("Prix"), " 30" + k30 + " 360");
 }
 
@@ -456,7 +459,7 @@ TEST(Ecritures, DirectDebitTakesTheFirstFreeRowThenANewRecord) {
 TEST(Ecritures, DirectDebitModifiedOrErasedWhenStillThePickedOne) {
     {
         Compte compte(kPlans);
-        ASSERT_TRUE(compte.ecritures().ModifieEcheance(kMois, compte.choisi(2), "MUTUELLE SANTE", 50, 10,
+        ASSERT_TRUE(compte.ecritures().ModifieEcheance(kMois, compte.choisi(2), "MUTUELLE SANTE", M(50'00), 10,
                                                        quenza::FormeMensuel::Nombre, "15/12/2026"));
         const auto rows = compte.rows();
         EXPECT_EQ(Lane(rows[2]), (quenza::LigneMois{"ASSURANCES", "MUTUELLE SANTE", "PRELEVEMENT",
@@ -478,7 +481,7 @@ TEST(Ecritures, DirectDebitModifiedOrErasedWhenStillThePickedOne) {
         parti.id += 100;
         const Rows avant = compte.rows();
         for (const auto& choisi : {autre, aucun, parti}) {
-            EXPECT_FALSE(compte.ecritures().ModifieEcheance(kMois, choisi, "X", 50, 10, quenza::FormeMensuel::Nombre,
+            EXPECT_FALSE(compte.ecritures().ModifieEcheance(kMois, choisi, "X", M(50'00), 10, quenza::FormeMensuel::Nombre,
                                                             "15/12/2026"));
             EXPECT_FALSE(compte.ecritures().EffaceEcheance(kMois, choisi));
             EXPECT_EQ(compte.rows(), avant);
@@ -500,7 +503,7 @@ TEST(Ecritures, RowChangedByAnotherConnectionIsNoLongerThePickedOne) {
     const Rows avant = compte.rows();
     EXPECT_FALSE(compte.ecritures().ModifiePaiement(kMois, cheque, {"MAISON", "LOYER", "1", "600", "01/12/2026"}));
     EXPECT_FALSE(compte.ecritures().EffacePaiement(kMois, cheque));
-    EXPECT_FALSE(compte.ecritures().ModifieEcheance(kMois, prelevement, "MUTUELLE", 50, 10,
+    EXPECT_FALSE(compte.ecritures().ModifieEcheance(kMois, prelevement, "MUTUELLE", M(50'00), 10,
                                                     quenza::FormeMensuel::Nombre, "15/12/2026"));
     EXPECT_FALSE(compte.ecritures().EffaceEcheance(kMois, prelevement));
     EXPECT_EQ(compte.rows(), avant);
@@ -551,15 +554,12 @@ TEST(Ecritures, AmountPastTheLimitIsRefusedAndNothingWritten) {
          [](Compte& c) { c.ecritures().EnregistreReserve(kMois, "1000000000000", 1, "14/12/2026"); }},
         {"reserve's total", Quoi::Total,
          [](Compte& c) { c.ecritures().EnregistreReserve(kMois, "100000000000", 12, "14/12/2026"); }},
-        {"direct debit", Quoi::Montant,
-         [](Compte& c) { c.ecritures().EnregistreEcheance(kMois, kNouvelle, 1e12, 1, false); }},
         {"direct debit's total", Quoi::Total,
-         [](Compte& c) { c.ecritures().EnregistreEcheance(kMois, kNouvelle, 1e11, 12, true); }},
-        {"plan modified", Quoi::Montant,
-         [](Compte& c) { c.ecritures().ModifieEcheance(kMois, c.choisi(2), "X", 1e12, 1, F::Nombre, "01/12/2026"); }},
+         [](Compte& c) { c.ecritures().EnregistreEcheance(kMois, kNouvelle, M(100000000000'00), 12, true); }},
         {"plan modified, its total", Quoi::Total,
          [](Compte& c) {
-             c.ecritures().ModifieEcheance(kMois, c.choisi(2), "X", 1e11, 12, F::DeuxDecimales, "01/12/2026");
+             c.ecritures().ModifieEcheance(kMois, c.choisi(2), "X", M(100000000000'00), 12, F::DeuxDecimales,
+                                           "01/12/2026");
          }},
     };
     for (const auto& c : cases) {
@@ -586,7 +586,7 @@ TEST(Ecritures, AmountPastTheLimitIsRefusedAndNothingWritten) {
                  quenza::MontantHorsLimite);
     EXPECT_EQ(compte.rows(), avant);
     EXPECT_NO_THROW(compte.ecritures().EnregistreRevenu(kMois, "PRIME", "-99999999999.99", "0"));
-    EXPECT_NO_THROW(compte.ecritures().EnregistreEcheance(kMois, kNouvelle, 99999999999.99, 1, true));
+    EXPECT_NO_THROW(compte.ecritures().EnregistreEcheance(kMois, kNouvelle, M(99999999999'99), 1, true));
 }
 
 // A write that the database refuses part-way (a trigger aborts one of its
@@ -609,10 +609,11 @@ TEST(Ecritures, WriteRefusedPartWayLeavesTheFileAsItWas) {
         {"reserve", "BEFORE UPDATE OF Reserve ON Decembre WHEN NEW.Reserve = '14/12/2026'",
          [](Compte& c) { c.ecritures().EnregistreReserve(kMois, "10", 12, "14/12/2026"); }},
         {"direct debit", "BEFORE UPDATE OF Prix ON Decembre",
-         [](Compte& c) { c.ecritures().EnregistreEcheance(kMois, kNouvelle, 30, 12, false); }},
+         [](Compte& c) { c.ecritures().EnregistreEcheance(kMois, kNouvelle, M(30'00), 12, false); }},
         {"plan modified", "BEFORE UPDATE OF Prix ON Decembre",
          [](Compte& c) {
-             c.ecritures().ModifieEcheance(kMois, c.choisi(2), "X", 30, 12, quenza::FormeMensuel::Nombre, "01/12/2026");
+             c.ecritures().ModifieEcheance(kMois, c.choisi(2), "X", M(30'00), 12, quenza::FormeMensuel::Nombre,
+                                           "01/12/2026");
          }},
         {"plan erased", "BEFORE UPDATE OF Prix ON Decembre",
          [](Compte& c) { c.ecritures().EffaceEcheance(kMois, c.choisi(2)); }},

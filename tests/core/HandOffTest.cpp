@@ -471,7 +471,7 @@ TEST_F(HandOff, ChoixEtFicheDesModifications) {
         const FicheModifLue lu = LireFicheModif(modif);
         EXPECT_EQ(lu.libelle, c.fiche.libelle);
         EXPECT_EQ(lu.montant, c.ligneMontant);
-        EXPECT_EQ(LitMontant(lu.montant), c.fiche.montant);
+        EXPECT_EQ(NombreVirgule(lu.montant), c.fiche.montant);
         EXPECT_EQ(lu.reste, c.fiche.reste);
         EXPECT_EQ(lu.date, c.fiche.date);
     }

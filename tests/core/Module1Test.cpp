@@ -42,6 +42,8 @@ protected:
     }
 };
 
+quenza::Montant Centimes(std::int64_t centimes) { return *quenza::Montant::DeCentimes(centimes); }
+
 using Compte = Module1;  // the new account's defaults, read back through Module1
 using R = std::vector<std::optional<std::string>>;
 
@@ -57,10 +59,10 @@ TEST_F(Module1, LireMoisLoadsRowsHeaderReserveAndIncome) {
     m.LireMois(m.NomDuMois);
 
     EXPECT_EQ(m.NbEnreg, 4);
-    EXPECT_EQ(m.RevenuMois, 137);  // 100 + 25 + 12 (no comma step); -30 not subtracted
-    EXPECT_EQ(m.Cumul, 137);
+    EXPECT_EQ(m.RevenuMois, Centimes(137'00));  // 100 + 25 + 12 (no comma step); -30 not subtracted
+    EXPECT_EQ(m.Cumul, Centimes(137'00));
     EXPECT_EQ(m.ResteCompte, "850.5");
-    EXPECT_DOUBLE_EQ(m.ValPrecedent, 1200.75);  // the roll-over's decimal comma is kept
+    EXPECT_EQ(m.ValPrecedent, Centimes(1200'75));  // the roll-over's decimal comma is kept
     EXPECT_EQ(m.Reserve1, "50");
     EXPECT_EQ(m.Reserve2, "50               200");
     EXPECT_EQ(m.Reserve3, "01/03/2026");
@@ -78,7 +80,7 @@ TEST_F(Module1, LireMoisLoadsRowsHeaderReserveAndIncome) {
 
 TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
     m.ResteCompte = "KEEP";
-    m.ValPrecedent = 7;
+    m.ValPrecedent = Centimes(7'00);
     m.Reserve1 = "R1";
     m.Reserve2 = "R2";
     m.Reserve3 = "R3";
@@ -87,9 +89,9 @@ TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
     m.LireMois("Avril");
     EXPECT_EQ(m.NbEnreg, 0);
     EXPECT_EQ(m.Lignes.size(), 1u);
-    EXPECT_EQ(m.RevenuMois, 0);
+    EXPECT_EQ(m.RevenuMois, quenza::Montant());
     EXPECT_EQ(m.ResteCompte, "KEEP");
-    EXPECT_EQ(m.ValPrecedent, 7);
+    EXPECT_EQ(m.ValPrecedent, Centimes(7'00));
     EXPECT_EQ(m.Reserve1, "R1");
 
     // one record without Reste, MontPrecedent or Montant; no records 2 and 3
@@ -97,7 +99,7 @@ TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
     m.LireMois("Mai");
     EXPECT_EQ(m.NbEnreg, 1);
     EXPECT_EQ(m.ResteCompte, "KEEP");
-    EXPECT_EQ(m.ValPrecedent, 7);
+    EXPECT_EQ(m.ValPrecedent, Centimes(7'00));
     EXPECT_EQ(m.Reserve1, "77");
     EXPECT_EQ(m.Reserve2, "R2");
     EXPECT_EQ(m.Reserve3, "R3");
@@ -209,17 +211,17 @@ TEST_F(Module1, FreeRowReuseFromTheTopOrAppend) {
 TEST(TableMois, PairReadsFirstAndLastFifteenCharacters) {
     struct Case {
         std::string paire;
-        double first, second;
+        std::int64_t first, second;  // in cents
     };
-    for (const Case& c : {Case{quenza::FaitPaire("-12.5", " 75", 15), -12.5, 75},
-                          Case{quenza::FaitPaire("500", " 6000", 30), 500, 6000},
-                          Case{quenza::FaitPaire("12,5", "1 000,25", 17), 12.5, 1000.25},
+    for (const Case& c : {Case{quenza::FaitPaire("-12.5", " 75", 15), -12'50, 75'00},
+                          Case{quenza::FaitPaire("500", " 6000", 30), 500'00, 6000'00},
+                          Case{quenza::FaitPaire("12,5", "1 000,25", 17), 12'50, 1000'25},
                           Case{"0", 0, 0}}) {
-        EXPECT_DOUBLE_EQ(quenza::PremierMontant(c.paire), c.first) << c.paire;
-        EXPECT_DOUBLE_EQ(quenza::SecondMontant(c.paire), c.second) << c.paire;
+        EXPECT_EQ(quenza::MontantPremier(c.paire), Centimes(c.first)) << c.paire;
+        EXPECT_EQ(quenza::MontantSecond(c.paire), Centimes(c.second)) << c.paire;
     }
     // without the comma step a decimal comma stops the reading
-    EXPECT_DOUBLE_EQ(quenza::PremierMontant(quenza::FaitPaire("12,5", "3", 15), false), 12);
+    EXPECT_EQ(quenza::MontantPremier(quenza::FaitPaire("12,5", "3", 15), false), Centimes(12'00));
 }
 
 TEST(Zoom, ScreenSizesGiveTheDesignRatiosAndBoundsOutside) {

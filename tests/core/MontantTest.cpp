@@ -1,6 +1,7 @@
 // Money in exact cents: the range and its checked arithmetic, the readers, the
 // typed amount, and every stored form written exactly as the number functions
-// of the program write the same amount.
+// of the program write the same amount. The former reading and rounding of
+// amounts through a double is the oracle (harness/OracleMontants.h).
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -13,8 +14,10 @@
 #include "core/Conventions.h"
 #include "core/Montant.h"
 #include "core/TableMois.h"
+#include "harness/OracleMontants.h"
 
 using namespace quenza;
+namespace oracle = harness::oracle;
 
 namespace {
 
@@ -58,10 +61,10 @@ TEST(Montant, RangeIsTheWidthOfAHalfOfAPair) {
     EXPECT_FALSE(Montant::DeCentimes(Montant::kCentimesMax + 1));
     EXPECT_FALSE(Montant::DeCentimes(Montant::kCentimesMin - 1));
     // The same limit as the typed amounts have.
-    EXPECT_TRUE(MontantDansLimite(999999999999.99));
-    EXPECT_FALSE(MontantDansLimite(1000000000000.00));
-    EXPECT_TRUE(MontantDansLimite(-99999999999.99));
-    EXPECT_FALSE(MontantDansLimite(-100000000000.00));
+    EXPECT_TRUE(oracle::MontantDansLimite(999999999999.99));
+    EXPECT_FALSE(oracle::MontantDansLimite(1000000000000.00));
+    EXPECT_TRUE(oracle::MontantDansLimite(-99999999999.99));
+    EXPECT_FALSE(oracle::MontantDansLimite(-100000000000.00));
 }
 
 TEST(Montant, ArithmeticReportsAResultOutOfRange) {
@@ -119,7 +122,7 @@ TEST(Montant, RoundingHalvesAwayFromZeroOnFifteenDigits) {
             const double v = d(gen) / (i % 3 == 0 ? 1000 : 1);
             const auto m = Montant::Arrondi(v);
             ASSERT_TRUE(m);
-            ASSERT_EQ(m->EnDouble(), ArrondiCentimes(v)) << v;
+            ASSERT_EQ(m->EnDouble(), oracle::ArrondiCentimes(v)) << v;
         }
     }
 }
@@ -131,15 +134,15 @@ TEST(Montant, EveryStoredFormIsWrittenAsTheNumberFunctionsWriteIt) {
             const Montant m = C(c);
             const double d = m.EnDouble();
             ASSERT_EQ(TexteNombre(m), TexteNombre(d)) << c;
-            ASSERT_EQ(EcritMontant(m), EcritMontant(d)) << c;
+            ASSERT_EQ(EcritMontant(m), TexteNombre(d)) << c;
             ASSERT_EQ(TexteNombreTrim(m), TexteNombreTrim(d)) << c;
             ASSERT_EQ(TexteNombreLocal(m), TexteNombreLocal(d)) << c;
-            ASSERT_EQ(MoitieMontant(m), MoitieMontant(d)) << c;
+            ASSERT_EQ(MoitieMontant(m), oracle::MoitieMontant(d)) << c;
             ASSERT_LE(MoitieMontant(m).size(), kLargeurMoitie) << c;
             ASSERT_EQ(TexteDeuxDecimales(m), FormatPattern(d, "0.00")) << c;
             ASSERT_EQ(TexteDeuxDecimalesPoint(m), PointDecimal(FormatPattern(d, "########.00"))) << c;
-            ASSERT_EQ(FormatMontant(m), FormatMontant(d)) << c;
-            ASSERT_EQ(FormatPattern(m, "### ### ### ##0.00 €"), FormatPattern(d, "### ### ### ##0.00 €")) << c;
+            ASSERT_EQ(FormatMontant(m), oracle::FormatMontant(d)) << c;
+            ASSERT_EQ(FormatPattern(m, "### ### ### ##0.00 €"), FormatPattern(d, "#### ### ### ##0.00 €")) << c;
             // And every form reads back as the same amount.
             for (const std::string& t : {TexteNombre(m), TexteNombreLocal(m), MoitieMontant(m),
                                          TexteDeuxDecimales(m), TexteDeuxDecimalesPoint(m)})
@@ -194,15 +197,15 @@ TEST(Montant, ReadersGiveTheRoundedReadingOfTheNumberFunctions) {
         textes.push_back(TexteDeuxDecimales(m) + "9");  // a third decimal
     }
     for (const std::string& t : textes) {
-        const double avec = LitMontant(t), sans = ValeurTexte(t);
-        const auto attenduAvec = LitMontantFini(t).fini && MontantDansLimite(avec)
+        const double avec = oracle::LitMontant(t), sans = ValeurTexte(t);
+        const auto attenduAvec = oracle::LitMontantFini(t).fini && oracle::MontantDansLimite(avec)
                                      ? Montant::Arrondi(avec) : std::nullopt;
-        const auto attenduSans = MontantDansLimite(sans) ? Montant::Arrondi(sans) : std::nullopt;
+        const auto attenduSans = oracle::MontantDansLimite(sans) ? Montant::Arrondi(sans) : std::nullopt;
         EXPECT_EQ(LitMontantVirgule(t), attenduAvec) << t;
         EXPECT_EQ(MontantVue(t), attenduAvec) << t;
         EXPECT_EQ(LitMontantPoint(t), attenduSans) << t;
         if (attenduAvec) {
-            EXPECT_EQ(attenduAvec->EnDouble(), ArrondiCentimes(avec)) << t;
+            EXPECT_EQ(attenduAvec->EnDouble(), oracle::ArrondiCentimes(avec)) << t;
         }
         EXPECT_EQ(MontantPremier(t), LitMontantVirgule(PremierDePaire(t))) << t;
         EXPECT_EQ(MontantSecond(t), LitMontantVirgule(SecondDePaire(t))) << t;
@@ -289,7 +292,7 @@ TEST(Montant, ConverterRoundsTheExactProductToTheCent) {
             const auto f = EnFrancs(C(c), fr);
             if (!f || c % 50000 == 0 || c > 1'000'000'000 || c < -1'000'000'000) continue;
             ++compares;
-            ASSERT_EQ(f->EnDouble(), EnFrancs(C(c).EnDouble(), fr)) << c;
+            ASSERT_EQ(f->EnDouble(), oracle::EnFrancs(C(c).EnDouble(), fr)) << c;
         }
     }
     EXPECT_GT(compares, 10000u);

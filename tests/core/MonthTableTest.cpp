@@ -16,7 +16,7 @@ TEST(MonthTable, PricePairsAreTheStoredFormsOfDirectDebitsAndForecasts) {
     EXPECT_EQ(MonthTable::forecastPrice(45.5, 12), " 45.5" + std::string(31, ' ') + "546");
     EXPECT_EQ(MonthTable::directDebitPrice(-20, 2), "-20" + std::string(30, ' ') + "-40");
     EXPECT_EQ(MonthTable::reservePair("150", " 450"), "150" + std::string(17, ' ') + " 450");
-    EXPECT_DOUBLE_EQ(quenza::SecondMontant(MonthTable::forecastPrice(0.5, 4)), 2);
+    EXPECT_EQ(quenza::MontantSecond(MonthTable::forecastPrice(0.5, 4)), quenza::Montant::DeCentimes(2'00));
 }
 
 TEST(MonthTable, WrittenTableReadsBackThroughTheProgramsReaders) {
@@ -41,8 +41,8 @@ TEST(MonthTable, WrittenTableReadsBackThroughTheProgramsReaders) {
     EXPECT_EQ(entete.Reste, "1000");
     EXPECT_EQ(entete.MontPrecedent, "900");
     EXPECT_EQ(entete.Reserve1, "50");
-    EXPECT_DOUBLE_EQ(quenza::PremierMontant(entete.Reserve2), 150);
-    EXPECT_DOUBLE_EQ(quenza::SecondMontant(entete.Reserve2), 450);
+    EXPECT_EQ(quenza::MontantPremier(entete.Reserve2), quenza::Montant::DeCentimes(150'00));
+    EXPECT_EQ(quenza::MontantSecond(entete.Reserve2), quenza::Montant::DeCentimes(450'00));
     EXPECT_EQ(entete.Reserve3, "01/11/2025");
 
     const auto rows = harness::rows(path, "Decembre");

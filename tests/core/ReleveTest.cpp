@@ -121,8 +121,8 @@ TEST(Releve, GeneralExpensesAndRemainder) {
         SCOPED_TRACE(c.cas);
         Mois mois(c.rubriques);
         mois.m.Reserve1 = c.reserve;
-        mois.m.RevenuMois = 2000;
-        mois.m.ValPrecedent = 800;
+        mois.m.RevenuMois = C(2000'00);
+        mois.m.ValPrecedent = C(800'00);
         if (c.nbEnreg > 0) mois.ligne("A", "LOYER", "100").ligne("B", "REMBOURSEMENT", "-30").ligne("B", "TAXI", "10");
         const quenza::Releve r = mois.releve();
         EXPECT_EQ(r.rubriques.size(), c.rubriques.size());

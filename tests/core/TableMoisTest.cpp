@@ -106,16 +106,18 @@ TEST(TableMois, WriteIntoRecordNAppendsWhatIsMissing) {
 
 TEST(TableMois, MonthsToGo) {
     struct Case {
-        double reste, mensuel;
+        std::int64_t reste, mensuel;  // in cents
         const char* attendu;
     } cases[] = {
-        {600, 50, "12 Mois"}, {100, 30, "3 Mois"}, {110, 20, "6 Mois"},  // 5.5 rounds up
-        {0, 50, "0 Mois"},    {600, 0, ""},        {0, 0, ""},
-        {123456, 1, "123456 Mois"},
+        {600'00, 50'00, "12 Mois"}, {100'00, 30'00, "3 Mois"}, {110'00, 20'00, "6 Mois"},  // 5.5 rounds up
+        {0, 50'00, "0 Mois"},       {600'00, 0, ""},           {0, 0, ""},
+        {123456'00, 1'00, "123456 Mois"}, {-30'00, 20'00, "-2 Mois"},  // -1.5: halves away from zero
+        {999999999999'99, 1, "99999999999999 Mois"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.reste) + " / " + std::to_string(c.mensuel));
-        EXPECT_EQ(quenza::NombreDeMois(c.reste, c.mensuel), c.attendu);
+        EXPECT_EQ(quenza::NombreDeMois(*quenza::Montant::DeCentimes(c.reste), *quenza::Montant::DeCentimes(c.mensuel)),
+                  c.attendu);
     }
 }
 
@@ -180,20 +182,21 @@ TEST(TableMois, DrawOnAReservePairThatIsNoAmount) {
 
 TEST(TableMois, RoundingToCents) {
     struct Case {
-        double valeur, attendu;
-    } cases[] = {{2.675, 2.68}, {1.005, 1.01}, {-1.005, -1.01}, {99.9999999999999, 100},
-                 {0.004, 0},    {-0.005, -0.01}, {1234567.891, 1234567.89}};
+        double valeur;
+        std::int64_t attendu;  // in cents
+    } cases[] = {{2.675, 268}, {1.005, 101}, {-1.005, -101}, {99.9999999999999, 100'00},
+                 {0.004, 0},   {-0.005, -1}, {1234567.891, 1234567'89}};
     // The same whatever the system's decimal separator.
     for (char separateur : {'.', ','}) {
         quenza::FixeSeparateurDecimal(separateur);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(c.valeur) + " " + separateur);
-            EXPECT_DOUBLE_EQ(quenza::ArrondiCentimes(c.valeur), c.attendu);
+            EXPECT_EQ(quenza::Montant::Arrondi(c.valeur), quenza::Montant::DeCentimes(c.attendu));
         }
     }
     quenza::RetablitSeparateurDecimal();
-    EXPECT_EQ(quenza::EcritMontant(quenza::ArrondiCentimes(99.9999999999999)), " 100");
-    EXPECT_EQ(quenza::EcritMontant(0.5), " .5");
+    EXPECT_EQ(quenza::EcritMontant(*quenza::Montant::Arrondi(99.9999999999999)), " 100");
+    EXPECT_EQ(quenza::EcritMontant(*quenza::Montant::DeCentimes(50)), " .5");
 }
 
 TEST(FichiersAnnee, YearOfAFileName) {
@@ -317,16 +320,17 @@ TEST(FichiersAnnee, TheYearAlreadyOpenStaysOpenWhileItIsTheSameFile) {
 // readers take, whole.
 TEST(TableMois, HalfOfAPairWithinTheLimit) {
     struct Case {
-        double montant;
+        std::int64_t centimes;
         std::string moitie;
-    } cases[] = {{12.5, " 12.5"}, {0.5, " .5"}, {-3, "-3"}, {999999999999.99, "999999999999.99"},
-                 {-99999999999.99, "-99999999999.99"}, {99999999999.99, " 99999999999.99"}};
+    } cases[] = {{12'50, " 12.5"}, {50, " .5"}, {-3'00, "-3"}, {999999999999'99, "999999999999.99"},
+                 {-99999999999'99, "-99999999999.99"}, {99999999999'99, " 99999999999.99"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(quenza::MoitieMontant(c.montant), c.moitie) << c.montant;
+        const quenza::Montant montant = *quenza::Montant::DeCentimes(c.centimes);
+        EXPECT_EQ(quenza::MoitieMontant(montant), c.moitie) << c.centimes;
         EXPECT_TRUE(quenza::TientDansMoitie(c.moitie));
         const std::string paire = quenza::FaitPaire(c.moitie, c.moitie, 20);
-        EXPECT_EQ(quenza::PremierMontant(paire), c.montant);
-        EXPECT_EQ(quenza::SecondMontant(paire), c.montant);
+        EXPECT_EQ(quenza::MontantPremier(paire), montant);
+        EXPECT_EQ(quenza::MontantSecond(paire), montant);
     }
 }
 

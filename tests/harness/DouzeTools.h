@@ -41,6 +41,6 @@ inline void fillYear(const std::string& path, bool francais) {
 
 using Row = std::array<std::string, 4>;
 
-inline std::string M(double v) { return quenza::FormatMontant(v); }
+inline std::string M(double v) { return quenza::FormatMontant(quenza::Montant::Arrondi(v)); }
 
 }  // namespace harness

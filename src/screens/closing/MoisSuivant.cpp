@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/Impressions.h"
 #include "desktop/print/Printer.h"
 #include "base/files/Files.h"
@@ -222,7 +223,7 @@ void MoisSuivant::Tableau() {
     g->setTextMatrix(1, 0, T(kPrelevement), ui::FlexGrid::Centre);
     auto article = [&](int ligne, const std::string& libelle, const std::string& montant) {
         g->setTextMatrix(ligne, 0, Q("  " + libelle), ui::FlexGrid::Left);
-        g->setTextMatrix(ligne, 1, Q(quenza::FormatPattern(quenza::LitMontant(montant), kMotifArticle)),
+        g->setTextMatrix(ligne, 1, Q(quenza::FormatPattern(quenza::MontantVue(montant), kMotifArticle)),
                          ui::FlexGrid::Right);
     };
     for (int j = 0; j < k; ++j)

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/Ecritures.h"
 
 namespace entries {
@@ -76,7 +77,7 @@ void BanqueUn::Lire() {
     Text2->clear();
     Label2->setText(LigneCompte());
     m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
-    Label3->setText(Q(quenza::FormatPattern(quenza::ValeurTexte(m.ResteCompte), "### ### ### ##0.00 €")));
+    Label3->setText(Q(quenza::FormatPattern(quenza::LitMontantPoint(m.ResteCompte), "### ### ### ##0.00 €")));
     EtapeIntitule();
 }
 
@@ -125,7 +126,7 @@ void BanqueUn::Travail() {
     Label4->setText(Text1->text().toUpper());
     Label2->setText(LigneCompte());
     m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
-    Label3->setText(Q(quenza::FormatPattern(quenza::ValeurTexte(m.ResteCompte), "### ### ### ##0.00  €")));
+    Label3->setText(Q(quenza::FormatPattern(quenza::LitMontantPoint(m.ResteCompte), "### ### ### ##0.00  €")));
 }
 
 // The save: the income slot and the balance of record 1, written together.

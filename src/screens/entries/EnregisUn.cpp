@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/Ecritures.h"
 #include "core/HandOff.h"
 #include "core/TableMois.h"
@@ -90,7 +91,7 @@ void EnregisUn::Lire() {
     Label6->hide();
     Label2->setText(T(kCompte) + Q(m.NumCompteActif));
     m.ResteCompte = quenza::PointDecimal(m.ResteCompte);
-    Label3->setText(Q(quenza::FormatMontant(quenza::ValeurTexte(m.ResteCompte))));
+    Label3->setText(Q(quenza::FormatMontant(quenza::LitMontantPoint(m.ResteCompte))));
     List1->show();
     RemplitRubriques(List1);
 }

@@ -1,6 +1,7 @@
 #include "screens/entries/ModifCheque.h"
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/Ecritures.h"
 #include "core/GenreLigne.h"
 #include "core/HandOff.h"
@@ -137,7 +138,7 @@ void ModifCheque::AfficheCompte() {
     Label22->show();
     Label20->setText(T(kCompte) + Q(m.NumCompteActif));
     Label20->show();
-    Label21->setText(Q(FormatMontant(LitMontant(m.ResteCompte), " ") + " € "));
+    Label21->setText(Q(FormatMontant(MontantVue(m.ResteCompte), " ") + " € "));
     Label21->show();
 }
 
@@ -167,7 +168,7 @@ void ModifCheque::Travail_Load() {
         Grid1->setRows(ligne + 2);
         Grid1->setTextMatrix(ligne, 0, Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
         Grid1->setTextMatrix(ligne, 1, QString::number(i + 1), ui::FlexGrid::Centre);
-        Grid1->setTextMatrix(ligne, 2, Q(FormatMontant(PremierMontant(m.Lignes[i].Prix), " € ")), ui::FlexGrid::Right);
+        Grid1->setTextMatrix(ligne, 2, Q(FormatMontant(MontantPremier(m.Lignes[i].Prix), " € ")), ui::FlexGrid::Right);
     }
     if (ligne == 0) Lire();
 }
@@ -196,7 +197,7 @@ void ModifCheque::Grid1_Click() {
     AfficheCompte();
     Label2[5]->setText(Q(ligne.Libelle));
     Label2[5]->show();
-    Label3[5]->setText(Q(FormatMontant(PremierMontant(ligne.Prix), " € ")));
+    Label3[5]->setText(Q(FormatMontant(MontantPremier(ligne.Prix), " € ")));
     Label3[5]->show();
 
     if (!EcrireFicheCheque(m.Fichier(kModif), {choix.rubrique, ligne.NumCheque, ligne.Date, ligne.Libelle,

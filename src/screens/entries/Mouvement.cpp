@@ -1,6 +1,7 @@
 #include "screens/entries/Mouvement.h"
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/HandOff.h"
 #include "core/VueMois.h"
 
@@ -101,7 +102,7 @@ void Mouvement::Travail_Load() {
             if (Trim(m.Lignes[i].Libelle).empty()) continue;
             Grid1->setTextMatrix(ligne, 0, Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
             Grid1->setTextMatrix(ligne, 1, QString::number(i + 1), ui::FlexGrid::Centre);
-            Grid1->setTextMatrix(ligne, 3, Q(FormatMontant(LitMontantVue(m.Lignes[i].Prix.substr(0, 13)), "")),
+            Grid1->setTextMatrix(ligne, 3, Q(FormatMontant(MontantVue(m.Lignes[i].Prix.substr(0, 13)), "")),
                                  ui::FlexGrid::Right);
             Grid1->setTextMatrix(ligne, 2, Q(m.Lignes[i].NumCheque), ui::FlexGrid::Right);
             ids_.push_back(lus[i]);

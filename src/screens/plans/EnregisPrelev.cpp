@@ -122,7 +122,7 @@ void EnregisPrelev::Travail_Load() {
     List1->clear();
     for (int i = 0; i < static_cast<int>(m.NbRubriques); ++i)
         List1->addItem(Q(m.ListeRubriques[static_cast<std::size_t>(i)]));
-    Label4->setText(Q(FormatPattern(LitMontant(m.ResteCompte), kMotif)));
+    Label4->setText(Q(FormatPattern(MontantVue(m.ResteCompte), kMotif)));
 
     for (auto* l : Label2) l->show();
     Label10->setText(T(kChoix));
@@ -175,7 +175,7 @@ void EnregisPrelev::Text2_KeyPress() {
 }
 
 void EnregisPrelev::text3_KeyPress() {
-    const auto echeance = FaitEcheance(Mensuel(), LitMontant(S(Text3->text())), false);
+    const auto echeance = FaitEcheance(Mensuel(), NombreVirgule(S(Text3->text())), false);
     if (!echeance) {
         RefusMontant();
         Text3->selectAll();
@@ -222,7 +222,7 @@ void EnregisPrelev::Command18_Click() {
 
     try {
         EcrituresCompte(m.BaseOuverte())
-            .EnregistreEcheance(NomTableMois(m.NumMois, m.Francais()), ligne, Mensuel(), LitMontant(S(Text3->text())),
+            .EnregistreEcheance(NomTableMois(m.NumMois, m.Francais()), ligne, Mensuel(), NombreVirgule(S(Text3->text())),
                                 false);
     } catch (const MontantTropGrand&) {
         RefusMontant();

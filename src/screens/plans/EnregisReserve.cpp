@@ -42,10 +42,10 @@ const char* const kMotif = "### ### ### ##0.00";
 
 // The months still to go, reste / mensuel, to 15 significant digits (the form
 // in which the proposal is written, so that 0.3 at 0.1 makes 3 months, not
-// 2.999...); NaN when the quotient is no finite number.
-double MoisRestants(double reste, double mensuel) {
-    const double q = reste / mensuel;
-    return std::isfinite(q) ? ValeurTexte(TexteNombre(q)) : std::nan("");
+// 2.999...); nothing when either amount is none or the monthly amount is 0.
+std::optional<double> MoisRestants(std::optional<Montant> reste, std::optional<Montant> mensuel) {
+    if (!reste || !mensuel || mensuel->EstNul()) return std::nullopt;
+    return ValeurTexte(TexteNombre(reste->EnDouble() / mensuel->EnDouble()));
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void EnregisReserve::Travail_Load() {
 
     Label3->setText(T(kCompte) + Q(m.NumCompteActif));
     Label10->setText(T(kEntete));
-    Label4->setText(Q(FormatPattern(LitMontant(m.ResteCompte), kMotif)));
+    Label4->setText(Q(FormatPattern(MontantVue(m.ResteCompte), kMotif)));
     for (int i = 0; i < 4; ++i) {
         Label2[i]->setText(T(kLignes[i]));
         Label2[i]->show();
@@ -131,13 +131,8 @@ void EnregisReserve::Travail_Load() {
 
     Label5->setText(Q(m.Reserve1));
     Label6->setText(Q(m.Reserve1));
-    const double mensuel = LitMontant(m.Reserve1);
-    QString restants;
-    if (mensuel != 0) {
-        const double mois = MoisRestants(SecondMontant(m.Reserve2), mensuel);
-        if (std::isfinite(mois)) restants = Q(TexteNombreTrim(std::floor(mois)));
-    }
-    Label8->setText(restants);
+    const std::optional<double> mois = MoisRestants(MontantSecond(m.Reserve2), LitMontantVirgule(m.Reserve1));
+    Label8->setText(mois ? Q(TexteNombreTrim(std::floor(*mois))) : QString());
     Label9->setText(Q(m.Reserve3));
     for (QLabel* l : {Label5, Label6, Label8, Label9}) l->show();
 
@@ -156,19 +151,14 @@ void EnregisReserve::Text1_KeyPress() {
     Label6->setText(Q(FormatPattern(lu.montant, kMotif)));
     // The proposal keeps the amount still to set aside: what is left divided by
     // the monthly amount stored; none without a current reserve.
-    QString proposition;
-    const double actuel = LitMontant(S(Label5->text()));
-    if (actuel != 0) {
-        const double mois = MoisRestants(SecondMontant(m.Reserve2), actuel);
-        if (std::isfinite(mois)) proposition = Q(TexteNombreTrim(mois));
-    }
-    Text2->setText(proposition);
+    const std::optional<double> mois = MoisRestants(MontantSecond(m.Reserve2), LitMontantVirgule(S(Label5->text())));
+    Text2->setText(mois ? Q(TexteNombreTrim(*mois)) : QString());
     EtapeSuivante(Text1, Text2);
 }
 
 // Step 2: the number of months.
 void EnregisReserve::Text2_KeyPress() {
-    const double mois = LitMontant(S(Text2->text()));
+    const double mois = NombreVirgule(S(Text2->text()));
     const Montant montant = LitMontantTape(S(Text1->text())).montant;
     if (!TotalMensualites(montant, mois)) {
         MsgBox(T(kTotalTrop), ui::vbOKOnly | ui::vbExclamation);
@@ -197,7 +187,7 @@ void EnregisReserve::text3_KeyPress() {
 // has the whole total still to set aside.
 void EnregisReserve::Command18_Click() {
     m.NomMois(m.NumMois);
-    const double mois = LitMontant(S(Text2->text()));
+    const double mois = NombreVirgule(S(Text2->text()));
     std::optional<ReserveEcrite> ecrite;
     m.FermeTable();
     try {

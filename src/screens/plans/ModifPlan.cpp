@@ -110,7 +110,7 @@ bool ModifPlan::EstDeLaSorte(const LigneMois& l) const {
 
 void ModifPlan::AfficheCompte() {
     Label20->setText(T(kCompte) + Q(m.NumCompteActif));
-    Label21->setText(Q(FormatMontant(LitMontant(m.ResteCompte), "")));
+    Label21->setText(Q(FormatMontant(MontantVue(m.ResteCompte), "")));
     Label20->show();
     Label21->show();
 }
@@ -239,9 +239,10 @@ void ModifPlan::Modification_Load() {
     const std::optional<Montant> montant = MontantPremier(Trim(choisi_.ligne.Prix));
     LigneResume(2, Q(Trim(choisi_.ligne.Libelle)), Q(FormatMontant(montant, "")));
     // An amount that is none is proposed as the number stored when that is
-    // finite (past the limit: to be typed again), as 0 otherwise.
-    const std::string premier = PremierDePaire(Trim(choisi_.ligne.Prix));
-    const double propose = montant ? montant->EnDouble() : MontantNonFini(premier) ? 0.0 : LitMontant(premier);
+    // finite (past the limit: to be typed again), as 0 otherwise. A number
+    // past the limit is no Montant: the proposal is carried as a number.
+    const LectureNombre stocke = LitNombre(PointDecimal(PremierDePaire(Trim(choisi_.ligne.Prix))));
+    const double propose = montant ? montant->EnDouble() : stocke.deborde ? 0.0 : stocke.valeur;
     if (!EcrireFicheModif(m.Fichier(kModif), {rogne ? Trim(choisi_.ligne.Libelle) : choisi_.ligne.Libelle, propose,
                                               Trim(SecondDePaire(prix)), rogne ? Trim(choisi_.ligne.Date) : choisi_.ligne.Date})) {
         FichierNonEcrit(kModif);
@@ -333,7 +334,7 @@ void ModifPlan::Toolbar1_ButtonClick(int index) {
 std::optional<std::string> ModifPlan::PrixSaisi() {
     // The amount box was read whole at its step (empty: 0).
     const Montant montant = LitMontantTape(S(Text3->text())).montant;
-    const auto prix = PrixModifie(montant, LitMontant(Trim(S(Text4->text()))), FormeDuMensuel());
+    const auto prix = PrixModifie(montant, NombreVirgule(Trim(S(Text4->text()))), FormeDuMensuel());
     if (!prix) RefusMontant();
     return prix;
 }
@@ -369,7 +370,7 @@ void ModifPlan::Command18_Click() {
     const auto ecriture = [&] {
         return EcrituresCompte(m.BaseOuverte())
             .ModifieEcheance(NomTableMois(m.NumMois, m.Francais()), choisi_, Majuscules(Trim(S(Text2->text()))),
-                             montant, LitMontant(Trim(S(Text4->text()))), FormeDuMensuel(), Trim(S(Text5->text())));
+                             montant, NombreVirgule(Trim(S(Text4->text()))), FormeDuMensuel(), Trim(S(Text5->text())));
     };
     if (Ecrit(ecriture)) Lire();
 }

@@ -173,7 +173,7 @@ void Prevision::Char_Load() {
     for (auto* l : {Label2, Label3, Label4}) l->show();
     m.NomMois(m.NumMois);
     m.LireMois(m.NomDuMois);
-    Label4->setText(Q(FormatMontant(LitMontant(m.ResteCompte))));
+    Label4->setText(Q(FormatMontant(MontantVue(m.ResteCompte))));
 
     auto* g = MSFlexGrid1;
     g->clearCells();
@@ -195,7 +195,7 @@ void Prevision::Char_Load() {
         g->setTextMatrix(ligne, 1, T(kPrevision), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
         const std::optional<Montant> reste = MontantSecond(m.Lignes[i].Prix);
-        g->setTextMatrix(ligne, 3, Q(mensuel && reste ? NombreDeMois(reste->EnDouble(), mensuel->EnDouble()) : std::string()),
+        g->setTextMatrix(ligne, 3, Q(mensuel && reste ? NombreDeMois(*reste, *mensuel) : std::string()),
                          ui::FlexGrid::Right);
         g->setRows(ligne + 3);  // the empty row after it
     }
@@ -264,7 +264,7 @@ void Prevision::text3_KeyPress() {
         Lire();
         return;
     }
-    const auto echeance = FaitEcheance(Mensuel(), LitMontant(texte), true);
+    const auto echeance = FaitEcheance(Mensuel(), NombreVirgule(texte), true);
     if (!echeance) {
         RefusMontant();
         Text3->selectAll();
@@ -314,7 +314,7 @@ void Prevision::Travail_Load() {
     try {
         EcrituresCompte(m.BaseOuverte())
             .EnregistreEcheance(NomTableMois(m.NumMois, m.Francais()), ligne, Mensuel(),
-                                LitMontant(Trim(S(Text3->text()))), true);
+                                NombreVirgule(Trim(S(Text3->text()))), true);
     } catch (const MontantTropGrand&) {
         RefusMontant();
     } catch (const MontantHorsLimite&) {

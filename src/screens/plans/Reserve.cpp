@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/TableMois.h"
 
 using namespace quenza;
@@ -93,21 +94,22 @@ void Reserve::Lire() {
 
     // A reserve is shown while it has a monthly amount, and also once it is
     // finished as long as it still holds what was set aside.
-    const double cumul = PremierMontant(m.Reserve2);
-    if (Trim(m.Reserve1).empty() && cumul == 0) return;
+    const std::optional<Montant> cumul = MontantPremier(m.Reserve2);
+    if (Trim(m.Reserve1).empty() && cumul && cumul->EstNul()) return;
 
-    const double mensuel = LitMontant(Trim(m.Reserve1));
+    const std::optional<Montant> mensuel = LitMontantVirgule(Trim(m.Reserve1));
+    const std::optional<Montant> aMettre = MontantSecond(m.Reserve2);
     auto* g = MSFlexGrid1;
     g->setRows(7);
     g->setCols(4);
     for (int c = 0; c < 4; ++c) g->setTextMatrix(0, c, T(kEntetes[c]), ui::FlexGrid::Centre);
     Label2->setText(T(kCompte) + Q(m.NumCompteActif));
     g->setTextMatrix(1, 1, T(kMoisDe) + Q(Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
-    Label3->setText(T(kResteBanque) + Q(FormatPattern(LitMontant(m.ResteCompte), kMotif)));
+    Label3->setText(T(kResteBanque) + Q(FormatPattern(MontantVue(m.ResteCompte), kMotif)));
     g->setTextMatrix(3, 0, T(kReserve), ui::FlexGrid::Left);
     g->setTextMatrix(3, 1, T(kPrelevement), ui::FlexGrid::Left);
     g->setTextMatrix(3, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
-    g->setTextMatrix(3, 3, Q(NombreDeMois(SecondMontant(m.Reserve2), mensuel)), ui::FlexGrid::Right);
+    g->setTextMatrix(3, 3, Q(aMettre && mensuel ? NombreDeMois(*aMettre, *mensuel) : std::string()), ui::FlexGrid::Right);
     g->setTextMatrix(6, 0, T(kTotal), ui::FlexGrid::Left);
     g->setTextMatrix(6, 2, Q(FormatPattern(cumul, kMotifEuro)), ui::FlexGrid::Right);
     g->show();

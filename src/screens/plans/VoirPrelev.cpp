@@ -95,7 +95,7 @@ void VoirPrelev::Travail_Load() {
     g->setRows(2);
     for (int c = 0; c < 4; ++c) g->setTextMatrix(0, c, T(kEntetes[c]), ui::FlexGrid::Centre);
     Label2->setText(T(kCompte) + Q(m.NumCompteActif));
-    Label3->setText(Q(FormatPattern(LitMontant(m.ResteCompte), kMotif)));
+    Label3->setText(Q(FormatPattern(MontantVue(m.ResteCompte), kMotif)));
     g->setTextMatrix(1, 1, T(kMoisDe) + Q(Majuscules(m.NomDuMois)), ui::FlexGrid::Centre);
     g->setRows(4);
 
@@ -111,7 +111,7 @@ void VoirPrelev::Travail_Load() {
         g->setTextMatrix(ligne, 0, "  " + Q(m.Lignes[i].Libelle), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 1, T(kPrelevement), ui::FlexGrid::Left);
         g->setTextMatrix(ligne, 2, Q(FormatPattern(mensuel, kMotifEuro)), ui::FlexGrid::Right);
-        g->setTextMatrix(ligne, 3, Q(mensuel && reste ? NombreDeMois(reste->EnDouble(), mensuel->EnDouble()) : std::string()),
+        g->setTextMatrix(ligne, 3, Q(mensuel && reste ? NombreDeMois(*reste, *mensuel) : std::string()),
                          ui::FlexGrid::Right);
     }
     g->setRows(g->rows() + 2);

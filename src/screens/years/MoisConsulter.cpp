@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Conventions.h"
+#include "core/Montant.h"
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
 
@@ -112,7 +113,7 @@ void MoisConsulter::EcritContexte(const ContexteMois& contexte) {
 }
 
 void MoisConsulter::MontreSolde() {
-    const double solde = LitMontant(m.ResteCompte);
+    const std::optional<Montant> solde = MontantVue(m.ResteCompte);
     Label8->setStyleSheet(QString());
     Label8->setText(Q(m.NumCompteActif + "   " + FormatPattern(solde, kMotif)));
     Label8->show();

@@ -253,7 +253,7 @@ TEST(MoisSuivant, PrintsTheSummary) {
                 {},
                 {{60, regle}},
                 {},
-                {{5, c.total}, {60, QString::fromStdString(quenza::FormatMontant(175.5))}},
+                {{5, c.total}, {60, QString::fromStdString(quenza::FormatMontant(quenza::Montant::Arrondi(175.5)))}},
                 {},
                 {},
                 {{50, c.prevision}},
@@ -261,7 +261,7 @@ TEST(MoisSuivant, PrintsTheSummary) {
                 {},
                 {{60, regle}},
                 {},
-                {{5, c.totalPrevision}, {60, QString::fromStdString(quenza::FormatMontant(120.25))}},
+                {{5, c.totalPrevision}, {60, QString::fromStdString(quenza::FormatMontant(quenza::Montant::Arrondi(120.25)))}},
                 {},
             };
             EXPECT_EQ(lignes, attendu);
@@ -285,7 +285,7 @@ TEST(MoisSuivant, EmptySummaryAndPrinterFailure) {
     ASSERT_EQ(lignes.size(), 15u);
     for (int l : {6, 13}) {
         ASSERT_EQ(lignes[l].items.size(), 2u);
-        EXPECT_EQ(lignes[l].items[1].text, QString::fromStdString(quenza::FormatMontant(0)));
+        EXPECT_EQ(lignes[l].items[1].text, QString::fromStdString(quenza::FormatMontant(quenza::Montant())));
     }
     EXPECT_EQ(lignes[6].items[0].text, QString::fromUtf8("Montant Total du Prélèvement"));
     EXPECT_EQ(lignes[9].items.at(0).text, "PREVISION");

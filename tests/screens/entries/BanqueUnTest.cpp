@@ -29,20 +29,20 @@ TEST(BanqueUn, SavesIntoTheFirstFreeIncomeSlot) {
         const char* montant;  // Montant stored
         const char* depot;
         const char* reste;
-        double income;  // RevenuMois of the month afterwards
+        std::int64_t income;  // RevenuMois of the month afterwards, in cents
     } cases[] = {
         {"decimal comma", {{{"Depot", "SALAIRE"}, {"Montant", "1000"}}, {}}, "100", nullptr, "15,5", 1, 2, "15.5",
-         "DEPOS", "115.5", 1015.5},
+         "DEPOS", "115.5", 1015'50},
         {"withdrawal", {{{"Depot", "SALAIRE"}, {"Montant", "1000"}}, {}}, "100", "retrait", "-40", 1, 2, "-40",
-         "RETRAIT", "60", 1000},
-        {"balance with a comma", {{}}, "100,25", "prime", "10", 0, 1, "10", "PRIME", "110.25", 10},
+         "RETRAIT", "60", 1000'00},
+        {"balance with a comma", {{}}, "100,25", "prime", "10", 0, 1, "10", "PRIME", "110.25", 10'00},
         {"no free slot", {{{"Depot", "SALAIRE"}, {"Montant", "1000"}}}, "100", "prime", "50", 1, 2, "50", "PRIME",
-         "150", 1050},
-        {"empty table", {}, "50", "prime", "10", 0, 1, "10", "PRIME", "60", 10},
-        {"empty label", {{}}, "0", "", "5", 0, 1, "5", "", "5", 5},
+         "150", 1050'00},
+        {"empty table", {}, "50", "prime", "10", 0, 1, "10", "PRIME", "60", 10'00},
+        {"empty label", {{}}, "0", "", "5", 0, 1, "5", "", "5", 5'00},
         // -55543.25 + 55555.55 in binary is 12.3000000000029.
         {"balance computed in cents", {{}}, "-55543.25", "prime", "55555,55", 0, 1, "55555.55", "PRIME", "12.3",
-         55555.55},
+         55555'55},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,7 +68,7 @@ TEST(BanqueUn, SavesIntoTheFirstFreeIncomeSlot) {
         }
         EXPECT_EQ(h.m.ResteCompte, c.reste);
         h.m.LireMois("Decembre");
-        EXPECT_DOUBLE_EQ(h.m.RevenuMois, c.income);
+        EXPECT_EQ(h.m.RevenuMois, quenza::Montant::DeCentimes(c.income));
         EXPECT_TRUE(h.find<ui::Toolbar>("Toolbar1")->buttonEnabled(3));
         EXPECT_TRUE(h.dialogs.shown.empty());
     }

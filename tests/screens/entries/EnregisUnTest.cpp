@@ -76,7 +76,7 @@ TEST(EnregisUn, BalanceAndReserve) {
         // Back to the category list, the new balance shown.
         EXPECT_TRUE(h.visible("List1"));
         EXPECT_EQ(h.label("Label3"),
-                  QString::fromStdString(quenza::FormatMontant(quenza::LitMontant(c.reste))));
+                  QString::fromStdString(quenza::FormatMontant(quenza::LitMontantVirgule(c.reste))));
     }
 }
 

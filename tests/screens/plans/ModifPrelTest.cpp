@@ -285,7 +285,7 @@ TEST_F(ModifPrelTest, HandOffFiles) {
     const auto modif = quenza::LireLignes(h.m.Fichier("Modif.ruv"));
     ASSERT_EQ(modif.size(), 4u);
     EXPECT_EQ(modif[0], " GAZ ");
-    EXPECT_EQ(quenza::LitMontant(modif[1]), 12.5);
+    EXPECT_EQ(quenza::LitMontantVirgule(modif[1]), quenza::Montant::DeCentimes(12'50));
     EXPECT_EQ(modif[2], "37,5");
     EXPECT_EQ(modif[3], "");
 }
@@ -438,7 +438,7 @@ TEST_F(ModifPrelTest, RestartProposesTheStoredValuesAgain) {
     h.typeEnter("M", "Text1");
     EXPECT_EQ(Boite("Text2"), "EDF");
     Garde("Text2");
-    EXPECT_EQ(quenza::LitMontant(Boite("Text3").toStdString()), 45);
+    EXPECT_EQ(quenza::LitMontantVirgule(Boite("Text3").toStdString()), quenza::Montant::DeCentimes(45'00));
     Garde("Text3");
     EXPECT_EQ(Boite("Text4"), "12");
     EXPECT_EQ(Janvier()[0].at("Prix"), Prix(" 45", " 540"));
