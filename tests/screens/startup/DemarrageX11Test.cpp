@@ -1,7 +1,8 @@
 // The start-up of the built program on a real X server (Xvfb), with a window
 // manager (openbox) and without one: the stacking of its windows, the frame's
-// place, and two copies of the program on one program folder. Every wait is
-// bounded; every process started is ended.
+// place, two copies of the program on one program folder, and the keyboard
+// after a message box and after a viewer. Every wait is bounded; every process
+// started is ended.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -379,6 +380,18 @@ TEST(DemarrageX11, AfterAMessageTheKeyboardIsBackWhereItWas) {
     }
 }
 
+// A stand-in for the desktop's opener, first in the PATH: `corps` is its shell
+// script, "$1" the page.
+QString Ouvreur(const QTemporaryDir& bin, const char* dossier, const QByteArray& corps) {
+    QDir(bin.path()).mkpath(dossier);
+    QFile f(bin.filePath(QString(dossier) + "/xdg-open"));
+    f.open(QIODevice::WriteOnly);
+    f.write("#!/bin/sh\n" + corps + "\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return bin.filePath(dossier);
+}
+
 // A viewer started by the program stands above the frame, which stays above
 // every other window until then, with a window manager and without one; when
 // no program can open the page, a message says so. The desktop's opener is a
@@ -386,17 +399,9 @@ TEST(DemarrageX11, AfterAMessageTheKeyboardIsBackWhereItWas) {
 // opener that finds nothing.
 TEST(DemarrageX11, AViewerStandsAboveTheFrameAndNoViewerIsTold) {
     QTemporaryDir bin;
-    const auto opener = [&](const char* dossier, const QByteArray& corps) {
-        QDir(bin.path()).mkpath(dossier);
-        QFile f(bin.filePath(QString(dossier) + "/xdg-open"));
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\n" + corps + "\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return bin.filePath(dossier);
-    };
-    const QString visionneuse = opener("visionneuse", "exec xmessage -title \"Visionneuse $1\" \"$1\"");
-    const QString aucune = opener("aucune", "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3");
+    const QString visionneuse = Ouvreur(bin, "visionneuse", "exec xmessage -title \"Visionneuse $1\" \"$1\"");
+    const QString aucune =
+        Ouvreur(bin, "aucune", "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3");
     for (const bool gestionnaire : {false, true}) {
         for (const bool trouvee : {true, false}) {
             SCOPED_TRACE(std::string(gestionnaire ? "openbox" : "no window manager") +
@@ -439,6 +444,57 @@ TEST(DemarrageX11, AViewerStandsAboveTheFrameAndNoViewerIsTold) {
                     return cadre && Focus(a) == Id(*cadre);
                 }, 5000)) << "the keyboard back to the frame";
             }
+        }
+    }
+}
+
+bool EstVisionneuse(const Fenetre& f) { return f.nom.startsWith("Visionneuse"); }
+
+// Once a viewer the program started has gone, the keyboard is back in the
+// frame, with a window manager and without one, whether the opener waits for
+// its viewer or leaves it running; while the viewer is on screen, the program
+// does not take the keyboard from it.
+TEST(DemarrageX11, AfterAViewerTheKeyboardIsBackInTheFrame) {
+    QTemporaryDir bin;
+    // The viewer: a small window named after the page, closed by Enter.
+    const QByteArray visionneuse = "xmessage -default okay -title \"Visionneuse $1\" \"$1\"";
+    const QString attend = Ouvreur(bin, "attend", "exec " + visionneuse);
+    const QString laisse = Ouvreur(bin, "laisse", visionneuse + " >/dev/null 2>&1 &");
+    for (const bool gestionnaire : {false, true}) {
+        for (const bool attente : {true, false}) {
+            SCOPED_TRACE(std::string(gestionnaire ? "openbox" : "no window manager") +
+                         (attente ? ", the opener waits for its viewer" : ", the opener leaves its viewer running"));
+            Affichage a(gestionnaire);
+            PRET(a);
+            ALaConnexion c(a, attente ? attend : laisse);
+            ASSERT_TRUE(c.cadre) << "the login on screen";
+            c.choisitCompte();
+            QThread::msleep(500);
+            Tape(a, "SECRET");
+            Touche(a, "Return");
+            ASSERT_TRUE(c.ecran("Menu Quenza", 20000)) << "the main menu";
+            // The maker's page, then the pointer off the frame: the keys go
+            // where the keyboard is, not where the pointer stands.
+            Clique(a, *c.cadre, 600.0 / 12000, 5620.0 / 9000);
+            a.Commande("xdotool", {"mousemove", "--sync", "0", "0"});
+            std::optional<Fenetre> v;
+            ASSERT_TRUE(Attendre([&] { return (v = Trouve(a.Fenetres(), EstVisionneuse)).has_value(); }, 20000))
+                << "the viewer on screen";
+            // The person works in the viewer: the program does not take the
+            // keyboard, and Enter, the pointer over the viewer, closes it.
+            QThread::msleep(1500);
+            const auto cadre = Cadre(a.Fenetres());
+            ASSERT_TRUE(cadre);
+            EXPECT_NE(Focus(a), Id(*cadre)) << "the keyboard left to the viewer";
+            Clique(a, *v, 0.5, 0.2);
+            Touche(a, "Return");
+            ASSERT_TRUE(Attendre([&] { return !Trouve(a.Fenetres(), EstVisionneuse); }, 15000))
+                << "the viewer closed by Enter";
+            a.Commande("xdotool", {"mousemove", "--sync", "0", "0"});
+            EXPECT_TRUE(Attendre([&] {
+                const auto cadre = Cadre(a.Fenetres());
+                return cadre && Focus(a) == Id(*cadre);
+            }, 5000)) << "the keyboard back to the frame";
         }
     }
 }
