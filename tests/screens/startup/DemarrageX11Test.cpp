@@ -499,4 +499,78 @@ TEST(DemarrageX11, AfterAViewerTheKeyboardIsBackInTheFrame) {
     }
 }
 
+// The month statement printed by keys alone where no printer is, with a
+// window manager and without one: a message box over the frame says where the
+// PDF was written; once Enter closes it, the PDF opens in a viewer above the
+// frame; once the viewer is closed too, the keyboard is back in the program.
+TEST(DemarrageX11, AStatementPrintedByKeysOpensInFrontAndTheKeysComeBack) {
+    QTemporaryDir bin;
+    const QString visionneuse =
+        Ouvreur(bin, "visionneuse", "exec xmessage -default okay -title \"Visionneuse $1\" \"$1\"");
+    for (const bool gestionnaire : {false, true}) {
+        SCOPED_TRACE(gestionnaire ? "openbox" : "no window manager");
+        Affichage a(gestionnaire);
+        PRET(a);
+        ALaConnexion c(a, visionneuse);
+        ASSERT_TRUE(c.cadre) << "the login on screen";
+        // The account list has the keyboard: Down goes to its row, Enter picks it.
+        Touche(a, "Down");
+        Touche(a, "Return");
+        QThread::msleep(500);
+        Tape(a, "SECRET");
+        Touche(a, "Return");
+        ASSERT_TRUE(c.ecran("Menu Quenza", 20000)) << "the main menu";
+        Touche(a, "Return");  // Month in progress
+        ASSERT_TRUE(c.ecran("Month in progress", 20000));
+        Touche(a, "Return");  // To SEE ACCOUNT
+        ASSERT_TRUE(c.ecran("To see Account", 20000));
+        // From the statement's grid to "To PRINT", the toolbar's second button.
+        Touche(a, "Tab");
+        Touche(a, "Tab");
+        Touche(a, "Return");
+
+        auto boite = c.message(30000);
+        ASSERT_TRUE(boite) << "the message on screen";
+        auto cadre = Cadre(a.Fenetres());
+        ASSERT_TRUE(cadre);
+        EXPECT_LT(boite->rang, cadre->rang) << "the message stands above the frame";
+        EXPECT_TRUE(Attendre([&] { return Focus(a) == Id(*boite); }, 5000)) << "the message has the keyboard";
+        Touche(a, "Return");
+        ASSERT_TRUE(Attendre([&] { return !Trouve(a.Fenetres(), EstMessage); }, 15000)) << "Enter closed the message";
+
+        std::vector<Fenetre> fenetres;
+        ASSERT_TRUE(Attendre([&] {
+            fenetres = a.Fenetres();
+            return Trouve(fenetres, EstVisionneuse) && Cadre(fenetres);
+        }, 30000)) << "the viewer on screen";
+        // Read again once a window manager has had the time to put the new
+        // window in its layer.
+        QThread::msleep(1500);
+        fenetres = a.Fenetres();
+        cadre = Cadre(fenetres);
+        const auto v = Trouve(fenetres, EstVisionneuse);
+        ASSERT_TRUE(cadre && v);
+        EXPECT_LT(v->rang, cadre->rang) << "the viewer stands above the frame";
+        // The viewer shows the PDF the program wrote into its folder.
+        const QString pdf = v->nom.mid(QString("Visionneuse ").size());
+        EXPECT_TRUE(pdf.startsWith(QString::fromStdString(c.d.dossier.path())) && pdf.endsWith(".pdf"))
+            << pdf.toStdString();
+        EXPECT_EQ(harness::readBytes(pdf.toStdString()).substr(0, 5), "%PDF-");
+
+        // The viewer, with the keyboard (a window manager gives it), closed by Enter.
+        if (!gestionnaire) a.Commande("xdotool", {"windowfocus", "--sync", v->id});
+        EXPECT_TRUE(Attendre([&] { return Focus(a) == Id(*v); }, 5000)) << "the viewer has the keyboard";
+        Touche(a, "Return");
+        ASSERT_TRUE(Attendre([&] { return !Trouve(a.Fenetres(), EstVisionneuse); }, 15000)) << "the viewer closed";
+        a.Commande("xdotool", {"mousemove", "--sync", "0", "0"});
+        EXPECT_TRUE(Attendre([&] {
+            const auto f = Cadre(a.Fenetres());
+            return f && Focus(a) == Id(*f);
+        }, 5000)) << "the keyboard back to the frame";
+        // The keys reach the statement: Escape goes back to the month.
+        Touche(a, "Escape");
+        EXPECT_TRUE(c.ecran("Month in progress", 20000)) << "Escape read by the statement";
+    }
+}
+
 }  // namespace
