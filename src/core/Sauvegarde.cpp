@@ -47,6 +47,17 @@ bool entreeExacte(const fs::path& dossier, const std::string& nom) {
 
 std::string nomDe(const std::string& chemin) { return fs::path(chemin).filename().string(); }
 
+// The line of the list's section that names a program folder's copies in the
+// backup's archives: the program folder's line (ending with "/") followed by
+// "/Archives/". A folder's own line, made from its absolute form, never holds
+// "//", so the two kinds of sections cannot be taken for each other.
+std::string LigneArchives(const std::string& auteur) { return auteur + "/" + kSousDossierArchives; }
+
+bool EstLigneArchives(const std::string& ligne) {
+    const std::string fin = std::string("//") + kSousDossierArchives;
+    return ligne.size() >= fin.size() && ligne.compare(ligne.size() - fin.size(), fin.size(), fin) == 0;
+}
+
 }  // namespace
 
 bool NomFichierCompte(const std::string& nom) {
@@ -107,25 +118,37 @@ bool ArchiveANettoyer(const std::string& nom, int anneeCourante) {
 EcritureSauvegarde::EcritureSauvegarde(std::string donnees, std::string cible, const std::string& programme)
     : donnees_(std::move(donnees)),
       cible_(std::move(cible)),
-      auteur_(files::AvecSeparateur(files::Normalise(programme))) {}
+      auteur_(files::AvecSeparateur(files::Normalise(programme))),
+      auteurArchives_(LigneArchives(auteur_)) {}
 
-bool EcritureSauvegarde::ListeParUnAutre(const std::string& nom) const {
-    return std::any_of(autres_.begin(), autres_.end(),
-                       [&](const files::SectionListe& section) { return contientNom(section.noms, nom); });
+bool EcritureSauvegarde::ListeParUnAutre(const std::string& nom, bool archive) const {
+    return std::any_of(autres_.begin(), autres_.end(), [&](const files::SectionListe& section) {
+        return EstLigneArchives(section.auteur) == archive && contientNom(section.noms, nom);
+    });
 }
 
 bool EcritureSauvegarde::EcritListe(const std::vector<std::string>& siens) {
     auto sections = autres_;
     sections.push_back({auteur_, siens});
+    if (!archivesSiennes_.empty()) sections.push_back({auteurArchives_, archivesSiennes_});
     return files::EcritListe(liste_, sections);
 }
 
 bool EcritureSauvegarde::Prepare() {
     liste_ = cible_ + NomCopie(cible_, kListeSauvegarde);
+    const std::string archivesCible = cible_ + kSousDossierArchives;
     anciens_.clear();
+    archivesSiennes_.clear();
     autres_.clear();
     if (const auto lue = files::LitListe(liste_)) {
         for (const auto& section : *lue) {
+            // Of this folder's earlier archives' copies, those still there
+            // (the cleaning of the archives deletes some).
+            if (section.auteur == auteurArchives_) {
+                for (const auto& n : section.noms)
+                    if (!files::TrouveFichier(archivesCible, n).empty()) ajouteNom(archivesSiennes_, n);
+                continue;
+            }
             // A section without its writer is a list of the older form: this
             // folder's, as the backups of one program folder wrote it.
             if (section.auteur != auteur_ && !section.auteur.empty()) {
@@ -136,6 +159,7 @@ bool EcritureSauvegarde::Prepare() {
         }
     }
     fichiers_.clear();
+    archives_.clear();
     nouveaux_.clear();
     refusees_.clear();
     comptesDus_ = comptesCopies_ = 0;
@@ -144,12 +168,23 @@ bool EcritureSauvegarde::Prepare() {
         const std::string copie = NomCopie(cible_, n);
         nouveaux_.push_back(copie);
         if (NomFichierCompte(n)) ++comptesDus_;
-        if (ListeParUnAutre(copie)) {
+        if (ListeParUnAutre(copie, false)) {
             refusees_.push_back(cible_ + copie);
             continue;
         }
         fichiers_.push_back({donnees_ + n, cible_ + copie});
         ajouteNom(siens, copie);
+    }
+    const std::string archivesDonnees = donnees_ + kSousDossierArchives;
+    for (const auto& n : files::ListeFichiers(archivesDonnees, "*")) {
+        const std::string copie = NomCopie(archivesCible, n);
+        if (NomFichierCompte(n)) ++comptesDus_;
+        if (ListeParUnAutre(copie, true)) {
+            refusees_.push_back(archivesCible + copie);
+            continue;
+        }
+        archives_.push_back({archivesDonnees + n, archivesCible + copie});
+        ajouteNom(archivesSiennes_, copie);
     }
     return EcritListe(siens);
 }
@@ -176,25 +211,15 @@ bool EcritureSauvegarde::Nettoie() {
     // too when this folder's backups wrote it before: which of them wrote it
     // last, nobody knows.
     for (const auto& r : refusees_)
-        if (contientNom(anciens_, nomDe(r))) ajouteNom(siens, nomDe(r));
+        if (r == cible_ + nomDe(r) && contientNom(anciens_, nomDe(r))) ajouteNom(siens, nomDe(r));
     for (const auto& ancien : anciens_) {
-        if (contientNom(nouveaux_, ancien) || ListeParUnAutre(ancien)) continue;
+        if (contientNom(nouveaux_, ancien) || ListeParUnAutre(ancien, false)) continue;
         const std::string trouve = files::TrouveFichier(cible_, ancien);
         if (trouve.empty() || !files::CorrespondMotif(trouve, kMotifsSauvegarde) || !fichierOrdinaire(cible_ + trouve))
             continue;
         if (!files::Supprime(cible_ + trouve)) ajouteNom(siens, trouve);
     }
     return EcritListe(siens);
-}
-
-std::vector<Copie> EcritureSauvegarde::Archives() {
-    const std::string source = donnees_ + kSousDossierArchives, destination = cible_ + kSousDossierArchives;
-    std::vector<Copie> copies;
-    for (const auto& n : files::ListeFichiers(source, "*")) {
-        if (NomFichierCompte(n)) ++comptesDus_;
-        copies.push_back({source + n, destination + NomCopie(destination, n)});
-    }
-    return copies;
 }
 
 bool EcritureSauvegarde::ActualiseReglages() {

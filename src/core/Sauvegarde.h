@@ -17,7 +17,11 @@ namespace quenza {
 inline constexpr const char* kMotifsSauvegarde = "*.Ruv;*.kad;*.dat";
 // The list the backups keep in their folder of the files they wrote there, by
 // program folder: the only files a later backup of the same program folder
-// may delete or replace.
+// may delete or replace. A program folder's copies in the backup's "Archives"
+// sub-folder have a section of their own, whose line is the program folder's
+// followed by "/Archives/" ("/home/a/Quenza//Archives/"): no program folder is
+// spelt so, and a list reader that knows no such section keeps it as another
+// folder's.
 inline constexpr const char* kListeSauvegarde = "SAUVEGARDE.LST";
 // The program itself, as it stands in its folder.
 inline constexpr const char* kNomProgramme = "Quenza";
@@ -68,20 +72,22 @@ enum class IssueCopie { Copiee, Endommagee, Echec };
 // for the program folder programme, step by step: Prepare, then CopieFichier
 // for each of Fichiers(); Nettoie; CopieFichier for each of Archives(); the
 // settings written (with today's date only when ComptesSauves());
-// ActualiseReglages. The archives are not in the list: a backup neither
-// deletes nor refuses an archive's copy.
+// ActualiseReglages. A backup deletes no archive's copy; it replaces none that
+// another program folder's backups wrote.
 class EcritureSauvegarde {
 public:
     EcritureSauvegarde(std::string donnees, std::string cible, const std::string& programme);
 
-    // Reads the list and sets out the data folder's files to copy. A copy that
-    // another program folder's backups wrote is not replaced: it is set apart
-    // (Refusees). The list is then written: this folder's section names its
-    // earlier files and the new set before anything is copied, so that a
-    // backup cut short leaves none of its files unlisted. A list in the form
-    // kept before lists were kept by program folder (names alone) is this
-    // folder's own; a damaged list vouches for no file. False when the list
-    // cannot be written: nothing may be copied then.
+    // Reads the list and sets out the data folder's files and archives to
+    // copy. A copy that another program folder's backups wrote, in the backup
+    // folder or in its archives, is not replaced: it is set apart (Refusees).
+    // The list is then written: this folder's sections name its earlier files
+    // and the new set before anything is copied, so that a backup cut short
+    // leaves none of its files unlisted (of its earlier archives' copies,
+    // those still there). A list in the form kept before lists were kept by
+    // program folder (names alone) is this folder's own, and names no archive;
+    // a damaged list vouches for no file. False when the list cannot be
+    // written: nothing may be copied then.
     bool Prepare();
     const std::vector<Copie>& Fichiers() const { return fichiers_; }
     // Copies one file through a temporary name. An account file is copied only
@@ -95,7 +101,7 @@ public:
     // the list cannot be written.
     bool Nettoie();
     // The archives to copy, into the backup's "Archives" sub-folder.
-    std::vector<Copie> Archives();
+    const std::vector<Copie>& Archives() const { return archives_; }
     // Every account file of the set (at least one) was copied: the date of the
     // backup may be recorded.
     bool ComptesSauves() const { return comptesDus_ > 0 && comptesCopies_ == comptesDus_; }
@@ -113,12 +119,13 @@ public:
 
 private:
     bool EcritListe(const std::vector<std::string>& siens);
-    bool ListeParUnAutre(const std::string& nom) const;
+    bool ListeParUnAutre(const std::string& nom, bool archive) const;
 
-    std::string donnees_, cible_, auteur_, liste_;
+    std::string donnees_, cible_, auteur_, auteurArchives_, liste_;
     std::vector<files::SectionListe> autres_;
     std::vector<std::string> anciens_;   // what this folder's backups wrote before
-    std::vector<Copie> fichiers_;
+    std::vector<std::string> archivesSiennes_;  // this folder's copies in the archives
+    std::vector<Copie> fichiers_, archives_;
     std::vector<std::string> nouveaux_;  // the names of the set in the backup, refused ones included
     std::vector<std::string> refusees_, endommages_, echecs_;
     int comptesDus_ = 0, comptesCopies_ = 0;

@@ -126,3 +126,107 @@ TEST(Sauvegarde, CopiesOfAnotherProgramFolderStay) {
     EXPECT_EQ(readBytes(cible.path() + "DUPONT2026.KAD"), readBytes(b.file("DUPONT2026.kad")));
     EXPECT_FALSE(seconde.ComptesSauves()) << "one of its accounts is not saved";
 }
+
+namespace {
+
+// A closed year's account file NOManneee.kad in the program folder's archives,
+// as the year end leaves it.
+std::string archive(harness::ProgramFolder& p, const std::string& nom, int annee) {
+    fs::create_directories(p.file("Archives"));
+    const std::string fichier = nom + std::to_string(annee) + ".kad";
+    p.createAccount(nom, "X", annee);
+    fs::rename(p.file(fichier), p.file("Archives/" + fichier));
+    return p.file("Archives/" + fichier);
+}
+
+std::string ligne(const harness::ProgramFolder& p) { return files::AvecSeparateur(files::Normalise(p.path())); }
+
+}  // namespace
+
+// The archives' copies of two program folders sharing one backup folder: the
+// second folder's backup leaves the first one's copy and names it; the first
+// folder's own copy is its to replace.
+TEST(Sauvegarde, ArchiveCopiesOfAnotherProgramFolderStay) {
+    harness::ProgramFolder a, b;
+    Vide cible;
+    const std::string archivesCible = cible.path() + "Archives/";
+    fs::create_directories(archivesCible);
+    const std::string famille = archive(a, "FAMILLE", 2025);
+    archive(b, "FAMILLE", 2025);
+    const std::string dupont = archive(b, "DUPONT", 2025);
+    ASSERT_TRUE(readBytes(famille) != readBytes(b.file("Archives/FAMILLE2025.kad")));
+
+    const auto premiere = sauvegarde(a.path(), cible.path());
+    EXPECT_TRUE(premiere.Refusees().empty());
+    ASSERT_TRUE(readBytes(archivesCible + "FAMILLE2025.KAD") == readBytes(famille));
+
+    const auto seconde = sauvegarde(b.path(), cible.path());
+    EXPECT_EQ(seconde.Refusees(),
+              (std::vector<std::string>{cible.path() + "BASE.RUV", archivesCible + "FAMILLE2025.KAD"}));
+    EXPECT_TRUE(readBytes(archivesCible + "FAMILLE2025.KAD") == readBytes(famille)) << "the first folder's copy stays";
+    EXPECT_TRUE(readBytes(archivesCible + "DUPONT2025.KAD") == readBytes(dupont));
+    EXPECT_FALSE(seconde.ComptesSauves()) << "one of its archives is not saved";
+
+    // The first folder's archive made again: its own copy is replaced.
+    fs::remove(famille);
+    archive(a, "FAMILLE", 2025);
+    ASSERT_TRUE(readBytes(famille) != readBytes(archivesCible + "FAMILLE2025.KAD"));
+    const auto troisieme = sauvegarde(a.path(), cible.path());
+    EXPECT_TRUE(troisieme.Refusees().empty());
+    EXPECT_TRUE(troisieme.ComptesSauves());
+    EXPECT_TRUE(readBytes(archivesCible + "FAMILLE2025.KAD") == readBytes(famille));
+}
+
+// The list names a folder's archives' copies in a section of their own, which
+// the reading of the list in its earlier forms reads as another writer's (and
+// keeps); a list in the older form, names alone, stays this folder's and
+// vouches for no archive; an archive's copy gone from the backup (the
+// cleaning of the backup's archives) is no longer named.
+TEST(Sauvegarde, TheListNamesEachFoldersArchivesApart) {
+    harness::ProgramFolder a, b;
+    Vide cible;
+    const std::string archivesCible = cible.path() + "Archives/";
+    fs::create_directories(archivesCible);
+    compte(a, "FAMILLE");
+    const std::string famille = archive(a, "FAMILLE", 2025);
+    // What an earlier version's backups left: a list of names alone, an old
+    // copy of the year since closed, and an archive's copy nobody listed.
+    writeBytes(cible.path() + "SAUVEGARDE.LST", "FAMILLE2025.KAD\r\n");
+    writeBytes(cible.path() + "FAMILLE2025.KAD", "the year closed since");
+    writeBytes(archivesCible + "FAMILLE2025.KAD", "an earlier copy");
+
+    const auto premiere = sauvegarde(a.path(), cible.path());
+    EXPECT_TRUE(premiere.Refusees().empty());
+    EXPECT_FALSE(files::Existe(cible.path() + "FAMILLE2025.KAD")) << "the older list's name is this folder's";
+    EXPECT_TRUE(readBytes(archivesCible + "FAMILLE2025.KAD") == readBytes(famille));
+    const std::string texte = readBytes(cible.path() + "SAUVEGARDE.LST");
+    EXPECT_NE(texte.find(ligne(a) + "/Archives/\r\nFAMILLE2025.KAD\r\n"), std::string::npos) << texte;
+    const auto lue = files::LitListe(cible.path() + "SAUVEGARDE.LST");
+    ASSERT_TRUE(lue.has_value());
+    ASSERT_EQ(lue->size(), 2u);
+    EXPECT_EQ((*lue)[0].auteur, ligne(a));
+    EXPECT_EQ((*lue)[0].noms, (std::vector<std::string>{"BASE.RUV", "FAMILLE2026.KAD"}));
+    EXPECT_EQ((*lue)[1].auteur, ligne(a) + "/Archives/");
+    EXPECT_EQ((*lue)[1].noms, std::vector<std::string>{"FAMILLE2025.KAD"});
+
+    // Another folder's section is read back and kept as it was.
+    archive(b, "FAMILLE", 2025);
+    compte(b, "DUPONT");
+    EXPECT_EQ(sauvegarde(b.path(), cible.path()).Refusees(),
+              (std::vector<std::string>{cible.path() + "BASE.RUV", archivesCible + "FAMILLE2025.KAD"}));
+    EXPECT_EQ(files::LitListe(cible.path() + "SAUVEGARDE.LST")->size(), 3u) << "no archives' section for none copied";
+    EXPECT_EQ(sauvegarde(a.path(), cible.path()).Refusees(), std::vector<std::string>{});
+    EXPECT_TRUE(readBytes(archivesCible + "FAMILLE2025.KAD") == readBytes(famille));
+
+    // The backup's copy cleaned away and the archive gone from the first
+    // folder: the list no longer names it, and the other folder's copy goes in.
+    fs::remove(archivesCible + "FAMILLE2025.KAD");
+    fs::remove(famille);
+    sauvegarde(a.path(), cible.path());
+    const auto apres = files::LitListe(cible.path() + "SAUVEGARDE.LST");
+    ASSERT_TRUE(apres.has_value());
+    for (const auto& section : *apres) EXPECT_NE(section.auteur, ligne(a) + "/Archives/");
+    const auto autre = sauvegarde(b.path(), cible.path());
+    EXPECT_EQ(autre.Refusees(), std::vector<std::string>{cible.path() + "BASE.RUV"});
+    EXPECT_TRUE(readBytes(archivesCible + "FAMILLE2025.KAD") == readBytes(b.file("Archives/FAMILLE2025.kad")));
+}

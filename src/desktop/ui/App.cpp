@@ -1,18 +1,15 @@
 #include "desktop/ui/App.h"
 
+#include "desktop/ui/Clavier.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
 #include <algorithm>
-#include <QPointer>
-#include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
 
 namespace ui {
 
@@ -27,86 +24,6 @@ int LargeurPourTitre(const QString& title) {
     const int barre = std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 24);
     return QFontMetrics(police).horizontalAdvance(title) + 4 * barre + 16;
 }
-// Gives the keyboard back, when a message box closes, to the window that had
-// it when the box opened: where no window manager runs, a window that closes
-// leaves the keyboard to the display's root, and the program's window (or,
-// for a second copy's refusal, the first copy's) would get no key until
-// clicked. A window manager gives the keyboard to a window itself: then
-// nothing is done.
-//
-// When that window is no longer on screen, or none had the keyboard (the
-// frame was just shown anew, leaving the topmost windows), the keyboard goes
-// to the window of the box's parent.
-class ClavierRendu {
-public:
-    explicit ClavierRendu(QWidget* parent) : c_(connexion()), parent_(parent) {
-        if (!c_ || GestionnaireDeFenetres()) {
-            c_ = nullptr;
-            return;
-        }
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
-        if (focus && !SansFenetre(focus->focus)) fenetre_ = focus->focus;
-        std::free(focus);
-    }
-    ~ClavierRendu() {
-        if (!c_) return;
-        // The box's window was taken off the screen by requests sent before
-        // this question: the answer tells where the keyboard went then.
-        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
-        const bool perdu = focus && SansFenetre(focus->focus);
-        std::free(focus);
-        if (!perdu) return;
-        // The window may go meanwhile: the error then is only this request's.
-        if (fenetre_ != XCB_NONE && Visible(fenetre_))
-            std::free(xcb_request_check(
-                c_, xcb_set_input_focus_checked(c_, XCB_INPUT_FOCUS_PARENT, fenetre_, XCB_CURRENT_TIME)));
-        else if (parent_ && parent_->window()->isVisible())
-            parent_->window()->activateWindow();
-    }
-    ClavierRendu(const ClavierRendu&) = delete;
-    ClavierRendu& operator=(const ClavierRendu&) = delete;
-
-private:
-    static xcb_connection_t* connexion() {
-        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        return x11 ? x11->connection() : nullptr;
-    }
-    bool Visible(xcb_window_t w) const {
-        xcb_get_window_attributes_reply_t* etat =
-            xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
-        const bool visible = etat && etat->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(etat);
-        return visible;
-    }
-    // No window has the keyboard: none, the pointer's root, or a screen's root.
-    bool SansFenetre(xcb_window_t w) const {
-        if (w == XCB_NONE || w == XCB_INPUT_FOCUS_POINTER_ROOT) return true;
-        for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c_)); it.rem; xcb_screen_next(&it))
-            if (it.data->root == w) return true;
-        return false;
-    }
-    // A window manager that follows the desktop's conventions names its
-    // window on the root.
-    bool GestionnaireDeFenetres() const {
-        static const char kNom[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t* atome = xcb_intern_atom_reply(
-            c_, xcb_intern_atom(c_, 1, static_cast<uint16_t>(std::strlen(kNom)), kNom), nullptr);
-        bool present = false;
-        if (atome && atome->atom != XCB_NONE) {
-            const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-            xcb_get_property_reply_t* valeur = xcb_get_property_reply(
-                c_, xcb_get_property(c_, 0, racine, atome->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-            present = valeur && xcb_get_property_value_length(valeur) >= 4;
-            std::free(valeur);
-        }
-        std::free(atome);
-        return present;
-    }
-
-    xcb_connection_t* c_;
-    QPointer<QWidget> parent_;
-    xcb_window_t fenetre_ = XCB_NONE;
-};
 }  // namespace
 
 int QtDialogs::message(QWidget* parent, const QString& text, int style, const QString& title) {

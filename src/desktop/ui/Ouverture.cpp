@@ -1,18 +1,25 @@
 #include "desktop/ui/Ouverture.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <memory>
 
+#include "desktop/ui/Clavier.h"
 #include "desktop/ui/Frame.h"
 
 namespace ui {
 
 void OuvrePage(App& app, const QString& cible, const QString& siImpossible) {
+    // The window that has the keyboard gets it back once the viewer has gone,
+    // where no window manager gives it.
+    QWidget* clavier = QApplication::activeWindow();
+    ClavierApresVisionneuse(clavier ? clavier : app.frame);
     if (app.frame) app.frame->setTopmost(false);
     // The message may come once the screen that asked is gone: it stands over the frame's current screen.
     const auto dire = [&app, siImpossible] {
+        SansVisionneuse();
         QPointer<Frame> frame = app.frame;
         if (frame) frame->DebutPause();
         QWidget* parent = frame ? (frame->current() ? static_cast<QWidget*>(frame->current()) : frame.data()) : nullptr;

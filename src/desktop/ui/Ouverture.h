@@ -14,6 +14,8 @@ namespace ui {
 // The frame leaves the topmost windows first, for the rest of the run, so the
 // viewer stands in front of it. When no program can open it, `siImpossible`
 // is shown in a message box, maybe later, once the desktop has said so.
+// Where no window manager runs, the window that had the keyboard gets it back
+// once the viewer's windows have gone (ClavierApresVisionneuse).
 void OuvrePage(App& app, const QString& cible, const QString& siImpossible);
 
 // The desktop's opener: `xdg-open` started on the document, its exit status

@@ -201,8 +201,13 @@ void Screen::FinImpression(print::Printer& p, const Texte& sansImprimante) {
     const print::Result r = p.endDoc();
     if (r.ok) {
         if (!r.toPdf) return;
-        OuvrePage(app_, r.output, T(kPdfSansVisionneuse) + r.output);
+        // Where the file is, told first; then the viewer opens in front,
+        // where a window manager gives it the keyboard (a viewer shown under
+        // the message would take the Enter meant for it).
+        App& app = app_;
+        const QString sansVisionneuse = T(kPdfSansVisionneuse) + r.output;
         MsgBox(T(sansImprimante) + r.output, vbOKOnly | vbInformation);
+        OuvrePage(app, r.output, sansVisionneuse);
         return;
     }
     QString raison = T(kDocumentInacheve);

@@ -97,9 +97,9 @@ protected:
     QString InputBox(const QString& prompt, const QString& title = "Quenza", const QString& proposed = QString());
     void OuvreEcran(const std::string& target);
     // Ends a printout. A failure is told wholly in the screen's language; a
-    // printout written to a PDF file (no printer) is opened in the viewer
-    // (OuvrePage) and named after sansImprimante ("No printer: ... saved in
-    // the file ").
+    // printout written to a PDF file (no printer) is named after
+    // sansImprimante ("No printer: ... saved in the file "), then opened in
+    // the viewer (OuvrePage) once that message is closed.
     void FinImpression(print::Printer& p, const Texte& sansImprimante);
     void FinProgramme();
     // A pause of `secondes` while window events keep being processed (5

@@ -368,7 +368,7 @@ void Sauvegarde::Ecrit() {
 
     // The archives.
     if (!Pause()) return;
-    const auto archives = sauvegarde.Archives();
+    const auto& archives = sauvegarde.Archives();
     MontreListe(archives);
     if (!Pause()) return;
     for (std::size_t i = 0; i < archives.size(); ++i) {

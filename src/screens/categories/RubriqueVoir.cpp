@@ -39,7 +39,8 @@ RubriqueVoir::RubriqueVoir(ui::App& app) : ui::Screen(app, "RubriqueVoir") {
     List1 = place(new ui::ListBox, "List1", 1500, 3400, 3600, 4800, 10);
     List2 = place(new ui::ListBox, "List2", 1500, 3400, 3600, 4800, 10);
     Image1 = place(new QLabel, "Image1", 6600, 3600, 2400, 2400);
-    Image1->setPixmap(ui::Pictures::logo(px(2400)));
+    Image1->setScaledContents(true);  // follows the screen's scale
+    Image1->setPixmap(ui::Pictures::logo(2 * px(2400)));
     Image1->setAlignment(Qt::AlignCenter);
     Label2 = addLabel("Label2", 5700, 3700, 4800, 450, 12, true);
     Label3 = addLabel("Label3", 5700, 4400, 4800, 450, 10);

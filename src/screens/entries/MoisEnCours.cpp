@@ -57,7 +57,8 @@ MoisEnCours::MoisEnCours(ui::App& app) : Screen(app, "MoisEnCours") {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet("color: #000080;");
     Image1 = place(new QLabel, "Image1", 5100, 2700, 1800, 1800);
-    Image1->setPixmap(ui::Pictures::logo(120));
+    Image1->setScaledContents(true);  // follows the screen's scale
+    Image1->setPixmap(ui::Pictures::logo(2 * px(1800)));
     Image1->setAlignment(Qt::AlignCenter);
     Label8 = addLabel("Label8", 1200, 4900, 9600, 600, 16, true);
     Label8->setAlignment(Qt::AlignCenter);

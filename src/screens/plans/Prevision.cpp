@@ -87,6 +87,9 @@ Prevision::Prevision(ui::App& app) : Screen(app, "Prevision") {
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2400, 11450, 6300, 7.5);
     connect(Toolbar1, &ui::Toolbar::ButtonClick, this, &Prevision::Toolbar1_ButtonClick);
     BoutonRetour(Toolbar1, 6);
+    // Where the work goes on: the category list of the create mode, else the
+    // first button of the main state, the sub-menu or the list view.
+    PremiersControles({List1, Toolbar1->button(1), Toolbar1->button(3), Toolbar1->button(5)});
     connect(List1, &ui::ListBox::Click, this, &Prevision::List1_Click);
     connect(Text1, &ui::EntryBox::Enter, this, &Prevision::text1_KeyPress);
     connect(Text2, &ui::EntryBox::Enter, this, &Prevision::Text2_KeyPress);

@@ -102,11 +102,12 @@ TEST(OuvrePage, APdfThatNoProgramOpensIsReported) {
                                    h.opened[0]);
             std::vector<QString> vus;
             for (const auto& s : h.dialogs.shown) vus.push_back(s.text);
+            // The message that names the file comes first; the viewer opens once it is closed.
             ASSERT_EQ(vus.size(), attendus.size() + 1);
-            EXPECT_TRUE(vus.back().endsWith(h.opened[0])) << vus.back().toStdString();
+            EXPECT_TRUE(vus.front().endsWith(h.opened[0])) << vus.front().toStdString();
             if (!visionneuse) {
-                EXPECT_EQ(vus[0], attendus[0]);
-                EXPECT_EQ(h.dialogs.shown[0].style, ui::vbExclamation);
+                EXPECT_EQ(vus[1], attendus[0]);
+                EXPECT_EQ(h.dialogs.shown[1].style, ui::vbExclamation);
             }
             EXPECT_EQ(h.screenName(), "CompteEncours");
         }

@@ -44,7 +44,8 @@ QSize Affiche(harness::Harness& h, const Affichage& a) {
 // The texts of the screen shown that do not fit their control, one line each:
 // a label's text wider (or, wrapped, taller) than its box, a button's caption
 // wider than its button, a grid cell's text wider than its column or a column
-// out of the grid's view, a list row wider than its list.
+// out of the grid's view, a list row wider than its list. A picture larger
+// than its label (that does not scale it) is cut too.
 std::vector<std::string> TextesCoupes(QWidget* ecran) {
     std::vector<std::string> coupes;
     auto coupe = [&coupes](const QWidget* w, const QString& texte, int besoin, int place) {
@@ -55,6 +56,11 @@ std::vector<std::string> TextesCoupes(QWidget* ecran) {
         if (!w->isVisibleTo(ecran)) continue;
         const QFontMetrics fm(w->font());
         if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (const QPixmap image = l->pixmap(); !image.isNull() && !l->hasScaledContents()) {
+                const QSize besoin = image.deviceIndependentSize().toSize(), place = l->contentsRect().size();
+                if (besoin.width() > place.width() || besoin.height() > place.height())
+                    coupe(l, "(picture)", std::max(besoin.width(), besoin.height()), std::min(place.width(), place.height()));
+            }
             if (l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) continue;
             const QRect place = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
             if (l->wordWrap()) {

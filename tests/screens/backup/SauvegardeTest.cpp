@@ -431,6 +431,44 @@ TEST(Sauvegarde, ABackupNeverReplacesAnotherProgramFoldersCopy) {
     EXPECT_TRUE(readBytes(a.folder.file("FAMILLE2026.kad")) == famille);
 }
 
+// The same in the backup's archives: the second folder's backup leaves the
+// first one's copy of a closed year and names it; the first folder's restore
+// brings back its own.
+TEST(Sauvegarde, ABackupNeverReplacesAnotherProgramFoldersArchive) {
+    QTemporaryDir target;
+    const std::string save = tempPath(target) + "/";
+    const auto archive = [](harness::Harness& h, const char* motDePasse) {
+        h.folder.createAccount("FAMILLE", motDePasse, 2025);
+        fs::create_directories(h.folder.file("Archives"));
+        fs::rename(h.folder.file("FAMILLE2025.kad"), h.folder.file("Archives/FAMILLE2025.kad"));
+        return readBytes(h.folder.file("Archives/FAMILLE2025.kad"));
+    };
+    harness::Harness a;
+    const std::string famille = archive(a, "SECRET");
+    writeSettings(a, save);
+    ASSERT_TRUE(a.open("Sauvegarde"));
+    a.typeEnter(QString::fromStdString(save));
+    ASSERT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
+    {
+        harness::Harness b("English");
+        ASSERT_TRUE(archive(b, "OTHER") != famille);
+        writeSettings(b, save);
+        ASSERT_TRUE(b.open("Sauvegarde"));
+        b.typeEnter(QString::fromStdString(save));
+        ASSERT_EQ(b.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(b.lastMessage().startsWith("These copies are another program folder's: they are not replaced."));
+        EXPECT_TRUE(b.lastMessage().endsWith(QString::fromStdString("\n" + save + "Archives/FAMILLE2025.KAD")))
+            << b.lastMessage().toStdString();
+        EXPECT_TRUE(readBytes(save + "Archives/FAMILLE2025.KAD") == famille) << "the first folder's copy stays";
+        EXPECT_EQ(quenza::LigneTexte(settings(b), 2), "01/02/2026") << "its archive is not saved";
+    }
+    writeBytes(a.folder.file("Archives/FAMILLE2025.kad"), "changed since");
+    a.clickToolbar(3);
+    a.clickButton("Command2");
+    EXPECT_TRUE(a.dialogs.shown.empty()) << a.lastMessage().toStdString();
+    EXPECT_TRUE(readBytes(a.folder.file("Archives/FAMILLE2025.kad")) == famille);
+}
+
 // A backup copy that another program folder's backups still write stays when
 // this folder's backups no longer write it: both sections name it, as lists
 // written before a backup refused another folder's copies do.

@@ -552,3 +552,50 @@ TEST(Prevision, AWordIsNoAmount) {
     EXPECT_FALSE(h.visible("Text3"));
     EXPECT_EQ(harness::rows(path, "Decembre"), avant);
 }
+
+// By keys alone, each step leaves the focus on the control used next, shown
+// and marked: the sub-menu's first button, the category list once
+// "CREER PREVISION" is pressed, each box in turn, the main state's first
+// button after the save; and in the list view, its first button.
+TEST(Prevision, ByKeysTheFocusGoesWhereTheWorkGoesOn) {
+    harness::Harness h("Français");
+    const std::string path = december(h);
+    fillTable(path, "Decembre", {kPremier});
+    ASSERT_TRUE(h.open("Prevision"));
+    const auto marque = [&](const char* nom) {
+        EXPECT_EQ(h.focusName(), nom);
+        QWidget* f = h.focus();
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->window()->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus shows its mark";
+    };
+    marque("Button1");
+    h.key(Qt::Key_Return);  // PREVISION
+    marque("Button3");
+    h.key(Qt::Key_Return);  // CREER PREVISION
+    marque("List1");
+    h.key(Qt::Key_Down);
+    h.key(Qt::Key_Return);
+    EXPECT_EQ(h.label("Label4"), h.find<ui::ListBox>("List1")->item(1)->text());
+    const struct {
+        const char* boite;
+        const char* texte;
+    } etapes[] = {{"Text1", "loyer"}, {"Text2", "45"}, {"Text3", "12"}, {"Text4", ""}};  // the date as proposed
+    for (const auto& e : etapes) {
+        marque(e.boite);
+        h.keys(e.texte);
+        h.key(Qt::Key_Return);
+    }
+    EXPECT_TRUE(h.dialogs.shown.empty()) << h.lastMessage().toStdString();
+    const auto rows = harness::rows(path, "Decembre");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].at("Libelle"), "LOYER");
+    marque("Button1");
+
+    h.key(Qt::Key_Return);  // PREVISION
+    h.key(Qt::Key_Tab);
+    marque("Button4");
+    h.key(Qt::Key_Return);  // VOIR PREVISION
+    EXPECT_TRUE(h.visible("MSFlexGrid1"));
+    marque("Button5");
+}

@@ -1,7 +1,8 @@
 // The start-up of the built program on a real X server (Xvfb), with a window
 // manager (openbox) and without one: the stacking of its windows, the frame's
-// place, and two copies of the program on one program folder. Every wait is
-// bounded; every process started is ended.
+// place, two copies of the program on one program folder, and the keyboard
+// after a message box and after a viewer. Every wait is bounded; every process
+// started is ended.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -379,6 +380,18 @@ TEST(DemarrageX11, AfterAMessageTheKeyboardIsBackWhereItWas) {
     }
 }
 
+// A stand-in for the desktop's opener, first in the PATH: `corps` is its shell
+// script, "$1" the page.
+QString Ouvreur(const QTemporaryDir& bin, const char* dossier, const QByteArray& corps) {
+    QDir(bin.path()).mkpath(dossier);
+    QFile f(bin.filePath(QString(dossier) + "/xdg-open"));
+    f.open(QIODevice::WriteOnly);
+    f.write("#!/bin/sh\n" + corps + "\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return bin.filePath(dossier);
+}
+
 // A viewer started by the program stands above the frame, which stays above
 // every other window until then, with a window manager and without one; when
 // no program can open the page, a message says so. The desktop's opener is a
@@ -386,17 +399,9 @@ TEST(DemarrageX11, AfterAMessageTheKeyboardIsBackWhereItWas) {
 // opener that finds nothing.
 TEST(DemarrageX11, AViewerStandsAboveTheFrameAndNoViewerIsTold) {
     QTemporaryDir bin;
-    const auto opener = [&](const char* dossier, const QByteArray& corps) {
-        QDir(bin.path()).mkpath(dossier);
-        QFile f(bin.filePath(QString(dossier) + "/xdg-open"));
-        f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\n" + corps + "\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return bin.filePath(dossier);
-    };
-    const QString visionneuse = opener("visionneuse", "exec xmessage -title \"Visionneuse $1\" \"$1\"");
-    const QString aucune = opener("aucune", "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3");
+    const QString visionneuse = Ouvreur(bin, "visionneuse", "exec xmessage -title \"Visionneuse $1\" \"$1\"");
+    const QString aucune =
+        Ouvreur(bin, "aucune", "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3");
     for (const bool gestionnaire : {false, true}) {
         for (const bool trouvee : {true, false}) {
             SCOPED_TRACE(std::string(gestionnaire ? "openbox" : "no window manager") +
@@ -440,6 +445,131 @@ TEST(DemarrageX11, AViewerStandsAboveTheFrameAndNoViewerIsTold) {
                 }, 5000)) << "the keyboard back to the frame";
             }
         }
+    }
+}
+
+bool EstVisionneuse(const Fenetre& f) { return f.nom.startsWith("Visionneuse"); }
+
+// Once a viewer the program started has gone, the keyboard is back in the
+// frame, with a window manager and without one, whether the opener waits for
+// its viewer or leaves it running; while the viewer is on screen, the program
+// does not take the keyboard from it.
+TEST(DemarrageX11, AfterAViewerTheKeyboardIsBackInTheFrame) {
+    QTemporaryDir bin;
+    // The viewer: a small window named after the page, closed by Enter.
+    const QByteArray visionneuse = "xmessage -default okay -title \"Visionneuse $1\" \"$1\"";
+    const QString attend = Ouvreur(bin, "attend", "exec " + visionneuse);
+    const QString laisse = Ouvreur(bin, "laisse", visionneuse + " >/dev/null 2>&1 &");
+    for (const bool gestionnaire : {false, true}) {
+        for (const bool attente : {true, false}) {
+            SCOPED_TRACE(std::string(gestionnaire ? "openbox" : "no window manager") +
+                         (attente ? ", the opener waits for its viewer" : ", the opener leaves its viewer running"));
+            Affichage a(gestionnaire);
+            PRET(a);
+            ALaConnexion c(a, attente ? attend : laisse);
+            ASSERT_TRUE(c.cadre) << "the login on screen";
+            c.choisitCompte();
+            QThread::msleep(500);
+            Tape(a, "SECRET");
+            Touche(a, "Return");
+            ASSERT_TRUE(c.ecran("Menu Quenza", 20000)) << "the main menu";
+            // The maker's page, then the pointer off the frame: the keys go
+            // where the keyboard is, not where the pointer stands.
+            Clique(a, *c.cadre, 600.0 / 12000, 5620.0 / 9000);
+            a.Commande("xdotool", {"mousemove", "--sync", "0", "0"});
+            std::optional<Fenetre> v;
+            ASSERT_TRUE(Attendre([&] { return (v = Trouve(a.Fenetres(), EstVisionneuse)).has_value(); }, 20000))
+                << "the viewer on screen";
+            // The person works in the viewer: the program does not take the
+            // keyboard, and Enter, the pointer over the viewer, closes it.
+            QThread::msleep(1500);
+            const auto cadre = Cadre(a.Fenetres());
+            ASSERT_TRUE(cadre);
+            EXPECT_NE(Focus(a), Id(*cadre)) << "the keyboard left to the viewer";
+            Clique(a, *v, 0.5, 0.2);
+            Touche(a, "Return");
+            ASSERT_TRUE(Attendre([&] { return !Trouve(a.Fenetres(), EstVisionneuse); }, 15000))
+                << "the viewer closed by Enter";
+            a.Commande("xdotool", {"mousemove", "--sync", "0", "0"});
+            EXPECT_TRUE(Attendre([&] {
+                const auto cadre = Cadre(a.Fenetres());
+                return cadre && Focus(a) == Id(*cadre);
+            }, 5000)) << "the keyboard back to the frame";
+        }
+    }
+}
+
+// The month statement printed by keys alone where no printer is, with a
+// window manager and without one: a message box over the frame says where the
+// PDF was written; once Enter closes it, the PDF opens in a viewer above the
+// frame; once the viewer is closed too, the keyboard is back in the program.
+TEST(DemarrageX11, AStatementPrintedByKeysOpensInFrontAndTheKeysComeBack) {
+    QTemporaryDir bin;
+    const QString visionneuse =
+        Ouvreur(bin, "visionneuse", "exec xmessage -default okay -title \"Visionneuse $1\" \"$1\"");
+    for (const bool gestionnaire : {false, true}) {
+        SCOPED_TRACE(gestionnaire ? "openbox" : "no window manager");
+        Affichage a(gestionnaire);
+        PRET(a);
+        ALaConnexion c(a, visionneuse);
+        ASSERT_TRUE(c.cadre) << "the login on screen";
+        // The account list has the keyboard: Down goes to its row, Enter picks it.
+        Touche(a, "Down");
+        Touche(a, "Return");
+        QThread::msleep(500);
+        Tape(a, "SECRET");
+        Touche(a, "Return");
+        ASSERT_TRUE(c.ecran("Menu Quenza", 20000)) << "the main menu";
+        Touche(a, "Return");  // Month in progress
+        ASSERT_TRUE(c.ecran("Month in progress", 20000));
+        Touche(a, "Return");  // To SEE ACCOUNT
+        ASSERT_TRUE(c.ecran("To see Account", 20000));
+        // From the statement's grid to "To PRINT", the toolbar's second button.
+        Touche(a, "Tab");
+        Touche(a, "Tab");
+        Touche(a, "Return");
+
+        auto boite = c.message(30000);
+        ASSERT_TRUE(boite) << "the message on screen";
+        auto cadre = Cadre(a.Fenetres());
+        ASSERT_TRUE(cadre);
+        EXPECT_LT(boite->rang, cadre->rang) << "the message stands above the frame";
+        EXPECT_TRUE(Attendre([&] { return Focus(a) == Id(*boite); }, 5000)) << "the message has the keyboard";
+        Touche(a, "Return");
+        ASSERT_TRUE(Attendre([&] { return !Trouve(a.Fenetres(), EstMessage); }, 15000)) << "Enter closed the message";
+
+        std::vector<Fenetre> fenetres;
+        ASSERT_TRUE(Attendre([&] {
+            fenetres = a.Fenetres();
+            return Trouve(fenetres, EstVisionneuse) && Cadre(fenetres);
+        }, 30000)) << "the viewer on screen";
+        // Read again once a window manager has had the time to put the new
+        // window in its layer.
+        QThread::msleep(1500);
+        fenetres = a.Fenetres();
+        cadre = Cadre(fenetres);
+        const auto v = Trouve(fenetres, EstVisionneuse);
+        ASSERT_TRUE(cadre && v);
+        EXPECT_LT(v->rang, cadre->rang) << "the viewer stands above the frame";
+        // The viewer shows the PDF the program wrote into its folder.
+        const QString pdf = v->nom.mid(QString("Visionneuse ").size());
+        EXPECT_TRUE(pdf.startsWith(QString::fromStdString(c.d.dossier.path())) && pdf.endsWith(".pdf"))
+            << pdf.toStdString();
+        EXPECT_EQ(harness::readBytes(pdf.toStdString()).substr(0, 5), "%PDF-");
+
+        // The viewer, with the keyboard (a window manager gives it), closed by Enter.
+        if (!gestionnaire) a.Commande("xdotool", {"windowfocus", "--sync", v->id});
+        EXPECT_TRUE(Attendre([&] { return Focus(a) == Id(*v); }, 5000)) << "the viewer has the keyboard";
+        Touche(a, "Return");
+        ASSERT_TRUE(Attendre([&] { return !Trouve(a.Fenetres(), EstVisionneuse); }, 15000)) << "the viewer closed";
+        a.Commande("xdotool", {"mousemove", "--sync", "0", "0"});
+        EXPECT_TRUE(Attendre([&] {
+            const auto f = Cadre(a.Fenetres());
+            return f && Focus(a) == Id(*f);
+        }, 5000)) << "the keyboard back to the frame";
+        // The keys reach the statement: Escape goes back to the month.
+        Touche(a, "Escape");
+        EXPECT_TRUE(c.ecran("Month in progress", 20000)) << "Escape read by the statement";
     }
 }
 
