@@ -238,7 +238,8 @@ public:
     }
 
 private:
-    // The view hears of the changes at the next turn of the event loop, once.
+    // The view hears of the changes at the next turn of the event loop, once;
+    // the view of a hidden grid, as the grid is shown (FlexGrid::event).
     void previent() {
         if (annonce_) return;
         annonce_ = true;
@@ -246,6 +247,7 @@ private:
             this,
             [this] {
                 annonce_ = false;
+                if (const auto* grille = qobject_cast<const QWidget*>(parent()); grille && grille->isHidden()) return;
                 signale();
             },
             Qt::QueuedConnection);
