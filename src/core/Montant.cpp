@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "core/Conventions.h"
 
@@ -238,14 +240,149 @@ std::string TexteDeuxDecimales(Montant montant) { return DeuxDecimales(montant, 
 
 std::string TexteDeuxDecimalesPoint(Montant montant) { return DeuxDecimales(montant, false, '.'); }
 
+MotifMontant::MotifMontant(std::string_view motif) {
+    auto estPlace = [](char c) { return c == '#' || c == '0'; };
+    const std::size_t point = motif.find('.');
+    point_ = point != std::string_view::npos;
+    const std::string_view entier = motif.substr(0, point);
+    const std::string_view fraction = point_ ? motif.substr(point + 1) : std::string_view();
+
+    // The whole part with d digits: its d rightmost places take them; a place
+    // left of them shows "0" when it is a "0" place, nothing when it is a "#".
+    const auto places = static_cast<std::size_t>(std::count_if(entier.begin(), entier.end(), estPlace));
+    std::string texte;
+    std::vector<std::size_t> chiffres;
+    for (std::size_t d = 0; d <= places; ++d) {
+        texte.clear();
+        chiffres.clear();
+        std::size_t rang = 0;
+        for (const char c : entier) {
+            if (!estPlace(c)) {
+                texte += c;
+                continue;
+            }
+            if (rang++ >= places - d) {
+                chiffres.push_back(texte.size());
+                texte += '0';
+            } else if (c == '0') {
+                texte += '0';
+            }
+        }
+        entiers_.push_back(Ajoute(texte, chiffres));
+        if (d == places && !chiffres.empty()) gauche_ = chiffres.front();
+    }
+
+    // The part after the point showing k decimals: its first k places.
+    for (const char c : fraction) {
+        if (!estPlace(c)) continue;
+        ++decimales_;
+        diesesFin_ = c == '#' ? diesesFin_ + 1 : 0;
+    }
+    for (int k = 0; k <= decimales_; ++k) {
+        texte.clear();
+        chiffres.clear();
+        int rang = 0;
+        for (const char c : fraction) {
+            if (!estPlace(c)) {
+                texte += c;
+            } else if (rang++ < k) {
+                chiffres.push_back(texte.size());
+                texte += '0';
+            }
+        }
+        fractions_.push_back(Ajoute(texte, chiffres));
+    }
+}
+
+MotifMontant::Forme MotifMontant::Ajoute(const std::string& texte, const std::vector<std::size_t>& places) {
+    Forme f{textes_.size(), texte.size(), places_.size(), places.size()};
+    textes_ += texte;
+    places_.insert(places_.end(), places.begin(), places.end());
+    return f;
+}
+
+void MotifMontant::Remplit(const Forme& forme, const char* chiffres, std::string& out) const {
+    const std::size_t base = out.size();
+    out.append(textes_, forme.debut, forme.longueur);
+    for (std::size_t i = 0; i < forme.nombre; ++i) out[base + places_[forme.premiere + i]] = chiffres[i];
+}
+
+void MotifMontant::Ecrit(Montant montant, std::string& out) const {
+    const std::int64_t c = montant.Centimes();
+    const auto a = static_cast<std::uint64_t>(c < 0 ? -c : c);
+    // |amount| rounded to the pattern's decimals, halves away from zero.
+    std::uint64_t entier = 0;
+    std::string decimales(static_cast<std::size_t>(decimales_), '0');
+    if (decimales_ == 0) {
+        entier = (a + 50) / 100;
+    } else if (decimales_ == 1) {
+        const std::uint64_t dixiemes = (a + 5) / 10;
+        entier = dixiemes / 10;
+        decimales[0] = static_cast<char>('0' + dixiemes % 10);
+    } else {
+        entier = a / 100;
+        decimales[0] = static_cast<char>('0' + a / 10 % 10);
+        decimales[1] = static_cast<char>('0' + a % 10);
+    }
+    const bool zero = entier == 0 && decimales.find_first_not_of('0') == std::string::npos;
+    // The sign before the whole text; none when the rounding gives zero.
+    if (c < 0 && !zero) out += '-';
+
+    char chiffres[24];
+    const auto n = entier == 0 ? std::size_t{0}
+                               : static_cast<std::size_t>(std::to_chars(chiffres, chiffres + sizeof chiffres, entier).ptr -
+                                                          chiffres);
+    const std::size_t places = entiers_.size() - 1;
+    if (n <= places) {
+        Remplit(entiers_[n], chiffres, out);
+    } else {
+        // The digits beyond the places stand before the leftmost one (a
+        // pattern without any place shows none).
+        const std::size_t base = out.size();
+        Remplit(entiers_[places], chiffres + (n - places), out);
+        if (places > 0) out.insert(base + gauche_, chiffres, n - places);
+    }
+
+    if (!point_) return;
+    out += SeparateurDecimal();
+    // The "#" places at the end show no trailing zero.
+    int montrees = decimales_;
+    while (decimales_ - montrees < diesesFin_ && montrees > 0 && decimales[static_cast<std::size_t>(montrees - 1)] == '0')
+        --montrees;
+    Remplit(fractions_[static_cast<std::size_t>(montrees)], decimales.data(), out);
+}
+
+std::string MotifMontant::Texte(std::optional<Montant> montant) const {
+    std::string out;
+    if (!montant) return out;
+    out.reserve(1 + entiers_.back().longueur + 24 + fractions_.back().longueur);
+    Ecrit(*montant, out);
+    return out;
+}
+
+namespace {
+// The patterns the screens write amounts in, each read once (per thread).
+const MotifMontant& MotifLu(const std::string& pattern) {
+    thread_local std::vector<std::pair<std::string, std::unique_ptr<MotifMontant>>> lus;
+    for (const auto& [texte, motif] : lus)
+        if (texte == pattern) return *motif;
+    constexpr std::size_t kGardes = 16;
+    if (lus.size() == kGardes) lus.erase(lus.begin());
+    return *lus.emplace_back(pattern, std::make_unique<MotifMontant>(pattern)).second;
+}
+}  // namespace
+
 std::string FormatPattern(std::optional<Montant> montant, const std::string& pattern) {
-    // Within the range, the nearest double of an amount has the amount's own
-    // digits as its 15 significant digits: the pattern shows them exactly.
-    return montant ? FormatPattern(montant->EnDouble(), pattern) : std::string();
+    return montant ? MotifLu(pattern).Texte(montant) : std::string();
 }
 
 std::string FormatMontant(std::optional<Montant> montant, const std::string& suffix) {
-    return montant ? FormatPattern(montant->EnDouble(), "### ### ### ##0.00" + suffix) : std::string();
+    if (!montant) return {};
+    static const MotifMontant kMotif("### ### ### ##0.00");
+    std::string out;
+    out.reserve(24 + suffix.size());
+    kMotif.Ecrit(*montant, out);
+    return out.append(suffix);
 }
 
 std::optional<Montant> EnFrancs(Montant solde, bool francais) {

@@ -15,6 +15,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quenza {
 
@@ -164,6 +166,43 @@ std::string TexteDeuxDecimalesPoint(Montant montant);
 // Nothing shows no figure: "".
 std::string FormatPattern(std::optional<Montant> montant, const std::string& pattern);
 std::string FormatMontant(std::optional<Montant> montant, const std::string& suffix = " €");
+
+// A display pattern read once, for the screens that show many amounts in one
+// pattern. It writes an amount as FormatPattern writes it, straight from its
+// cents: "#" and "0" are the places of the digits ("0" shows a zero where "#"
+// shows nothing), the first "." is the decimal point, written as the system's
+// separator, and every other character stands as it is.
+class MotifMontant {
+public:
+    explicit MotifMontant(std::string_view motif);
+    // The amount's text, appended to out.
+    void Ecrit(Montant montant, std::string& out) const;
+    // The amount's text; "" for no figure.
+    std::string Texte(std::optional<Montant> montant) const;
+
+private:
+    // A text of the pattern with some places filled: the characters of
+    // textes_ from debut, and the places where the digits go, left to right,
+    // in places_ from premiere.
+    struct Forme {
+        std::size_t debut = 0, longueur = 0;
+        std::size_t premiere = 0, nombre = 0;
+    };
+    Forme Ajoute(const std::string& texte, const std::vector<std::size_t>& places);
+    void Remplit(const Forme& forme, const char* chiffres, std::string& out) const;
+
+    std::string textes_;
+    std::vector<std::size_t> places_;
+    // The whole part with as many digits as the index, up to the pattern's
+    // places; more digits go before the leftmost place.
+    std::vector<Forme> entiers_;
+    std::size_t gauche_ = 0;  // where the leftmost place stands in the last of entiers_
+    // The part after the point showing as many decimals as the index.
+    std::vector<Forme> fractions_;
+    bool point_ = false;
+    int decimales_ = 0;  // the places after the point
+    int diesesFin_ = 0;  // the last of them that are "#" places
+};
 
 // The converter of the balance: in French, euros to francs at 6.55957 francs
 // the euro; in English, at 1.52449. Rounded to the cent, halves away from zero;

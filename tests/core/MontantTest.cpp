@@ -151,6 +151,41 @@ TEST(Montant, EveryStoredFormIsWrittenAsTheNumberFunctionsWriteIt) {
     }
 }
 
+// A pattern read once writes every amount as the pattern's interpreter writes
+// its double, in the screens' patterns and in odd ones: groups, "0" and "#"
+// places, rounding to fewer decimals, digits beyond the places, no place at all.
+TEST(Montant, APatternReadOnceWritesAsThePatternWrites) {
+    const std::vector<std::string> motifs = {
+        "### ### ### ##0.00", "### ### ### ##0.00 €", "### ### ### ##0.00  €", "### ### ### ##00.00  €",
+        "### ### ##0.00  €",  "### ### ##0.00",       "0.00",                  "########.00",
+        "##0.00",             "####0",                "##0 €",                 "0",
+        "#",                  "#.##",                 "0.0#",                  "0.#",
+        "#.#",                "0.000#",               ".00",                   "TOTAL ##0",
+        "€ 0.0 . 0 fin",      "",
+    };
+    for (char sep : {',', '.'}) {
+        SeparateurFixe fixe(sep);
+        for (const std::string& p : motifs) {
+            const MotifMontant motif(p);
+            for (const std::int64_t c : CentimesAuHasard(4000)) {
+                const Montant m = C(c);
+                const std::string attendu = FormatPattern(m.EnDouble(), p);
+                ASSERT_EQ(motif.Texte(m), attendu) << c << " \"" << p << "\" " << sep;
+                ASSERT_EQ(FormatPattern(m, p), attendu) << c << " \"" << p << "\" " << sep;
+            }
+        }
+        for (const std::int64_t c : CentimesAuHasard(20000))
+            for (const char* suffixe : {" €", "", " € "})
+                ASSERT_EQ(FormatMontant(C(c), suffixe), oracle::FormatMontant(C(c).EnDouble(), suffixe)) << c;
+    }
+    // Appended to what the text already holds.
+    SeparateurFixe virgule(',');
+    std::string texte = "Total";
+    MotifMontant("### ##0.00 €").Ecrit(C(-123456), texte);
+    EXPECT_EQ(texte, "Total-1 234,56 €");
+    EXPECT_EQ(MotifMontant("0.00").Texte(std::nullopt), "");
+}
+
 TEST(Montant, WrittenFormsOfTheUsualAmounts) {
     SeparateurFixe fixe(',');
     struct Cas {

@@ -235,8 +235,9 @@ int FlexGrid::hauteurLigne() const {
 }
 
 bool FlexGrid::event(QEvent* event) {
-    // Whatever the grid does next, its view knows the cells first.
-    if (cellules_ && cellules_->enAttente()) cellules_->signale();
+    // Whatever the grid does next, its view knows the cells first; a hidden
+    // grid shows none of them, and its view hears of them as it is shown.
+    if (cellules_ && cellules_->enAttente() && !isHidden()) cellules_->signale();
     const bool traite = QTableView::event(event);
     switch (event->type()) {
         case QEvent::Show:
@@ -258,7 +259,7 @@ bool FlexGrid::event(QEvent* event) {
 }
 
 bool FlexGrid::viewportEvent(QEvent* event) {
-    if (cellules_ && cellules_->enAttente()) cellules_->signale();
+    if (cellules_ && cellules_->enAttente() && !isHidden()) cellules_->signale();
     const bool traite = QTableView::viewportEvent(event);
     // The room of the columns changed (a scroll bar shown or hidden).
     if (event->type() == QEvent::Resize) titreLisible(-1);

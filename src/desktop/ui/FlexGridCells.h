@@ -3,9 +3,10 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <algorithm>
 #include <climits>
 #include <cstring>
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,10 @@ inline Qt::Alignment toQt(int alignment) {
 // The grid's cells: per row, the cells set in it, in column order, side by
 // side in one store, their texts one after the other in large pieces of text;
 // a row where nothing was set holds nothing. A fill thus allocates no object
-// per cell and copies nothing already stored as the store grows: a text is
-// copied into the current piece, and made into a string again only when the
+// per cell: the store takes room for the cells of the rows the grid is given
+// at once, and each new piece of text is at least as large as those before it
+// together, so it holds as much again without copying what is stored. A text
+// is copied into the current piece, and made into a string again only when the
 // view asks for it, for the rows it shows. The view hears of the changes at
 // once per fill: a new shape (rows, columns, cells emptied) as a reset, texts
 // written into the shape it knows as one change of the rows written.
@@ -70,7 +73,7 @@ public:
     }
     QString texte(const Cellule& x) const {
         if (x.longueur == 0) return QString();
-        const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].data() + x.debut;
+        const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].octets.get() + x.debut;
         if (x.utf8) return QString::fromUtf8(octets, x.longueur);
         return x.large ? QString(reinterpret_cast<const QChar*>(octets), x.longueur)
                        : QString::fromLatin1(octets, x.longueur);
@@ -144,6 +147,12 @@ public:
 
     void setLignes(int n) {
         if (n == lignes()) return;
+        // Room for the cells of every row, once; a grid grown row by row
+        // doubles its room.
+        if (n > lignes()) {
+            const std::size_t voulues = static_cast<std::size_t>(n) * static_cast<std::size_t>(std::max(colonnes_, 1));
+            if (voulues > cellules_.capacity()) cellules_.reserve(std::max(voulues, 2 * cellules_.capacity()));
+        }
         for (std::size_t r = static_cast<std::size_t>(n); r < lignes_.size(); ++r) oublie(lignes_[r], 0);
         lignes_.resize(static_cast<std::size_t>(n));
         if (n == 0) {
@@ -229,7 +238,8 @@ public:
     }
 
 private:
-    // The view hears of the changes at the next turn of the event loop, once.
+    // The view hears of the changes at the next turn of the event loop, once;
+    // the view of a hidden grid, as the grid is shown (FlexGrid::event).
     void previent() {
         if (annonce_) return;
         annonce_ = true;
@@ -237,6 +247,7 @@ private:
             this,
             [this] {
                 annonce_ = false;
+                if (const auto* grille = qobject_cast<const QWidget*>(parent()); grille && grille->isHidden()) return;
                 signale();
             },
             Qt::QueuedConnection);
@@ -266,14 +277,15 @@ private:
     // Packs the rows and their texts once most of the store is left over
     // from cells rewritten or forgotten.
     void compacte() {
-        std::deque<Cellule> cellules;
-        std::vector<std::string> morceaux;
+        std::vector<Cellule> cellules;
+        cellules.reserve(std::max(prises_, cellules_.capacity() / 2));
+        std::vector<Morceau> morceaux;
         for (Ligne& ligne : lignes_) {
             const int debut = static_cast<int>(cellules.size());
             for (int i = ligne.debut; i < ligne.debut + ligne.nombre; ++i) {
                 Cellule x = cellules_[static_cast<std::size_t>(i)];
                 if (x.longueur > 0) {
-                    const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].data() + x.debut;
+                    const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].octets.get() + x.debut;
                     std::copy_n(octets, Octets(x), Place(morceaux, x, Octets(x)));
                 }
                 cellules.push_back(x);
@@ -289,23 +301,33 @@ private:
     static std::size_t Octets(const Cellule& x) {
         return static_cast<std::size_t>(x.longueur) * (x.large ? 2 : 1);
     }
+    // A piece of text: its bytes, left unset until a text is copied in.
+    struct Morceau {
+        std::unique_ptr<char[]> octets;
+        std::size_t taille = 0;
+        std::size_t capacite = 0;
+    };
     // Room for the n bytes of cell x's text (x.large and x.longueur set) in
-    // the last piece, or in a new one when they do not fit; 16-bit texts start
-    // on an even byte.
-    static char* Place(std::vector<std::string>& morceaux, Cellule& x, std::size_t n) {
+    // the last piece, or in a new one when they do not fit, as large as the
+    // pieces before it together; 16-bit texts start on an even byte.
+    static char* Place(std::vector<Morceau>& morceaux, Cellule& x, std::size_t n) {
         const std::size_t besoin = n + (x.large ? 1 : 0);
-        if (morceaux.empty() || morceaux.back().capacity() - morceaux.back().size() < besoin)
-            morceaux.emplace_back().reserve(std::max(kMorceau, besoin));
-        auto& morceau = morceaux.back();
-        if (x.large && morceau.size() % 2 != 0) morceau.push_back('\0');
+        if (morceaux.empty() || morceaux.back().capacite - morceaux.back().taille < besoin) {
+            std::size_t avant = 0;
+            for (const Morceau& m : morceaux) avant += m.capacite;
+            const std::size_t capacite = std::max({kMorceau, besoin, std::min(avant, kMorceauMax)});
+            morceaux.push_back({std::make_unique_for_overwrite<char[]>(capacite), 0, capacite});
+        }
+        Morceau& morceau = morceaux.back();
+        if (x.large && morceau.taille % 2 != 0) morceau.octets[morceau.taille++] = '\0';
         x.morceau = static_cast<int>(morceaux.size() - 1);
-        x.debut = static_cast<int>(morceau.size());
-        morceau.resize(morceau.size() + n);
-        return morceau.data() + x.debut;
+        x.debut = static_cast<int>(morceau.taille);
+        morceau.taille += n;
+        return morceau.octets.get() + x.debut;
     }
     // Puts the text of cell x in the pieces, in 8 bits a character when
     // Latin-1 holds it; returns the bytes it takes.
-    static std::size_t Range(std::vector<std::string>& morceaux, Cellule& x, const QString& texte) {
+    static std::size_t Range(std::vector<Morceau>& morceaux, Cellule& x, const QString& texte) {
         x.longueur = static_cast<int>(texte.size());
         x.utf8 = false;
         if (texte.isEmpty()) return 0;
@@ -319,7 +341,7 @@ private:
     }
     // A text in UTF-8 is kept as it stands (read as Latin-1 when it is plain
     // ASCII).
-    static std::size_t Range(std::vector<std::string>& morceaux, Cellule& x, Utf8 texte) {
+    static std::size_t Range(std::vector<Morceau>& morceaux, Cellule& x, Utf8 texte) {
         unsigned char octets = 0;
         for (const char c : texte.octets) octets |= static_cast<unsigned char>(c);
         x.longueur = static_cast<int>(texte.octets.size());
@@ -331,11 +353,12 @@ private:
     }
     static constexpr std::size_t kReste = 4096;
     static constexpr std::size_t kMorceau = 32768;
+    static constexpr std::size_t kMorceauMax = 4 << 20;
 
     std::vector<Ligne> lignes_;
-    std::deque<Cellule> cellules_;
+    std::vector<Cellule> cellules_;
     std::size_t prises_ = 0;  // the places the rows hold in cellules_
-    std::vector<std::string> morceaux_;
+    std::vector<Morceau> morceaux_;
     std::size_t stockes_ = 0;  // the bytes the pieces hold
     std::size_t vivant_ = 0;   // those of them that cells show
     int colonnes_ = 0;

@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStyle>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 #include "desktop/ui/Pictures.h"
 
@@ -105,6 +108,38 @@ QString DeuxLignes(const QString& texte) {
     if (coupure <= 0 || coupure >= texte.size() - 1) return texte;
     return texte.left(coupure).trimmed() + '\n' + texte.mid(coupure + 1).trimmed();
 }
+
+// The captions' measures in one font, each taken once a run: the bars fit the
+// same captions in the same sizes on every screen and at every fitting.
+class Mesures {
+public:
+    explicit Mesures(const QFont& police) : police_(police), connues_(Memoire()[police.key()]) {}
+    // The advance of a caption on one line.
+    int avance(const QString& texte) { return mesure(connues_.avances, texte, false); }
+    // The width of a caption on its lines.
+    int largeur(const QString& texte) { return mesure(connues_.largeurs, texte, true); }
+
+private:
+    struct Connues {
+        QHash<QString, int> avances, largeurs;
+    };
+    // Per font; a map, so that the measures of a font stay where they are.
+    static std::map<QString, Connues>& Memoire() {
+        static std::map<QString, Connues> parPolice;
+        return parPolice;
+    }
+    int mesure(QHash<QString, int>& connues, const QString& texte, bool lignes) {
+        const auto trouvee = connues.constFind(texte);
+        if (trouvee != connues.constEnd()) return *trouvee;
+        if (!fm_) fm_.emplace(police_);
+        const int mesure = lignes ? fm_->size(0, texte).width() : fm_->horizontalAdvance(texte);
+        connues.insert(texte, mesure);
+        return mesure;
+    }
+    QFont police_;
+    Connues& connues_;
+    std::optional<QFontMetrics> fm_;
+};
 }  // namespace
 
 void Toolbar::ajuste() {
@@ -131,16 +166,17 @@ void Toolbar::ajuste() {
     constexpr int kBords = 8;  // the button's frame and padding around its caption
     QFont police = font();
     const double depart = police.pointSizeF() > 0 ? police.pointSizeF() : 8.25;
-    std::vector<QString> textes(visibles.size());
+    std::vector<QString> textes(visibles.size()), legendes(visibles.size());
+    for (std::size_t i = 0; i < visibles.size(); ++i) legendes[i] = visibles[i]->property("legende").toString();
     bool tient = true;
     for (double taille = depart;; taille -= 0.5) {
         police.setPointSizeF(std::max(taille, kPlusPetitePolice));
-        const QFontMetrics fm(police);
+        Mesures mesures(police);
         tient = true;
         for (std::size_t i = 0; i < visibles.size(); ++i) {
-            const QString legende = visibles[i]->property("legende").toString();
-            textes[i] = fm.horizontalAdvance(legende) + kBords <= part ? legende : DeuxLignes(legende);
-            if (fm.size(0, textes[i]).width() + kBords > part) tient = false;
+            const QString& legende = legendes[i];
+            textes[i] = mesures.avance(legende) + kBords <= part ? legende : DeuxLignes(legende);
+            if (mesures.largeur(textes[i]) + kBords > part) tient = false;
         }
         if (tient || taille <= kPlusPetitePolice) break;
     }
@@ -148,13 +184,13 @@ void Toolbar::ajuste() {
         // At the smallest size the captions side by side are still wider than
         // the bar: each single word wider than its share is cut in two halves,
         // the first ending with a hyphen.
-        const QFontMetrics fm(police);
+        Mesures mesures(police);
         int total = 0;
-        for (const QString& t : textes) total += fm.size(0, t).width() + kBords + rangee->spacing();
+        for (const QString& t : textes) total += mesures.largeur(t) + kBords + rangee->spacing();
         if (total > width() - marges.left() - marges.right())
             for (std::size_t i = 0; i < visibles.size(); ++i) {
-                const QString mot = visibles[i]->property("legende").toString().trimmed();
-                if (mot.contains(' ') || mot.size() < 4 || fm.horizontalAdvance(mot) <= part) continue;
+                const QString mot = legendes[i].trimmed();
+                if (mot.contains(' ') || mot.size() < 4 || mesures.avance(mot) <= part) continue;
                 textes[i] = mot.left((mot.size() + 1) / 2) + "-\n" + mot.mid((mot.size() + 1) / 2);
             }
     }

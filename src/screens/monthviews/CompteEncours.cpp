@@ -147,10 +147,17 @@ void CompteEncours::Travail_Load() {
     nouvelle();
     nouvelle();
 
-    // A field of the record, set off from the category's name.
+    // A field of the record, set off from the category's name; an amount as
+    // it is shown. Written in one buffer, its room kept from cell to cell.
     std::string decale;
     const auto enRetrait = [&decale](const std::string& champ) -> const std::string& {
         return decale.assign("      ").append(champ);
+    };
+    static const quenza::MotifMontant kMotif("### ### ### ##0.00 €");
+    const auto montant = [&decale](const quenza::MontantReleve& valeur) -> const std::string& {
+        decale.clear();
+        if (valeur) kMotif.Ecrit(*valeur, decale);
+        return decale;
     };
     for (const quenza::RubriqueReleve& rubrique : releve.rubriques) {
         g->setTextMatrix(nouvelle(), 0, T(kRubrique) + Q(rubrique.nom), ui::FlexGrid::Centre);
@@ -160,12 +167,12 @@ void CompteEncours::Travail_Load() {
             g->setTextMatrix(r, 0, enRetrait(l.Libelle), ui::FlexGrid::Left);
             g->setTextMatrix(r, 1, enRetrait(l.NumCheque), ui::FlexGrid::Right);
             g->setTextMatrix(r, 2, enRetrait(l.Date), ui::FlexGrid::Right);
-            g->setTextMatrix(r, 3, quenza::FormatMontant(l.montant), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 3, montant(l.montant), ui::FlexGrid::Right);
         }
         if (rubrique.TotalMontre()) {
             const int r = nouvelle();
             g->setTextMatrix(r, 0, T(kTotalRubrique), ui::FlexGrid::Left);
-            g->setTextMatrix(r, 3, quenza::FormatMontant(rubrique.TotalRubrique), ui::FlexGrid::Right);
+            g->setTextMatrix(r, 3, montant(rubrique.TotalRubrique), ui::FlexGrid::Right);
             nouvelle();
         }
     }
@@ -175,7 +182,7 @@ void CompteEncours::Travail_Load() {
     const int reserve = nouvelle();
     g->setCellForeColor(reserve, 3, 255);
     g->setTextMatrix(reserve, 0, T(kReserve), ui::FlexGrid::Centre);
-    g->setTextMatrix(reserve, 3, quenza::FormatMontant(releve.Reserve), ui::FlexGrid::Right);
+    g->setTextMatrix(reserve, 3, montant(releve.Reserve), ui::FlexGrid::Right);
 
     nouvelle();
     nouvelle();
@@ -183,7 +190,7 @@ void CompteEncours::Travail_Load() {
     g->setTextMatrix(general, 0, T(kTotalGeneral), ui::FlexGrid::Left);
     g->setTextMatrix(general, 1, T(kDuMois), ui::FlexGrid::Right);
     g->setTextMatrix(general, 2, releve.NomDuMois, ui::FlexGrid::Right);
-    g->setTextMatrix(general, 3, quenza::FormatMontant(releve.TotalDepenses), ui::FlexGrid::Right);
+    g->setTextMatrix(general, 3, montant(releve.TotalDepenses), ui::FlexGrid::Right);
     const struct {
         const Texte& texte;
         quenza::MontantReleve valeur;
@@ -192,7 +199,7 @@ void CompteEncours::Travail_Load() {
         nouvelle();
         const int r = nouvelle();
         g->setTextMatrix(r, 0, T(l.texte), ui::FlexGrid::Right);
-        g->setTextMatrix(r, 3, quenza::FormatMontant(l.valeur), ui::FlexGrid::Right);
+        g->setTextMatrix(r, 3, montant(l.valeur), ui::FlexGrid::Right);
     }
     g->show();
 }

@@ -41,7 +41,7 @@ const Texte kAnneeAbsente{"L'ANNEE %1 N'EST PAS DANS LES ARCHIVES", "THE YEAR %1
 const Texte kFichierIllisible{"LE FICHIER DE L'ANNEE %1 NE PEUT PAS ETRE OUVERT",
                               "THE FILE OF THE YEAR %1 CANNOT BE OPENED"};
 const Texte kErreurFichier{"Erreur de fichier ", "File error "};
-const char* const kMotif = "### ### ### ##0.00 €";
+const MotifMontant kMotif("### ### ### ##0.00 €");
 
 }  // namespace
 
@@ -218,9 +218,19 @@ void MoisThem::Travail_Load() {
         ++lignes;
     }
     g->setRows(2 + lignes);
-    // An empty text leaves its cell unset.
+    // An empty text leaves its cell unset. The texts of the rows found go to
+    // the grid as the file holds them (UTF-8), kept so until they are shown.
     auto ecrit = [g](int ligne, int colonne, const QString& texte, int alignement) {
         if (!texte.isEmpty()) g->setTextMatrix(ligne, colonne, texte, alignement);
+    };
+    auto ecritLu = [g](int ligne, int colonne, std::string_view texte, int alignement) {
+        if (!texte.empty()) g->setTextMatrix(ligne, colonne, texte, alignement);
+    };
+    std::string cellule;  // the text of the cell being written, its room kept
+    const auto montant = [&cellule](std::optional<Montant> valeur) -> std::string_view {
+        cellule.clear();
+        if (valeur) kMotif.Ecrit(*valeur, cellule);
+        return cellule;
     };
     int ligne = 2;
     for (const MoisRecherche& mois : recherche.mois) {
@@ -232,17 +242,17 @@ void MoisThem::Travail_Load() {
             ++ligne;
             for (const PaiementDouze& p : trouvee.paiements) {
                 // An amount that is no finite number: no figure, nor for the total.
-                ecrit(ligne, 0, "  " + Q(p.Libelle), ui::FlexGrid::Left);
-                ecrit(ligne, 1, Q(p.NumCheque), ui::FlexGrid::Right);
-                ecrit(ligne, 2, Q(p.Date), ui::FlexGrid::Right);
-                ecrit(ligne, 3, Q(FormatPattern(p.montant, kMotif)), ui::FlexGrid::Right);
+                ecritLu(ligne, 0, cellule.assign("  ").append(p.Libelle), ui::FlexGrid::Left);
+                ecritLu(ligne, 1, p.NumCheque, ui::FlexGrid::Right);
+                ecritLu(ligne, 2, p.Date, ui::FlexGrid::Right);
+                ecritLu(ligne, 3, montant(p.montant), ui::FlexGrid::Right);
                 ++ligne;
             }
         }
         ++ligne;
     }
     ecrit(ligne, 0, T(kTotal), ui::FlexGrid::Left);
-    ecrit(ligne, 3, Q(FormatPattern(recherche.total, kMotif)), ui::FlexGrid::Right);
+    ecritLu(ligne, 3, montant(recherche.total), ui::FlexGrid::Right);
     g->show();
     Toolbar1->setButtonVisible(5, true);
 }

@@ -286,12 +286,24 @@ void VoirDouze::EnTetes() {
     g->setTextMatrix(0, 3, T(kMontant), ui::FlexGrid::Centre);
 }
 
+// The cells get their texts as the file holds them (UTF-8): the grid keeps
+// them so until it shows them.
 void VoirDouze::LignePaiement(int ligne, const quenza::PaiementDouze& p) {
     auto* g = MSFlexGrid1;
-    g->setTextMatrix(ligne, 0, Q("      " + p.Libelle), ui::FlexGrid::Left);
-    g->setTextMatrix(ligne, 1, Q("      " + p.NumCheque), ui::FlexGrid::Right);
-    g->setTextMatrix(ligne, 2, Q("      " + p.Date), ui::FlexGrid::Right);
-    g->setTextMatrix(ligne, 3, Montant(p.montant), ui::FlexGrid::Right);
+    const auto retrait = [this](const std::string& texte) -> std::string_view {
+        return cellule_.assign("      ").append(texte);
+    };
+    g->setTextMatrix(ligne, 0, retrait(p.Libelle), ui::FlexGrid::Left);
+    g->setTextMatrix(ligne, 1, retrait(p.NumCheque), ui::FlexGrid::Right);
+    g->setTextMatrix(ligne, 2, retrait(p.Date), ui::FlexGrid::Right);
+    MontantCellule(ligne, p.montant);
+}
+
+void VoirDouze::MontantCellule(int ligne, std::optional<quenza::Montant> valeur) {
+    static const quenza::MotifMontant kMotif("### ### ### ##0.00 €");
+    cellule_.clear();
+    if (valeur) kMotif.Ecrit(*valeur, cellule_);
+    MSFlexGrid1->setTextMatrix(ligne, 3, std::string_view(cellule_), ui::FlexGrid::Right);
 }
 
 // Button 2: the year view of the year chosen.
@@ -351,7 +363,7 @@ void VoirDouze::Travail_Load() {
         const int ligne = AjouteLigne();
         g->setTextMatrix(ligne, 0, T(r.libelle), ui::FlexGrid::Right);
         g->setTextMatrix(ligne, 1, r.annee, ui::FlexGrid::Left);
-        g->setTextMatrix(ligne, 3, Montant(r.valeur), ui::FlexGrid::Right);
+        MontantCellule(ligne, r.valeur);
         for (int c : {0, 1, 3}) g->setCellForeColor(ligne, c, 255);
     }
     g->setRows(NumLigne);
@@ -372,14 +384,14 @@ void VoirDouze::TotalEcrire(const quenza::MoisDouze& mois) {
         if (quenza::TotalMontre(r.total)) {
             const int ligne = AjouteLigne();
             g->setTextMatrix(ligne, 0, T(kTotalRubrique), ui::FlexGrid::Left);
-            g->setTextMatrix(ligne, 3, Montant(r.total), ui::FlexGrid::Right);
+            MontantCellule(ligne, r.total);
             AjouteLigne();
         }
     }
     if (quenza::TotalMontre(mois.depenses)) {
         const int ligne = AjouteLigne();
         g->setTextMatrix(ligne, 0, T(kTotalMois), ui::FlexGrid::Left);
-        g->setTextMatrix(ligne, 3, Montant(mois.depenses), ui::FlexGrid::Right);
+        MontantCellule(ligne, mois.depenses);
         AjouteLigne();
     }
 }
@@ -478,7 +490,7 @@ void VoirDouze::Total() {
     const int ligne = AjouteLigne();
     g->setTextMatrix(ligne, 0, T(kTotalGeneral), ui::FlexGrid::Right);
     g->setTextMatrix(ligne, 1, T(kPourAnnee) + Q(Annee), ui::FlexGrid::Left);
-    g->setTextMatrix(ligne, 3, Montant(TotalDepenses), ui::FlexGrid::Right);
+    MontantCellule(ligne, TotalDepenses);
     for (int c : {0, 1, 3}) g->setCellForeColor(ligne, c, 255);
     g->setRows(NumLigne);
     g->show();
@@ -502,7 +514,7 @@ void VoirDouze::LireRub(const quenza::MoisDouze& mois, const std::string& rubriq
     } else {
         const int ligne = AjouteLigne();
         g->setTextMatrix(ligne, 0, T(kTotalMoisRubrique), ui::FlexGrid::Left);
-        g->setTextMatrix(ligne, 3, Montant(r.total), ui::FlexGrid::Right);
+        MontantCellule(ligne, r.total);
     }
     TotalDepenses = quenza::Plus(TotalDepenses, r.total);
 }

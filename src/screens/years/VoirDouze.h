@@ -56,6 +56,11 @@ private:
     int AjouteLigne();
     void EnTetes();
     void LignePaiement(int ligne, const quenza::PaiementDouze& p);
+    // An amount in the last column of a row, as it is shown ("" for no figure).
+    void MontantCellule(int ligne, std::optional<quenza::Montant> valeur);
+
+    // The text of the cell being written, its room kept from cell to cell.
+    std::string cellule_;
 
     std::string Annee;
     double IndexLu = 0;

@@ -268,6 +268,33 @@ TEST_F(FlexGrid, AFillIsToldOnceAndShownWhenPainted) {
     EXPECT_GT(rouges, 20);
 }
 
+// A grid hidden while a screen fills it, the event loop turning meanwhile
+// (a screen's pauses), and shown at the end: its view takes the new shape once,
+// as it is shown, and shows every row written.
+TEST_F(FlexGrid, AGridFilledWhileHiddenIsToldOnceAsItIsShown) {
+    QSignalSpy resets(g.model(), &QAbstractItemModel::modelReset);
+    g.hide();
+    g.setRows(0);
+    QCoreApplication::processEvents();
+    g.setRows(2);
+    g.setTextMatrix(0, 0, "TITRE", ui::FlexGrid::Centre);
+    QCoreApplication::processEvents();
+    g.setRows(500);
+    for (int r = 1; r < 500; ++r) g.setTextMatrix(r, 1, QString::number(r));
+    g.setFont(QFont(g.font().family(), 11));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.size(), 0);
+    g.show();
+    EXPECT_EQ(resets.size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(g.verticalHeader()->count(), 500);
+    EXPECT_EQ(g.textMatrix(499, 1), "499");
+    // Told in time for a reading of where a cell stands.
+    EXPECT_TRUE(g.visualRect(g.model()->index(3, 1)).isValid());
+    EXPECT_EQ(g.indexAt(g.visualRect(g.model()->index(3, 1)).center()), g.model()->index(3, 1));
+}
+
 // The keys that pick the current cell as a click picks it: Enter, the
 // keypad's Enter, Space; not with Shift, Ctrl or Alt, and once while held.
 TEST_F(FlexGrid, EnterOrSpacePicksTheCurrentCellOnce) {
