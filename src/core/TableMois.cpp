@@ -98,8 +98,11 @@ LigneVue LigneCurseur::Vue() const { return {Montant(), Rubriques(), Libelle(), 
 void ExigeColonnesMois(const db::Cursor& curseur) {
     const auto& colonnes = curseur.tableColumns();
     for (const std::string& c : ColonnesMois())
-        if (std::find(colonnes.begin(), colonnes.end(), c) == colonnes.end())
-            throw db::Error(1, "no column " + c + " in a month table");
+        if (std::find(colonnes.begin(), colonnes.end(), c) == colonnes.end()) {
+            std::string message = "a month table without column ";
+            message += c;
+            throw db::Error(1, message);
+        }
 }
 
 EnTeteBrute LitEnTeteBrute(db::Database& base, const std::string& table) {
