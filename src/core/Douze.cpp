@@ -23,12 +23,12 @@ namespace {
 
 // A row the view shows under a category: its category is the name exactly, it
 // is not a forecast and it has a label.
-bool Montree(const LigneCurseur& l) { return !l.Libelle().empty() && !FinitEnPrevision(l.Poste()); }
+bool Montree(const LigneVue& l) { return !l.Libelle.empty() && !FinitEnPrevision(l.Poste); }
 
 // A row as the year's screens show it.
-PaiementDouze Paiement(const LigneCurseur& l) {
-    return {std::string(l.Libelle()), std::string(l.NumCheque()), std::string(l.Date()),
-            MontantPremier(std::string(l.Prix().substr(0, kLargeurMoitie)))};
+PaiementDouze Paiement(const LigneVue& l) {
+    return {std::string(l.Libelle), std::string(l.NumCheque), std::string(l.Date),
+            MontantPremier(std::string(l.Prix.substr(0, kLargeurMoitie)))};
 }
 
 // The month tables of the open file, the name of month n in the language in force.
@@ -69,10 +69,11 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         EnTeteBrute entete;
         try {
             if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
-            enregistrements = ParcourtMois(*m.BaseCompte, mois.nom, [&](const LigneCurseur& l) {
-                AjouteRevenu(revenu, l.Montant());
+            enregistrements = ParcourtMois(*m.BaseCompte, mois.nom, [&](const LigneCurseur& lue) {
+                const LigneVue l = lue.Vue();
+                AjouteRevenu(revenu, l.Montant);
                 if (!Montree(l)) return;
-                const auto trouve = places.find(l.Rubriques());
+                const auto trouve = places.find(l.Rubriques);
                 if (trouve == places.end()) return;
                 montrees.emplace_back(&trouve->second, Paiement(l));
             });
@@ -166,7 +167,7 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
                 EnMajuscules(*vu, champ);
                 if (champ.find(texte) == std::string::npos) return;
                 cle.assign(l.Rubriques());
-                parRubrique[cle].push_back(Paiement(l));
+                parRubrique[cle].push_back(Paiement(l.Vue()));
             });
         } catch (const db::Error&) {
             // a month that cannot be read has no row
