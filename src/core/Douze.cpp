@@ -26,9 +26,10 @@ namespace {
 bool Montree(const LigneVue& l) { return !l.Libelle.empty() && !FinitEnPrevision(l.Poste); }
 
 // A row as the year's screens show it.
-PaiementDouze Paiement(const LigneVue& l) {
-    return {std::string(l.Libelle), std::string(l.NumCheque), std::string(l.Date),
-            MontantPremier(std::string(l.Prix.substr(0, kLargeurMoitie)))};
+PaiementDouze Paiement(std::string_view libelle, std::string_view numero, std::string_view date,
+                       std::string_view prix) {
+    return {std::string(libelle), std::string(numero), std::string(date),
+            MontantPremier(std::string(prix.substr(0, kLargeurMoitie)))};
 }
 
 // The month tables of the open file, the name of month n in the language in force.
@@ -75,7 +76,7 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
                 if (!Montree(l)) return;
                 const auto trouve = places.find(l.Rubriques);
                 if (trouve == places.end()) return;
-                montrees.emplace_back(&trouve->second, Paiement(l));
+                montrees.emplace_back(&trouve->second, Paiement(l.Libelle, l.NumCheque, l.Date, l.Prix));
             });
             if (enregistrements > 0 && (n == 1 || n == atteint)) entete = LitEnTeteBrute(*m.BaseCompte, mois.nom);
             lu = true;
@@ -167,7 +168,7 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
                 EnMajuscules(*vu, champ);
                 if (champ.find(texte) == std::string::npos) return;
                 cle.assign(l.Rubriques());
-                parRubrique[cle].push_back(Paiement(l.Vue()));
+                parRubrique[cle].push_back(Paiement(l.Libelle(), l.NumCheque(), l.Date(), l.Prix()));
             });
         } catch (const db::Error&) {
             // a month that cannot be read has no row
