@@ -1,7 +1,7 @@
 // What the year-wide benchmarks share: an account FAMILLE of 2026 in a
 // temporary program folder whose twelve month tables hold 2,000 rows each, or
-// QUENZA_BENCH_LIGNES (the rows given by the benchmark), logged in on December, with one screen opened
-// in an offscreen frame after the login and the main menu.
+// QUENZA_BENCH_LIGNES, or the rows asked for (the rows given by the benchmark), logged in on December,
+// with one screen opened in an offscreen frame after the login and the main menu.
 #pragma once
 
 #include <QApplication>
@@ -32,7 +32,8 @@ struct AnneeOuverte {
     ui::App app{m, dialogs};
     std::unique_ptr<ui::Frame> frame;
 
-    AnneeOuverte(const std::string& nom, const LigneAnnee& ligne, const std::string& ecran) {
+    AnneeOuverte(const std::string& nom, const LigneAnnee& ligne, const std::string& ecran,
+                 int lignes = LignesParMois()) {
         folder = (std::filesystem::temp_directory_path() / (nom + "-" + std::to_string(::getpid()))).string() + "/";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -48,7 +49,7 @@ struct AnneeOuverte {
                 const std::string table = quenza::NomTableMois(mois, true);
                 base->exec("DELETE FROM " + table);
                 db::Recordset rs(*base, {table, {}});
-                for (int i = 0, n = LignesParMois(); i < n; ++i)
+                for (int i = 0; i < lignes; ++i)
                     quenza::AjouteEnregistrement(rs, ligne(mois, i, rubriques[static_cast<std::size_t>(i % 10)]));
             }
             t.commit();
@@ -73,6 +74,9 @@ struct AnneeOuverte {
         frame->OuvreEcran(ecran);
         QCoreApplication::processEvents();
     }
+    // The account file.
+    std::string fichier() const { return folder + "FAMILLE2026.kad"; }
+
     ~AnneeOuverte() {
         frame.reset();
         m.FermeTable();

@@ -1,13 +1,16 @@
 // Opening the month hub and the month statement on a month of 2,000 rows and
 // ten categories: the whole screen change, from OuvreEcran to the screen shown
 // with its grid filled and painted and the screen left deleted, offscreen.
-// Printed first: the same openings as the first use in a fresh process.
+// Printed first: the same openings as the first use in a fresh process. Each
+// figure is told beside the floor measured in the same run: one plain read of
+// the month's table (a fresh process for the first use).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <memory>
 
 #include "Attente.h"
+#include "Plancher.h"
 
 #include "core/Compte.h"
 #include "harness/Harness.h"
@@ -19,9 +22,10 @@ namespace {
 // 2,000 payments.
 struct Setting {
     harness::Harness h;
+    std::string path;
 
     explicit Setting(bool hub = true) {
-        const std::string path = h.folder.createAccount("FAMILLE", "SECRET");
+        path = h.folder.createAccount("FAMILLE", "SECRET");
         harness::MonthTable decembre;
         decembre.balance("5000");
         const auto& rubriques = quenza::RubriquesParDefaut(true);
@@ -77,9 +81,18 @@ std::vector<double> PremiereOuverture(bool hub, const char* name) {
     })};
 }
 
+// The floor's first use in a fresh process: the month read plainly on a
+// connection just opened.
+std::vector<double> PremierPlancher() {
+    Setting s(false);
+    return {bench::LecturesSimples(s.path, {"Decembre"})};
+}
+
 void BM_OpenMonthHub(benchmark::State& state) { OpenScreen(state, "MoisEnCours"); }
 void BM_OpenMonthStatement(benchmark::State& state) { OpenScreen(state, "CompteEncours"); }
+void BM_PlainReadMonth(benchmark::State& state) { bench::BenchLecturesSimples(state, setting().path, {"Decembre"}); }
 
+BENCHMARK(BM_PlainReadMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMonthHub)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMonthStatement)->Unit(benchmark::kMillisecond);
 
@@ -87,13 +100,17 @@ BENCHMARK(BM_OpenMonthStatement)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    bench::Affiche("month hub, first use in a fresh process",
-                   bench::EnProcessusNeuf([] { return PremiereOuverture(false, "MoisEnCours"); }), 0, "ms");
-    bench::Affiche("month statement, first use in a fresh process",
-                   bench::EnProcessusNeuf([] { return PremiereOuverture(true, "CompteEncours"); }), 0, "ms");
+    const auto plancher = bench::EnProcessusNeuf(PremierPlancher);
+    bench::AffichePremier("month hub, first use in a fresh process",
+                          bench::EnProcessusNeuf([] { return PremiereOuverture(false, "MoisEnCours"); }), plancher,
+                          "one month's plain read");
+    bench::AffichePremier("month statement, first use in a fresh process",
+                          bench::EnProcessusNeuf([] { return PremiereOuverture(true, "CompteEncours"); }), plancher,
+                          "one month's plain read");
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RapportPlancher rapport("BM_PlainReadMonth", "one month's plain read");
+    benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     made.reset();
     return 0;

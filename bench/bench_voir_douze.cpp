@@ -2,17 +2,20 @@
 // QUENZA_BENCH_LIGNES) and ten categories: the year's arithmetic alone (no
 // display), and the year view and the category view from the click to the grid
 // filled and painted, offscreen. Printed first: the same views as the first
-// use in a fresh process, and the resident memory before the year view, after
-// it and after leaving it for the menu.
+// use in a fresh process (at 2,000 and at 8,000 rows a month), and the
+// resident memory before the year view, after it and after leaving it for the
+// menu. Each figure is told beside the floor measured in the same run: the
+// twelve months' plain reads (a fresh process for the first use).
 #include <benchmark/benchmark.h>
 
 #include "AnneeBench.h"
+#include "Plancher.h"
 #include "core/Douze.h"
 
 namespace {
 
 struct Setting : bench::AnneeOuverte {
-    Setting()
+    explicit Setting(int lignes = bench::LignesParMois())
         : AnneeOuverte(
               "quenza-bench-douze",
               [](int, int i, const std::string& rubrique) {
@@ -24,7 +27,7 @@ struct Setting : bench::AnneeOuverte {
                   if (i < 3) v.insert(v.end(), {{"Depot", "SALAIRE"}, {"Montant", "1500"}});
                   return v;
               },
-              "VoirDouze") {}
+              "VoirDouze", lignes) {}
 
     // Back to the choice of the year and the current year chosen.
     void currentYear() {
@@ -92,28 +95,46 @@ void BM_CategoryView(benchmark::State& state) {
     state.counters["grid_paints"] = benchmark::Counter(peintures.nombre, benchmark::Counter::kAvgIterations);
 }
 
+void BM_PlainReadYear(benchmark::State& state) {
+    bench::BenchLecturesSimples(state, setting().fichier(), bench::DouzeMois());
+}
+
+BENCHMARK(BM_PlainReadYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearArithmetic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryView)->Unit(benchmark::kMillisecond);
+
+// The first year view of a fresh process, the resident memory before it,
+// after it and after leaving it for the menu.
+std::vector<double> PremiereAnnee(int lignes) {
+    Setting s(lignes);
+    s.firstYear();
+    const double login = bench::RssMo();
+    auto* bar = s.control<ui::Toolbar>("Toolbar1");
+    const double t = bench::Duree([&] {
+        bar->click(2);
+        bench::Acheve();
+    });
+    const double vue = bench::RssMo();
+    bar->click(1);  // back to the menu
+    bench::Acheve();
+    return {t, login, vue, bench::RssMo()};
+}
+
+// The floor's first use in a fresh process: the twelve months read plainly on
+// a connection just opened.
+std::vector<double> PremierPlancher(int lignes) {
+    Setting s(lignes);
+    return {bench::LecturesSimples(s.fichier(), bench::DouzeMois())};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const auto annee = bench::EnProcessusNeuf([] {
-        Setting s;
-        s.firstYear();
-        const double login = bench::RssMo();
-        auto* bar = s.control<ui::Toolbar>("Toolbar1");
-        const double t = bench::Duree([&] {
-            bar->click(2);
-            bench::Acheve();
-        });
-        const double vue = bench::RssMo();
-        bar->click(1);  // back to the menu
-        bench::Acheve();
-        return std::vector<double>{t, login, vue, bench::RssMo()};
-    });
+    const int lignes = bench::LignesParMois();
+    const auto annee = bench::EnProcessusNeuf([lignes] { return PremiereAnnee(lignes); });
+    const auto plancher = bench::EnProcessusNeuf([lignes] { return PremierPlancher(lignes); });
     const auto rubrique = bench::EnProcessusNeuf([] {
         Setting s;
         s.firstYear();
@@ -124,15 +145,22 @@ int main(int argc, char** argv) {
             bench::Acheve();
         })};
     });
-    std::printf("%d rows a month\n", bench::LignesParMois());
-    bench::Affiche("year view, first use in a fresh process", annee, 0, "ms");
-    bench::Affiche("category view, first use in a fresh process", rubrique, 0, "ms");
+    std::printf("%d rows a month\n", lignes);
+    bench::AffichePremier("year view, first use in a fresh process", annee, plancher, "twelve months' plain reads");
+    bench::AffichePremier("category view, first use in a fresh process", rubrique, plancher,
+                          "twelve months' plain reads");
     bench::Affiche("RSS with the screen open, before the year view", annee, 1, "MB");
     bench::Affiche("RSS after the year view", annee, 2, "MB");
     bench::Affiche("RSS after leaving it for the menu", annee, 3, "MB");
+    if (lignes != 8000) {
+        std::printf("8000 rows a month\n");
+        bench::AffichePremier("year view, first use in a fresh process", bench::EnProcessusNeuf([] { return PremiereAnnee(8000); }),
+                              bench::EnProcessusNeuf([] { return PremierPlancher(8000); }), "twelve months' plain reads");
+    }
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RapportPlancher rapport("BM_PlainReadYear", "twelve months' plain reads");
+    benchmark::RunSpecifiedBenchmarks(&rapport);
     reglage.reset();
     benchmark::Shutdown();
     return 0;

@@ -2,15 +2,18 @@
 // QUENZA_BENCH_LIGNES (ten categories, payments, card payments, direct debits
 // and forecasts): from Enter in the search box to the grid filled and painted,
 // offscreen. Printed first: the same searches as the first use in a fresh
-// process.
+// process (and the search of every row at 8,000 rows a month). Each figure is
+// told beside the floor measured in the same run: the twelve months' plain
+// reads (a fresh process for the first use).
 #include <benchmark/benchmark.h>
 
 #include "AnneeBench.h"
+#include "Plancher.h"
 
 namespace {
 
 struct Setting : bench::AnneeOuverte {
-    Setting()
+    explicit Setting(int lignes = bench::LignesParMois())
         : AnneeOuverte(
               "quenza-bench-search",
               [](int mois, int i, const std::string& rubrique) {
@@ -28,7 +31,7 @@ struct Setting : bench::AnneeOuverte {
                   if (i == 0) v.push_back({"Reste", "5000"});
                   return v;
               },
-              "MoisThem") {}
+              "MoisThem", lignes) {}
 
     // A new search, "E", criterion 3 (the label) and the text typed, Enter not yet pressed.
     ui::EntryBox* prepare(const QString& texte) {
@@ -83,12 +86,17 @@ void Search(benchmark::State& state, const QString& texte) {
 void BM_YearSearchEveryRow(benchmark::State& state) { Search(state, ""); }
 void BM_YearSearchFewRows(benchmark::State& state) { Search(state, "PAIEMENT 77"); }
 
+void BM_PlainReadYear(benchmark::State& state) {
+    bench::BenchLecturesSimples(state, setting().fichier(), bench::DouzeMois());
+}
+
+BENCHMARK(BM_PlainReadYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearSearchEveryRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearSearchFewRows)->Unit(benchmark::kMillisecond);
 
 // The first search of a fresh process.
-std::vector<double> PremiereRecherche(const QString& texte) {
-    Setting s;
+std::vector<double> PremiereRecherche(const QString& texte, int lignes = bench::LignesParMois()) {
+    Setting s(lignes);
     auto* boite = s.prepare(texte);
     if (!boite) return {};
     return {bench::Duree([&] {
@@ -97,18 +105,36 @@ std::vector<double> PremiereRecherche(const QString& texte) {
     })};
 }
 
+// The floor's first use in a fresh process: the twelve months read plainly on
+// a connection just opened.
+std::vector<double> PremierPlancher(int lignes) {
+    Setting s(lignes);
+    return {bench::LecturesSimples(s.fichier(), bench::DouzeMois())};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int lignes = bench::LignesParMois();
     const auto tout = bench::EnProcessusNeuf([] { return PremiereRecherche(""); });
     const auto peu = bench::EnProcessusNeuf([] { return PremiereRecherche("PAIEMENT 77"); });
-    std::printf("%d rows a month\n", bench::LignesParMois());
-    bench::Affiche("search of every row, first use in a fresh process", tout, 0, "ms");
-    bench::Affiche("search of few rows, first use in a fresh process", peu, 0, "ms");
+    const auto plancher = bench::EnProcessusNeuf([lignes] { return PremierPlancher(lignes); });
+    std::printf("%d rows a month\n", lignes);
+    bench::AffichePremier("search of every row, first use in a fresh process", tout, plancher,
+                          "twelve months' plain reads");
+    bench::AffichePremier("search of few rows, first use in a fresh process", peu, plancher,
+                          "twelve months' plain reads");
+    if (lignes != 8000) {
+        std::printf("8000 rows a month\n");
+        bench::AffichePremier("search of every row, first use in a fresh process",
+                              bench::EnProcessusNeuf([] { return PremiereRecherche("", 8000); }),
+                              bench::EnProcessusNeuf([] { return PremierPlancher(8000); }), "twelve months' plain reads");
+    }
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RapportPlancher rapport("BM_PlainReadYear", "twelve months' plain reads");
+    benchmark::RunSpecifiedBenchmarks(&rapport);
     reglage.reset();
     benchmark::Shutdown();
     return 0;

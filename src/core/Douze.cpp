@@ -12,15 +12,28 @@
 
 namespace quenza {
 
-bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique) {
-    if (k >= m.Lignes.size() || m.Lignes[k].Rubriques != rubrique || m.Lignes[k].Libelle.empty()) return false;
-    return !FinitEnPrevision(m.Lignes[k].Poste);
-}
-
 std::vector<std::string> RubriquesChargees(const Module1& m) {
     const auto n = std::min(static_cast<std::size_t>(m.NbRubriques), m.ListeRubriques.size());
     return {m.ListeRubriques.begin(), m.ListeRubriques.begin() + static_cast<std::ptrdiff_t>(n)};
 }
+
+namespace {
+
+// A row the view shows under a category: its category is the name exactly, it
+// is not a forecast and it has a label.
+bool Montree(const LigneVue& l) { return !l.Libelle.empty() && !FinitEnPrevision(l.Poste); }
+
+// A row as the year's screens show it.
+PaiementDouze Paiement(std::string_view libelle, std::string_view numero, std::string_view date,
+                       std::string_view prix) {
+    return {std::string(libelle), std::string(numero), std::string(date),
+            MontantPremier(std::string(prix.substr(0, kLargeurMoitie)))};
+}
+
+// The month tables of the open file, the name of month n in the language in force.
+std::string TableDuMois(const Module1& m, int n) { return NomTableMois(n, m.Francais()); }
+
+}  // namespace
 
 Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
     Douze d;
@@ -29,7 +42,8 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
     // twice gets its rows twice).
     std::unordered_map<std::string_view, std::vector<std::size_t>> places;
     for (std::size_t p = 0; p < rubriques.size(); ++p) places[rubriques[p]].push_back(p);
-    std::vector<const std::vector<std::size_t>*> placesLigne;
+    // The rows shown of one month, in table order, with the places they go to.
+    std::vector<std::pair<const std::vector<std::size_t>*, PaiementDouze>> montrees;
     std::vector<std::size_t> nombres(rubriques.size());
     // The month the file has reached; none when the file does not say.
     double atteint = 0;
@@ -37,43 +51,54 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         if (m.BaseCompte) atteint = MoisOuverture(*m.BaseCompte);
     } catch (const db::Error&) {
     }
+    // Each month is read here, only the columns the view shows; the shared
+    // month state is left to the screens that show one month.
     for (int n = 1; n <= 12; ++n) {
-        m.NomMois(n);
-        // LireMois leaves the previous balance and the balance as they were
-        // when the month has no record: start from 0 so that an empty January
-        // opens the year at 0, and from no balance.
-        m.ValPrecedent = Montant();
-        if (n == atteint) m.ResteCompte.clear();
-        const bool lu = m.LireMois(m.NomDuMois);
-        if (n == 1) d.SoldeOuverture = m.NbEnreg >= 1 ? m.ValPrecedent : Montant();
-        if (n == atteint && lu) d.Reste = MontantVue(m.ResteCompte);
-
         MoisDouze mois;
-        mois.nom = m.NomDuMois;
-        mois.revenu = m.RevenuMois;
+        mois.nom = TableDuMois(m, n);
         mois.rubriques.resize(rubriques.size());
-        // One pass over the rows finds the categories they are shown under,
-        // the next one copies them there, in table order.
-        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.Lignes.size());
-        placesLigne.assign(nbEnreg, nullptr);
+        for (std::size_t p = 0; p < rubriques.size(); ++p) mois.rubriques[p].nom = rubriques[p];
+
+        // A month that cannot be read counts as a month without rows: no row,
+        // no income, and no remainder when it is the month the file has reached.
+        montrees.clear();
+        Total revenu;
+        std::size_t enregistrements = 0;
+        bool lu = false;
+        EnTeteBrute entete;
+        try {
+            if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
+            enregistrements = ParcourtMois(*m.BaseCompte, mois.nom, [&](const LigneCurseur& lue) {
+                const LigneVue l = lue.Vue();
+                AjouteRevenu(revenu, l.Montant);
+                if (!Montree(l)) return;
+                const auto trouve = places.find(l.Rubriques);
+                if (trouve == places.end()) return;
+                montrees.emplace_back(&trouve->second, Paiement(l.Libelle, l.NumCheque, l.Date, l.Prix));
+            });
+            if (enregistrements > 0 && (n == 1 || n == atteint)) entete = LitEnTeteBrute(*m.BaseCompte, mois.nom);
+            lu = true;
+        } catch (const db::Error&) {
+            montrees.clear();
+            enregistrements = 0;
+        }
+        const bool lignes = lu && enregistrements > 0;
+        // The balance the year starts from, and what remains, as the views read them.
+        if (n == 1 && lignes && entete.MontPrecedent) d.SoldeOuverture = MontantVue(*entete.MontPrecedent);
+        if (n == atteint && lu) d.Reste = MontantVue(lignes && entete.Reste ? *entete.Reste : std::string());
+        mois.revenu = lignes ? revenu.Valeur() : Montant();
+
+        // Each category receives its rows at once, in table order.
         std::fill(nombres.begin(), nombres.end(), 0);
-        for (std::size_t k = 0; k < nbEnreg; ++k) {
-            const auto trouve = places.find(m.Lignes[k].Rubriques);
-            if (trouve == places.end() || !LigneDouze(m, k, m.Lignes[k].Rubriques)) continue;
-            placesLigne[k] = &trouve->second;
-            for (std::size_t p : trouve->second) ++nombres[p];
-        }
-        for (std::size_t p = 0; p < rubriques.size(); ++p) {
-            mois.rubriques[p].nom = rubriques[p];
-            mois.rubriques[p].paiements.reserve(nombres[p]);
-        }
-        for (std::size_t k = 0; k < nbEnreg; ++k) {
-            if (!placesLigne[k]) continue;
-            const std::optional<Montant> montant = MontantPremier(m.Lignes[k].Prix);
-            for (std::size_t p : *placesLigne[k]) {
-                RubriqueDouze& r = mois.rubriques[p];
-                r.paiements.push_back({m.Lignes[k].Libelle, m.Lignes[k].NumCheque, m.Lignes[k].Date, montant});
-                r.total = Plus(r.total, montant);
+        for (const auto& [places, p] : montrees)
+            for (std::size_t c : *places) ++nombres[c];
+        for (std::size_t c = 0; c < rubriques.size(); ++c) mois.rubriques[c].paiements.reserve(nombres[c]);
+        for (auto& [placesLigne, paiement] : montrees) {
+            for (std::size_t i = 0; i < placesLigne->size(); ++i) {
+                RubriqueDouze& r = mois.rubriques[(*placesLigne)[i]];
+                r.total = Plus(r.total, paiement.montant);
+                if (i + 1 < placesLigne->size()) r.paiements.push_back(paiement);
+                else r.paiements.push_back(std::move(paiement));
             }
         }
         for (const auto& r : mois.rubriques)
@@ -85,45 +110,78 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
     return d;
 }
 
-std::string ChampRecherche(const Module1& m, int code, std::size_t k) {
+namespace {
+
+// The field search criterion `code` matches in a row (1 the payment number, 2
+// the date, 3 the label, 4 the amount: the first half of Prix, trimmed); none
+// for any other code, which matches nothing.
+std::optional<std::string_view> ChampRecherche(const LigneCurseur& l, int code) {
     switch (code) {
-        case 1: return Majuscules(m.Lignes[k].NumCheque);
-        case 2: return Majuscules(m.Lignes[k].Date);
-        case 3: return Majuscules(m.Lignes[k].Libelle);
-        case 4: return Majuscules(Trim(PremierDePaire(m.Lignes[k].Prix)));
-        default: return {};
+        case 1: return l.NumCheque();
+        case 2: return l.Date();
+        case 3: return l.Libelle();
+        case 4: return SansBlancs(l.Prix().substr(0, kLargeurMoitie));
+        default: return std::nullopt;
     }
 }
+
+// Majuscules of a field, into a text kept from one row to the next: a field of
+// plain ASCII, as most are, is put in capitals here.
+void EnMajuscules(std::string_view champ, std::string& sortie) {
+    if (std::any_of(champ.begin(), champ.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        sortie = Majuscules(std::string(champ));
+        return;
+    }
+    sortie.assign(champ);
+    for (char& c : sortie)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+}  // namespace
 
 RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
     RechercheDouze r;
     r.mois.reserve(12);
     const bool compte = !Trim(m.NumCompteActif).empty();
     const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
-    std::unordered_map<std::string, std::vector<std::size_t>> parRubrique;
+    // The rows found of one month, by category in table order.
+    std::unordered_map<std::string, std::vector<PaiementDouze>> parRubrique;
+    std::string champ, cle;
+    // The entries of the list whose name comes again further on: they get a
+    // copy of their rows, the last one the rows themselves.
+    const std::size_t entrees = std::min(nbRubriques + 1, m.ListeRubriques.size());
+    std::vector<bool> revient(entrees, false);
+    for (std::size_t p = 0; p < entrees; ++p)
+        for (std::size_t q = p + 1; q < entrees && !revient[p]; ++q) revient[p] = m.ListeRubriques[q] == m.ListeRubriques[p];
     for (int n = 1; n <= 12; ++n) {
-        m.NomMois(n);
-        m.LireMois(m.NomDuMois);
         MoisRecherche& mois = r.mois.emplace_back();
-        mois.nom = m.NomDuMois;
-        if (!compte) continue;
-        // The rows found, by category in table order.
+        mois.nom = TableDuMois(m, n);
+        if (!compte || !m.BaseCompte) continue;
+        // Each row's field is matched in capitals; only the rows found are copied.
         parRubrique.clear();
-        const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.Lignes.size());
-        for (std::size_t k = 0; k < nbEnreg; ++k) {
-            const std::string champ = ChampRecherche(m, code, k);
-            if (!champ.empty() && champ.find(texte) != std::string::npos) parRubrique[m.Lignes[k].Rubriques].push_back(k);
+        try {
+            ParcourtMois(*m.BaseCompte, mois.nom, [&](const LigneCurseur& l) {
+                const std::optional<std::string_view> vu = ChampRecherche(l, code);
+                if (!vu || vu->empty()) return;
+                EnMajuscules(*vu, champ);
+                if (champ.find(texte) == std::string::npos) return;
+                cle.assign(l.Rubriques());
+                parRubrique[cle].push_back(Paiement(l.Libelle(), l.NumCheque(), l.Date(), l.Prix()));
+            });
+        } catch (const db::Error&) {
+            // a month that cannot be read has no row
+            parRubrique.clear();
         }
-        for (std::size_t p = 0; p <= nbRubriques && p < m.ListeRubriques.size(); ++p) {
+        for (std::size_t p = 0; p < entrees; ++p) {
             const auto trouves = parRubrique.find(m.ListeRubriques[p]);
             if (trouves == parRubrique.end()) continue;
             RubriqueDouze& rubrique = mois.rubriques.emplace_back();
             rubrique.nom = m.ListeRubriques[p];
-            for (std::size_t k : trouves->second) {
-                const std::optional<Montant> montant = MontantPremier(m.Lignes[k].Prix);
-                rubrique.paiements.push_back({m.Lignes[k].Libelle, m.Lignes[k].NumCheque, m.Lignes[k].Date, montant});
-                rubrique.total = Plus(rubrique.total, montant);
-                r.total = Plus(r.total, montant);
+            if (revient[p]) rubrique.paiements = trouves->second;
+            else rubrique.paiements = std::move(trouves->second);
+            for (const PaiementDouze& paiement : rubrique.paiements) {
+                rubrique.total = Plus(rubrique.total, paiement.montant);
+                r.total = Plus(r.total, paiement.montant);
             }
         }
     }

@@ -55,17 +55,17 @@ struct Douze {
 // amount of no figure made no figure, with its cell left empty.
 inline bool TotalMontre(std::optional<Montant> total) { return !total || *total > Montant(); }
 
-// Row k of the month loaded by LireMois is shown under the category: its
-// category is the name exactly, it is not a forecast (FinitEnPrevision) and it
-// has a label.
-bool LigneDouze(const Module1& m, std::size_t k, const std::string& rubrique);
 
 // The categories of the open file as ChargeRubriques left them (NbRubriques names).
 std::vector<std::string> RubriquesChargees(const Module1& m);
 
-// Reads the twelve month tables of BaseCompte one after the other (NomMois,
-// LireMois) and sorts their rows under the given categories. A month table
-// that is missing or empty counts as a month without rows.
+// Reads the twelve month tables of BaseCompte one after the other (named in
+// the language in force) and sorts their rows under the given categories: a
+// row goes under a category that is its name exactly, unless it is a forecast
+// (FinitEnPrevision) or has no label. The rows are read as LireMois reads them,
+// but the shared month state (Lignes, NbEnreg, the header values) is left as
+// it was. A month table that is missing, empty or cannot be read counts as a
+// month without rows.
 Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques);
 
 // The year search: the rows of the twelve month tables whose field holds a
@@ -81,18 +81,15 @@ struct RechercheDouze {
     std::optional<Montant> total = Montant();
 };
 
-// The form in which search criterion `code` (1 the payment number, 2 the date,
-// 3 the label, 4 the amount: the first half of Prix, trimmed) reads row k of
-// the month loaded by LireMois, in capitals; "" for any other code, which
-// matches nothing.
-std::string ChampRecherche(const Module1& m, int code, std::size_t k);
-
-// Reads the twelve month tables of BaseCompte one after the other (NomMois,
-// LireMois) and keeps the rows whose field (ChampRecherche) contains texte,
-// listed under the categories in the order of ListeRubriques: its NbRubriques
-// names and the empty entry after them, a category listed twice getting its
-// rows twice. Amounts as the views read them (MontantVue). Without an
-// active account (NumCompteActif blank) the months are read but no row kept.
+// Reads the twelve month tables of BaseCompte one after the other, as LitDouze
+// does, and keeps the rows whose field holds texte (in capitals): for search
+// criterion `code` 1 the payment number, 2 the date, 3 the label, 4 the amount
+// (the first half of Prix, trimmed); an empty field, or any other code,
+// matches nothing. The rows are listed under the categories in the order of
+// ListeRubriques: its NbRubriques names and the empty entry after them, a
+// category listed twice getting its rows twice. Amounts as the views read them
+// (MontantVue). Without an active account (NumCompteActif blank) no row is
+// kept.
 RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte);
 
 }  // namespace quenza

@@ -109,14 +109,23 @@ LigneMois& Element(std::vector<LigneMois>& lignes, std::size_t n) {
 
 }  // namespace
 
+void Module1::PoseEnTete(const EnTeteBrute& entete) {
+    // A balance carried by the month roll-over may hold a decimal comma: read
+    // it with the comma step so that its decimals are kept.
+    if (entete.MontPrecedent) ValPrecedent = MontantVue(*entete.MontPrecedent);
+    if (entete.Reste) ResteCompte = *entete.Reste;
+    std::string* cibles[] = {&Reserve1, &Reserve2, &Reserve3};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (entete.Reserve[i]) *cibles[i] = *entete.Reserve[i];
+}
+
 bool Module1::LireMois(const std::string& table) {
-    // The table is read in one pass. What fails to be read leaves the month as
-    // a table without records: no rows, no income, and the header values
-    // (previous balance, balance, reserve) as they were.
+    // What fails to be read leaves the month as a table without records: no
+    // rows, no income, and the header values (previous balance, balance,
+    // reserve) as they were.
     Cumul = Montant();
     NbEnreg = 0;
-    std::optional<std::string> precedent, reste;
-    std::optional<std::string> reserves[3];
+    EnTeteBrute entete;
     Total cumul;
     std::size_t n = 0;
     bool lu = true;
@@ -125,45 +134,21 @@ bool Module1::LireMois(const std::string& table) {
         const db::Selection selection{table, {}};
         auto& base = BaseOuverte();
         Requete = selection.text();
-        db::Cursor rs(base, selection);
-        const int montant = rs.Column("Montant"), colReste = rs.Column("Reste"),
-                  colPrecedent = rs.Column("MontPrecedent"), reserve = rs.Column("Reserve"),
-                  rubriques = rs.Column("Rubriques");
-        rs.Column("Depot");
-        const std::pair<std::string LigneMois::*, int> colonnes[] = {{&LigneMois::Libelle, rs.Column("Libelle")},
-                                                                     {&LigneMois::NumCheque, rs.Column("NumCheque")},
-                                                                     {&LigneMois::Prix, rs.Column("Prix")},
-                                                                     {&LigneMois::Date, rs.Column("Date")},
-                                                                     {&LigneMois::Poste, rs.Column("Poste")}};
-        std::string texte;
-        for (; rs.Next(); ++n) {
-            if (const auto v = rs.Value(montant)) {
-                // An income that is no amount (as the views read one) makes the
-                // month's income nothing: the views show no figure. An
-                // amount is read without the comma step.
-                texte.assign(*v);
-                const std::optional<Montant> valeur = MontantVue(texte) ? LitMontantPoint(texte) : std::nullopt;
-                if (!valeur || *valeur > Montant()) cumul.Ajoute(valeur);
-            }
-            if (n == 0) {
-                if (const auto v = rs.Value(colPrecedent)) precedent.emplace(*v);
-                if (const auto v = rs.Value(colReste)) reste.emplace(*v);
-            }
-            if (n < 3)
-                if (const auto v = rs.Value(reserve)) reserves[n].emplace(*v);
-            LigneMois& ligne = Element(Lignes, n);
-            if (const auto v = rs.Value(rubriques)) ligne.Rubriques.assign(SansBlancs(*v));
-            else ligne.Rubriques.clear();
-            if (RubriquesLibre(ligne.Rubriques)) {
-                // A free row: "0" in the six columns.
-                for (const auto& [champ, colonne] : colonnes) (ligne.*champ).assign(1, '0');
-                continue;
-            }
-            for (const auto& [champ, colonne] : colonnes) {
-                if (const auto v = rs.Value(colonne)) (ligne.*champ).assign(SansBlancs(*v));
-                else (ligne.*champ).clear();
-            }
-        }
+        // The rows walk the columns they hold; the header values are those of
+        // the first three records alone.
+        std::size_t k = 0;
+        n = ParcourtMois(base, table, [&](const LigneCurseur& lue) {
+            const LigneVue l = lue.Vue();
+            AjouteRevenu(cumul, l.Montant);
+            LigneMois& ligne = Element(Lignes, k++);
+            ligne.Rubriques.assign(l.Rubriques);
+            ligne.Libelle.assign(l.Libelle);
+            ligne.NumCheque.assign(l.NumCheque);
+            ligne.Prix.assign(l.Prix);
+            ligne.Date.assign(l.Date);
+            ligne.Poste.assign(l.Poste);
+        });
+        if (n > 0) entete = LitEnTeteBrute(base, table);
     } catch (const db::Error&) {
         n = 0;
         cumul = Total();
@@ -175,16 +160,34 @@ bool Module1::LireMois(const std::string& table) {
     NbEnreg = static_cast<double>(n);
     if (lu && n > 0) {
         Cumul = cumul.Valeur();
-        // A balance carried by the month roll-over may hold a decimal comma:
-        // read it with the comma step so that its decimals are kept.
-        if (precedent) ValPrecedent = MontantVue(*precedent);
-        if (reste) ResteCompte = *reste;
-        std::string* cibles[] = {&Reserve1, &Reserve2, &Reserve3};
-        for (std::size_t i = 0; i < 3; ++i)
-            if (reserves[i]) *cibles[i] = *reserves[i];
+        PoseEnTete(entete);
     }
     RevenuMois = Cumul;
     return lu;
+}
+
+bool Module1::LireEnTeteMois(const std::string& table) {
+    EnTeteBrute entete;
+    std::int64_t n = 0;
+    FermeTable();
+    try {
+        auto& base = BaseOuverte();
+        Requete = db::Selection{table, {}}.text();
+        entete = LitEnTeteBrute(base, table);
+        n = db::RecordCount(base, table);
+    } catch (const db::Error&) {
+        NbEnreg = 0;
+        Lignes.assign(1, LigneMois{});
+        Cumul = RevenuMois = Montant();
+        return false;
+    }
+    NbEnreg = static_cast<double>(n);
+    // The rows and the income are read by LireMois, for the screens that show them.
+    Lignes.resize(1);
+    Lignes.back() = LigneMois{};
+    Cumul = RevenuMois = Montant();
+    if (n > 0) PoseEnTete(entete);
+    return true;
 }
 
 }  // namespace quenza

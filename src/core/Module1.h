@@ -122,7 +122,18 @@ public:
     // Loads the month table into Lignes and the header values; false
     // when the table (or one of its columns or pages) cannot be read.
     bool LireMois(const std::string& table);
+    // Reads what a screen that shows the month's balance alone needs: NbEnreg,
+    // the table's record count, and, when it has records, the header values as
+    // LireMois reads them (ResteCompte, ValPrecedent, Reserve1 to Reserve3).
+    // The rows and the income are left to LireMois: Lignes holds no row, and
+    // Cumul and RevenuMois are 0. false, as for LireMois, when the table (or
+    // one of its columns or pages) cannot be read.
+    bool LireEnTeteMois(const std::string& table);
     void LigneVide(int i);
+
+private:
+    // The header values read from a month with records.
+    void PoseEnTete(const EnTeteBrute& entete);
 };
 
 // The table name of month n (1 to 12) in the given language; "" for any other n.

@@ -1,5 +1,6 @@
 #include "core/TableMois.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Conventions.h"
@@ -62,6 +63,58 @@ EnTeteMois LitEnTete(db::Recordset& table) {
             e.MontPrecedent = table.Text("MontPrecedent");
         }
         if (const auto& v = table.Value(reserve)) *reserves[i] = *v;
+    }
+    return e;
+}
+
+void AjouteRevenu(Total& revenu, std::optional<std::string_view> montant) {
+    if (!montant) return;
+    const std::string texte(*montant);
+    const std::optional<Montant> valeur = MontantVue(texte) ? LitMontantPoint(texte) : std::nullopt;
+    if (!valeur || *valeur > Montant()) revenu.Ajoute(valeur);
+}
+
+const std::vector<std::string>& ColonnesLignes() {
+    static const std::vector<std::string> colonnes = {"Montant", "Rubriques", "Libelle", "NumCheque",
+                                                      "Prix",    "Date",      "Poste"};
+    return colonnes;
+}
+
+LigneCurseur::LigneCurseur(const db::Cursor& curseur) : curseur_(curseur) {
+    const auto v = curseur.Value(1);
+    rubriques_ = v ? SansBlancs(*v) : std::string_view();
+    libre_ = RubriquesLibre(rubriques_);
+}
+
+std::string_view LigneCurseur::Champ(int colonne) const {
+    // A free row: "0" in the five fields after Rubriques.
+    if (libre_) return "0";
+    const auto v = curseur_.Value(colonne);
+    return v ? SansBlancs(*v) : std::string_view();
+}
+
+LigneVue LigneCurseur::Vue() const { return {Montant(), Rubriques(), Libelle(), NumCheque(), Prix(), Date(), Poste()}; }
+
+void ExigeColonnesMois(const db::Cursor& curseur) {
+    const auto& colonnes = curseur.tableColumns();
+    for (const std::string& c : ColonnesMois())
+        if (std::find(colonnes.begin(), colonnes.end(), c) == colonnes.end()) {
+            std::string message = "a month table without column ";
+            message += c;
+            throw db::Error(1, message);
+        }
+}
+
+EnTeteBrute LitEnTeteBrute(db::Database& base, const std::string& table) {
+    EnTeteBrute e;
+    db::Cursor rs(base, db::Selection{table, {}}, {"Reste", "MontPrecedent", "Reserve"}, 3);
+    ExigeColonnesMois(rs);
+    for (std::size_t i = 0; i < 3 && rs.Next(); ++i) {
+        if (i == 0) {
+            if (const auto v = rs.Value(0)) e.Reste.emplace(*v);
+            if (const auto v = rs.Value(1)) e.MontPrecedent.emplace(*v);
+        }
+        if (const auto v = rs.Value(2)) e.Reserve[i].emplace(*v);
     }
     return e;
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,73 @@ struct EnTeteMois {
 // Reads them from an open month table (the current record moves). Throws
 // db::Error when the table cannot be read.
 EnTeteMois LitEnTete(db::Recordset& table);
+
+// Throws db::Error when the table a cursor walks lacks one of the columns of a
+// month table (ColonnesMois): such a table is read as one that cannot be read,
+// whichever columns are walked.
+void ExigeColonnesMois(const db::Cursor& curseur);
+
+// A row of a month table as the month's readers take it: the six fields of its
+// payment lane with the blanks around them removed ("" for a field without
+// value), and "0" in the five after Rubriques for a free row (LigneMois::Libre);
+// the Montant field as stored (none without value). Views into the record the
+// walk stands on, valid until the next one.
+struct LigneVue {
+    std::optional<std::string_view> Montant;
+    std::string_view Rubriques, Libelle, NumCheque, Prix, Date, Poste;
+};
+
+// The month's income a row adds: an amount above 0 in its Montant field, read
+// without the comma step; one that is no amount (as the views read it) makes
+// the income no figure.
+void AjouteRevenu(Total& revenu, std::optional<std::string_view> montant);
+
+// The columns a walk through a month's rows reads, in LigneVue's order.
+const std::vector<std::string>& ColonnesLignes();
+
+// The record a walk through a month's rows stands on; each field is read when
+// asked, as LigneVue holds it.
+class LigneCurseur {
+public:
+    explicit LigneCurseur(const db::Cursor& curseur);
+    std::optional<std::string_view> Montant() const { return curseur_.Value(0); }
+    std::string_view Rubriques() const { return rubriques_; }
+    std::string_view Libelle() const { return Champ(2); }
+    std::string_view NumCheque() const { return Champ(3); }
+    std::string_view Prix() const { return Champ(4); }
+    std::string_view Date() const { return Champ(5); }
+    std::string_view Poste() const { return Champ(6); }
+    LigneVue Vue() const;
+
+private:
+    std::string_view Champ(int colonne) const;
+    const db::Cursor& curseur_;
+    std::string_view rubriques_;
+    bool libre_;
+};
+
+// Walks the records of month table `table` once, in stored order, giving each
+// one to lit (as a LigneCurseur); returns the record count. Throws db::Error
+// when the table (or one of its columns or pages) cannot be read, with the
+// rows given so far to be forgotten.
+template <class F>
+std::size_t ParcourtMois(db::Database& base, const std::string& table, F&& lit) {
+    db::Cursor rs(base, db::Selection{table, {}}, ColonnesLignes());
+    ExigeColonnesMois(rs);
+    std::size_t n = 0;
+    for (; rs.Next(); ++n) lit(LigneCurseur(rs));
+    return n;
+}
+
+// The header values as stored, for the readers that tell a field without
+// value (none) from an empty one: none also for a record the table lacks.
+struct EnTeteBrute {
+    std::optional<std::string> Reste, MontPrecedent;  // of record 1
+    std::optional<std::string> Reserve[3];            // of records 1 to 3
+};
+// Reads records 1 to 3 of month table `table` alone. Throws db::Error when the
+// table cannot be read or lacks one of the columns of a month table.
+EnTeteBrute LitEnTeteBrute(db::Database& base, const std::string& table);
 
 // Writes the given columns into record numero (from 1), appending records that
 // hold "0" in every column until it exists. The record becomes current.

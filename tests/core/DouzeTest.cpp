@@ -6,6 +6,9 @@
 
 #include "core/Compte.h"
 #include "core/Douze.h"
+#include "core/GenreLigne.h"
+#include "core/Montant.h"
+#include "core/TableMois.h"
 #include "harness/MonthRecords.h"
 #include "harness/ProgramFolder.h"
 
@@ -181,4 +184,82 @@ TEST(Douze, RechercheAnnee) {
     const auto r = quenza::RechercheAnnee(a.m, 3, "");
     ASSERT_EQ(r.mois.size(), 12u);
     for (const auto& mois : r.mois) EXPECT_TRUE(mois.rubriques.empty()) << mois.nom;
+}
+
+// The year's readers take a month's rows as the month's own reading does:
+// blanks around the fields removed, a field without value empty, a free row
+// "0" in every field, a forecast and a row without label left out of the view;
+// the search matches each field in capitals, accented letters included. The
+// shared month state is the month screens' own: the year leaves it as it was.
+TEST(Douze, TheYearReadsTheRowsAsTheMonthDoes) {
+    Account a;
+    const std::string k30(30, ' ');
+    auto& base = *a.m.BaseCompte;
+    base.exec("DELETE FROM Avril");
+    base.exec("INSERT INTO Avril (Montant, Rubriques, Libelle, NumCheque, Prix, Date, Poste) VALUES "
+              "(' 40 ', ' SANTE ', ' MEDECIN ', ' 12 ', ' 30 ', '01/04/2026', ' X '),"
+              "('0', '  0  ', 'OLD', 'OLD', 'OLD', 'OLD', 'OLD'),"
+              "(NULL, 'SANTE', NULL, '13', '31', '01/04/2026', 'X'),"
+              "(NULL, 'SANTE', 'LABO', NULL, NULL, NULL, NULL),"
+              "('0', 'SANTE', 'PREVU', 'PREVISION', '40" + k30 + "400', '02/04/2026', ' R '),"
+              "('0', 'SANTE', 'café été', '7', '5.5', '03/04/2026', 'X'),"
+              "('0', 'IMPOTS', 'pleine', '8', '6', '04/04/2026', 'C'),"
+              "('0', NULL, 'SANS', '9', '7', '05/04/2026', 'X')");
+    const std::vector<std::string> rubriques = {"SANTE", "0", "IMPOTS", ""};
+    // What a month screen reads of April, shown as the year view shows a row.
+    a.m.LireMois("Avril");
+    std::vector<std::vector<std::string>> attendu(rubriques.size());
+    for (std::size_t k = 0; k < static_cast<std::size_t>(a.m.NbEnreg); ++k) {
+        const quenza::LigneMois& l = a.m.Lignes[k];
+        for (std::size_t p = 0; p < rubriques.size(); ++p)
+            if (l.Rubriques == rubriques[p] && !l.Libelle.empty() && !quenza::FinitEnPrevision(l.Poste))
+                attendu[p].push_back(l.Libelle + "|" + l.NumCheque + "|" + l.Date + "|" +
+                                     quenza::TexteNombreTrim(*quenza::MontantPremier(l.Prix)));
+    }
+    EXPECT_EQ(attendu[0].size(), 3u) << "MEDECIN, LABO, café été";
+    EXPECT_EQ(attendu[1].size(), 1u) << "the free row";
+    const std::optional<quenza::Montant> revenu = a.m.RevenuMois;
+
+    a.m.ResteCompte = "KEEP";
+    a.m.NbEnreg = 1;
+    a.m.Lignes = {quenza::LigneMois{"A", "B", "C", "D", "E", "F"}, {}};
+    const auto d = quenza::LitDouze(a.m, rubriques);
+    const auto& avril = d.mois.at(3);
+    ASSERT_EQ(avril.rubriques.size(), rubriques.size());
+    for (std::size_t p = 0; p < rubriques.size(); ++p) {
+        SCOPED_TRACE(rubriques[p]);
+        std::vector<std::string> lus;
+        for (const auto& r : avril.rubriques[p].paiements)
+            lus.push_back(r.Libelle + "|" + r.NumCheque + "|" + r.Date + "|" + quenza::TexteNombreTrim(*r.montant));
+        EXPECT_EQ(lus, attendu[p]);
+    }
+    EXPECT_EQ(avril.revenu, revenu);
+    EXPECT_EQ(a.m.ResteCompte, "KEEP");
+    EXPECT_EQ(a.m.NbEnreg, 1);
+    EXPECT_EQ(a.m.Lignes, (std::vector<quenza::LigneMois>{{"A", "B", "C", "D", "E", "F"}, {}}));
+
+    a.m.NumCompteActif = "FAMILLE";
+    a.m.ChargeRubriques();
+    const struct {
+        int code;
+        std::string texte;
+        std::vector<std::string> trouves;  // "category/label"
+    } cas[] = {
+        {3, "ÉTÉ", {"SANTE/café été"}},
+        {3, "CAFÉ", {"SANTE/café été"}},
+        {3, "PLEINE", {"IMPOTS/pleine"}},
+        {3, "pleine", {}},
+        {3, "MEDECIN", {"SANTE/MEDECIN"}},
+        {1, "13", {"SANTE/"}},  // a row without label is found by its number
+        {4, "5.5", {"SANTE/café été"}},
+        {3, "SANS", {"/SANS"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.texte);
+        const auto r = quenza::RechercheAnnee(a.m, c.code, c.texte);
+        std::vector<std::string> trouves;
+        for (const auto& rubrique : r.mois.at(3).rubriques)
+            for (const auto& p : rubrique.paiements) trouves.push_back(rubrique.nom + "/" + p.Libelle);
+        EXPECT_EQ(trouves, c.trouves);
+    }
 }

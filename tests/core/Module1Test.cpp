@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -111,6 +112,74 @@ TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
     EXPECT_EQ(m.NbEnreg, 0);
     EXPECT_EQ(m.ResteCompte, "KEEP");
     EXPECT_EQ(m.Table, nullptr);
+}
+
+// The hub's reading of a month gives the header values and the record count
+// that the whole month's reading gives, from the same state before, and leaves
+// no row of another month behind: the rows and the income are LireMois's.
+TEST_F(Module1, LireEnTeteMoisReadsTheHeaderAsLireMoisDoes) {
+    const std::string k15(15, ' ');
+    const struct {
+        const char* quoi;
+        const char* table;
+        std::vector<R> records;
+        bool recree = false;  // made again with five columns and one record
+    } cas[] = {
+        {"records with a header",
+         "Mars",
+         {R{"SALAIRE", "100", "850.5", "1200,75", "50", "AUTO", "A", "1", "10", "01/03", "X"},
+          R{"0", "0", "0", "0", "50" + k15 + "200", "0", "0", "0", "0", "0", "0"},
+          R{"0", "0", "0", "0", "01/03/2026", "MAISON", "B", "2", "20", "02/03", "X"},
+          R{"0", "0", "9", "9", "9", "MAISON", "C", "3", "30", "03/03", "X"}}},
+        {"fields without value, no third record",
+         "Mars",
+         {R{"0", std::nullopt, std::nullopt, std::nullopt, std::nullopt, "AUTO", "A", "1", "10", "01/03", "X"},
+          R{"0", "0", "0", "0", "77", "AUTO", "B", "2", "20", "02/03", "X"}}},
+        {"a balance that is no amount", "Mars", {R{"0", "0", "ABC", "ABC", "0", "0", "0", "0", "0", "0", "0"}}},
+        {"a table without records", "Mars", {}},
+        {"a missing table", "Inconnu", {}},
+        {"a table that lacks columns", "Mai", {}, true},
+    };
+    fill("Avril", {R{"0", "0", "0", "0", "0", "VOITURE", "ESSENCE", "12", "40", "01/04", "X"}});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        if (c.recree) {
+            m.BaseCompte->exec(std::string("DROP TABLE ") + c.table);
+            m.BaseCompte->exec(std::string("CREATE TABLE ") + c.table +
+                               " (Depot TEXT, Montant TEXT, Reste TEXT, MontPrecedent TEXT, Reserve TEXT)");
+            m.BaseCompte->exec(std::string("INSERT INTO ") + c.table + " VALUES ('0', '0', '850.5', '1200', '50')");
+        } else if (std::string(c.table) != "Inconnu") {
+            fill(c.table, c.records);
+        }
+        struct Etat {
+            bool lu;
+            double nbEnreg;
+            std::optional<quenza::Montant> valPrecedent;
+            std::string reste, reserve1, reserve2, reserve3;
+        };
+        const auto lecture = [this, &c](bool entete) {
+            m.ResteCompte = "KEEP";
+            m.ValPrecedent = Centimes(700);
+            m.Reserve1 = "R1";
+            m.Reserve2 = "R2";
+            m.Reserve3 = "R3";
+            m.LireMois("Avril");  // rows of another month
+            const bool lu = entete ? m.LireEnTeteMois(c.table) : m.LireMois(c.table);
+            return Etat{lu, m.NbEnreg, m.ValPrecedent, m.ResteCompte, m.Reserve1, m.Reserve2, m.Reserve3};
+        };
+        const Etat mois = lecture(false);
+        const Etat entete = lecture(true);
+        EXPECT_EQ(entete.lu, mois.lu);
+        EXPECT_EQ(entete.nbEnreg, mois.nbEnreg);
+        EXPECT_EQ(entete.valPrecedent, mois.valPrecedent);
+        EXPECT_EQ(entete.reste, mois.reste);
+        EXPECT_EQ(entete.reserve1, mois.reserve1);
+        EXPECT_EQ(entete.reserve2, mois.reserve2);
+        EXPECT_EQ(entete.reserve3, mois.reserve3);
+        ASSERT_EQ(m.Lignes.size(), 1u) << "no row of another month";
+        EXPECT_EQ(m.Lignes[0], quenza::LigneMois{});
+        EXPECT_EQ(m.RevenuMois, quenza::Montant());
+    }
 }
 
 // Each reading writes over the rows the reading before left: a field without

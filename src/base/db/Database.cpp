@@ -180,13 +180,32 @@ int ColumnIndex(const std::vector<std::string>& columns, const std::string& colu
 }  // namespace
 
 Cursor::Cursor(Database& database, const Selection& selection)
-    : db_(database), table_(selection.table), columns_(TableColumns(database, selection.table)) {
-    std::string sql = "SELECT rowid, * FROM " + quote(table_);
+    : db_(database), table_(selection.table), tableColumns_(TableColumns(database, selection.table)),
+      columns_(tableColumns_) {
+    prepare(selection, "*", -1);
+}
+
+Cursor::Cursor(Database& database, const Selection& selection, const std::vector<std::string>& columns, int limit)
+    : db_(database), table_(selection.table), tableColumns_(TableColumns(database, selection.table)) {
+    std::string liste;
+    for (const std::string& column : columns) {
+        ColumnIndex(tableColumns_, column, table_);  // refuses a column the table lacks
+        if (!liste.empty()) liste += ", ";
+        liste += quote(column);
+    }
+    if (columns.empty()) throw Error(SQLITE_ERROR, "no column to read in " + table_);
+    columns_ = columns;
+    prepare(selection, liste, limit);
+}
+
+void Cursor::prepare(const Selection& selection, const std::string& columns, int limit) {
+    std::string sql = "SELECT rowid, " + columns + " FROM " + quote(table_);
     for (std::size_t i = 0; i < selection.where.size(); ++i) {
-        Column(selection.where[i].column);  // refuses a column the table lacks
+        ColumnIndex(tableColumns_, selection.where[i].column, table_);  // refuses a column the table lacks
         sql += (i == 0 ? " WHERE " : " AND ") + quote(selection.where[i].column) + " = ?";
     }
     sql += " ORDER BY rowid";
+    if (limit >= 0) sql += " LIMIT " + std::to_string(limit);
     stmt_ = Prepare(db_.handle(), sql);
     try {
         for (std::size_t i = 0; i < selection.where.size(); ++i)
@@ -211,6 +230,12 @@ std::optional<std::string_view> Cursor::Value(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
     if (!text) return std::nullopt;
     return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)));
+}
+
+std::int64_t RecordCount(Database& database, const std::string& table) {
+    if (!isKnownTable(table)) throw Error(SQLITE_ERROR, "unknown table \"" + table + "\"");
+    Statement count(database.handle(), "SELECT count(*) FROM " + quote(table));
+    return count.step() ? sqlite3_column_int64(count.get(), 0) : 0;
 }
 
 Recordset::Recordset(Database& database, Selection selection) : db_(database), selection_(std::move(selection)) {

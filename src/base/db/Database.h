@@ -87,11 +87,18 @@ class Cursor {
 public:
     // Throws Error for an unknown table, a missing table or column, like Recordset.
     Cursor(Database& db, const Selection& selection);
+    // A walk through the given columns alone (Column and Value count within
+    // them), over the first `limit` records when limit is not negative. Reading
+    // a few columns of many records, or a few records, costs what they hold.
+    // Throws Error when the table lacks one of the columns.
+    Cursor(Database& db, const Selection& selection, const std::vector<std::string>& columns, int limit = -1);
     ~Cursor();
     Cursor(const Cursor&) = delete;
     Cursor& operator=(const Cursor&) = delete;
 
+    // The columns walked through, and all those of the table.
     const std::vector<std::string>& columns() const { return columns_; }
+    const std::vector<std::string>& tableColumns() const { return tableColumns_; }
     // The position of a column (throws when the table has no such column).
     int Column(const std::string& column) const;
     // Moves to the next record: false past the last one; throws Error when the
@@ -102,11 +109,19 @@ public:
     std::optional<std::string_view> Value(int column) const;
 
 private:
+    void prepare(const Selection& selection, const std::string& columns, int limit);
+
     Database& db_;
     std::string table_;
+    std::vector<std::string> tableColumns_;
     std::vector<std::string> columns_;
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+// The number of records of a known table. Walks every page of the table, so a
+// damaged page is an Error as it is to a Cursor. Throws Error for an unknown or
+// missing table.
+std::int64_t RecordCount(Database& db, const std::string& table);
 
 // A record set in the manner of the program's screens: the selected records in
 // stored order (insertion order), one current record, edits written back at once.

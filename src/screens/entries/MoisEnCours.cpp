@@ -89,7 +89,7 @@ void MoisEnCours::Form_Load() {
     for (int k = 1; k <= 12; ++k) Toolbar1->setCaption(k, T(kBoutons[k - 1].texte));
 
     m.NomMois(m.NumMois);
-    const bool lisible = m.LireMois(m.NomDuMois);
+    const bool lisible = m.LireEnTeteMois(m.NomDuMois);
     // A month that cannot be read shows no balance (not the one of another
     // month or account).
     if (!lisible) m.ResteCompte.clear();

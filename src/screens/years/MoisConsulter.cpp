@@ -92,13 +92,13 @@ void MoisConsulter::Form_Load() {
             for (int k = 1; k <= 3; ++k) Toolbar1->setButtonVisible(k, false);
             return;
         }
-        m.LireMois(m.NomDuMois);
+        m.LireEnTeteMois(m.NomDuMois);
         MontreSolde();
         EcritContexte({"ARCHIVE", m.NumMois, annee});
         return;
     }
 
-    m.LireMois(m.NomDuMois);
+    m.LireEnTeteMois(m.NomDuMois);
     MontreSolde();
     EcritContexte({"ENCOUR", m.NumMois, AnneeDuNom(m.NomFichierCompte)});
 }

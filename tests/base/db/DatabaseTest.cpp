@@ -93,6 +93,62 @@ TEST_F(Database, UnknownTablesAndColumnsAreRefused) {
     EXPECT_THROW(rs.Value("Nope"), db::Error);
 }
 
+// A cursor over some columns gives them in the order asked for, over at most
+// `limit` records, and refuses a column the table lacks; the record count
+// counts every record.
+TEST_F(Database, ACursorWalksTheColumnsAskedForOverTheRecordsAskedFor) {
+    auto base = db::Database::open(path);
+    base->exec("DELETE FROM Mars");
+    for (int i = 1; i <= 5; ++i)
+        base->exec("INSERT INTO Mars (Libelle, Prix, Poste) VALUES ('L" + std::to_string(i) + "', " +
+                   (i == 2 ? std::string("NULL") : "'" + std::to_string(i * 10) + "'") + ", '" +
+                   (i % 2 ? "X" : "P") + "')");
+    const auto lit = [](db::Cursor& rs) {
+        std::vector<std::string> lus;
+        while (rs.Next()) {
+            std::string ligne;
+            for (std::size_t c = 0; c < rs.columns().size(); ++c) {
+                const auto v = rs.Value(static_cast<int>(c));
+                ligne += (c ? "|" : "") + (v ? std::string(*v) : std::string("NULL"));
+            }
+            lus.push_back(ligne);
+        }
+        return lus;
+    };
+    using V = std::vector<std::string>;
+    const struct {
+        db::Selection selection;
+        V colonnes;
+        int limite;
+        V attendu;
+    } cas[] = {
+        {{"Mars", {}}, {"Prix", "Libelle"}, -1, {"10|L1", "NULL|L2", "30|L3", "40|L4", "50|L5"}},
+        {{"Mars", {}}, {"Libelle"}, 2, {"L1", "L2"}},
+        {{"Mars", {}}, {"Libelle"}, 0, {}},
+        {{"Mars", {{"Poste", "P"}}}, {"Libelle", "Poste"}, 1, {"L2|P"}},
+        {{"Mars", {{"Poste", "X"}}}, {"Prix"}, -1, {"10", "30", "50"}},
+    };
+    for (const auto& c : cas) {
+        db::Cursor rs(*base, c.selection, c.colonnes, c.limite);
+        EXPECT_EQ(rs.columns(), c.colonnes);
+        EXPECT_EQ(rs.tableColumns().size(), 11u);
+        EXPECT_EQ(rs.Column(c.colonnes.back()), static_cast<int>(c.colonnes.size()) - 1);
+        EXPECT_EQ(lit(rs), c.attendu) << c.selection.text() << " " << c.limite;
+    }
+    EXPECT_THROW(db::Cursor(*base, {"Mars", {}}, {"Libelle", "Nope"}), db::Error);
+    EXPECT_THROW(db::Cursor(*base, {"Mars", {}}, {"Libelle\" FROM Mars; --"}), db::Error);
+    EXPECT_THROW(db::Cursor(*base, {"Mars", {}}, {}), db::Error);
+    EXPECT_THROW(db::Cursor(*base, {"Inconnu", {}}, {"Libelle"}), db::Error);
+
+    EXPECT_EQ(db::RecordCount(*base, "Mars"), 5);
+    EXPECT_EQ(db::RecordCount(*base, "Avril"), 1);
+    base->exec("DELETE FROM Avril");
+    EXPECT_EQ(db::RecordCount(*base, "Avril"), 0);
+    EXPECT_THROW(db::RecordCount(*base, "Mars; DROP TABLE Avril"), db::Error);
+    base->exec("DROP TABLE Mai");
+    EXPECT_THROW(db::RecordCount(*base, "Mai"), db::Error);
+}
+
 TEST_F(Database, EncourAcceptsTextAndNumber) {
     auto base = db::Database::open(path);
     base->exec("INSERT INTO Mois VALUES ('1')");

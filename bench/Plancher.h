@@ -1,0 +1,128 @@
+// The floor the screens' figures are told beside: a plain SQLite read of the
+// month tables they show (every column of every record into strings, as
+// BM_PlainRead of bench_lire_mois), for the first use on a connection just
+// opened and for the repeat; and a reporter that prints each benchmark's time
+// beside the floor measured in the same run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Attente.h"
+
+namespace bench {
+
+// One plain read of a table on an open connection.
+inline void LectureSimple(sqlite3* db, const std::string& table) {
+    std::vector<std::vector<std::string>> rows;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, ("SELECT * FROM " + table + " ORDER BY rowid").c_str(), -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            row.emplace_back(text ? text : "");
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(rows.data());
+}
+
+// Milliseconds of the plain reads of the tables on a connection opened for
+// them (the opening is not timed).
+inline double LecturesSimples(const std::string& path, const std::vector<std::string>& tables) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const double t = Duree([&] {
+        for (const auto& table : tables) LectureSimple(db, table);
+    });
+    sqlite3_close(db);
+    return t;
+}
+
+// The plain reads as a benchmark, on one connection.
+inline void BenchLecturesSimples(benchmark::State& state, const std::string& path,
+                                 const std::vector<std::string>& tables) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state)
+        for (const auto& table : tables) LectureSimple(db, table);
+    sqlite3_close(db);
+}
+
+// The twelve French month tables.
+inline std::vector<std::string> DouzeMois() {
+    return {"Janvier", "Fevrier", "Mars",     "Avril",   "Mai",      "Juin",
+            "Juillet", "Aout",    "Septembre", "Octobre", "Novembre", "Decembre"};
+}
+
+// Prints a first use beside the first use of the floor, both from fresh processes.
+inline void AffichePremier(const char* quoi, const std::vector<double>& v, const std::vector<double>& plancher,
+                           const char* nomPlancher) {
+    Affiche(quoi, v, 0, "ms");
+    if (v.empty() || plancher.empty() || plancher[0] <= 0) {
+        std::printf("  floor (%s), first use: failed\n", nomPlancher);
+    } else {
+        std::printf("  floor (%s), first use in a fresh process: %.2f ms; ratio %.2f\n", nomPlancher, plancher[0],
+                    v[0] / plancher[0]);
+    }
+    std::fflush(stdout);
+}
+
+// The console's report, then each benchmark's time (its median when the runs
+// are repeated) beside the floor's, the benchmark named `plancher`.
+class RapportPlancher : public benchmark::ConsoleReporter {
+public:
+    RapportPlancher(std::string plancher, std::string nomPlancher)
+        : plancher_(std::move(plancher)), nomPlancher_(std::move(nomPlancher)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            const std::string nom = run.benchmark_name();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            const std::string base = run.run_type == Run::RT_Aggregate ? nom.substr(0, nom.rfind('_')) : nom;
+            // A median replaces the single runs of its benchmark.
+            if (run.run_type == Run::RT_Aggregate || !medianes_.count(base)) {
+                temps_[base] = run.GetAdjustedRealTime() * Echelle(run.time_unit);
+                if (run.run_type == Run::RT_Aggregate) medianes_[base] = true;
+            }
+            if (!std::count(ordre_.begin(), ordre_.end(), base)) ordre_.push_back(base);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto p = temps_.find(plancher_);
+        if (p == temps_.end() || p->second <= 0) return;
+        std::printf("\nfloor (%s): %.3f ms\n", nomPlancher_.c_str(), p->second);
+        for (const auto& nom : ordre_) {
+            if (nom == plancher_) continue;
+            std::printf("%-40s %9.3f ms  %5.2f x the floor\n", nom.c_str(), temps_[nom], temps_[nom] / p->second);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    // Milliseconds per unit of a run.
+    static double Echelle(benchmark::TimeUnit unite) {
+        switch (unite) {
+            case benchmark::kNanosecond: return 1e-6;
+            case benchmark::kMicrosecond: return 1e-3;
+            case benchmark::kMillisecond: return 1;
+            default: return 1e3;
+        }
+    }
+    std::string plancher_, nomPlancher_;
+    std::map<std::string, double> temps_;
+    std::map<std::string, bool> medianes_;
+    std::vector<std::string> ordre_;
+};
+
+}  // namespace bench
