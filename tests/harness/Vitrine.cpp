@@ -127,6 +127,9 @@ void Connecte(quenza::Module1& m) {
     m.Drapeau = 0;
     m.LireLangue();
     m.NomMois(m.NumMois);
+    // The balance and the header the month hub reads: the screens opened from
+    // it show them.
+    m.LireEnTeteMois(m.NomDuMois);
     quenza::EcrireContexteMois(m.Fichier("Lire.ruv"), {"ENCOUR", m.NumMois, "2026"});
     quenza::EcrireEncour(m.Fichier("Encour"));
 }

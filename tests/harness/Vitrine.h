@@ -26,8 +26,8 @@ std::chrono::system_clock::time_point Jour();
 // Makes the account and fills its January in both languages.
 void RemplitCompte(ProgramFolder& dossier);
 
-// The state after a login on the account, with the hand-off files of the
-// month hub. Call it before opening each screen.
+// The state after a login on the account, with the month header and the
+// hand-off files of the month hub. Call it before opening each screen.
 void Connecte(quenza::Module1& m);
 
 // What opening a screen of the showcase needs beforehand (the roll-over needs
