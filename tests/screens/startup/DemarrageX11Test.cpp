@@ -322,6 +322,14 @@ struct ALaConnexion {
             return c && c->nom.contains(legende);
         }, ms);
     }
+    // The account picked, its password typed and Enter: the main menu.
+    bool auMenu() {
+        choisitCompte();
+        QThread::msleep(500);
+        Tape(a, "SECRET");
+        Touche(a, "Return");
+        return ecran("Menu Quenza", 20000);
+    }
     std::optional<Fenetre> message(int ms) {
         std::optional<Fenetre> boite;
         Attendre([&] { return (boite = Trouve(a.Fenetres(), EstMessage)).has_value(); }, ms);
@@ -410,11 +418,7 @@ TEST(DemarrageX11, AViewerStandsAboveTheFrameAndNoViewerIsTold) {
             PRET(a);
             ALaConnexion c(a, trouvee ? visionneuse : aucune);
             ASSERT_TRUE(c.cadre) << "the login on screen";
-            c.choisitCompte();
-            QThread::msleep(500);
-            Tape(a, "SECRET");
-            Touche(a, "Return");
-            ASSERT_TRUE(c.ecran("Menu Quenza", 20000)) << "the main menu";
+            ASSERT_TRUE(c.auMenu()) << "the main menu";
             // The maker's page: the last of the thirteen buttons of the
             // toolbar down the screen's left side (its middle some 5620 twips down).
             Clique(a, *c.cadre, 600.0 / 12000, 5620.0 / 9000);
@@ -468,11 +472,7 @@ TEST(DemarrageX11, AfterAViewerTheKeyboardIsBackInTheFrame) {
             PRET(a);
             ALaConnexion c(a, attente ? attend : laisse);
             ASSERT_TRUE(c.cadre) << "the login on screen";
-            c.choisitCompte();
-            QThread::msleep(500);
-            Tape(a, "SECRET");
-            Touche(a, "Return");
-            ASSERT_TRUE(c.ecran("Menu Quenza", 20000)) << "the main menu";
+            ASSERT_TRUE(c.auMenu()) << "the main menu";
             // The maker's page, then the pointer off the frame: the keys go
             // where the keyboard is, not where the pointer stands.
             Clique(a, *c.cadre, 600.0 / 12000, 5620.0 / 9000);
