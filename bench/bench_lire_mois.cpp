@@ -14,6 +14,8 @@
 #include "core/Module1.h"
 #include "core/TableMois.h"
 
+#include "Plancher.h"
+
 namespace {
 
 std::string makeMonth() {
@@ -54,21 +56,7 @@ void BM_LireMois(benchmark::State& state) {
 void BM_PlainRead(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(monthFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (auto _ : state) {
-        std::vector<std::vector<std::string>> rows;
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM Mars ORDER BY rowid", -1, &stmt, nullptr);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            std::vector<std::string> row;
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                row.emplace_back(text ? text : "");
-            }
-            rows.push_back(std::move(row));
-        }
-        sqlite3_finalize(stmt);
-        benchmark::DoNotOptimize(rows.data());
-    }
+    for (auto _ : state) bench::LectureSimple(db, "Mars");
     sqlite3_close(db);
 }
 
