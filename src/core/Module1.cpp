@@ -167,6 +167,10 @@ bool Module1::LireMois(const std::string& table) {
 }
 
 bool Module1::LireEnTeteMois(const std::string& table) {
+    // The rows and the income are read by LireMois, for the screens that show them.
+    Lignes.assign(1, LigneMois{});
+    Cumul = RevenuMois = Montant();
+    NbEnreg = 0;
     EnTeteBrute entete;
     std::int64_t n = 0;
     FermeTable();
@@ -176,16 +180,9 @@ bool Module1::LireEnTeteMois(const std::string& table) {
         entete = LitEnTeteBrute(base, table);
         n = db::RecordCount(base, table);
     } catch (const db::Error&) {
-        NbEnreg = 0;
-        Lignes.assign(1, LigneMois{});
-        Cumul = RevenuMois = Montant();
         return false;
     }
     NbEnreg = static_cast<double>(n);
-    // The rows and the income are read by LireMois, for the screens that show them.
-    Lignes.resize(1);
-    Lignes.back() = LigneMois{};
-    Cumul = RevenuMois = Montant();
     if (n > 0) PoseEnTete(entete);
     return true;
 }

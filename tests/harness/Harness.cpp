@@ -357,4 +357,13 @@ std::string NomDeClasse(const QObject* o) {
     return fin == std::string::npos ? nom : nom.substr(fin + 2);
 }
 
+std::vector<std::string> EcransDuProgramme(ui::App& app) {
+    std::vector<std::string> noms;
+    for (const std::string& nom : ui::screenNames()) {
+        const std::unique_ptr<ui::Screen> essai(ui::createScreen(nom, app));
+        if (essai && nom == NomDeClasse(essai.get())) noms.push_back(nom);
+    }
+    return noms;
+}
+
 }  // namespace harness

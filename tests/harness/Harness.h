@@ -145,6 +145,10 @@ private:
 // under it ("EnregisUn" for entries::EnregisUn).
 std::string NomDeClasse(const QObject* o);
 
+// The names of the program's own screens, in registration order: a test's
+// stand-in registered beside them (no class named after it) is left out.
+std::vector<std::string> EcransDuProgramme(ui::App& app);
+
 // A moment of the local clock (a test's "today"), month from 1.
 std::chrono::system_clock::time_point Instant(int year, int month, int day, int hour = 10);
 

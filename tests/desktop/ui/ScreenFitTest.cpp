@@ -181,12 +181,7 @@ TEST(ScreenFit, NoTextOfAScreenIsCut) {
             h.now = harness::Jour();
             harness::RemplitCompte(h.folder);
             Affiche(h, a);
-            for (const std::string& nom : ui::screenNames()) {
-                {
-                    // A test's stand-in is not a screen of the program.
-                    std::unique_ptr<ui::Screen> essai(ui::createScreen(nom, h.app));
-                    if (nom != harness::NomDeClasse(essai.get())) continue;
-                }
+            for (const std::string& nom : harness::EcransDuProgramme(h.app)) {
                 SCOPED_TRACE(nom);
                 harness::Connecte(h.m);
                 const std::string sauve = harness::Avant(h.m, nom);

@@ -141,12 +141,7 @@ TEST(Screen, EveryScreenCanBeReached) {
             h.m.RatioV = ratio;
             h.frame->resize(ui::Screen::px(120.0 * ratio), ui::Screen::px(90.0 * ratio));
             harness::RemplitCompte(h.folder);
-            for (const std::string& nom : ui::screenNames()) {
-                {
-                    // A test's stand-in is not a screen of the program.
-                    std::unique_ptr<ui::Screen> essai(ui::createScreen(nom, h.app));
-                    if (nom != harness::NomDeClasse(essai.get())) continue;
-                }
+            for (const std::string& nom : harness::EcransDuProgramme(h.app)) {
                 SCOPED_TRACE(nom);
                 harness::Connecte(h.m);
                 const std::string sauve = harness::Avant(h.m, nom);

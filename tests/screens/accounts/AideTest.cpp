@@ -47,11 +47,7 @@ QSet<QString> BoutonsDuProgramme(const char* langue) {
             for (int k = 1; k <= barre->count(); ++k) noms.insert(barre->caption(k).simplified());
         for (auto* b : h.screen()->findChildren<QPushButton*>()) noms.insert(b->text().simplified());
     };
-    for (const std::string& nom : ui::screenNames()) {
-        {
-            std::unique_ptr<ui::Screen> essai(ui::createScreen(nom, h.app));
-            if (nom != harness::NomDeClasse(essai.get())) continue;
-        }
+    for (const std::string& nom : harness::EcransDuProgramme(h.app)) {
         harness::Connecte(h.m);
         const std::string sauve = harness::Avant(h.m, nom);
         if (!h.open(nom)) ADD_FAILURE() << nom;
