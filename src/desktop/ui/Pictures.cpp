@@ -4,9 +4,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStandardPaths>
 #include <QStringList>
 #include <map>
+#include <vector>
 
 namespace ui::Pictures {
 
@@ -119,7 +123,17 @@ QIcon drawnIcon(const QString& name) {
     return QIcon(pixmap);
 }
 
-QPixmap logo(int size) {
+namespace {
+// The logo's coin, with the painter as the letter is drawn over it.
+QRadialGradient Or(int size) {
+    QRadialGradient gold(QPointF(size * 0.68, size * 0.32), size * 0.25);
+    gold.setColorAt(0, QColor(255, 230, 120));
+    gold.setColorAt(1, QColor(200, 150, 30));
+    return gold;
+}
+
+// The logo but its letter.
+QPixmap FondLogo(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -134,16 +148,51 @@ QPixmap logo(int size) {
         p.drawLine(QPointF(size * 0.18, y), QPointF(size * 0.62, y));
     }
     // coin
-    QRadialGradient gold(QPointF(size * 0.68, size * 0.32), size * 0.25);
-    gold.setColorAt(0, QColor(255, 230, 120));
-    gold.setColorAt(1, QColor(200, 150, 30));
-    p.setBrush(gold);
+    p.setBrush(Or(size));
     p.setPen(QPen(QColor(150, 110, 20), size / 50.0));
     p.drawEllipse(QPointF(size * 0.68, size * 0.32), size * 0.22, size * 0.22);
+    return pixmap;
+}
+
+// The reductions made, each with the picture it was made from.
+struct Reduction {
+    QImage source, reduite;
+};
+}  // namespace
+
+QPixmap logo(int size) {
+    // The ledger and the coin are drawn once per size, kept in the
+    // application's cache of pictures (which bounds what it holds). The letter
+    // is drawn over them at every call: its outline follows what the font
+    // engine has loaded so far, and the logo stays as it was drawn whole.
+    const QString cle = QStringLiteral("quenza-logo-%1").arg(size);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(cle, &pixmap)) {
+        pixmap = FondLogo(size);
+        QPixmapCache::insert(cle, pixmap);
+    }
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Or(size));
     p.setPen(QColor(120, 80, 10));
     p.setFont(QFont("Liberation Sans", std::max(6, size / 6), QFont::Bold));
     p.drawText(QRectF(size * 0.46, size * 0.10, size * 0.44, size * 0.44), Qt::AlignCenter, "Q");
     return pixmap;
+}
+
+QPixmap reduction(const QPixmap& picture, const QSize& size) {
+    if (picture.isNull() || picture.size() == size) return picture;
+    // Known by their pixels: a picture drawn again at each opening is the same.
+    static std::vector<Reduction> faites;
+    const QImage source = picture.toImage();
+    for (const Reduction& r : faites)
+        if (r.reduite.size() == size && r.source == source) return QPixmap::fromImage(r.reduite);
+    // A few pictures at a few sizes: the oldest goes past that.
+    constexpr std::size_t kGardees = 6;
+    if (faites.size() >= kGardees) faites.erase(faites.begin());
+    const QPixmap reduite = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    faites.push_back({source, reduite.toImage()});
+    return reduite;
 }
 
 QPixmap background(int width, int height) {
@@ -163,3 +212,28 @@ QPixmap background(int width, int height) {
 }
 
 }  // namespace ui::Pictures
+
+namespace ui {
+
+ImageReduite::ImageReduite(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
+
+void ImageReduite::paintEvent(QPaintEvent* event) {
+    const QPixmap image = pixmap();
+    if (!hasScaledContents() || image.isNull()) return QLabel::paintEvent(event);
+    // QLabel's own painting of a scaled picture, the reduction taken from the cache.
+    QPainter painter(this);
+    drawFrame(&painter);
+    QRect cr = contentsRect();
+    cr.adjust(margin(), margin(), -margin(), -margin());
+    const qreal dpr = devicePixelRatio();
+    QPixmap pix = Pictures::reduction(image, cr.size() * dpr);
+    if (pix.devicePixelRatio() != dpr) pix.setDevicePixelRatio(dpr);
+    if (!isEnabled()) {
+        QStyleOption opt;
+        opt.initFrom(this);
+        pix = style()->generatedIconPixmap(QIcon::Disabled, pix, &opt);
+    }
+    style()->drawItemPixmap(&painter, cr, QStyle::visualAlignment(layoutDirection(), alignment()), pix);
+}
+
+}  // namespace ui

@@ -61,7 +61,7 @@ MenuQuenza::MenuQuenza(ui::App& app) : ui::Screen(app, "MenuQuenza") {
     }
     Label1 = addLabel("Label1", 2900, 900, 9000, 700, 20, true);
     Label1->setAlignment(Qt::AlignCenter);
-    Image1 = place(new QLabel, "Image1", 6200, 1900, 2400, 2400);
+    Image1 = place(new ui::ImageReduite, "Image1", 6200, 1900, 2400, 2400);
     Image1->setScaledContents(true);  // follows the screen's scale
     Image1->setPixmap(ui::Pictures::logo(2 * px(2400)));
     Image1->setAlignment(Qt::AlignCenter);
