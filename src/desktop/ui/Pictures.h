@@ -18,6 +18,11 @@ QIcon toolbarIcon(const QString& name);
 // when the program gives the action no theme picture or the theme lacks it).
 QIcon themeIcon(const QString& name);
 QString themeIconName(const QString& name);
+// The theme's picture of that name (as themeIconName gives it) as the toolbars
+// take it, read from its file without QIcon; null where QIcon would choose
+// among several files or take a picture of another size. The toolbars' pictures
+// are read so ahead, away from the screens, from the first toolbar on.
+QImage themePicture(const QString& themeName);
 // A coloured tile with the name's first letter; the colour follows the name,
 // so a button keeps its icon.
 QIcon drawnIcon(const QString& name);

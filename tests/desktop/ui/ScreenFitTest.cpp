@@ -272,18 +272,19 @@ TEST(ScreenFit, TheScreensCaptionShowsBesideTheFramesCaption) {
     EXPECT_EQ(h.frame->windowTitle(), "Language");
 }
 
+// The actions of the toolbars of the program.
+const char* const kActions[] = {"CompteEncours", "Theme",    "LireRubriques", "BanqueUn",     "EnregisUn",
+                                "Prevision",     "ModifCheque", "Mouvement", "Sauvegarde",    "QUITTER",
+                                "CONVERTISSEUR", "Reserve",  "creer",         "supprimer",    "aide",
+                                "langue",        "Mois",     "Suivant",       "Reprendre",    "Consulter",
+                                "Rubrique",      "Compte",   "Passe",         "Douze",        "Francs",
+                                "Ostrel",        "Restaurer", "Nettoie",      "Retour",       "Imprimer",
+                                "PAR INTITULÉ",  "PREVISION", "PRELEVEMENT",   "CREER PREVISION",
+                                "VOIR PREVISION", "MODIF PREVISION", "CREER UN PRELEVEMENT", "VOIR UN PRELEVEMENT",
+                                "MODIF D'UN PRELEVEMENT", "Total", "Rubriques", "Suite"};
+
 TEST(ScreenFit, ToolbarPicturesComeFromTheIconTheme) {
-    // The actions of the toolbars of the program.
-    const char* const actions[] = {"CompteEncours", "Theme",    "LireRubriques", "BanqueUn",     "EnregisUn",
-                                   "Prevision",     "ModifCheque", "Mouvement", "Sauvegarde",    "QUITTER",
-                                   "CONVERTISSEUR", "Reserve",  "creer",         "supprimer",    "aide",
-                                   "langue",        "Mois",     "Suivant",       "Reprendre",    "Consulter",
-                                   "Rubrique",      "Compte",   "Passe",         "Douze",        "Francs",
-                                   "Ostrel",        "Restaurer", "Nettoie",      "Retour",       "Imprimer",
-                                   "PAR INTITULÉ",  "PREVISION", "PRELEVEMENT",   "CREER PREVISION",
-                                   "VOIR PREVISION", "MODIF PREVISION", "CREER UN PRELEVEMENT", "VOIR UN PRELEVEMENT",
-                                   "MODIF D'UN PRELEVEMENT", "Total", "Rubriques", "Suite"};
-    for (const char* action : actions) {
+    for (const char* action : kActions) {
         SCOPED_TRACE(action);
         const QString nom = ui::Pictures::themeIconName(action);
         EXPECT_FALSE(nom.isEmpty());
@@ -296,6 +297,23 @@ TEST(ScreenFit, ToolbarPicturesComeFromTheIconTheme) {
     // A name the theme does not know keeps the drawn picture.
     EXPECT_TRUE(ui::Pictures::themeIconName("Ailleurs").isEmpty());
     EXPECT_FALSE(ui::Pictures::toolbarIcon("Ailleurs").pixmap(24, 24).isNull());
+}
+
+// A picture read from the theme's file ahead of the toolbars is the one QIcon
+// gives: the same file, the same form, the same reduction.
+TEST(ScreenFit, ToolbarPicturesReadAheadAreTheThemesOwn) {
+    int lues = 0;
+    for (const char* action : kActions) {
+        SCOPED_TRACE(action);
+        const QString nom = ui::Pictures::themeIconName(action);
+        const QImage lue = ui::Pictures::themePicture(nom);
+        if (lue.isNull()) continue;
+        ++lues;
+        EXPECT_EQ(lue, QIcon::fromTheme(nom).pixmap(QSize(96, 96)).toImage());
+    }
+    // The theme's largest pictures at least (the hub's spreadsheet among them).
+    EXPECT_FALSE(ui::Pictures::themePicture(ui::Pictures::themeIconName("CompteEncours")).isNull());
+    EXPECT_GT(lues, 0);
 }
 
 TEST(ScreenFit, TheBackupStatusBoxShowsAllFourBorders) {
