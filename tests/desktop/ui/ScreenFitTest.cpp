@@ -316,6 +316,48 @@ TEST(ScreenFit, ToolbarPicturesReadAheadAreTheThemesOwn) {
     EXPECT_GT(lues, 0);
 }
 
+// A bar's button measures itself as a tool button does, whatever its caption,
+// font or picture became since it last did.
+TEST(ScreenFit, ABarsButtonsMeasureThemselvesAsToolButtons) {
+    struct Cas {
+        const char* legende;
+        double points;
+        int image;
+        Qt::ToolButtonStyle style;
+        bool avecImage;
+    };
+    const Cas cas[] = {
+        {"VOIR COMPTE", 8.25, 24, Qt::ToolButtonTextUnderIcon, true},
+        {"VOIR\nCOMPTE", 8.25, 24, Qt::ToolButtonTextUnderIcon, true},
+        {"VOIR\nCOMPTE", 7.5, 24, Qt::ToolButtonTextUnderIcon, true},
+        {"VOIR\nCOMPTE", 7.5, 40, Qt::ToolButtonTextUnderIcon, true},
+        {"TRANSFERT", 14, 40, Qt::ToolButtonTextUnderIcon, true},
+        {"TRANSFERT", 14, 40, Qt::ToolButtonTextOnly, true},
+        {"TRANSFERT", 14, 40, Qt::ToolButtonTextUnderIcon, false},  // without its picture: its caption only
+        {"", 14, 40, Qt::ToolButtonTextUnderIcon, true},             // without its caption: its picture only
+        {"VOIR COMPTE", 8.25, 24, Qt::ToolButtonTextUnderIcon, true},
+    };
+    ui::Toolbar barre;
+    barre.addButton("QUITTER");
+    const QIcon image = barre.button(1)->icon();
+    QToolButton temoin;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.legende) + " " + std::to_string(c.points) + " " + std::to_string(c.image));
+        for (QToolButton* b : {barre.button(1), &temoin}) {
+            b->setIcon(c.avecImage ? image : QIcon());
+            b->setText(c.legende);
+            QFont police("Liberation Sans");
+            police.setPointSizeF(c.points);
+            b->setFont(police);
+            b->setIconSize(QSize(c.image, c.image));
+            b->setToolButtonStyle(c.style);
+            b->setAutoRaise(true);
+        }
+        EXPECT_EQ(barre.button(1)->sizeHint(), temoin.sizeHint());
+        EXPECT_EQ(barre.button(1)->minimumSizeHint(), temoin.minimumSizeHint());
+    }
+}
+
 TEST(ScreenFit, TheBackupStatusBoxShowsAllFourBorders) {
     for (int ratio : {100, 182}) {
         SCOPED_TRACE(ratio);
