@@ -124,14 +124,17 @@ void MenuQuenza::Lire() {
     // The balance of the month in progress; a table without record leaves the
     // balance text as it was. One that cannot be read shows no balance at all
     // (not the one of another month or account).
+    // Read from the month's first record and its count, as the hub reads it:
+    // not the month's rows.
     bool lisible = true;
+    m.FermeTable();
     try {
-        const quenza::EnTeteMois entete = quenza::LitEnTete(m.OuvreTable(db::Selection{m.NomDuMois, {}}));
-        if (entete.enregistrements > 0) m.ResteCompte = entete.Reste;
+        auto& base = m.BaseOuverte();
+        const quenza::EnTeteBrute entete = quenza::LitEnTeteBrute(base, m.NomDuMois);
+        if (db::RecordCount(base, m.NomDuMois) > 0) m.ResteCompte = entete.Reste.value_or(std::string());
     } catch (const db::Error&) {
         lisible = false;
     }
-    m.FermeTable();
 
     if (quenza::Trim(m.NumCompteActif).empty()) {
         Avertir();
