@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QSettings>
@@ -254,6 +255,10 @@ Contexte ContexteDuTheme() {
     return c;
 }
 
+// The theme's pictures are read ahead where QIcon takes them at their size in
+// pixels: on a screen of more pixels to the point it takes larger ones.
+bool LectureSimple() { return !(qGuiApp->devicePixelRatio() > 1.0); }
+
 // The program's own choice of theme, whatever the desktop (or its absence
 // in a test) says, so that the pictures are the same everywhere; then the
 // reading ahead of its pictures.
@@ -270,7 +275,7 @@ void ChoisitLeTheme() {
         QStringList noms;
         for (const auto& [action, nom] : ImagesDuTheme())
             if (!noms.contains(QLatin1String(nom))) noms << QLatin1String(nom);
-        LectureAvance::instance().commence(ContexteDuTheme(), noms);
+        if (LectureSimple()) LectureAvance::instance().commence(ContexteDuTheme(), noms);
         return true;
     }();
     (void)choisi;
@@ -296,7 +301,7 @@ QIcon themeIcon(const QString& name) {
     if (QIcon::hasThemeIcon(nom)) {
         // The theme holds each picture at a few sizes, not the same ones for every
         // picture: drawn from its largest, every picture of a bar has the bar's size.
-        const QImage lue = LectureAvance::instance().prend(nom);
+        const QImage lue = LectureSimple() ? LectureAvance::instance().prend(nom) : QImage();
         const QPixmap grande =
             lue.isNull() ? QIcon::fromTheme(nom).pixmap(QSize(kTailleTheme, kTailleTheme)) : QPixmap::fromImage(lue);
         if (!grande.isNull()) icone = QIcon(grande);
