@@ -1,12 +1,25 @@
 #include "desktop/ui/Pictures.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
+#include <QSettings>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStandardPaths>
 #include <QStringList>
+#include <future>
 #include <map>
+#include <mutex>
+#include <set>
+#include <vector>
 
 namespace ui::Pictures {
 
@@ -65,10 +78,192 @@ QString themeIconName(const QString& name) {
     return it == images.end() ? QString() : QString::fromLatin1(it->second);
 }
 
-QIcon themeIcon(const QString& name) {
-    // The program's own choice of theme, whatever the desktop (or its absence
-    // in a test) says, so that the pictures are the same everywhere.
-    static const bool theme = [] {
+namespace {
+
+// The size the toolbars take the theme's pictures at, reduced from there.
+constexpr int kTailleTheme = 96;
+
+// A folder of the theme, as its index describes it.
+struct DossierTheme {
+    QString chemin;
+    int taille = 0, echelle = 1, minimum = 0, maximum = 0, seuil = 2;
+    QString type;
+    // Holds the pictures of that size (as QIcon tells them).
+    bool aLaTaille(int t) const {
+        if (echelle != 1) return false;
+        if (type == QLatin1String("Fixed")) return taille == t;
+        if (type == QLatin1String("Scalable")) return t >= minimum && t <= maximum;
+        return t >= taille - seuil && t <= taille + seuil;
+    }
+};
+
+// What the theme's pictures are read with, taken from the application once:
+// where the theme lies and the forms a picture is held in (QPixmap::fromImage).
+struct Contexte {
+    QStringList dossiers;  // the theme's folder under each search path
+    QString index;         // its index (the first found)
+    QImage::Format transparente = QImage::Format_ARGB32_Premultiplied, opaque = QImage::Format_RGB32;
+};
+
+bool PixelTransparent(const QImage& image) {
+    if (!image.hasAlphaChannel()) return false;
+    if (image.format() == QImage::Format_Indexed8) {
+        for (const QRgb c : image.colorTable())
+            if (qAlpha(c) != 255) return true;
+        return false;
+    }
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(ligne[x]) != 255) return true;
+    }
+    return false;
+}
+
+// An image in the form a pixmap made from it holds it in.
+QImage CommeUnePixmap(QImage image, const Contexte& c) {
+    QImage::Format forme;
+    if (image.depth() == 1) forme = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    else forme = PixelTransparent(image) ? c.transparente : c.opaque;
+    if (forme == QImage::Format_RGB32 &&
+        (image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied)) {
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+        return image;
+    }
+    return image.convertToFormat(forme);
+}
+
+// The theme's picture named `nom` at kTailleTheme, read from the file QIcon
+// takes and reduced as QIcon reduces it; null when that file is not certain
+// (no file or several of that size: QIcon then chooses among them).
+QImage ImageDuTheme(const QString& nom, const Contexte& c, const std::vector<DossierTheme>& dossiers) {
+    QString fichier;
+    for (const QString& racine : c.dossiers)
+        for (const DossierTheme& d : dossiers) {
+            if (!d.aLaTaille(kTailleTheme)) continue;
+            const QString f = racine + '/' + d.chemin + '/' + nom + QLatin1String(".png");
+            if (!QFileInfo::exists(f)) continue;
+            if (!fichier.isEmpty()) return QImage();
+            fichier = f;
+        }
+    if (fichier.isEmpty()) return QImage();
+    QImageReader lecteur(fichier);
+    QImage image = lecteur.read();
+    if (image.isNull()) return QImage();
+    image = CommeUnePixmap(std::move(image), c);
+    QSize taille = image.size();
+    if (taille.width() > kTailleTheme || taille.height() > kTailleTheme)
+        taille.scale(kTailleTheme, kTailleTheme, Qt::KeepAspectRatio);
+    if (taille != image.size()) image = CommeUnePixmap(image.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), c);
+    return image;
+}
+
+std::vector<DossierTheme> DossiersDuTheme(const QString& index) {
+    std::vector<DossierTheme> dossiers;
+    if (index.isEmpty()) return dossiers;
+    QSettings lu(index, QSettings::IniFormat);
+    for (const QString& cle : lu.allKeys()) {
+        if (!cle.endsWith(QLatin1String("/Size"))) continue;
+        DossierTheme d;
+        d.taille = lu.value(cle).toInt();
+        if (d.taille == 0) continue;
+        d.chemin = cle.left(cle.size() - 5);
+        d.type = lu.value(d.chemin + "/Type").toString();
+        d.seuil = lu.value(d.chemin + "/Threshold", 2).toInt();
+        d.minimum = lu.value(d.chemin + "/MinSize", d.taille).toInt();
+        d.maximum = lu.value(d.chemin + "/MaxSize", d.taille).toInt();
+        d.echelle = lu.value(d.chemin + "/Scale", 1).toInt();
+        dossiers.push_back(d);
+    }
+    return dossiers;
+}
+
+// The theme's pictures of the toolbars read ahead, away from the screens:
+// decoding the theme's largest files was most of a toolbar's first opening.
+// Started by the first toolbar; a picture not read yet when a toolbar asks
+// for it is read there, as before.
+class LectureAvance {
+public:
+    static LectureAvance& instance() {
+        static LectureAvance lecture;
+        return lecture;
+    }
+    void commence(const Contexte& contexte, const QStringList& noms) {
+        std::lock_guard garde(mutex_);
+        if (travail_.valid()) return;
+        // Over before the application ends: its image readers go with it.
+        qAddPostRoutine([] { LectureAvance::instance().arrete(); });
+        travail_ = std::async(std::launch::async, [this, contexte, noms] {
+            const auto dossiers = DossiersDuTheme(contexte.index);
+            for (const QString& nom : noms) {
+                {
+                    std::lock_guard garde(mutex_);
+                    if (arret_) return;
+                    if (!prises_.insert(nom).second) continue;  // read by a toolbar already
+                }
+                QImage image = ImageDuTheme(nom, contexte, dossiers);
+                std::lock_guard garde(mutex_);
+                pretes_[nom] = std::move(image);
+            }
+        });
+    }
+    // The picture read ahead for `nom`, handed once; null when it is not read
+    // (the caller reads it then, and the reading ahead leaves it).
+    QImage prend(const QString& nom) {
+        std::lock_guard garde(mutex_);
+        const auto it = pretes_.find(nom);
+        if (it == pretes_.end()) {
+            prises_.insert(nom);
+            return QImage();
+        }
+        QImage image = std::move(it->second);
+        pretes_.erase(it);
+        return image;
+    }
+    void arrete() {
+        std::future<void> travail;
+        {
+            std::lock_guard garde(mutex_);
+            arret_ = true;
+            travail = std::move(travail_);
+        }
+        if (travail.valid()) travail.wait();
+    }
+
+private:
+    std::mutex mutex_;
+    std::future<void> travail_;
+    bool arret_ = false;
+    std::set<QString> prises_;
+    std::map<QString, QImage> pretes_;
+};
+
+Contexte ContexteDuTheme() {
+    Contexte c;
+    for (const QString& chemin : QIcon::themeSearchPaths()) {
+        const QString dossier = QDir(chemin).path() + '/' + QIcon::themeName();
+        if (!QFileInfo(dossier).isDir()) continue;
+        c.dossiers << dossier;
+        if (c.index.isEmpty() && QFileInfo::exists(dossier + "/index.theme")) c.index = dossier + "/index.theme";
+    }
+    QImage transparente(1, 1, QImage::Format_ARGB32), opaque(1, 1, QImage::Format_ARGB32);
+    transparente.fill(Qt::transparent);
+    opaque.fill(Qt::black);
+    c.transparente = QPixmap::fromImage(transparente).toImage().format();
+    c.opaque = QPixmap::fromImage(opaque).toImage().format();
+    return c;
+}
+
+// The theme's pictures are read ahead where QIcon takes them at their size in
+// pixels: on a screen of more pixels to the point it takes larger ones.
+bool LectureSimple() { return !(qGuiApp->devicePixelRatio() > 1.0); }
+
+// The program's own choice of theme, whatever the desktop (or its absence
+// in a test) says, so that the pictures are the same everywhere; then the
+// reading ahead of its pictures.
+void ChoisitLeTheme() {
+    static const bool choisi = [] {
         // The desktop's icon folders, which a session without a desktop (or
         // the offscreen platform) does not list.
         QStringList chemins = QIcon::themeSearchPaths();
@@ -77,15 +272,42 @@ QIcon themeIcon(const QString& name) {
             if (!chemins.contains(dossier)) chemins << dossier;
         QIcon::setThemeSearchPaths(chemins);
         QIcon::setThemeName(QString::fromLatin1(kThemeIcones));
+        QStringList noms;
+        for (const auto& [action, nom] : ImagesDuTheme())
+            if (!noms.contains(QLatin1String(nom))) noms << QLatin1String(nom);
+        if (LectureSimple()) LectureAvance::instance().commence(ContexteDuTheme(), noms);
         return true;
     }();
-    (void)theme;
+    (void)choisi;
+}
+
+}  // namespace
+
+QImage themePicture(const QString& themeName) {
+    ChoisitLeTheme();
+    const Contexte c = ContexteDuTheme();
+    return ImageDuTheme(themeName, c, DossiersDuTheme(c.index));
+}
+
+QIcon themeIcon(const QString& name) {
+    ChoisitLeTheme();
     const QString nom = themeIconName(name);
-    if (nom.isEmpty() || !QIcon::hasThemeIcon(nom)) return QIcon();
-    // The theme holds each picture at a few sizes, not the same ones for every
-    // picture: drawn from its largest, every picture of a bar has the bar's size.
-    const QPixmap grande = QIcon::fromTheme(nom).pixmap(QSize(96, 96));
-    return grande.isNull() ? QIcon() : QIcon(grande);
+    if (nom.isEmpty()) return QIcon();
+    // One icon for every action the theme gives the same picture, read once a run.
+    static QHash<QString, QIcon> faites;
+    const auto faite = faites.constFind(nom);
+    if (faite != faites.constEnd()) return *faite;
+    QIcon icone;
+    if (QIcon::hasThemeIcon(nom)) {
+        // The theme holds each picture at a few sizes, not the same ones for every
+        // picture: drawn from its largest, every picture of a bar has the bar's size.
+        const QImage lue = LectureSimple() ? LectureAvance::instance().prend(nom) : QImage();
+        const QPixmap grande =
+            lue.isNull() ? QIcon::fromTheme(nom).pixmap(QSize(kTailleTheme, kTailleTheme)) : QPixmap::fromImage(lue);
+        if (!grande.isNull()) icone = QIcon(grande);
+    }
+    faites.insert(nom, icone);
+    return icone;
 }
 
 QIcon toolbarIcon(const QString& name) {
@@ -119,7 +341,17 @@ QIcon drawnIcon(const QString& name) {
     return QIcon(pixmap);
 }
 
-QPixmap logo(int size) {
+namespace {
+// The logo's coin, with the painter as the letter is drawn over it.
+QRadialGradient Or(int size) {
+    QRadialGradient gold(QPointF(size * 0.68, size * 0.32), size * 0.25);
+    gold.setColorAt(0, QColor(255, 230, 120));
+    gold.setColorAt(1, QColor(200, 150, 30));
+    return gold;
+}
+
+// The logo but its letter.
+QPixmap FondLogo(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -134,16 +366,51 @@ QPixmap logo(int size) {
         p.drawLine(QPointF(size * 0.18, y), QPointF(size * 0.62, y));
     }
     // coin
-    QRadialGradient gold(QPointF(size * 0.68, size * 0.32), size * 0.25);
-    gold.setColorAt(0, QColor(255, 230, 120));
-    gold.setColorAt(1, QColor(200, 150, 30));
-    p.setBrush(gold);
+    p.setBrush(Or(size));
     p.setPen(QPen(QColor(150, 110, 20), size / 50.0));
     p.drawEllipse(QPointF(size * 0.68, size * 0.32), size * 0.22, size * 0.22);
+    return pixmap;
+}
+
+// The reductions made, each with the picture it was made from.
+struct Reduction {
+    QImage source, reduite;
+};
+}  // namespace
+
+QPixmap logo(int size) {
+    // The ledger and the coin are drawn once per size, kept in the
+    // application's cache of pictures (which bounds what it holds). The letter
+    // is drawn over them at every call: its outline follows what the font
+    // engine has loaded so far, and the logo stays as it was drawn whole.
+    const QString cle = QStringLiteral("quenza-logo-%1").arg(size);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(cle, &pixmap)) {
+        pixmap = FondLogo(size);
+        QPixmapCache::insert(cle, pixmap);
+    }
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Or(size));
     p.setPen(QColor(120, 80, 10));
     p.setFont(QFont("Liberation Sans", std::max(6, size / 6), QFont::Bold));
     p.drawText(QRectF(size * 0.46, size * 0.10, size * 0.44, size * 0.44), Qt::AlignCenter, "Q");
     return pixmap;
+}
+
+QPixmap reduction(const QPixmap& picture, const QSize& size) {
+    if (picture.isNull() || picture.size() == size) return picture;
+    // Known by their pixels: a picture drawn again at each opening is the same.
+    static std::vector<Reduction> faites;
+    const QImage source = picture.toImage();
+    for (const Reduction& r : faites)
+        if (r.reduite.size() == size && r.source == source) return QPixmap::fromImage(r.reduite);
+    // A few pictures at a few sizes: the oldest goes past that.
+    constexpr std::size_t kGardees = 6;
+    if (faites.size() >= kGardees) faites.erase(faites.begin());
+    const QPixmap reduite = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    faites.push_back({source, reduite.toImage()});
+    return reduite;
 }
 
 QPixmap background(int width, int height) {
@@ -163,3 +430,28 @@ QPixmap background(int width, int height) {
 }
 
 }  // namespace ui::Pictures
+
+namespace ui {
+
+ImageReduite::ImageReduite(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
+
+void ImageReduite::paintEvent(QPaintEvent* event) {
+    const QPixmap image = pixmap();
+    if (!hasScaledContents() || image.isNull()) return QLabel::paintEvent(event);
+    // QLabel's own painting of a scaled picture, the reduction taken from the cache.
+    QPainter painter(this);
+    drawFrame(&painter);
+    QRect cr = contentsRect();
+    cr.adjust(margin(), margin(), -margin(), -margin());
+    const qreal dpr = devicePixelRatio();
+    QPixmap pix = Pictures::reduction(image, cr.size() * dpr);
+    if (pix.devicePixelRatio() != dpr) pix.setDevicePixelRatio(dpr);
+    if (!isEnabled()) {
+        QStyleOption opt;
+        opt.initFrom(this);
+        pix = style()->generatedIconPixmap(QIcon::Disabled, pix, &opt);
+    }
+    style()->drawItemPixmap(&painter, cr, QStyle::visualAlignment(layoutDirection(), alignment()), pix);
+}
+
+}  // namespace ui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 
 namespace ui::Pictures {
@@ -17,12 +18,37 @@ QIcon toolbarIcon(const QString& name);
 // when the program gives the action no theme picture or the theme lacks it).
 QIcon themeIcon(const QString& name);
 QString themeIconName(const QString& name);
+// The theme's picture of that name (as themeIconName gives it) as the toolbars
+// take it, read from its file without QIcon; null where QIcon would choose
+// among several files or take a picture of another size. The toolbars' pictures
+// are read so ahead, away from the screens, from the first toolbar on.
+QImage themePicture(const QString& themeName);
 // A coloured tile with the name's first letter; the colour follows the name,
 // so a button keeps its icon.
 QIcon drawnIcon(const QString& name);
-// The program's logo: a stylised coin and ledger.
+// The program's logo: a stylised coin and ledger, drawn once a run for each
+// size (the screens that show it draw the same one at every opening).
 QPixmap logo(int size);
+// A picture brought to `size` as a label scaling its contents brings it
+// (smooth, the proportions given up), made once a run for each picture and size.
+QPixmap reduction(const QPixmap& picture, const QSize& size);
 // The background picture of the start-up screen.
 QPixmap background(int width, int height);
 
 }  // namespace ui::Pictures
+
+namespace ui {
+
+// A label showing its picture scaled to its box, as a QLabel with scaled
+// contents shows it, from a reduction made once a run: a screen opened again
+// does not scale its picture again.
+class ImageReduite : public QLabel {
+    Q_OBJECT
+public:
+    explicit ImageReduite(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace ui

@@ -16,6 +16,49 @@
 
 namespace ui {
 
+namespace {
+// What QToolButton's measure of itself depends on.
+struct Mesure {
+    QString texte;
+    QFont police;
+    QSize image;
+    int style = 0, menu = 0, fleche = 0, dpi = 0;
+    const QStyle* apparence = nullptr;
+    bool avecImage = false;
+    bool operator==(const Mesure&) const = default;
+};
+size_t qHash(const Mesure& m, size_t seed = 0) {
+    return qHashMulti(seed, m.texte, m.police, m.image.width(), m.image.height(), m.style, m.menu, m.fleche, m.dpi,
+                      m.apparence, m.avecImage);
+}
+
+// A button of a bar, whose size for its caption, font and picture size is
+// measured once a run: the bars lay out the same captions at every opening.
+class BoutonBarre : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override {
+        if (defaultAction()) return QToolButton::sizeHint();
+        ensurePolished();
+        static QHash<Mesure, QSize> tailles;
+        const Mesure m{text(),
+                       font(),
+                       iconSize(),
+                       static_cast<int>(toolButtonStyle()),
+                       static_cast<int>(popupMode()),
+                       static_cast<int>(arrowType()),
+                       logicalDpiY(),
+                       style(),
+                       !icon().isNull()};
+        const auto connue = tailles.constFind(m);
+        if (connue != tailles.constEnd()) return *connue;
+        const QSize taille = QToolButton::sizeHint();
+        tailles.insert(m, taille);
+        return taille;
+    }
+};
+}  // namespace
+
 Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -25,7 +68,7 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
 }
 
 int Toolbar::addButton(const QString& caption, const QString& picture) {
-    auto* b = new QToolButton(this);
+    auto* b = new BoutonBarre(this);
     b->setText(caption);
     b->setProperty("legende", caption);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

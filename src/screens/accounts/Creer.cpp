@@ -52,7 +52,7 @@ Creer::Creer(ui::App& app) : Screen(app, "Creer") {
     Text2->setMaskCharacter(QChar(0xAE));
     Text2->setAlignment(Qt::AlignCenter);
     Retour = place(new QPushButton(QString::fromUtf8("Retour Menu")), "Retour", 9600, 7800, 1800, 600, 10);
-    Image1 = place(new QLabel, "Image1", 600, 6900, 1500, 1500);
+    Image1 = place(new ui::ImageReduite, "Image1", 600, 6900, 1500, 1500);
     Image1->setScaledContents(true);
     Image1->setPixmap(ui::Pictures::logo(200));
 

@@ -37,7 +37,7 @@ Supprime::Supprime(ui::App& app) : ui::Screen(app, "Supprime") {
     Text1 = place(new ui::EntryBox, "Text1", 5600, 2200, 800, 420, 12);
     Text2 = place(new ui::EntryBox, "Text2", 4500, 2200, 3000, 420, 12);
     Text2->setMaskCharacter(QChar(0xAE));
-    Image1 = place(new QLabel, "Image1", 9000, 5600, 1800, 1800);
+    Image1 = place(new ui::ImageReduite, "Image1", 9000, 5600, 1800, 1800);
     Image1->setScaledContents(true);  // follows the screen's scale
     Image1->setPixmap(ui::Pictures::logo(2 * px(1800)));
     Retour = place(new QPushButton, "Retour", 5000, 7600, 2000, 500, 10);

@@ -38,7 +38,7 @@ RubriqueVoir::RubriqueVoir(ui::App& app) : ui::Screen(app, "RubriqueVoir") {
     Text2 = place(new ui::EntryBox, "Text2", 5600, 2800, 800, 420, 12);
     List1 = place(new ui::ListBox, "List1", 1500, 3400, 3600, 4800, 10);
     List2 = place(new ui::ListBox, "List2", 1500, 3400, 3600, 4800, 10);
-    Image1 = place(new QLabel, "Image1", 6600, 3600, 2400, 2400);
+    Image1 = place(new ui::ImageReduite, "Image1", 6600, 3600, 2400, 2400);
     Image1->setScaledContents(true);  // follows the screen's scale
     Image1->setPixmap(ui::Pictures::logo(2 * px(2400)));
     Image1->setAlignment(Qt::AlignCenter);

@@ -56,7 +56,7 @@ MoisEnCours::MoisEnCours(ui::App& app) : Screen(app, "MoisEnCours") {
     Label1 = addLabel("Label1", 2400, 1500, 7200, 900, 24, true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet("color: #000080;");
-    Image1 = place(new QLabel, "Image1", 5100, 2700, 1800, 1800);
+    Image1 = place(new ui::ImageReduite, "Image1", 5100, 2700, 1800, 1800);
     Image1->setScaledContents(true);  // follows the screen's scale
     Image1->setPixmap(ui::Pictures::logo(2 * px(1800)));
     Image1->setAlignment(Qt::AlignCenter);

@@ -61,7 +61,7 @@ MenuQuenza::MenuQuenza(ui::App& app) : ui::Screen(app, "MenuQuenza") {
     }
     Label1 = addLabel("Label1", 2900, 900, 9000, 700, 20, true);
     Label1->setAlignment(Qt::AlignCenter);
-    Image1 = place(new QLabel, "Image1", 6200, 1900, 2400, 2400);
+    Image1 = place(new ui::ImageReduite, "Image1", 6200, 1900, 2400, 2400);
     Image1->setScaledContents(true);  // follows the screen's scale
     Image1->setPixmap(ui::Pictures::logo(2 * px(2400)));
     Image1->setAlignment(Qt::AlignCenter);
@@ -124,14 +124,17 @@ void MenuQuenza::Lire() {
     // The balance of the month in progress; a table without record leaves the
     // balance text as it was. One that cannot be read shows no balance at all
     // (not the one of another month or account).
+    // Read from the month's first record and its count, as the hub reads it:
+    // not the month's rows.
     bool lisible = true;
+    m.FermeTable();
     try {
-        const quenza::EnTeteMois entete = quenza::LitEnTete(m.OuvreTable(db::Selection{m.NomDuMois, {}}));
-        if (entete.enregistrements > 0) m.ResteCompte = entete.Reste;
+        auto& base = m.BaseOuverte();
+        const quenza::EnTeteBrute entete = quenza::LitEnTeteBrute(base, m.NomDuMois);
+        if (db::RecordCount(base, m.NomDuMois) > 0) m.ResteCompte = entete.Reste.value_or(std::string());
     } catch (const db::Error&) {
         lisible = false;
     }
-    m.FermeTable();
 
     if (quenza::Trim(m.NumCompteActif).empty()) {
         Avertir();

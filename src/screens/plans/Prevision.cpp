@@ -66,7 +66,7 @@ Prevision::Prevision(ui::App& app) : Screen(app, "Prevision") {
     Label1 = addLabel("Label1", 3000, 1050, 6000, 600, 18, true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet("color: #000080;");
-    Image1 = place(new QLabel, "Image1", 5100, 5500, 1800, 1800);
+    Image1 = place(new ui::ImageReduite, "Image1", 5100, 5500, 1800, 1800);
     Image1->setPixmap(ui::Pictures::logo(120));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setScaledContents(true);  // follows the screen's scale

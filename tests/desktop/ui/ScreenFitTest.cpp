@@ -272,18 +272,19 @@ TEST(ScreenFit, TheScreensCaptionShowsBesideTheFramesCaption) {
     EXPECT_EQ(h.frame->windowTitle(), "Language");
 }
 
+// The actions of the toolbars of the program.
+const char* const kActions[] = {"CompteEncours", "Theme",    "LireRubriques", "BanqueUn",     "EnregisUn",
+                                "Prevision",     "ModifCheque", "Mouvement", "Sauvegarde",    "QUITTER",
+                                "CONVERTISSEUR", "Reserve",  "creer",         "supprimer",    "aide",
+                                "langue",        "Mois",     "Suivant",       "Reprendre",    "Consulter",
+                                "Rubrique",      "Compte",   "Passe",         "Douze",        "Francs",
+                                "Ostrel",        "Restaurer", "Nettoie",      "Retour",       "Imprimer",
+                                "PAR INTITULÉ",  "PREVISION", "PRELEVEMENT",   "CREER PREVISION",
+                                "VOIR PREVISION", "MODIF PREVISION", "CREER UN PRELEVEMENT", "VOIR UN PRELEVEMENT",
+                                "MODIF D'UN PRELEVEMENT", "Total", "Rubriques", "Suite"};
+
 TEST(ScreenFit, ToolbarPicturesComeFromTheIconTheme) {
-    // The actions of the toolbars of the program.
-    const char* const actions[] = {"CompteEncours", "Theme",    "LireRubriques", "BanqueUn",     "EnregisUn",
-                                   "Prevision",     "ModifCheque", "Mouvement", "Sauvegarde",    "QUITTER",
-                                   "CONVERTISSEUR", "Reserve",  "creer",         "supprimer",    "aide",
-                                   "langue",        "Mois",     "Suivant",       "Reprendre",    "Consulter",
-                                   "Rubrique",      "Compte",   "Passe",         "Douze",        "Francs",
-                                   "Ostrel",        "Restaurer", "Nettoie",      "Retour",       "Imprimer",
-                                   "PAR INTITULÉ",  "PREVISION", "PRELEVEMENT",   "CREER PREVISION",
-                                   "VOIR PREVISION", "MODIF PREVISION", "CREER UN PRELEVEMENT", "VOIR UN PRELEVEMENT",
-                                   "MODIF D'UN PRELEVEMENT", "Total", "Rubriques", "Suite"};
-    for (const char* action : actions) {
+    for (const char* action : kActions) {
         SCOPED_TRACE(action);
         const QString nom = ui::Pictures::themeIconName(action);
         EXPECT_FALSE(nom.isEmpty());
@@ -296,6 +297,65 @@ TEST(ScreenFit, ToolbarPicturesComeFromTheIconTheme) {
     // A name the theme does not know keeps the drawn picture.
     EXPECT_TRUE(ui::Pictures::themeIconName("Ailleurs").isEmpty());
     EXPECT_FALSE(ui::Pictures::toolbarIcon("Ailleurs").pixmap(24, 24).isNull());
+}
+
+// A picture read from the theme's file ahead of the toolbars is the one QIcon
+// gives: the same file, the same form, the same reduction.
+TEST(ScreenFit, ToolbarPicturesReadAheadAreTheThemesOwn) {
+    int lues = 0;
+    for (const char* action : kActions) {
+        SCOPED_TRACE(action);
+        const QString nom = ui::Pictures::themeIconName(action);
+        const QImage lue = ui::Pictures::themePicture(nom);
+        if (lue.isNull()) continue;
+        ++lues;
+        EXPECT_EQ(lue, QIcon::fromTheme(nom).pixmap(QSize(96, 96)).toImage());
+    }
+    // The theme's largest pictures at least (the hub's spreadsheet among them).
+    EXPECT_FALSE(ui::Pictures::themePicture(ui::Pictures::themeIconName("CompteEncours")).isNull());
+    EXPECT_GT(lues, 0);
+}
+
+// A bar's button measures itself as a tool button does, whatever its caption,
+// font or picture became since it last did.
+TEST(ScreenFit, ABarsButtonsMeasureThemselvesAsToolButtons) {
+    struct Cas {
+        const char* legende;
+        double points;
+        int image;
+        Qt::ToolButtonStyle style;
+        bool avecImage;
+    };
+    const Cas cas[] = {
+        {"VOIR COMPTE", 8.25, 24, Qt::ToolButtonTextUnderIcon, true},
+        {"VOIR\nCOMPTE", 8.25, 24, Qt::ToolButtonTextUnderIcon, true},
+        {"VOIR\nCOMPTE", 7.5, 24, Qt::ToolButtonTextUnderIcon, true},
+        {"VOIR\nCOMPTE", 7.5, 40, Qt::ToolButtonTextUnderIcon, true},
+        {"TRANSFERT", 14, 40, Qt::ToolButtonTextUnderIcon, true},
+        {"TRANSFERT", 14, 40, Qt::ToolButtonTextOnly, true},
+        {"TRANSFERT", 14, 40, Qt::ToolButtonTextUnderIcon, false},  // without its picture: its caption only
+        {"", 14, 40, Qt::ToolButtonTextUnderIcon, true},             // without its caption: its picture only
+        {"VOIR COMPTE", 8.25, 24, Qt::ToolButtonTextUnderIcon, true},
+    };
+    ui::Toolbar barre;
+    barre.addButton("QUITTER");
+    const QIcon image = barre.button(1)->icon();
+    QToolButton temoin;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.legende) + " " + std::to_string(c.points) + " " + std::to_string(c.image));
+        for (QToolButton* b : {barre.button(1), &temoin}) {
+            b->setIcon(c.avecImage ? image : QIcon());
+            b->setText(c.legende);
+            QFont police("Liberation Sans");
+            police.setPointSizeF(c.points);
+            b->setFont(police);
+            b->setIconSize(QSize(c.image, c.image));
+            b->setToolButtonStyle(c.style);
+            b->setAutoRaise(true);
+        }
+        EXPECT_EQ(barre.button(1)->sizeHint(), temoin.sizeHint());
+        EXPECT_EQ(barre.button(1)->minimumSizeHint(), temoin.minimumSizeHint());
+    }
 }
 
 TEST(ScreenFit, TheBackupStatusBoxShowsAllFourBorders) {

@@ -85,6 +85,37 @@ TEST(MenuQuenza, AnUnreadableMonthTableSaysSoAndShowsNoBalance) {
     EXPECT_EQ(t.h.m.ResteCompte, "");
 }
 
+// The balance shown is record 1's, read without the month's rows; a month
+// without records leaves the balance as it was, and a balance without value
+// shows as nothing (0.00).
+TEST(MenuQuenza, TheBalanceIsRecordOnesAndAMonthWithoutRecordsKeepsTheOneShown) {
+    struct Cas {
+        const char* nom;
+        const char* sql;  // run on the month written with its balance and rows
+        std::string reste;
+        QString ligne;
+    };
+    const Cas cas[] = {
+        {"rows after the balance", "", "12.5", QString::fromUtf8("Compte FAMILLE      12.50 €")},
+        {"no record", "DELETE FROM Mars", "40", QString::fromUtf8("Compte FAMILLE      40.00 €")},
+        {"a balance without value", "UPDATE Mars SET Reste = NULL WHERE rowid = (SELECT min(rowid) FROM Mars)", "",
+         QString::fromUtf8("Compte FAMILLE      0.00 €")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Menu t("Français");
+        harness::MonthTable mois;
+        mois.balance("12,5");
+        for (int i = 0; i < 50; ++i) mois.payment("DIVERS", "PAIEMENT " + std::to_string(i), std::to_string(i), "3", "02/03/2026");
+        mois.write(t.fichier, "Mars");
+        if (*c.sql) db::Database::open(t.fichier)->exec(c.sql);
+        t.h.m.ResteCompte = "40";
+        t.ouvre();
+        EXPECT_EQ(t.h.m.ResteCompte, c.reste);
+        EXPECT_EQ(t.h.label("Label4"), c.ligne);
+    }
+}
+
 TEST(MenuQuenza, ConverterShowsFrancsWithTheTitleOfTheLanguage) {
     struct Cas {
         const char* langue;
