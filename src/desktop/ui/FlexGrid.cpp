@@ -4,7 +4,9 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
@@ -169,6 +171,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    // The grid lines are filled as rows of pixels (paintEvent): the view
+    // keeps its room for them but draws them with no pen.
+    setGridStyle(Qt::NoPen);
     // Tab leaves the grid rather than moving its current cell: hiding the
     // grid that has the focus passes the focus on as a Tab does, which would
     // otherwise highlight the next cell, one the person never picked.
@@ -245,10 +250,15 @@ bool FlexGrid::event(QEvent* event) {
         case QEvent::Paint:
             // The grid that has the keyboard focus shows it on its frame, also
             // before any of its cells is picked.
+            // Its four sides are filled, the pixels a pen of one would draw.
             if (hasFocus() && frameWidth() > 0) {
                 QPainter painter(this);
-                painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
-                painter.drawRect(rect().adjusted(0, 0, -1, -1));
+                const QColor couleur = palette().color(QPalette::Active, QPalette::Highlight);
+                const QRect r = rect();
+                painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), couleur);
+                painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur);
+                painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), couleur);
+                painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), couleur);
             }
             break;
         case QEvent::FocusIn:
@@ -264,6 +274,66 @@ bool FlexGrid::viewportEvent(QEvent* event) {
     // The room of the columns changed (a scroll bar shown or hidden).
     if (event->type() == QEvent::Resize) titreLisible(-1);
     return traite;
+}
+
+void FlexGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    // The lines the view draws under and beside each cell of the region, one
+    // pixel wide in the style's grid colour, here filled instead of stroked:
+    // the same pixels at a fraction of the cost.
+    if (!showGrid()) return;
+    const QHeaderView* v = verticalHeader();
+    const QHeaderView* h = horizontalHeader();
+    if (h->count() == 0 || v->count() == 0 || !itemDelegate()) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor couleur =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool droiteAGauche = isRightToLeft();
+    const int x = h->length() - h->offset() - (droiteAGauche ? 0 : 1);
+    const int y = v->length() - v->offset() - 1;
+    QPainter painter(viewport());
+    for (QRect zone : event->region()) {
+        zone.setBottom(std::min(zone.bottom(), y));
+        if (droiteAGauche) zone.setLeft(std::max(zone.left(), viewport()->width() - x));
+        else zone.setRight(std::min(zone.right(), x));
+        if (!zone.isValid()) continue;
+        int gauche = h->visualIndexAt(zone.left());
+        int droite = h->visualIndexAt(zone.right());
+        if (droiteAGauche) std::swap(gauche, droite);
+        if (gauche == -1) gauche = 0;
+        if (droite == -1) droite = h->count() - 1;
+        int bas = v->visualIndexAt(zone.bottom());
+        if (bas == -1) bas = v->count() - 1;
+        const int haut = v->visualIndexAt(zone.top());
+        if (haut == -1 || haut > bas) continue;
+        while (v->isSectionHidden(v->logicalIndex(bas))) --bas;
+        for (int i = haut; i <= bas; ++i) {
+            const int r = v->logicalIndex(i);
+            if (v->isSectionHidden(r)) continue;
+            painter.fillRect(QRect(zone.left(), rowViewportPosition(r) + rowHeight(r) - 1, zone.width(), 1), couleur);
+        }
+        for (int i = gauche; i <= droite; ++i) {
+            const int c = h->logicalIndex(i);
+            if (h->isSectionHidden(c)) continue;
+            const int colonne = columnViewportPosition(c) + (droiteAGauche ? 0 : columnWidth(c) - 1);
+            painter.fillRect(QRect(colonne, zone.top(), 1, zone.height()), couleur);
+        }
+        const bool bords = style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
+        if (bords && h->isHidden()) {
+            const int r = v->logicalIndex(haut);
+            if (!v->isSectionHidden(r) && rowViewportPosition(r) == zone.top())
+                painter.fillRect(QRect(zone.left(), zone.top(), zone.width(), 1), couleur);
+        }
+        if (bords && v->isHidden()) {
+            const int c = h->logicalIndex(gauche);
+            if (!h->isSectionHidden(c)) {
+                const int colonne = columnViewportPosition(c) + (droiteAGauche ? columnWidth(gauche) - 1 : 0);
+                if (colonne == (droiteAGauche ? zone.right() : zone.left()))
+                    painter.fillRect(QRect(colonne, zone.top(), 1, zone.height()), couleur);
+            }
+        }
+    }
 }
 
 QRect FlexGrid::visualRect(const QModelIndex& index) const {

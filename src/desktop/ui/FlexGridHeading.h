@@ -45,10 +45,10 @@ protected:
             if (grille_->selectionModel()->isSelected(index)) opt.state |= QStyle::State_Selected;
             if (index == courante && grille_->hasFocus()) opt.state |= QStyle::State_HasFocus;
             grille_->itemDelegate()->paint(&painter, opt, index);
+            // The lines filled as the grid fills its own (FlexGrid::paintEvent).
             if (trait) {
-                painter.setPen(couleur);
-                painter.drawLine(place.right(), place.top(), place.right(), place.bottom());
-                painter.drawLine(place.left(), place.bottom(), place.right(), place.bottom());
+                painter.fillRect(QRect(place.right(), place.top(), 1, place.height()), couleur);
+                painter.fillRect(QRect(place.left(), place.bottom(), place.width(), 1), couleur);
             }
         }
     }
