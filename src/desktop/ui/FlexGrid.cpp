@@ -366,6 +366,7 @@ void FlexGrid::changeEvent(QEvent* event) {
         });
         cellules_->setGras(font());
         cellules_->oublieBesoins(cols());
+        for (auto& largeurs : largeurs_) largeurs.clear();
         titreLisible(-1);
     }
     QTableView::changeEvent(event);
@@ -447,7 +448,6 @@ void FlexGrid::titreLisible(int) {
     const int marge = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int trait = showGrid() ? 1 : 0;
     // The rows in view, under the heading.
-    const QFontMetrics texte(font());
     const int premiere = std::max(rowAt(0), 1);
     int derniere = rowAt(viewport()->height() - 1);
     const int visibles = viewport()->height() / std::max(1, hauteurLigne()) + 1;
@@ -462,12 +462,11 @@ void FlexGrid::titreLisible(int) {
         largeurs[k] = columnWidth(c);
         if (columnWidth(c) <= 0 || isColumnHidden(c)) continue;
         if (const auto* titre = cellules_->trouve(0, c); titre && titre->longueur > 0)
-            besoins[k] = std::max(besoins[k],
-                                   QFontMetrics(cellules_->gras()).horizontalAdvance(cellules_->texte(*titre)) + 8);
+            besoins[k] = std::max(besoins[k], largeur(cellules_->texte(*titre), true) + 8);
         for (int r = premiere; r <= derniere; ++r)
             if (!cellules_->mesurees[static_cast<std::size_t>(r)])
                 if (const auto* x = cellules_->trouve(r, c); x && x->longueur > 0)
-                    besoins[k] = std::max(besoins[k], texte.horizontalAdvance(cellules_->texte(*x)) + 2 * marge + trait);
+                    besoins[k] = std::max(besoins[k], largeur(cellules_->texte(*x), false) + 2 * marge + trait);
         largeurs[k] = std::max(voulues[k], besoins[k]);
     }
     for (int r = premiere; r <= derniere; ++r) cellules_->mesurees[static_cast<std::size_t>(r)] = 1;
@@ -504,6 +503,16 @@ void FlexGrid::titreLisible(int) {
         for (int c = 0; c < n; ++c)
             if (columnWidth(c) > 0 && !isColumnHidden(c)) setColumnWidth(c, largeurs[static_cast<std::size_t>(c)]);
     });
+}
+
+int FlexGrid::largeur(const QString& texte, bool gras) {
+    // A column's texts repeat (dates, amounts, the headings at each fitting):
+    // shaping a text costs far more than finding its width again.
+    auto& largeurs = largeurs_[gras ? 1 : 0];
+    if (const auto trouvee = largeurs.constFind(texte); trouvee != largeurs.constEnd()) return *trouvee;
+    const int l = QFontMetrics(gras ? cellules_->gras() : font()).horizontalAdvance(texte);
+    largeurs.insert(texte, l);
+    return l;
 }
 
 void FlexGrid::tailles(const std::function<void()>& change) {

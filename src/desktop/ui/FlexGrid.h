@@ -1,6 +1,7 @@
 // A grid addressed by row and column, row 0 its heading.
 #pragma once
 
+#include <QHash>
 #include <QTableView>
 #include <functional>
 #include <string_view>
@@ -77,11 +78,15 @@ private:
     // Changes column widths or row heights and lays the view out at once.
     void tailles(const std::function<void()>& change);
     void titreLisible(int col);
+    // The width of a text in the grid's font (gras: the heading's bold one),
+    // each text measured once until the font changes.
+    int largeur(const QString& texte, bool gras);
     template <typename Texte>
     void ecritTexte(int row, int col, const Texte& text, int alignment);
     void cliquee(const QModelIndex& index);
     Cellules* cellules_ = nullptr;
     Titres* titres_ = nullptr;
+    QHash<QString, int> largeurs_[2];
     int row_ = 0;
     int col_ = 0;
 };
