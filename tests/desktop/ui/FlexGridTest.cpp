@@ -229,6 +229,25 @@ TEST_F(FlexGrid, ARowsTextIsMeasuredAgainInANewFont) {
     EXPECT_GE(g.columnWidth(0), QFontMetrics(grand).horizontalAdvance(texte));
 }
 
+// The heading's size follows the grid's font: after a change, it is the
+// size of a heading made in that font.
+TEST_F(FlexGrid, TheHeadingsSizeFollowsTheFont) {
+    g.setTextMatrix(0, 0, "TITRE", ui::FlexGrid::Centre);
+    QCoreApplication::processEvents();
+    const QSize avant = g.horizontalHeader()->sizeHint();
+    QFont grand = g.font();
+    grand.setPointSizeF(grand.pointSizeF() * 3);
+    g.setFont(grand);
+    QCoreApplication::processEvents();
+    ui::FlexGrid autre;
+    autre.setFont(grand);
+    autre.setCols(3);
+    autre.setRows(4);
+    autre.setTextMatrix(0, 0, "TITRE", ui::FlexGrid::Centre);
+    EXPECT_GT(g.horizontalHeader()->sizeHint().height(), avant.height());
+    EXPECT_EQ(g.horizontalHeader()->sizeHint().height(), autre.horizontalHeader()->sizeHint().height());
+}
+
 // A fill of a thousand rows: the view hears of it once, and cells written
 // before any turn of the event loop are there for a click and for painting.
 TEST_F(FlexGrid, AFillIsToldOnceAndShownWhenPainted) {
