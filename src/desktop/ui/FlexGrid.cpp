@@ -428,7 +428,8 @@ void FlexGrid::setColWidth(int col, int twips) {
     if (col < 0) return;
     if (col >= cols()) setCols(col + 1);
     tailles([&] { setColumnWidth(col, std::max(0, twips / 15)); });
-    setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
+    if (static_cast<std::size_t>(col) >= twips_.size()) twips_.resize(static_cast<std::size_t>(col) + 1);
+    twips_[static_cast<std::size_t>(col)] = twips;
     // A column shown again has texts no row measured yet.
     cellules_->mesurees.clear();
     titreLisible(-1);
@@ -457,8 +458,8 @@ void FlexGrid::titreLisible(int) {
     std::vector<int> largeurs(static_cast<std::size_t>(n)), voulues(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) {
         const auto k = static_cast<std::size_t>(c);
-        const QVariant twips = property(QString("colTwips%1").arg(c).toUtf8());
-        voulues[k] = twips.isValid() ? std::max(0, twips.toInt() / 15) : columnWidth(c);
+        const std::optional<int> twips = largeurFixee(c);
+        voulues[k] = twips ? std::max(0, *twips / 15) : columnWidth(c);
         largeurs[k] = columnWidth(c);
         if (columnWidth(c) <= 0 || isColumnHidden(c)) continue;
         if (const auto* titre = cellules_->trouve(0, c); titre && titre->longueur > 0)
@@ -480,14 +481,14 @@ void FlexGrid::titreLisible(int) {
             if (columnWidth(c) <= 0 || isColumnHidden(c)) continue;
             total += largeurs[k];
             croissance += largeurs[k] - voulues[k];
-            if (property(QString("colTwips%1").arg(c).toUtf8()).isValid()) aRendre += largeurs[k] - besoins[k];
+            if (largeurFixee(c)) aRendre += largeurs[k] - besoins[k];
         }
         const int exces = std::min({total - viewport()->width(), aRendre, croissance});
         if (exces > 0) {
             int rendu = 0;
             for (int c = 0; c < n && rendu < exces; ++c) {
                 const auto k = static_cast<std::size_t>(c);
-                if (columnWidth(c) <= 0 || isColumnHidden(c) || !property(QString("colTwips%1").arg(c).toUtf8()).isValid())
+                if (columnWidth(c) <= 0 || isColumnHidden(c) || !largeurFixee(c))
                     continue;
                 const int part = std::min((largeurs[k] - besoins[k]) * exces / aRendre + 1, exces - rendu);
                 const int pris = std::min(part, largeurs[k] - besoins[k]);
@@ -528,8 +529,8 @@ void FlexGrid::tailles(const std::function<void()>& change) {
 }
 
 int FlexGrid::colWidth(int col) const {
-    const QVariant v = property(QString("colTwips%1").arg(col).toUtf8());
-    return v.isValid() ? v.toInt() : columnWidth(col) * 15;
+    const std::optional<int> twips = largeurFixee(col);
+    return twips ? *twips : columnWidth(col) * 15;
 }
 
 void FlexGrid::clearCells() { cellules_->videTextes(); }

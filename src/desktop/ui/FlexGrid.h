@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QTableView>
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -87,6 +89,12 @@ private:
     Cellules* cellules_ = nullptr;
     Titres* titres_ = nullptr;
     QHash<QString, int> largeurs_[2];
+    // The widths set by setColWidth, in twips, per column; none where none was set.
+    std::vector<std::optional<int>> twips_;
+    std::optional<int> largeurFixee(int col) const {
+        if (col < 0 || static_cast<std::size_t>(col) >= twips_.size()) return std::nullopt;
+        return twips_[static_cast<std::size_t>(col)];
+    }
     int row_ = 0;
     int col_ = 0;
 };
