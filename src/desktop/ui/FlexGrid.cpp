@@ -250,15 +250,18 @@ bool FlexGrid::event(QEvent* event) {
         case QEvent::Paint:
             // The grid that has the keyboard focus shows it on its frame, also
             // before any of its cells is picked.
-            // Its four sides are filled, the pixels a pen of one would draw.
+            // Its four sides are filled, each pixel once, the pixels a pen of
+            // one would draw.
             if (hasFocus() && frameWidth() > 0) {
                 QPainter painter(this);
                 const QColor couleur = palette().color(QPalette::Active, QPalette::Highlight);
                 const QRect r = rect();
                 painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), couleur);
-                painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur);
-                painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), couleur);
-                painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), couleur);
+                if (r.height() > 1) painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur);
+                if (r.height() > 2) {
+                    painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), couleur);
+                    if (r.width() > 1) painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), couleur);
+                }
             }
             break;
         case QEvent::FocusIn:
