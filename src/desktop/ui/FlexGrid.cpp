@@ -4,7 +4,9 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
@@ -169,6 +171,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    // The grid lines are filled as rows of pixels (paintEvent): the view
+    // keeps its room for them but draws them with no pen.
+    setGridStyle(Qt::NoPen);
     // Tab leaves the grid rather than moving its current cell: hiding the
     // grid that has the focus passes the focus on as a Tab does, which would
     // otherwise highlight the next cell, one the person never picked.
@@ -245,10 +250,18 @@ bool FlexGrid::event(QEvent* event) {
         case QEvent::Paint:
             // The grid that has the keyboard focus shows it on its frame, also
             // before any of its cells is picked.
+            // Its four sides are filled, each pixel once, the pixels a pen of
+            // one would draw.
             if (hasFocus() && frameWidth() > 0) {
                 QPainter painter(this);
-                painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
-                painter.drawRect(rect().adjusted(0, 0, -1, -1));
+                const QColor couleur = palette().color(QPalette::Active, QPalette::Highlight);
+                const QRect r = rect();
+                painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), couleur);
+                if (r.height() > 1) painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur);
+                if (r.height() > 2) {
+                    painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), couleur);
+                    if (r.width() > 1) painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), couleur);
+                }
             }
             break;
         case QEvent::FocusIn:
@@ -264,6 +277,66 @@ bool FlexGrid::viewportEvent(QEvent* event) {
     // The room of the columns changed (a scroll bar shown or hidden).
     if (event->type() == QEvent::Resize) titreLisible(-1);
     return traite;
+}
+
+void FlexGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    // The lines the view draws under and beside each cell of the region, one
+    // pixel wide in the style's grid colour, here filled instead of stroked:
+    // the same pixels at a fraction of the cost.
+    if (!showGrid()) return;
+    const QHeaderView* v = verticalHeader();
+    const QHeaderView* h = horizontalHeader();
+    if (h->count() == 0 || v->count() == 0 || !itemDelegate()) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor couleur =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool droiteAGauche = isRightToLeft();
+    const int x = h->length() - h->offset() - (droiteAGauche ? 0 : 1);
+    const int y = v->length() - v->offset() - 1;
+    QPainter painter(viewport());
+    for (QRect zone : event->region()) {
+        zone.setBottom(std::min(zone.bottom(), y));
+        if (droiteAGauche) zone.setLeft(std::max(zone.left(), viewport()->width() - x));
+        else zone.setRight(std::min(zone.right(), x));
+        if (!zone.isValid()) continue;
+        int gauche = h->visualIndexAt(zone.left());
+        int droite = h->visualIndexAt(zone.right());
+        if (droiteAGauche) std::swap(gauche, droite);
+        if (gauche == -1) gauche = 0;
+        if (droite == -1) droite = h->count() - 1;
+        int bas = v->visualIndexAt(zone.bottom());
+        if (bas == -1) bas = v->count() - 1;
+        const int haut = v->visualIndexAt(zone.top());
+        if (haut == -1 || haut > bas) continue;
+        while (v->isSectionHidden(v->logicalIndex(bas))) --bas;
+        for (int i = haut; i <= bas; ++i) {
+            const int r = v->logicalIndex(i);
+            if (v->isSectionHidden(r)) continue;
+            painter.fillRect(QRect(zone.left(), rowViewportPosition(r) + rowHeight(r) - 1, zone.width(), 1), couleur);
+        }
+        for (int i = gauche; i <= droite; ++i) {
+            const int c = h->logicalIndex(i);
+            if (h->isSectionHidden(c)) continue;
+            const int colonne = columnViewportPosition(c) + (droiteAGauche ? 0 : columnWidth(c) - 1);
+            painter.fillRect(QRect(colonne, zone.top(), 1, zone.height()), couleur);
+        }
+        const bool bords = style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
+        if (bords && h->isHidden()) {
+            const int r = v->logicalIndex(haut);
+            if (!v->isSectionHidden(r) && rowViewportPosition(r) == zone.top())
+                painter.fillRect(QRect(zone.left(), zone.top(), zone.width(), 1), couleur);
+        }
+        if (bords && v->isHidden()) {
+            const int c = h->logicalIndex(gauche);
+            if (!h->isSectionHidden(c)) {
+                const int colonne = columnViewportPosition(c) + (droiteAGauche ? columnWidth(gauche) - 1 : 0);
+                if (colonne == (droiteAGauche ? zone.right() : zone.left()))
+                    painter.fillRect(QRect(colonne, zone.top(), 1, zone.height()), couleur);
+            }
+        }
+    }
 }
 
 QRect FlexGrid::visualRect(const QModelIndex& index) const {
@@ -296,6 +369,7 @@ void FlexGrid::changeEvent(QEvent* event) {
         });
         cellules_->setGras(font());
         cellules_->oublieBesoins(cols());
+        for (auto& largeurs : largeurs_) largeurs.clear();
         titreLisible(-1);
     }
     QTableView::changeEvent(event);
@@ -357,7 +431,8 @@ void FlexGrid::setColWidth(int col, int twips) {
     if (col < 0) return;
     if (col >= cols()) setCols(col + 1);
     tailles([&] { setColumnWidth(col, std::max(0, twips / 15)); });
-    setProperty(QString("colTwips%1").arg(col).toUtf8(), twips);
+    if (static_cast<std::size_t>(col) >= twips_.size()) twips_.resize(static_cast<std::size_t>(col) + 1);
+    twips_[static_cast<std::size_t>(col)] = twips;
     // A column shown again has texts no row measured yet.
     cellules_->mesurees.clear();
     titreLisible(-1);
@@ -377,7 +452,6 @@ void FlexGrid::titreLisible(int) {
     const int marge = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int trait = showGrid() ? 1 : 0;
     // The rows in view, under the heading.
-    const QFontMetrics texte(font());
     const int premiere = std::max(rowAt(0), 1);
     int derniere = rowAt(viewport()->height() - 1);
     const int visibles = viewport()->height() / std::max(1, hauteurLigne()) + 1;
@@ -387,17 +461,16 @@ void FlexGrid::titreLisible(int) {
     std::vector<int> largeurs(static_cast<std::size_t>(n)), voulues(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) {
         const auto k = static_cast<std::size_t>(c);
-        const QVariant twips = property(QString("colTwips%1").arg(c).toUtf8());
-        voulues[k] = twips.isValid() ? std::max(0, twips.toInt() / 15) : columnWidth(c);
+        const std::optional<int> twips = largeurFixee(c);
+        voulues[k] = twips ? std::max(0, *twips / 15) : columnWidth(c);
         largeurs[k] = columnWidth(c);
         if (columnWidth(c) <= 0 || isColumnHidden(c)) continue;
         if (const auto* titre = cellules_->trouve(0, c); titre && titre->longueur > 0)
-            besoins[k] = std::max(besoins[k],
-                                   QFontMetrics(cellules_->gras()).horizontalAdvance(cellules_->texte(*titre)) + 8);
+            besoins[k] = std::max(besoins[k], largeur(cellules_->texte(*titre), true) + 8);
         for (int r = premiere; r <= derniere; ++r)
             if (!cellules_->mesurees[static_cast<std::size_t>(r)])
                 if (const auto* x = cellules_->trouve(r, c); x && x->longueur > 0)
-                    besoins[k] = std::max(besoins[k], texte.horizontalAdvance(cellules_->texte(*x)) + 2 * marge + trait);
+                    besoins[k] = std::max(besoins[k], largeur(cellules_->texte(*x), false) + 2 * marge + trait);
         largeurs[k] = std::max(voulues[k], besoins[k]);
     }
     for (int r = premiere; r <= derniere; ++r) cellules_->mesurees[static_cast<std::size_t>(r)] = 1;
@@ -411,14 +484,14 @@ void FlexGrid::titreLisible(int) {
             if (columnWidth(c) <= 0 || isColumnHidden(c)) continue;
             total += largeurs[k];
             croissance += largeurs[k] - voulues[k];
-            if (property(QString("colTwips%1").arg(c).toUtf8()).isValid()) aRendre += largeurs[k] - besoins[k];
+            if (largeurFixee(c)) aRendre += largeurs[k] - besoins[k];
         }
         const int exces = std::min({total - viewport()->width(), aRendre, croissance});
         if (exces > 0) {
             int rendu = 0;
             for (int c = 0; c < n && rendu < exces; ++c) {
                 const auto k = static_cast<std::size_t>(c);
-                if (columnWidth(c) <= 0 || isColumnHidden(c) || !property(QString("colTwips%1").arg(c).toUtf8()).isValid())
+                if (columnWidth(c) <= 0 || isColumnHidden(c) || !largeurFixee(c))
                     continue;
                 const int part = std::min((largeurs[k] - besoins[k]) * exces / aRendre + 1, exces - rendu);
                 const int pris = std::min(part, largeurs[k] - besoins[k]);
@@ -436,6 +509,16 @@ void FlexGrid::titreLisible(int) {
     });
 }
 
+int FlexGrid::largeur(const QString& texte, bool gras) {
+    // A column's texts repeat (dates, amounts, the headings at each fitting):
+    // shaping a text costs far more than finding its width again.
+    auto& largeurs = largeurs_[gras ? 1 : 0];
+    if (const auto trouvee = largeurs.constFind(texte); trouvee != largeurs.constEnd()) return *trouvee;
+    const int l = QFontMetrics(gras ? cellules_->gras() : font()).horizontalAdvance(texte);
+    largeurs.insert(texte, l);
+    return l;
+}
+
 void FlexGrid::tailles(const std::function<void()>& change) {
     // The view would lay itself out again on a timer of its own, after the
     // grid's first painting, and paint it all a second time: it is told
@@ -449,8 +532,8 @@ void FlexGrid::tailles(const std::function<void()>& change) {
 }
 
 int FlexGrid::colWidth(int col) const {
-    const QVariant v = property(QString("colTwips%1").arg(col).toUtf8());
-    return v.isValid() ? v.toInt() : columnWidth(col) * 15;
+    const std::optional<int> twips = largeurFixee(col);
+    return twips ? *twips : columnWidth(col) * 15;
 }
 
 void FlexGrid::clearCells() { cellules_->videTextes(); }

@@ -1,9 +1,12 @@
 // A grid addressed by row and column, row 0 its heading.
 #pragma once
 
+#include <QHash>
 #include <QTableView>
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -64,6 +67,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -76,11 +80,21 @@ private:
     // Changes column widths or row heights and lays the view out at once.
     void tailles(const std::function<void()>& change);
     void titreLisible(int col);
+    // The width of a text in the grid's font (gras: the heading's bold one),
+    // each text measured once until the font changes.
+    int largeur(const QString& texte, bool gras);
     template <typename Texte>
     void ecritTexte(int row, int col, const Texte& text, int alignment);
     void cliquee(const QModelIndex& index);
     Cellules* cellules_ = nullptr;
     Titres* titres_ = nullptr;
+    QHash<QString, int> largeurs_[2];
+    // The widths set by setColWidth, in twips, per column; none where none was set.
+    std::vector<std::optional<int>> twips_;
+    std::optional<int> largeurFixee(int col) const {
+        if (col < 0 || static_cast<std::size_t>(col) >= twips_.size()) return std::nullopt;
+        return twips_[static_cast<std::size_t>(col)];
+    }
     int row_ = 0;
     int col_ = 0;
 };

@@ -20,7 +20,25 @@ public:
         setHighlightSections(false);
     }
 
+    // The view asks for the heading's size at each of its layouts, and the
+    // heading measures its sections' texts again for it whenever a column
+    // changed. It depends on the font, the style and whether a section is
+    // shown: it is measured again when one of them changes.
+    QSize sizeHint() const override {
+        bool montre = false;
+        for (int i = 0; i < count() && !montre; ++i) montre = !isSectionHidden(i);
+        if (!taille_.isValid() || montre != montre_) {
+            taille_ = QHeaderView::sizeHint();
+            montre_ = montre;
+        }
+        return taille_;
+    }
+
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) taille_ = QSize();
+        return QHeaderView::event(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(viewport());
         painter.fillRect(viewport()->rect(), grille_->palette().color(QPalette::Base));
@@ -45,10 +63,10 @@ protected:
             if (grille_->selectionModel()->isSelected(index)) opt.state |= QStyle::State_Selected;
             if (index == courante && grille_->hasFocus()) opt.state |= QStyle::State_HasFocus;
             grille_->itemDelegate()->paint(&painter, opt, index);
+            // The lines filled as the grid fills its own (FlexGrid::paintEvent).
             if (trait) {
-                painter.setPen(couleur);
-                painter.drawLine(place.right(), place.top(), place.right(), place.bottom());
-                painter.drawLine(place.left(), place.bottom(), place.right(), place.bottom());
+                painter.fillRect(QRect(place.right(), place.top(), 1, place.height()), couleur);
+                painter.fillRect(QRect(place.left(), place.bottom(), place.width(), 1), couleur);
             }
         }
     }
@@ -77,6 +95,8 @@ protected:
 private:
     FlexGrid* grille_;
     int presse_ = -1;
+    mutable QSize taille_;
+    mutable bool montre_ = false;
 };
 
 }  // namespace ui

@@ -213,6 +213,41 @@ TEST_F(FlexGrid, TheHeadingRowIsBoldOnGreyAndItsColumnsFitIt) {
     EXPECT_GE(g.hauteurLigne(), QFontMetrics(grand).height());
 }
 
+// The texts are measured once for each font: in a bigger font the column
+// fits the text of a row measured before in the smaller one.
+TEST_F(FlexGrid, ARowsTextIsMeasuredAgainInANewFont) {
+    const QString texte = "UNE LIGNE BIEN LONGUE";
+    g.setColWidth(0, 150);
+    g.setTextMatrix(1, 0, texte);
+    g.setTextMatrix(2, 0, texte);
+    QCoreApplication::processEvents();
+    EXPECT_GE(g.columnWidth(0), QFontMetrics(g.font()).horizontalAdvance(texte));
+    QFont grand = g.font();
+    grand.setPointSizeF(grand.pointSizeF() * 2);
+    g.setFont(grand);
+    QCoreApplication::processEvents();
+    EXPECT_GE(g.columnWidth(0), QFontMetrics(grand).horizontalAdvance(texte));
+}
+
+// The heading's size follows the grid's font: after a change, it is the
+// size of a heading made in that font.
+TEST_F(FlexGrid, TheHeadingsSizeFollowsTheFont) {
+    g.setTextMatrix(0, 0, "TITRE", ui::FlexGrid::Centre);
+    QCoreApplication::processEvents();
+    const QSize avant = g.horizontalHeader()->sizeHint();
+    QFont grand = g.font();
+    grand.setPointSizeF(grand.pointSizeF() * 3);
+    g.setFont(grand);
+    QCoreApplication::processEvents();
+    ui::FlexGrid autre;
+    autre.setFont(grand);
+    autre.setCols(3);
+    autre.setRows(4);
+    autre.setTextMatrix(0, 0, "TITRE", ui::FlexGrid::Centre);
+    EXPECT_GT(g.horizontalHeader()->sizeHint().height(), avant.height());
+    EXPECT_EQ(g.horizontalHeader()->sizeHint().height(), autre.horizontalHeader()->sizeHint().height());
+}
+
 // A fill of a thousand rows: the view hears of it once, and cells written
 // before any turn of the event loop are there for a click and for painting.
 TEST_F(FlexGrid, AFillIsToldOnceAndShownWhenPainted) {
