@@ -5,6 +5,7 @@
 #include <QFont>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -36,19 +37,21 @@ inline Qt::Alignment toQt(int alignment) {
 // written into the shape it knows as one change of the rows written.
 class FlexGrid::Cellules : public QAbstractTableModel {
 public:
+    // A cell takes 20 bytes: a year's grid holds a hundred thousand of them.
     struct Cellule {
         int colonne = 0;
-        // The text: the piece that holds it, the byte it starts at there, its
-        // length in characters (in bytes for a text kept in UTF-8).
-        int morceau = 0;
+        // The text: the byte it starts at in its piece, its length in
+        // characters (in bytes for a text kept in UTF-8), the piece.
         int debut = 0;
         int longueur = 0;
         int couleur = 0;  // 0x00BBGGRR
-        int alignement = FlexGrid::Left;
-        bool colore = false;
-        bool large = false;  // the text is kept in 16 bits a character, else in 8 (Latin-1)
-        bool utf8 = false;   // the text is kept in UTF-8 as given, its length in bytes
+        std::uint16_t morceau = 0;
+        std::int8_t alignement = FlexGrid::Left;  // a FlexGrid::Alignment
+        bool colore : 1 = false;
+        bool large : 1 = false;  // the text is kept in 16 bits a character, else in 8 (Latin-1)
+        bool utf8 : 1 = false;   // the text is kept in UTF-8 as given, its length in bytes
     };
+    static_assert(sizeof(Cellule) == 20);
 
     // A text given in UTF-8.
     struct Utf8 {
@@ -320,7 +323,7 @@ private:
         }
         Morceau& morceau = morceaux.back();
         if (x.large && morceau.taille % 2 != 0) morceau.octets[morceau.taille++] = '\0';
-        x.morceau = static_cast<int>(morceaux.size() - 1);
+        x.morceau = static_cast<std::uint16_t>(morceaux.size() - 1);
         x.debut = static_cast<int>(morceau.taille);
         morceau.taille += n;
         return morceau.octets.get() + x.debut;
