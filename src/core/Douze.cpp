@@ -152,6 +152,9 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
     const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
     // The rows found of one month, by category in table order.
     std::unordered_map<std::string, std::vector<PaiementDouze>> parRubrique;
+    // The rows each category found the month before: the room it takes at
+    // its first row found, so that a row is written once, where it stays.
+    std::unordered_map<std::string, std::size_t> avant;
     std::string champ, cle;
     // The entries of the list whose name comes again further on: they get a
     // copy of their rows, the last one the rows themselves.
@@ -172,12 +175,16 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
                 EnMajuscules(*vu, champ);
                 if (champ.find(texte) == std::string::npos) return;
                 cle.assign(l.Rubriques());
-                Paiement(parRubrique[cle].emplace_back(), l.Libelle(), l.NumCheque(), l.Date(), l.Prix());
+                std::vector<PaiementDouze>& trouves = parRubrique[cle];
+                if (trouves.empty())
+                    if (const auto a = avant.find(cle); a != avant.end()) trouves.reserve(a->second);
+                Paiement(trouves.emplace_back(), l.Libelle(), l.NumCheque(), l.Date(), l.Prix());
             });
         } catch (const db::Error&) {
             // a month that cannot be read has no row
             parRubrique.clear();
         }
+        for (const auto& [nom, trouves] : parRubrique) avant[nom] = trouves.size();
         for (std::size_t p = 0; p < entrees; ++p) {
             const auto trouves = parRubrique.find(m.ListeRubriques[p]);
             if (trouves == parRubrique.end()) continue;
