@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -98,8 +99,13 @@ inline void OublieCaches() {
     quenza::OublieMotifsLus();
 }
 
-// The rounds of a first use after the caches were emptied.
-constexpr int kToursVides = 5;
+// The rounds of a first use after the caches were emptied: 5, or
+// QUENZA_BENCH_TOURS (more, for a profile of them).
+inline int ToursVides() {
+    const char* v = std::getenv("QUENZA_BENCH_TOURS");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : 5;
+}
 
 // The median of the rounds' figures.
 inline double Mediane(std::vector<double> v) {
@@ -109,14 +115,14 @@ inline double Mediane(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// kToursVides rounds of: the caches emptied (OublieCaches), then `prepare`
+// ToursVides() rounds of: the caches emptied (OublieCaches), then `prepare`
 // (the login that opens the file again and the screens before the one
 // timed, untimed), then `mesure` timed. Returns the median milliseconds and
 // the median page faults of the timed part.
 inline std::vector<double> PremiereApresVidage(const std::function<void()>& prepare,
                                                 const std::function<void()>& mesure) {
     std::vector<double> temps, fautes;
-    for (int i = 0; i < kToursVides; ++i) {
+    for (int i = 0; i < ToursVides(); ++i) {
         OublieCaches();
         prepare();
         double f = 0;

@@ -51,13 +51,13 @@ inline double LecturesSimples(const std::string& path, const std::vector<std::st
 
 // The floor's first uses, in the process that calls it (a fresh one): the
 // plain reads on a connection just opened, with their page faults; then,
-// once they were made, the median of kToursVides rounds each on a connection
+// once they were made, the median of ToursVides() rounds each on a connection
 // just opened, with its page faults.
 inline std::vector<double> PremieresLecturesSimples(const std::string& path, const std::vector<std::string>& tables) {
     double fautes = 0;
     const double t = LecturesSimples(path, tables, fautes);
     std::vector<double> temps, fautesTour;
-    for (int i = 0; i < kToursVides; ++i) {
+    for (int i = 0; i < ToursVides(); ++i) {
         double f = 0;
         temps.push_back(LecturesSimples(path, tables, f));
         fautesTour.push_back(f);
