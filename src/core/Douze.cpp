@@ -151,7 +151,7 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
     const bool compte = !Trim(m.NumCompteActif).empty();
     const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
     // The rows found of one month, by category in table order.
-    std::unordered_map<std::string, std::vector<PaiementDouze>> parRubrique;
+    std::unordered_map<std::string, PaiementsDouze> parRubrique;
     // The rows each category found the month before: the room it takes at
     // its first row found, so that a row is written once, where it stays.
     std::unordered_map<std::string, std::size_t> avant;
@@ -175,7 +175,7 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
                 EnMajuscules(*vu, champ);
                 if (champ.find(texte) == std::string::npos) return;
                 cle.assign(l.Rubriques());
-                std::vector<PaiementDouze>& trouves = parRubrique[cle];
+                PaiementsDouze& trouves = parRubrique[cle];
                 if (trouves.empty())
                     if (const auto a = avant.find(cle); a != avant.end()) trouves.reserve(a->second);
                 Paiement(trouves.emplace_back(), l.Libelle(), l.NumCheque(), l.Date(), l.Prix());

@@ -8,62 +8,14 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <sys/mman.h>
-
+#include "base/memoire/Memoire.h"
 #include "desktop/ui/FlexGrid.h"
 
 namespace ui {
-
-// Memory for the grid's large stores (a year's grid holds megabytes of cells
-// and texts): taken from the system in whole huge pages where it offers them,
-// so that the first writes into a store fault once per 2 MB instead of once
-// per 4 KB page (each fault costs microseconds: thousands of them cost more
-// than the writes). Smaller stores come from the heap, as any.
-template <class T>
-struct GrandeMemoire {
-    using value_type = T;
-    GrandeMemoire() = default;
-    template <class U>
-    GrandeMemoire(const GrandeMemoire<U>&) {}
-
-    static constexpr std::size_t kSeuil = std::size_t{1} << 20;  // from 1 MB
-    static constexpr std::size_t kPage = std::size_t{2} << 20;   // a huge page
-
-    T* allocate(std::size_t n) {
-        if (n > (SIZE_MAX - 2 * kPage) / sizeof(T)) throw std::bad_alloc();
-        const std::size_t octets = n * sizeof(T);
-        if (octets < kSeuil) return static_cast<T*>(::operator new(octets));
-        // A whole number of huge pages, on a huge page's boundary: the
-        // mapping is made one page larger, and what lies outside given back.
-        const std::size_t taille = Arrondi(octets);
-        void* brut = mmap(nullptr, taille + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (brut == MAP_FAILED) throw std::bad_alloc();
-        const auto debut = reinterpret_cast<std::uintptr_t>(brut);
-        const std::uintptr_t aligne = (debut + kPage - 1) & ~(std::uintptr_t{kPage} - 1);
-        if (aligne > debut) munmap(brut, aligne - debut);
-        if (const std::size_t apres = kPage - (aligne - debut); apres > 0)
-            munmap(reinterpret_cast<void*>(aligne + taille), apres);
-        madvise(reinterpret_cast<void*>(aligne), taille, MADV_HUGEPAGE);
-        return reinterpret_cast<T*>(aligne);
-    }
-    void deallocate(T* p, std::size_t n) noexcept {
-        const std::size_t octets = n * sizeof(T);
-        if (octets < kSeuil) ::operator delete(p);
-        else munmap(p, Arrondi(octets));
-    }
-    template <class U>
-    bool operator==(const GrandeMemoire<U>&) const {
-        return true;
-    }
-
-private:
-    static std::size_t Arrondi(std::size_t octets) { return (octets + kPage - 1) / kPage * kPage; }
-};
 
 // The Qt alignment of a cell's alignment code.
 inline Qt::Alignment toQt(int alignment) {
@@ -329,7 +281,7 @@ private:
     // Packs the rows and their texts once most of the store is left over
     // from cells rewritten or forgotten.
     void compacte() {
-        std::vector<Cellule, GrandeMemoire<Cellule>> cellules;
+        std::vector<Cellule, memoire::GrandeMemoire<Cellule>> cellules;
         cellules.reserve(std::max(prises_, cellules_.capacity() / 2));
         std::vector<Morceau> morceaux;
         for (Ligne& ligne : lignes_) {
@@ -356,7 +308,7 @@ private:
     // A piece of text: its bytes, left unset until a text is copied in.
     struct Rend {
         std::size_t taille = 0;
-        void operator()(char* octets) const { GrandeMemoire<char>().deallocate(octets, taille); }
+        void operator()(char* octets) const { memoire::GrandeMemoire<char>().deallocate(octets, taille); }
     };
     struct Morceau {
         std::unique_ptr<char[], Rend> octets;
@@ -373,7 +325,7 @@ private:
             for (const Morceau& m : morceaux) avant += m.capacite;
             const std::size_t capacite = std::max({kMorceau, besoin, std::min(avant, kMorceauMax)});
             morceaux.push_back(
-                {std::unique_ptr<char[], Rend>(GrandeMemoire<char>().allocate(capacite), Rend{capacite}), 0, capacite});
+                {std::unique_ptr<char[], Rend>(memoire::GrandeMemoire<char>().allocate(capacite), Rend{capacite}), 0, capacite});
         }
         Morceau& morceau = morceaux.back();
         if (x.large && morceau.taille % 2 != 0) morceau.octets[morceau.taille++] = '\0';
@@ -412,8 +364,8 @@ private:
     static constexpr std::size_t kMorceau = 32768;
     static constexpr std::size_t kMorceauMax = 4 << 20;
 
-    std::vector<Ligne, GrandeMemoire<Ligne>> lignes_;
-    std::vector<Cellule, GrandeMemoire<Cellule>> cellules_;
+    std::vector<Ligne, memoire::GrandeMemoire<Ligne>> lignes_;
+    std::vector<Cellule, memoire::GrandeMemoire<Cellule>> cellules_;
     std::size_t prises_ = 0;  // the places the rows hold in cellules_
     std::vector<Morceau> morceaux_;
     std::size_t stockes_ = 0;  // the bytes the pieces hold
