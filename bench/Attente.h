@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/memoire/Memoire.h"
 #include "core/Montant.h"
 #include "desktop/ui/Frame.h"
 #include "desktop/ui/Pictures.h"
@@ -91,12 +92,14 @@ inline double Duree(const std::function<void()>& f, double& fautes) {
 
 // Empties what the program keeps from one screen to the next in memory of
 // its own: the toolbars' caption measures, the icons read, the amount
-// patterns read. The account file's connection, with SQLite's pages, is
-// opened again by the login each benchmark makes after this.
+// patterns read, the blocks of memory kept for the year's rows. The account
+// file's connection, with SQLite's pages, is opened again by the login each
+// benchmark makes after this.
 inline void OublieCaches() {
     ui::Toolbar::oublieMesures();
     ui::Pictures::oublieIcones();
     quenza::OublieMotifsLus();
+    memoire::RendBlocsLibres();
 }
 
 // The rounds of a first use after the caches were emptied: 5, or

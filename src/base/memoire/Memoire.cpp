@@ -1,6 +1,7 @@
 #include "base/memoire/Memoire.h"
 
 #include <mutex>
+#include <vector>
 
 #include <sys/mman.h>
 
@@ -35,9 +36,23 @@ constexpr std::size_t kPlusGrandEnBloc = kBloc / 4;
 
 std::mutex verrou;
 Tete* courant = nullptr;  // the block stores are cut from
+// Blocks whose stores are all gone, kept (a few) for the next stores: a
+// year's screen shown again writes into pages it already has.
+constexpr std::size_t kGardes = 2;
+std::vector<Tete*> libres;
 
 Tete* BlocDe(void* p) {
     return reinterpret_cast<Tete*>(reinterpret_cast<std::uintptr_t>(p) & ~(std::uintptr_t{kBloc} - 1));
+}
+
+// A block whose stores are all gone: kept, or given back.
+void Libere(Tete* bloc) {
+    if (libres.size() < kGardes) {
+        *bloc = Tete{sizeof(Tete), 0};
+        libres.push_back(bloc);
+    } else {
+        RendPages(bloc, kBloc);
+    }
 }
 
 }  // namespace
@@ -57,9 +72,14 @@ void* PrendEnBloc(std::size_t octets, std::size_t alignement) {
             // The block is full: it goes back once its stores are gone.
             Tete* plein = courant;
             courant = nullptr;
-            if (plein->vivants == 0) RendPages(plein, kBloc);
+            if (plein->vivants == 0) Libere(plein);
         }
-        courant = new (PrendPages(kBloc, kBloc)) Tete{sizeof(Tete), 0};
+        if (!libres.empty()) {
+            courant = libres.back();
+            libres.pop_back();
+        } else {
+            courant = new (PrendPages(kBloc, kBloc)) Tete{sizeof(Tete), 0};
+        }
     }
 }
 
@@ -74,7 +94,13 @@ void RendEnBloc(void* p, std::size_t octets) noexcept {
     Tete* bloc = BlocDe(p);
     if (--bloc->vivants > 0) return;
     if (bloc == courant) courant = nullptr;
-    RendPages(bloc, kBloc);
+    Libere(bloc);
+}
+
+void RendBlocsLibres() {
+    std::lock_guard<std::mutex> garde(verrou);
+    for (Tete* bloc : libres) RendPages(bloc, kBloc);
+    libres.clear();
 }
 
 }  // namespace memoire

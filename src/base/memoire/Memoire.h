@@ -54,10 +54,13 @@ struct GrandeMemoire {
 
 // Many small stores that live and go together (the rows of each category of
 // each month of a year read): cut one after the other from blocks of huge
-// pages shared by all; a block goes back to the system once every store cut
-// from it is gone. A store larger than a block has pages of its own.
+// pages shared by all. Once every store cut from a block is gone, the block
+// is kept for the next stores (two blocks at most, 8 MB) or given back to the
+// system. A store larger than a quarter of a block has pages of its own.
 void* PrendEnBloc(std::size_t octets, std::size_t alignement);
 void RendEnBloc(void* p, std::size_t octets) noexcept;
+// Gives back to the system the blocks kept for the next stores.
+void RendBlocsLibres();
 
 template <class T>
 struct EnBlocs {

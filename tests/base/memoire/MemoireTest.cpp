@@ -1,6 +1,7 @@
 // The stores cut from shared blocks and the stores of their own pages: each
 // keeps what was written into it whatever the others do, across blocks, when
-// stores grow, and when stores go in any order.
+// stores grow, when stores go in any order, in blocks kept and taken again
+// and once the blocks kept are given back.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,6 +50,14 @@ TEST(Memoire, StoresCutFromBlocksKeepTheirContentWhateverTheOthersDo) {
     const Bloc copie = stores[5];
     EXPECT_TRUE(Intact(copie, 5));
     while (!stores.empty()) stores.pop_back();
+    EXPECT_TRUE(Intact(copie, 5));
+    // The blocks kept given back: new stores take blocks anew.
+    memoire::RendBlocsLibres();
+    for (std::size_t k = 0; k < 20; ++k) {
+        Bloc& b = stores.emplace_back();
+        for (std::size_t i = 0; i < 100'000; ++i) b.push_back(Valeur(k, i));
+    }
+    for (std::size_t k = 0; k < stores.size(); ++k) EXPECT_TRUE(Intact(stores[k], k)) << k;
     EXPECT_TRUE(Intact(copie, 5));
 }
 
