@@ -61,15 +61,26 @@ struct AnneeOuverte {
         m.LireLangue();
         m.NomFichierCompte = "FAMILLE2026.kad";
         m.PrefixeFichier = m.NumCompteActif = "FAMILLE";
-        m.BaseCompte = db::Database::open(path);
-        m.NumMois = 12;
-        m.NomMois(12);
+        connecte();
         app.programFolder = folder;
         app.endProgram = [] {};
         app.openDocument = [](const QString&, const std::function<void()>&) {};
         frame = std::make_unique<ui::Frame>(app);
         frame->resize(820, 640);
         frame->show();
+        entre(ecran);
+    }
+    // The login: the account file opened (again, on a connection of its own,
+    // SQLite's pages read anew), December the month in progress.
+    void connecte() {
+        m.FermeTable();
+        m.BaseCompte.reset();
+        m.BaseCompte = db::Database::open(fichier());
+        m.NumMois = 12;
+        m.NomMois(12);
+    }
+    // The screens a session shows before `ecran`, then `ecran`.
+    void entre(const std::string& ecran) {
         EcransDuDebut(*frame);
         frame->OuvreEcran(ecran);
         QCoreApplication::processEvents();

@@ -1,23 +1,31 @@
 // What a person waits for after a click: the screen left deleted and the new
 // one painted, the grids' paintings counted to show they happened; the first
-// use in a fresh process beside the benchmark's repeated figure; the resident
-// memory of the process.
+// use, in a fresh process and in a process whose caches were emptied, beside
+// the benchmark's repeated figure; the resident memory of the process and the
+// page faults of a use.
 #pragma once
 
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "base/memoire/Memoire.h"
+#include "core/Montant.h"
 #include "desktop/ui/Frame.h"
+#include "desktop/ui/Pictures.h"
+#include "desktop/ui/Toolbar.h"
 
 namespace bench {
 
@@ -65,6 +73,66 @@ inline double Duree(const std::function<void()>& f) {
     const auto debut = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+}
+
+// The minor page faults of this process so far.
+inline double FautesDePage() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_minflt);
+}
+
+// Milliseconds taken by f, and the page faults it made added to fautes.
+inline double Duree(const std::function<void()>& f, double& fautes) {
+    const double avant = FautesDePage();
+    const double t = Duree(f);
+    fautes += FautesDePage() - avant;
+    return t;
+}
+
+// Empties what the program keeps from one screen to the next in memory of
+// its own: the toolbars' caption measures, the icons read, the amount
+// patterns read, the blocks of memory kept for the year's rows. The account
+// file's connection, with SQLite's pages, is opened again by the login each
+// benchmark makes after this.
+inline void OublieCaches() {
+    ui::Toolbar::oublieMesures();
+    ui::Pictures::oublieIcones();
+    quenza::OublieMotifsLus();
+    memoire::RendBlocsLibres();
+}
+
+// The rounds of a first use after the caches were emptied: 5, or
+// QUENZA_BENCH_TOURS (more, for a profile of them).
+inline int ToursVides() {
+    const char* v = std::getenv("QUENZA_BENCH_TOURS");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : 5;
+}
+
+// The median of the rounds' figures.
+inline double Mediane(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// ToursVides() rounds of: the caches emptied (OublieCaches), then `prepare`
+// (the login that opens the file again and the screens before the one
+// timed, untimed), then `mesure` timed. Returns the median milliseconds and
+// the median page faults of the timed part.
+inline std::vector<double> PremiereApresVidage(const std::function<void()>& prepare,
+                                                const std::function<void()>& mesure) {
+    std::vector<double> temps, fautes;
+    for (int i = 0; i < ToursVides(); ++i) {
+        OublieCaches();
+        prepare();
+        double f = 0;
+        temps.push_back(Duree(mesure, f));
+        fautes.push_back(f);
+    }
+    return {Mediane(temps), Mediane(fautes)};
 }
 
 // Runs `mesure` in a child process with an application of its own, before the

@@ -36,15 +36,33 @@ inline void LectureSimple(sqlite3* db, const std::string& table) {
 }
 
 // Milliseconds of the plain reads of the tables on a connection opened for
-// them (the opening is not timed).
-inline double LecturesSimples(const std::string& path, const std::vector<std::string>& tables) {
+// them (the opening is not timed), and their page faults added to fautes.
+inline double LecturesSimples(const std::string& path, const std::vector<std::string>& tables, double& fautes) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const double t = Duree([&] {
-        for (const auto& table : tables) LectureSimple(db, table);
-    });
+    const double t = Duree(
+        [&] {
+            for (const auto& table : tables) LectureSimple(db, table);
+        },
+        fautes);
     sqlite3_close(db);
     return t;
+}
+
+// The floor's first uses, in the process that calls it (a fresh one): the
+// plain reads on a connection just opened, with their page faults; then,
+// once they were made, the median of ToursVides() rounds each on a connection
+// just opened, with its page faults.
+inline std::vector<double> PremieresLecturesSimples(const std::string& path, const std::vector<std::string>& tables) {
+    double fautes = 0;
+    const double t = LecturesSimples(path, tables, fautes);
+    std::vector<double> temps, fautesTour;
+    for (int i = 0; i < ToursVides(); ++i) {
+        double f = 0;
+        temps.push_back(LecturesSimples(path, tables, f));
+        fautesTour.push_back(f);
+    }
+    return {t, fautes, Mediane(temps), Mediane(fautesTour)};
 }
 
 // The plain reads as a benchmark, on one connection.
@@ -63,15 +81,33 @@ inline std::vector<std::string> DouzeMois() {
             "Juillet", "Aout",    "Septembre", "Octobre", "Novembre", "Decembre"};
 }
 
-// Prints a first use beside the first use of the floor, both from fresh processes.
+// The figures of a first use, as the benchmarks' fresh processes give them:
+// the first use in the fresh process and its page faults, then the first use
+// once the caches were emptied (PremiereApresVidage) and its page faults.
+enum Premiere : std::size_t { kNeuf, kFautesNeuf, kVide, kFautesVide, kFigures };
+
+// Prints both first uses beside the floor's (PremieresLecturesSimples), each
+// measured the same way.
 inline void AffichePremier(const char* quoi, const std::vector<double>& v, const std::vector<double>& plancher,
                            const char* nomPlancher) {
-    Affiche(quoi, v, 0, "ms");
-    if (v.empty() || plancher.empty() || plancher[0] <= 0) {
-        std::printf("  floor (%s), first use: failed\n", nomPlancher);
-    } else {
-        std::printf("  floor (%s), first use in a fresh process: %.2f ms; ratio %.2f\n", nomPlancher, plancher[0],
-                    v[0] / plancher[0]);
+    std::printf("%s\n", quoi);
+    const struct {
+        const char* maniere;
+        std::size_t temps, fautes;
+    } manieres[] = {{"in a fresh process", kNeuf, kFautesNeuf},
+                    {"caches emptied, connection opened again", kVide, kFautesVide}};
+    for (const auto& m : manieres) {
+        if (v.size() < kFigures) {
+            std::printf("  first use %-40s    failed\n", m.maniere);
+            continue;
+        }
+        std::printf("  first use %-40s %9.2f ms %8.0f page faults", m.maniere, v[m.temps], v[m.fautes]);
+        if (plancher.size() >= kFigures && plancher[m.temps] > 0)
+            std::printf("; floor (%s) %.2f ms %.0f page faults; ratio %.2f", nomPlancher, plancher[m.temps],
+                        plancher[m.fautes], v[m.temps] / plancher[m.temps]);
+        else
+            std::printf("; floor (%s) failed", nomPlancher);
+        std::printf("\n");
     }
     std::fflush(stdout);
 }

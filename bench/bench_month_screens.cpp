@@ -1,9 +1,11 @@
 // Opening the month hub and the month statement on a month of 2,000 rows and
 // ten categories: the whole screen change, from OuvreEcran to the screen shown
 // with its grid filled and painted and the screen left deleted, offscreen.
-// Printed first: the same openings as the first use in a fresh process. Each
-// figure is told beside the floor measured in the same run: one plain read of
-// the month's table (a fresh process for the first use).
+// Printed first: the same openings as the first use, in a fresh process and
+// once the caches were emptied and the file opened again. Each figure is told
+// beside the floor measured in the same run and the same way: one plain read
+// of the month's table (for the first use, in a fresh process, then on a
+// connection just opened).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -72,20 +74,34 @@ void OpenScreen(benchmark::State& state, const char* name) {
     state.counters["grid_paints"] = benchmark::Counter(peintures.nombre, benchmark::Counter::kAvgIterations);
 }
 
-// The first opening of a screen in a fresh process, from the menu or the hub.
+// The first opening of a screen in a fresh process, from the menu or the hub;
+// then the first opening once the caches were emptied and the file opened
+// again by a login, with the screens before it shown again.
 std::vector<double> PremiereOuverture(bool hub, const char* name) {
     Setting s(hub);
-    return {bench::Duree([&] {
+    const auto mesure = [&] {
         s.h.frame->OuvreEcran(name);
         bench::Acheve();
-    })};
+    };
+    double fautes = 0;
+    const double t = bench::Duree(mesure, fautes);
+    const auto vide = bench::PremiereApresVidage(
+        [&] {
+            bench::EcransDuDebut(*s.h.frame, [&] { s.h.login("FAMILLE", 2026, 12); });
+            if (hub) {
+                s.h.open("MoisEnCours");
+                bench::Acheve();
+            }
+        },
+        mesure);
+    return {t, fautes, vide[0], vide[1]};
 }
 
-// The floor's first use in a fresh process: the month read plainly on a
+// The floor's first uses in a fresh process: the month read plainly on a
 // connection just opened.
 std::vector<double> PremierPlancher() {
     Setting s(false);
-    return {bench::LecturesSimples(s.path, {"Decembre"})};
+    return bench::PremieresLecturesSimples(s.path, {"Decembre"});
 }
 
 void BM_OpenMonthHub(benchmark::State& state) { OpenScreen(state, "MoisEnCours"); }
@@ -101,10 +117,9 @@ BENCHMARK(BM_OpenMonthStatement)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto plancher = bench::EnProcessusNeuf(PremierPlancher);
-    bench::AffichePremier("month hub, first use in a fresh process",
-                          bench::EnProcessusNeuf([] { return PremiereOuverture(false, "MoisEnCours"); }), plancher,
-                          "one month's plain read");
-    bench::AffichePremier("month statement, first use in a fresh process",
+    bench::AffichePremier("month hub", bench::EnProcessusNeuf([] { return PremiereOuverture(false, "MoisEnCours"); }),
+                          plancher, "one month's plain read");
+    bench::AffichePremier("month statement",
                           bench::EnProcessusNeuf([] { return PremiereOuverture(true, "CompteEncours"); }), plancher,
                           "one month's plain read");
     QApplication qapp(argc, argv);

@@ -2,10 +2,12 @@
 // QUENZA_BENCH_LIGNES) and ten categories: the year's arithmetic alone (no
 // display), and the year view and the category view from the click to the grid
 // filled and painted, offscreen. Printed first: the same views as the first
-// use in a fresh process (at 2,000 and at 8,000 rows a month), and the
-// resident memory before the year view, after it and after leaving it for the
-// menu. Each figure is told beside the floor measured in the same run: the
-// twelve months' plain reads (a fresh process for the first use).
+// use, in a fresh process and once the caches were emptied and the file opened
+// again (at 2,000 and at 8,000 rows a month), and the resident memory before
+// the year view, after it and after leaving it for the menu. Each figure is
+// told beside the floor measured in the same run and the same way: the twelve
+// months' plain reads (for the first use, in a fresh process, then on a
+// connection just opened).
 #include <benchmark/benchmark.h>
 
 #include "AnneeBench.h"
@@ -105,27 +107,68 @@ BENCHMARK(BM_YearView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryView)->Unit(benchmark::kMillisecond);
 
 // The first year view of a fresh process, the resident memory before it,
-// after it and after leaving it for the menu.
+// after it and after leaving it for the menu; then the first year view once
+// the caches were emptied and the file opened again by a login.
 std::vector<double> PremiereAnnee(int lignes) {
     Setting s(lignes);
     s.firstYear();
     const double login = bench::RssMo();
     auto* bar = s.control<ui::Toolbar>("Toolbar1");
-    const double t = bench::Duree([&] {
-        bar->click(2);
-        bench::Acheve();
-    });
+    double fautes = 0;
+    const double t = bench::Duree(
+        [&] {
+            bar->click(2);
+            bench::Acheve();
+        },
+        fautes);
     const double vue = bench::RssMo();
     bar->click(1);  // back to the menu
     bench::Acheve();
-    return {t, login, vue, bench::RssMo()};
+    const double menu = bench::RssMo();
+    const auto vide = bench::PremiereApresVidage(
+        [&] {
+            s.connecte();
+            s.entre("VoirDouze");
+            s.firstYear();
+        },
+        [&] {
+            s.control<ui::Toolbar>("Toolbar1")->click(2);
+            bench::Acheve();
+        });
+    return {t, fautes, vide[0], vide[1], login, vue, menu};
 }
 
-// The floor's first use in a fresh process: the twelve months read plainly on
-// a connection just opened.
+// The first category view of a fresh process, then once the caches were
+// emptied and the file opened again by a login.
+std::vector<double> PremiereRubrique() {
+    Setting s;
+    const auto prepare = [&] {
+        s.firstYear();
+        s.control<ui::Toolbar>("Toolbar1")->click(3);
+        bench::Acheve();
+    };
+    const auto mesure = [&] {
+        s.control<ui::ListBox>("List1")->clickItem(0);
+        bench::Acheve();
+    };
+    prepare();
+    double fautes = 0;
+    const double t = bench::Duree(mesure, fautes);
+    const auto vide = bench::PremiereApresVidage(
+        [&] {
+            s.connecte();
+            s.entre("VoirDouze");
+            prepare();
+        },
+        mesure);
+    return {t, fautes, vide[0], vide[1]};
+}
+
+// The floor's first uses in a fresh process: the twelve months read plainly
+// on a connection just opened.
 std::vector<double> PremierPlancher(int lignes) {
     Setting s(lignes);
-    return {bench::LecturesSimples(s.fichier(), bench::DouzeMois())};
+    return bench::PremieresLecturesSimples(s.fichier(), bench::DouzeMois());
 }
 
 }  // namespace
@@ -135,26 +178,16 @@ int main(int argc, char** argv) {
     const int lignes = bench::LignesParMois();
     const auto annee = bench::EnProcessusNeuf([lignes] { return PremiereAnnee(lignes); });
     const auto plancher = bench::EnProcessusNeuf([lignes] { return PremierPlancher(lignes); });
-    const auto rubrique = bench::EnProcessusNeuf([] {
-        Setting s;
-        s.firstYear();
-        s.control<ui::Toolbar>("Toolbar1")->click(3);
-        bench::Acheve();
-        return std::vector<double>{bench::Duree([&] {
-            s.control<ui::ListBox>("List1")->clickItem(0);
-            bench::Acheve();
-        })};
-    });
+    const auto rubrique = bench::EnProcessusNeuf(PremiereRubrique);
     std::printf("%d rows a month\n", lignes);
-    bench::AffichePremier("year view, first use in a fresh process", annee, plancher, "twelve months' plain reads");
-    bench::AffichePremier("category view, first use in a fresh process", rubrique, plancher,
-                          "twelve months' plain reads");
-    bench::Affiche("RSS with the screen open, before the year view", annee, 1, "MB");
-    bench::Affiche("RSS after the year view", annee, 2, "MB");
-    bench::Affiche("RSS after leaving it for the menu", annee, 3, "MB");
+    bench::AffichePremier("year view", annee, plancher, "twelve months' plain reads");
+    bench::AffichePremier("category view", rubrique, plancher, "twelve months' plain reads");
+    bench::Affiche("RSS with the screen open, before the year view", annee, bench::kFigures, "MB");
+    bench::Affiche("RSS after the year view", annee, bench::kFigures + 1, "MB");
+    bench::Affiche("RSS after leaving it for the menu", annee, bench::kFigures + 2, "MB");
     if (lignes != 8000) {
         std::printf("8000 rows a month\n");
-        bench::AffichePremier("year view, first use in a fresh process", bench::EnProcessusNeuf([] { return PremiereAnnee(8000); }),
+        bench::AffichePremier("year view", bench::EnProcessusNeuf([] { return PremiereAnnee(8000); }),
                               bench::EnProcessusNeuf([] { return PremierPlancher(8000); }), "twelve months' plain reads");
     }
     QApplication qapp(argc, argv);

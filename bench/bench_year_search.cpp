@@ -1,10 +1,12 @@
 // The year-wide search over twelve months of 2,000 rows each, or
 // QUENZA_BENCH_LIGNES (ten categories, payments, card payments, direct debits
 // and forecasts): from Enter in the search box to the grid filled and painted,
-// offscreen. Printed first: the same searches as the first use in a fresh
-// process (and the search of every row at 8,000 rows a month). Each figure is
-// told beside the floor measured in the same run: the twelve months' plain
-// reads (a fresh process for the first use).
+// offscreen. Printed first: the same searches as the first use, in a fresh
+// process and once the caches were emptied and the file opened again (and the
+// search of every row at 8,000 rows a month). Each figure is told beside the
+// floor measured in the same run and the same way: the twelve months' plain
+// reads (for the first use, in a fresh process, then on a connection just
+// opened).
 #include <benchmark/benchmark.h>
 
 #include "AnneeBench.h"
@@ -94,22 +96,34 @@ BENCHMARK(BM_PlainReadYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearSearchEveryRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearSearchFewRows)->Unit(benchmark::kMillisecond);
 
-// The first search of a fresh process.
+// The first search of a fresh process, then the first search once the
+// caches were emptied and the file opened again by a login.
 std::vector<double> PremiereRecherche(const QString& texte, int lignes = bench::LignesParMois()) {
     Setting s(lignes);
-    auto* boite = s.prepare(texte);
+    ui::EntryBox* boite = s.prepare(texte);
     if (!boite) return {};
-    return {bench::Duree([&] {
+    const auto mesure = [&] {
         emit boite->Enter();
         bench::Acheve();
-    })};
+    };
+    double fautes = 0;
+    const double t = bench::Duree(mesure, fautes);
+    const auto vide = bench::PremiereApresVidage(
+        [&] {
+            s.connecte();
+            s.entre("MoisThem");
+            boite = s.prepare(texte);
+        },
+        mesure);
+    if (!boite) return {};
+    return {t, fautes, vide[0], vide[1]};
 }
 
-// The floor's first use in a fresh process: the twelve months read plainly on
-// a connection just opened.
+// The floor's first uses in a fresh process: the twelve months read plainly
+// on a connection just opened.
 std::vector<double> PremierPlancher(int lignes) {
     Setting s(lignes);
-    return {bench::LecturesSimples(s.fichier(), bench::DouzeMois())};
+    return bench::PremieresLecturesSimples(s.fichier(), bench::DouzeMois());
 }
 
 }  // namespace
@@ -121,14 +135,11 @@ int main(int argc, char** argv) {
     const auto peu = bench::EnProcessusNeuf([] { return PremiereRecherche("PAIEMENT 77"); });
     const auto plancher = bench::EnProcessusNeuf([lignes] { return PremierPlancher(lignes); });
     std::printf("%d rows a month\n", lignes);
-    bench::AffichePremier("search of every row, first use in a fresh process", tout, plancher,
-                          "twelve months' plain reads");
-    bench::AffichePremier("search of few rows, first use in a fresh process", peu, plancher,
-                          "twelve months' plain reads");
+    bench::AffichePremier("search of every row", tout, plancher, "twelve months' plain reads");
+    bench::AffichePremier("search of few rows", peu, plancher, "twelve months' plain reads");
     if (lignes != 8000) {
         std::printf("8000 rows a month\n");
-        bench::AffichePremier("search of every row, first use in a fresh process",
-                              bench::EnProcessusNeuf([] { return PremiereRecherche("", 8000); }),
+        bench::AffichePremier("search of every row", bench::EnProcessusNeuf([] { return PremiereRecherche("", 8000); }),
                               bench::EnProcessusNeuf([] { return PremierPlancher(8000); }), "twelve months' plain reads");
     }
     QApplication qapp(argc, argv);

@@ -23,11 +23,14 @@ namespace {
 // is not a forecast and it has a label.
 bool Montree(const LigneVue& l) { return !l.Libelle.empty() && !FinitEnPrevision(l.Poste); }
 
-// A row as the year's screens show it.
-PaiementDouze Paiement(std::string_view libelle, std::string_view numero, std::string_view date,
-                       std::string_view prix) {
-    return {std::string(libelle), std::string(numero), std::string(date),
-            MontantPremier(std::string(prix.substr(0, kLargeurMoitie)))};
+// A row as the year's screens show it, written where it stays: its texts
+// copied once, from the record read.
+void Paiement(PaiementDouze& p, std::string_view libelle, std::string_view numero, std::string_view date,
+              std::string_view prix) {
+    p.Libelle.assign(libelle);
+    p.NumCheque.assign(numero);
+    p.Date.assign(date);
+    p.montant = MontantPremier(std::string(prix.substr(0, kLargeurMoitie)));
 }
 
 // The month tables of the open file, the name of month n in the language in force.
@@ -42,8 +45,8 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
     // twice gets its rows twice).
     std::unordered_map<std::string_view, std::vector<std::size_t>> places;
     for (std::size_t p = 0; p < rubriques.size(); ++p) places[rubriques[p]].push_back(p);
-    // The rows shown of one month, in table order, with the places they go to.
-    std::vector<std::pair<const std::vector<std::size_t>*, PaiementDouze>> montrees;
+    // The rows each category received the month before: the room each takes
+    // at once, so that a row is written once, where it stays.
     std::vector<std::size_t> nombres(rubriques.size());
     // The month the file has reached; none when the file does not say.
     double atteint = 0;
@@ -57,29 +60,44 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         MoisDouze mois;
         mois.nom = TableDuMois(m, n);
         mois.rubriques.resize(rubriques.size());
-        for (std::size_t p = 0; p < rubriques.size(); ++p) mois.rubriques[p].nom = rubriques[p];
+        for (std::size_t c = 0; c < rubriques.size(); ++c) {
+            mois.rubriques[c].nom = rubriques[c];
+            mois.rubriques[c].paiements.reserve(nombres[c]);
+        }
 
         // A month that cannot be read counts as a month without rows: no row,
         // no income, and no remainder when it is the month the file has reached.
-        montrees.clear();
         Total revenu;
         std::size_t enregistrements = 0;
         bool lu = false;
         EnTeteBrute entete;
         try {
             if (!m.BaseCompte) throw db::Error(-1, "no account database is open");
+            // Each category receives its rows in table order, with their sum.
             enregistrements = ParcourtMois(*m.BaseCompte, mois.nom, [&](const LigneCurseur& lue) {
                 const LigneVue l = lue.Vue();
                 AjouteRevenu(revenu, l.Montant);
                 if (!Montree(l)) return;
                 const auto trouve = places.find(l.Rubriques);
                 if (trouve == places.end()) return;
-                montrees.emplace_back(&trouve->second, Paiement(l.Libelle, l.NumCheque, l.Date, l.Prix));
+                const std::vector<std::size_t>& ou = trouve->second;
+                RubriqueDouze& premiere = mois.rubriques[ou.front()];
+                PaiementDouze& p = premiere.paiements.emplace_back();
+                Paiement(p, l.Libelle, l.NumCheque, l.Date, l.Prix);
+                premiere.total = Plus(premiere.total, p.montant);
+                for (std::size_t i = 1; i < ou.size(); ++i) {
+                    RubriqueDouze& r = mois.rubriques[ou[i]];
+                    r.paiements.push_back(p);
+                    r.total = Plus(r.total, p.montant);
+                }
             });
             if (enregistrements > 0 && (n == 1 || n == atteint)) entete = LitEnTeteBrute(*m.BaseCompte, mois.nom);
             lu = true;
         } catch (const db::Error&) {
-            montrees.clear();
+            for (RubriqueDouze& r : mois.rubriques) {
+                r.paiements.clear();
+                r.total = Montant();
+            }
             enregistrements = 0;
         }
         const bool lignes = lu && enregistrements > 0;
@@ -87,20 +105,8 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
         if (n == 1 && lignes && entete.MontPrecedent) d.SoldeOuverture = MontantVue(*entete.MontPrecedent);
         if (n == atteint && lu) d.Reste = MontantVue(lignes && entete.Reste ? *entete.Reste : std::string());
         mois.revenu = lignes ? revenu.Valeur() : Montant();
+        for (std::size_t c = 0; c < rubriques.size(); ++c) nombres[c] = mois.rubriques[c].paiements.size();
 
-        // Each category receives its rows at once, in table order.
-        std::fill(nombres.begin(), nombres.end(), 0);
-        for (const auto& [places, p] : montrees)
-            for (std::size_t c : *places) ++nombres[c];
-        for (std::size_t c = 0; c < rubriques.size(); ++c) mois.rubriques[c].paiements.reserve(nombres[c]);
-        for (auto& [placesLigne, paiement] : montrees) {
-            for (std::size_t i = 0; i < placesLigne->size(); ++i) {
-                RubriqueDouze& r = mois.rubriques[(*placesLigne)[i]];
-                r.total = Plus(r.total, paiement.montant);
-                if (i + 1 < placesLigne->size()) r.paiements.push_back(paiement);
-                else r.paiements.push_back(std::move(paiement));
-            }
-        }
         for (const auto& r : mois.rubriques)
             if (TotalMontre(r.total)) mois.depenses = Plus(mois.depenses, r.total);
         d.TotalDepenses = Plus(d.TotalDepenses, mois.depenses);
@@ -145,7 +151,10 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
     const bool compte = !Trim(m.NumCompteActif).empty();
     const auto nbRubriques = static_cast<std::size_t>(m.NbRubriques);
     // The rows found of one month, by category in table order.
-    std::unordered_map<std::string, std::vector<PaiementDouze>> parRubrique;
+    std::unordered_map<std::string, PaiementsDouze> parRubrique;
+    // The rows each category found the month before: the room it takes at
+    // its first row found, so that a row is written once, where it stays.
+    std::unordered_map<std::string, std::size_t> avant;
     std::string champ, cle;
     // The entries of the list whose name comes again further on: they get a
     // copy of their rows, the last one the rows themselves.
@@ -166,12 +175,16 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
                 EnMajuscules(*vu, champ);
                 if (champ.find(texte) == std::string::npos) return;
                 cle.assign(l.Rubriques());
-                parRubrique[cle].push_back(Paiement(l.Libelle(), l.NumCheque(), l.Date(), l.Prix()));
+                PaiementsDouze& trouves = parRubrique[cle];
+                if (trouves.empty())
+                    if (const auto a = avant.find(cle); a != avant.end()) trouves.reserve(a->second);
+                Paiement(trouves.emplace_back(), l.Libelle(), l.NumCheque(), l.Date(), l.Prix());
             });
         } catch (const db::Error&) {
             // a month that cannot be read has no row
             parRubrique.clear();
         }
+        for (const auto& [nom, trouves] : parRubrique) avant[nom] = trouves.size();
         for (std::size_t p = 0; p < entrees; ++p) {
             const auto trouves = parRubrique.find(m.ListeRubriques[p]);
             if (trouves == parRubrique.end()) continue;

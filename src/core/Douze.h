@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memoire/Memoire.h"
 #include "core/Module1.h"
 #include "core/Montant.h"
 
@@ -21,10 +22,12 @@ struct PaiementDouze {
 };
 
 // The rows of one category in one month, in table order, and their sum (which
-// may be 0 or negative when refunds are typed as negative amounts).
+// may be 0 or negative when refunds are typed as negative amounts). The rows
+// of a year's categories are cut from shared blocks of memory.
+using PaiementsDouze = std::vector<PaiementDouze, memoire::EnBlocs<PaiementDouze>>;
 struct RubriqueDouze {
     std::string nom;
-    std::vector<PaiementDouze> paiements;
+    PaiementsDouze paiements;
     std::optional<Montant> total = Montant();  // nothing: no figure
 };
 

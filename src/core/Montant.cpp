@@ -362,15 +362,23 @@ std::string MotifMontant::Texte(std::optional<Montant> montant) const {
 
 namespace {
 // The patterns the screens write amounts in, each read once (per thread).
-const MotifMontant& MotifLu(const std::string& pattern) {
+std::vector<std::pair<std::string, std::unique_ptr<MotifMontant>>>& MotifsLus() {
     thread_local std::vector<std::pair<std::string, std::unique_ptr<MotifMontant>>> lus;
+    return lus;
+}
+const MotifMontant& MotifLu(const std::string& pattern) {
+    auto& lus = MotifsLus();
     for (const auto& [texte, motif] : lus)
         if (texte == pattern) return *motif;
     constexpr std::size_t kGardes = 16;
     if (lus.size() == kGardes) lus.erase(lus.begin());
     return *lus.emplace_back(pattern, std::make_unique<MotifMontant>(pattern)).second;
 }
+// The screens' amount pattern, read as the program starts.
+const MotifMontant kMotifEcrans("### ### ### ##0.00");
 }  // namespace
+
+void OublieMotifsLus() { MotifsLus().clear(); }
 
 std::string FormatPattern(std::optional<Montant> montant, const std::string& pattern) {
     return montant ? MotifLu(pattern).Texte(montant) : std::string();
@@ -378,10 +386,9 @@ std::string FormatPattern(std::optional<Montant> montant, const std::string& pat
 
 std::string FormatMontant(std::optional<Montant> montant, const std::string& suffix) {
     if (!montant) return {};
-    static const MotifMontant kMotif("### ### ### ##0.00");
     std::string out;
     out.reserve(24 + suffix.size());
-    kMotif.Ecrit(*montant, out);
+    kMotifEcrans.Ecrit(*montant, out);
     return out.append(suffix);
 }
 

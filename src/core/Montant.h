@@ -166,6 +166,9 @@ std::string TexteDeuxDecimalesPoint(Montant montant);
 // Nothing shows no figure: "".
 std::string FormatPattern(std::optional<Montant> montant, const std::string& pattern);
 std::string FormatMontant(std::optional<Montant> montant, const std::string& suffix = " €");
+// Forgets the patterns FormatPattern read (in this thread): the next ones
+// are read again.
+void OublieMotifsLus();
 
 // A display pattern read once, for the screens that show many amounts in one
 // pattern. It writes an amount as FormatPattern writes it, straight from its

@@ -68,7 +68,12 @@ TEST(Douze, TotalsOfTheMonth) {
     const auto& jan = d.mois[0];
     EXPECT_DOUBLE_EQ(D(jan.rubriques[0].total), 42.75);
     EXPECT_DOUBLE_EQ(D(jan.rubriques[1].total), -40);
-    EXPECT_EQ(jan.rubriques[2].paiements.size(), 2u);
+    ASSERT_EQ(jan.rubriques[2].paiements.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(jan.rubriques[2].paiements[i].Libelle, jan.rubriques[0].paiements.at(i).Libelle);
+        EXPECT_EQ(jan.rubriques[2].paiements[i].montant, jan.rubriques[0].paiements.at(i).montant);
+    }
+    EXPECT_EQ(jan.rubriques[2].paiements[1].NumCheque, "PRELEVEMENT");
     EXPECT_DOUBLE_EQ(D(jan.depenses), 85.5);
     EXPECT_DOUBLE_EQ(D(d.SoldeOuverture), 1000.5);
 }

@@ -411,7 +411,7 @@ void FlexGrid::setCellAlignment(int row, int col, int alignment) {
 
 int FlexGrid::cellAlignment(int row, int col) const {
     const auto* cell = cellules_->trouve(row, col);
-    return cell ? cell->alignement : Left;
+    return cell ? static_cast<int>(cell->alignement) : static_cast<int>(Left);
 }
 
 void FlexGrid::setCellForeColor(int row, int col, int rgbValue) {

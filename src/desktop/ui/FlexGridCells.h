@@ -5,12 +5,14 @@
 #include <QFont>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/memoire/Memoire.h"
 #include "desktop/ui/FlexGrid.h"
 
 namespace ui {
@@ -36,19 +38,21 @@ inline Qt::Alignment toQt(int alignment) {
 // written into the shape it knows as one change of the rows written.
 class FlexGrid::Cellules : public QAbstractTableModel {
 public:
+    // A cell takes 20 bytes: a year's grid holds a hundred thousand of them.
     struct Cellule {
         int colonne = 0;
-        // The text: the piece that holds it, the byte it starts at there, its
-        // length in characters (in bytes for a text kept in UTF-8).
-        int morceau = 0;
+        // The text: the byte it starts at in its piece, its length in
+        // characters (in bytes for a text kept in UTF-8), the piece.
         int debut = 0;
         int longueur = 0;
         int couleur = 0;  // 0x00BBGGRR
-        int alignement = FlexGrid::Left;
-        bool colore = false;
-        bool large = false;  // the text is kept in 16 bits a character, else in 8 (Latin-1)
-        bool utf8 = false;   // the text is kept in UTF-8 as given, its length in bytes
+        std::uint16_t morceau = 0;
+        std::int8_t alignement = FlexGrid::Left;  // a FlexGrid::Alignment
+        bool colore : 1 = false;
+        bool large : 1 = false;  // the text is kept in 16 bits a character, else in 8 (Latin-1)
+        bool utf8 : 1 = false;   // the text is kept in UTF-8 as given, its length in bytes
     };
+    static_assert(sizeof(Cellule) == 20);
 
     // A text given in UTF-8.
     struct Utf8 {
@@ -277,7 +281,7 @@ private:
     // Packs the rows and their texts once most of the store is left over
     // from cells rewritten or forgotten.
     void compacte() {
-        std::vector<Cellule> cellules;
+        std::vector<Cellule, memoire::GrandeMemoire<Cellule>> cellules;
         cellules.reserve(std::max(prises_, cellules_.capacity() / 2));
         std::vector<Morceau> morceaux;
         for (Ligne& ligne : lignes_) {
@@ -302,8 +306,12 @@ private:
         return static_cast<std::size_t>(x.longueur) * (x.large ? 2 : 1);
     }
     // A piece of text: its bytes, left unset until a text is copied in.
+    struct Rend {
+        std::size_t taille = 0;
+        void operator()(char* octets) const { memoire::GrandeMemoire<char>().deallocate(octets, taille); }
+    };
     struct Morceau {
-        std::unique_ptr<char[]> octets;
+        std::unique_ptr<char[], Rend> octets;
         std::size_t taille = 0;
         std::size_t capacite = 0;
     };
@@ -316,11 +324,12 @@ private:
             std::size_t avant = 0;
             for (const Morceau& m : morceaux) avant += m.capacite;
             const std::size_t capacite = std::max({kMorceau, besoin, std::min(avant, kMorceauMax)});
-            morceaux.push_back({std::make_unique_for_overwrite<char[]>(capacite), 0, capacite});
+            morceaux.push_back(
+                {std::unique_ptr<char[], Rend>(memoire::GrandeMemoire<char>().allocate(capacite), Rend{capacite}), 0, capacite});
         }
         Morceau& morceau = morceaux.back();
         if (x.large && morceau.taille % 2 != 0) morceau.octets[morceau.taille++] = '\0';
-        x.morceau = static_cast<int>(morceaux.size() - 1);
+        x.morceau = static_cast<std::uint16_t>(morceaux.size() - 1);
         x.debut = static_cast<int>(morceau.taille);
         morceau.taille += n;
         return morceau.octets.get() + x.debut;
@@ -355,8 +364,8 @@ private:
     static constexpr std::size_t kMorceau = 32768;
     static constexpr std::size_t kMorceauMax = 4 << 20;
 
-    std::vector<Ligne> lignes_;
-    std::vector<Cellule> cellules_;
+    std::vector<Ligne, memoire::GrandeMemoire<Ligne>> lignes_;
+    std::vector<Cellule, memoire::GrandeMemoire<Cellule>> cellules_;
     std::size_t prises_ = 0;  // the places the rows hold in cellules_
     std::vector<Morceau> morceaux_;
     std::size_t stockes_ = 0;  // the bytes the pieces hold

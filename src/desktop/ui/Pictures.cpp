@@ -310,10 +310,19 @@ QIcon themeIcon(const QString& name) {
     return icone;
 }
 
-QIcon toolbarIcon(const QString& name) {
-    // Each picture is read once a run: the same icon every time also lets Qt
-    // keep its reduction to the bar's size from one screen to the next.
+namespace {
+// Each picture is read once a run: the same icon every time also lets Qt
+// keep its reduction to the bar's size from one screen to the next.
+QHash<QString, QIcon>& IconesFaites() {
     static QHash<QString, QIcon> faites;
+    return faites;
+}
+}  // namespace
+
+void oublieIcones() { IconesFaites().clear(); }
+
+QIcon toolbarIcon(const QString& name) {
+    auto& faites = IconesFaites();
     const auto it = faites.constFind(name);
     if (it != faites.constEnd()) return *it;
     QIcon icone = themeIcon(name);

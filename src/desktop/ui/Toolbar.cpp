@@ -161,6 +161,8 @@ public:
     int avance(const QString& texte) { return mesure(connues_.avances, texte, false); }
     // The width of a caption on its lines.
     int largeur(const QString& texte) { return mesure(connues_.largeurs, texte, true); }
+    // Forgets the measures of every font.
+    static void oublie() { Memoire().clear(); }
 
 private:
     struct Connues {
@@ -257,6 +259,8 @@ void Toolbar::setButtonEnabled(int index, bool enabled) {
 }
 
 bool Toolbar::buttonEnabled(int index) const { return button(index) && button(index)->isEnabled(); }
+
+void Toolbar::oublieMesures() { Mesures::oublie(); }
 
 void Toolbar::click(int index) {
     auto* b = button(index);

@@ -25,6 +25,9 @@ public:
     bool buttonEnabled(int index) const;
     // A click on button index, as the user makes it (nothing when it is hidden or disabled).
     void click(int index);
+    // Forgets the captions' measures the bars keep from one fitting to the
+    // next: the next fittings measure again.
+    static void oublieMesures();
 
 signals:
     void ButtonClick(int index);

@@ -50,6 +50,9 @@ const Texte kRubriqueAbsente{"La rubrique choisie n'existe pas dans ce fichier."
 const Texte kSansImprimante{"Aucune imprimante : le rapport est enregistré dans le fichier ",
                             "No printer: the report is saved in the file "};
 
+// The amounts of the grid, in a pattern read as the program starts.
+const quenza::MotifMontant kMotif("### ### ### ##0.00 €");
+
 constexpr int kLignesParPage = 64;
 const QString kRegleCourte(15, '-');
 const QString kRegleLongue(17, '-');
@@ -300,7 +303,6 @@ void VoirDouze::LignePaiement(int ligne, const quenza::PaiementDouze& p) {
 }
 
 void VoirDouze::MontantCellule(int ligne, std::optional<quenza::Montant> valeur) {
-    static const quenza::MotifMontant kMotif("### ### ### ##0.00 €");
     cellule_.clear();
     if (valeur) kMotif.Ecrit(*valeur, cellule_);
     MSFlexGrid1->setTextMatrix(ligne, 3, std::string_view(cellule_), ui::FlexGrid::Right);

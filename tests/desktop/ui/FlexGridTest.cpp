@@ -17,6 +17,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -159,6 +161,40 @@ TEST_F(FlexGrid, CellsRewrittenManyTimesAndRowsWidenedKeepTheirLastValues) {
     }
     EXPECT_EQ(g.cellForeColor(7, 1), 255);
     EXPECT_EQ(g.cellAlignment(3, 4), ui::FlexGrid::Centre);
+}
+
+// A year's grid: its cells and texts take megabytes, from the system's large
+// pages; cells rewritten until the store is packed again, rows shrunk and
+// grown, then the grid emptied and filled again small.
+TEST_F(FlexGrid, AGridOfAYearKeepsEveryCellThroughItsLargeStores) {
+    constexpr int kLignes = 60000;
+    g.setCols(4);
+    g.setRows(kLignes);
+    auto texte = [](int r, int c, int tour) { return "R" + std::to_string(r) + " C" + std::to_string(c) + " T" + std::to_string(tour); };
+    for (int r = 0; r < kLignes; ++r)
+        for (int c = 0; c < 4; ++c) g.setTextMatrix(r, c, std::string_view(texte(r, c, 0)), ui::FlexGrid::Right);
+    // Every row of the first half written again twice: most of the texts stored are left over.
+    for (int tour = 1; tour <= 2; ++tour)
+        for (int r = 0; r < kLignes / 2; ++r)
+            for (int c = 0; c < 4; ++c) g.setTextMatrix(r, c, QString::fromStdString(texte(r, c, tour)), ui::FlexGrid::Left);
+    g.setRows(kLignes - 1000);
+    g.setRows(kLignes + 1000);
+    QCoreApplication::processEvents();
+    for (int r = 0; r < kLignes + 1000; r += 7) {
+        SCOPED_TRACE(r);
+        for (int c = 0; c < 4; ++c) {
+            const bool ecrite = r < kLignes - 1000;
+            EXPECT_EQ(g.textMatrix(r, c), ecrite ? QString::fromStdString(texte(r, c, r < kLignes / 2 ? 2 : 0)) : QString());
+            if (ecrite) {
+                EXPECT_EQ(g.cellAlignment(r, c), r < kLignes / 2 ? ui::FlexGrid::Left : ui::FlexGrid::Right);
+            }
+        }
+    }
+    g.setRows(0);
+    g.setRows(3);
+    g.setTextMatrix(2, 1, "FIN");
+    EXPECT_EQ(g.textMatrix(2, 1), "FIN");
+    EXPECT_EQ(g.textMatrix(1, 1), QString());
 }
 
 // A column set too narrow for its heading or for a text of a row in view
