@@ -289,12 +289,48 @@ QImage themePicture(const QString& themeName) {
     return ImageDuTheme(themeName, c, DossiersDuTheme(c.index));
 }
 
+namespace {
+// Each picture is read once a run: the same icon every time also lets Qt
+// keep its reduction to the bar's size from one screen to the next. By the
+// action's name (toolbarIcon) and by the theme's name of the picture.
+QHash<QString, QIcon>& IconesFaites() {
+    static QHash<QString, QIcon> faites;
+    return faites;
+}
+QHash<QString, QIcon>& IconesDuTheme() {
+    static QHash<QString, QIcon> faites;
+    return faites;
+}
+// The reductions of pictures to their boxes, the last few made.
+struct Reduction {
+    QImage source, reduite;
+};
+std::vector<Reduction>& Reductions() {
+    static std::vector<Reduction> faites;
+    return faites;
+}
+// The logo but its letter, for each size drawn.
+QString CleLogo(int size) { return QStringLiteral("quenza-logo-%1").arg(size); }
+std::set<int>& TaillesDuLogo() {
+    static std::set<int> tailles;
+    return tailles;
+}
+}  // namespace
+
+void oublieIcones() {
+    IconesFaites().clear();
+    IconesDuTheme().clear();
+    Reductions().clear();
+    for (const int size : TaillesDuLogo()) QPixmapCache::remove(CleLogo(size));
+    TaillesDuLogo().clear();
+}
+
 QIcon themeIcon(const QString& name) {
     ChoisitLeTheme();
     const QString nom = themeIconName(name);
     if (nom.isEmpty()) return QIcon();
     // One icon for every action the theme gives the same picture, read once a run.
-    static QHash<QString, QIcon> faites;
+    auto& faites = IconesDuTheme();
     const auto faite = faites.constFind(nom);
     if (faite != faites.constEnd()) return *faite;
     QIcon icone;
@@ -309,17 +345,6 @@ QIcon themeIcon(const QString& name) {
     faites.insert(nom, icone);
     return icone;
 }
-
-namespace {
-// Each picture is read once a run: the same icon every time also lets Qt
-// keep its reduction to the bar's size from one screen to the next.
-QHash<QString, QIcon>& IconesFaites() {
-    static QHash<QString, QIcon> faites;
-    return faites;
-}
-}  // namespace
-
-void oublieIcones() { IconesFaites().clear(); }
 
 QIcon toolbarIcon(const QString& name) {
     auto& faites = IconesFaites();
@@ -381,10 +406,6 @@ QPixmap FondLogo(int size) {
     return pixmap;
 }
 
-// The reductions made, each with the picture it was made from.
-struct Reduction {
-    QImage source, reduite;
-};
 }  // namespace
 
 QPixmap logo(int size) {
@@ -392,11 +413,12 @@ QPixmap logo(int size) {
     // application's cache of pictures (which bounds what it holds). The letter
     // is drawn over them at every call: its outline follows what the font
     // engine has loaded so far, and the logo stays as it was drawn whole.
-    const QString cle = QStringLiteral("quenza-logo-%1").arg(size);
+    const QString cle = CleLogo(size);
     QPixmap pixmap;
     if (!QPixmapCache::find(cle, &pixmap)) {
         pixmap = FondLogo(size);
         QPixmapCache::insert(cle, pixmap);
+        TaillesDuLogo().insert(size);
     }
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -410,7 +432,7 @@ QPixmap logo(int size) {
 QPixmap reduction(const QPixmap& picture, const QSize& size) {
     if (picture.isNull() || picture.size() == size) return picture;
     // Known by their pixels: a picture drawn again at each opening is the same.
-    static std::vector<Reduction> faites;
+    auto& faites = Reductions();
     const QImage source = picture.toImage();
     for (const Reduction& r : faites)
         if (r.reduite.size() == size && r.source == source) return QPixmap::fromImage(r.reduite);

@@ -14,7 +14,8 @@ extern const char* const kThemeIcones;
 // what it does: "Quitter", "CompteEncours"...): the theme's picture of that
 // action, or the drawn one where the theme has none.
 QIcon toolbarIcon(const QString& name);
-// Forgets the icons toolbarIcon read: the next ones are read again.
+// Forgets the icons read, the logos drawn and the pictures reduced: the next
+// ones are read and drawn again.
 void oublieIcones();
 // The theme's picture of an action and its name in the theme (null and empty
 // when the program gives the action no theme picture or the theme lacks it).

@@ -32,6 +32,12 @@ size_t qHash(const Mesure& m, size_t seed = 0) {
                       m.apparence, m.avecImage);
 }
 
+// The buttons' sizes measured, by what a size follows from.
+QHash<Mesure, QSize>& TaillesDesBoutons() {
+    static QHash<Mesure, QSize> tailles;
+    return tailles;
+}
+
 // A button of a bar, whose size for its caption, font and picture size is
 // measured once a run: the bars lay out the same captions at every opening.
 class BoutonBarre : public QToolButton {
@@ -40,7 +46,7 @@ public:
     QSize sizeHint() const override {
         if (defaultAction()) return QToolButton::sizeHint();
         ensurePolished();
-        static QHash<Mesure, QSize> tailles;
+        auto& tailles = TaillesDesBoutons();
         const Mesure m{text(),
                        font(),
                        iconSize(),
@@ -260,7 +266,10 @@ void Toolbar::setButtonEnabled(int index, bool enabled) {
 
 bool Toolbar::buttonEnabled(int index) const { return button(index) && button(index)->isEnabled(); }
 
-void Toolbar::oublieMesures() { Mesures::oublie(); }
+void Toolbar::oublieMesures() {
+    Mesures::oublie();
+    TaillesDesBoutons().clear();
+}
 
 void Toolbar::click(int index) {
     auto* b = button(index);

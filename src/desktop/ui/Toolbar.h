@@ -25,8 +25,8 @@ public:
     bool buttonEnabled(int index) const;
     // A click on button index, as the user makes it (nothing when it is hidden or disabled).
     void click(int index);
-    // Forgets the captions' measures the bars keep from one fitting to the
-    // next: the next fittings measure again.
+    // Forgets the captions' measures and the buttons' sizes the bars keep from
+    // one fitting to the next: the next fittings measure again.
     static void oublieMesures();
 
 signals:
