@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "core/Compte.h"
 #include "core/HandOff.h"
@@ -93,6 +94,24 @@ struct AnneeOuverte {
         m.FermeTable();
         m.BaseCompte.reset();
         std::filesystem::remove_all(folder);
+    }
+
+    // A first use on the screen `ecran`, timed now (a fresh process), then
+    // once the caches the program keeps are emptied and the file opened again
+    // by a login, `prepare` done again before each: {ms, page faults, ms,
+    // page faults}.
+    std::vector<double> PremiereEtApresVidage(const std::string& ecran, const std::function<void()>& prepare,
+                                              const std::function<void()>& mesure) {
+        double fautes = 0;
+        const double t = Duree(mesure, fautes);
+        const auto vide = PremiereApresVidage(
+            [&] {
+                connecte();
+                entre(ecran);
+                prepare();
+            },
+            mesure);
+        return {t, fautes, vide[0], vide[1]};
     }
 
     template <class W>

@@ -152,16 +152,7 @@ std::vector<double> PremiereRubrique() {
         bench::Acheve();
     };
     prepare();
-    double fautes = 0;
-    const double t = bench::Duree(mesure, fautes);
-    const auto vide = bench::PremiereApresVidage(
-        [&] {
-            s.connecte();
-            s.entre("VoirDouze");
-            prepare();
-        },
-        mesure);
-    return {t, fautes, vide[0], vide[1]};
+    return s.PremiereEtApresVidage("VoirDouze", prepare, mesure);
 }
 
 // The floor's first uses in a fresh process: the twelve months read plainly

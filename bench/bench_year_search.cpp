@@ -106,17 +106,9 @@ std::vector<double> PremiereRecherche(const QString& texte, int lignes = bench::
         emit boite->Enter();
         bench::Acheve();
     };
-    double fautes = 0;
-    const double t = bench::Duree(mesure, fautes);
-    const auto vide = bench::PremiereApresVidage(
-        [&] {
-            s.connecte();
-            s.entre("MoisThem");
-            boite = s.prepare(texte);
-        },
-        mesure);
+    auto v = s.PremiereEtApresVidage("MoisThem", [&] { boite = s.prepare(texte); }, mesure);
     if (!boite) return {};
-    return {t, fautes, vide[0], vide[1]};
+    return v;
 }
 
 // The floor's first uses in a fresh process: the twelve months read plainly
