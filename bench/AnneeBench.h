@@ -19,6 +19,7 @@
 #include "desktop/ui/Frame.h"
 
 #include "Attente.h"
+#include "Plancher.h"
 
 namespace bench {
 
@@ -119,5 +120,13 @@ struct AnneeOuverte {
         return frame->current() ? frame->current()->findChild<W*>(name) : nullptr;
     }
 };
+
+// The floor's first uses in a fresh process: the twelve months of a year
+// set as `Reglage` sets it, read plainly on a connection just opened.
+template <class Reglage>
+std::vector<double> PremierPlancherAnnee(int lignes) {
+    Reglage s(lignes);
+    return PremieresLecturesSimples(s.fichier(), DouzeMois());
+}
 
 }  // namespace bench

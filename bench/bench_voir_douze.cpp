@@ -155,20 +155,13 @@ std::vector<double> PremiereRubrique() {
     return s.PremiereEtApresVidage("VoirDouze", prepare, mesure);
 }
 
-// The floor's first uses in a fresh process: the twelve months read plainly
-// on a connection just opened.
-std::vector<double> PremierPlancher(int lignes) {
-    Setting s(lignes);
-    return bench::PremieresLecturesSimples(s.fichier(), bench::DouzeMois());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const int lignes = bench::LignesParMois();
     const auto annee = bench::EnProcessusNeuf([lignes] { return PremiereAnnee(lignes); });
-    const auto plancher = bench::EnProcessusNeuf([lignes] { return PremierPlancher(lignes); });
+    const auto plancher = bench::EnProcessusNeuf([lignes] { return bench::PremierPlancherAnnee<Setting>(lignes); });
     const auto rubrique = bench::EnProcessusNeuf(PremiereRubrique);
     std::printf("%d rows a month\n", lignes);
     bench::AffichePremier("year view", annee, plancher, "twelve months' plain reads");
@@ -179,7 +172,7 @@ int main(int argc, char** argv) {
     if (lignes != 8000) {
         std::printf("8000 rows a month\n");
         bench::AffichePremier("year view", bench::EnProcessusNeuf([] { return PremiereAnnee(8000); }),
-                              bench::EnProcessusNeuf([] { return PremierPlancher(8000); }), "twelve months' plain reads");
+                              bench::EnProcessusNeuf([] { return bench::PremierPlancherAnnee<Setting>(8000); }), "twelve months' plain reads");
     }
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -111,13 +111,6 @@ std::vector<double> PremiereRecherche(const QString& texte, int lignes = bench::
     return v;
 }
 
-// The floor's first uses in a fresh process: the twelve months read plainly
-// on a connection just opened.
-std::vector<double> PremierPlancher(int lignes) {
-    Setting s(lignes);
-    return bench::PremieresLecturesSimples(s.fichier(), bench::DouzeMois());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,14 +118,14 @@ int main(int argc, char** argv) {
     const int lignes = bench::LignesParMois();
     const auto tout = bench::EnProcessusNeuf([] { return PremiereRecherche(""); });
     const auto peu = bench::EnProcessusNeuf([] { return PremiereRecherche("PAIEMENT 77"); });
-    const auto plancher = bench::EnProcessusNeuf([lignes] { return PremierPlancher(lignes); });
+    const auto plancher = bench::EnProcessusNeuf([lignes] { return bench::PremierPlancherAnnee<Setting>(lignes); });
     std::printf("%d rows a month\n", lignes);
     bench::AffichePremier("search of every row", tout, plancher, "twelve months' plain reads");
     bench::AffichePremier("search of few rows", peu, plancher, "twelve months' plain reads");
     if (lignes != 8000) {
         std::printf("8000 rows a month\n");
         bench::AffichePremier("search of every row", bench::EnProcessusNeuf([] { return PremiereRecherche("", 8000); }),
-                              bench::EnProcessusNeuf([] { return PremierPlancher(8000); }), "twelve months' plain reads");
+                              bench::EnProcessusNeuf([] { return bench::PremierPlancherAnnee<Setting>(8000); }), "twelve months' plain reads");
     }
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
