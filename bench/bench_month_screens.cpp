@@ -13,6 +13,7 @@
 
 #include "Attente.h"
 #include "Plancher.h"
+#include "desktop/ui/Plateforme.h"
 
 #include "core/Compte.h"
 #include "harness/Harness.h"
@@ -116,6 +117,7 @@ BENCHMARK(BM_OpenMonthStatement)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::PrepareQt();
     const auto plancher = bench::EnProcessusNeuf(PremierPlancher);
     bench::AffichePremier("month hub", bench::EnProcessusNeuf([] { return PremiereOuverture(false, "MoisEnCours"); }),
                           plancher, "one month's plain read");

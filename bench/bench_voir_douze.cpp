@@ -12,6 +12,7 @@
 
 #include "AnneeBench.h"
 #include "Plancher.h"
+#include "desktop/ui/Plateforme.h"
 #include "core/Douze.h"
 
 namespace {
@@ -159,6 +160,7 @@ std::vector<double> PremiereRubrique() {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::PrepareQt();
     const int lignes = bench::LignesParMois();
     const auto annee = bench::EnProcessusNeuf([lignes] { return PremiereAnnee(lignes); });
     const auto plancher = bench::EnProcessusNeuf([lignes] { return bench::PremierPlancherAnnee<Setting>(lignes); });

@@ -11,6 +11,7 @@
 
 #include "AnneeBench.h"
 #include "Plancher.h"
+#include "desktop/ui/Plateforme.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ std::vector<double> PremiereRecherche(const QString& texte, int lignes = bench::
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::PrepareQt();
     const int lignes = bench::LignesParMois();
     const auto tout = bench::EnProcessusNeuf([] { return PremiereRecherche(""); });
     const auto peu = bench::EnProcessusNeuf([] { return PremiereRecherche("PAIEMENT 77"); });

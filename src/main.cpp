@@ -9,8 +9,10 @@
 #include "desktop/ui/Frame.h"
 #include "desktop/ui/App.h"
 #include "desktop/ui/Ouverture.h"
+#include "desktop/ui/Plateforme.h"
 
 int main(int argc, char** argv) {
+    ui::PrepareQt();
     QApplication application(argc, argv);
     // Numbers shown to the user follow the system's decimal separator.
     std::setlocale(LC_NUMERIC, "");

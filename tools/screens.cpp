@@ -22,6 +22,7 @@
 #include <functional>
 #include <unistd.h>
 
+#include "desktop/ui/Plateforme.h"
 #include "screens/startup/Copyright.h"
 #include "desktop/ui/Placement.h"
 #include "core/HandOff.h"
@@ -90,6 +91,7 @@ harness::Gestes Gestes(ui::Frame& frame) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::PrepareQt();
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     QString dossierSortie = "build/screens";

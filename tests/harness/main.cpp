@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cstring>
 
+#include "desktop/ui/Plateforme.h"
+
 // The children of the kill tests of the account creation
 // (tests/screens/accounts/CreerTest.cpp) and of the year end
 // (tests/screens/closing/FinAnneeTueeTest.cpp).
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     // Also when CTest lists the tests, which runs the program without the
     // environment of the test properties: no display is ever needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::PrepareQt();
     if (argc > 1 && std::strcmp(argv[1], "--creation-child") == 0) {
         QApplication app(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
