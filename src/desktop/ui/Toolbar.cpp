@@ -6,17 +6,16 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
 
+#include "desktop/ui/Copies.h"
 #include "desktop/ui/Pictures.h"
 
 namespace ui {
@@ -43,85 +42,15 @@ QHash<Mesure, QSize>& TaillesDesBoutons() {
     return tailles;
 }
 
-// What a button's picture on the screen follows from: its style's options,
-// the bar's colour under it and the image it is painted into.
-struct Apparence {
-    QString texte;
-    QFont police;
-    QPalette palette;
-    QSize taille, image;
-    qint64 icone = 0;
-    int etat = 0, style = 0, details = 0, sousParties = 0, actives = 0, fleche = 0, sens = 0, dpi = 0;
-    QRgb fond = 0;
-    QImage::Format format = QImage::Format_Invalid;
-    const QStyle* apparence = nullptr;
-    bool operator==(const Apparence&) const = default;
-};
-size_t qHash(const Apparence& a, size_t seed = 0) {
-    return qHashMulti(seed, a.texte, a.taille.width(), a.taille.height(), a.icone, a.etat, a.fond);
-}
-
-// The buttons as painted, by what their pictures follow from: the bars paint
-// the same buttons at every opening, and laying out and drawing a caption
-// costs far more than copying its pixels.
-class Peintures {
-public:
-    static Peintures& instance() {
-        static Peintures peintures;
-        return peintures;
-    }
-    const QImage* trouve(const Apparence& a) const {
-        const auto i = faites_.constFind(a);
-        return i == faites_.constEnd() ? nullptr : &*i;
-    }
-    const QImage& garde(const Apparence& a, QImage image) {
-        // A few screens' bars at a few sizes; past that, they are painted anew.
-        constexpr qsizetype kOctets = 8 << 20;
-        if (octets_ + image.sizeInBytes() > kOctets) oublie();
-        octets_ += image.sizeInBytes();
-        return *faites_.insert(a, std::move(image));
-    }
-    void oublie() {
-        faites_.clear();
-        octets_ = 0;
-    }
-
-private:
-    QHash<Apparence, QImage> faites_;
-    qsizetype octets_ = 0;
-};
-
-// The image a painter paints into, when it is one (a widget's painting goes
-// into its window's image).
-const QImage* ImagePeinte(QPainter& p) {
-    QPaintDevice* d = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    return d && d->devType() == QInternal::Image ? static_cast<const QImage*>(d) : nullptr;
-}
-
 // A button of a bar, whose size for its caption, font and picture size is
 // measured once a run: the bars lay out the same captions at every opening.
-// It is painted once for each look it takes, then copied.
+// At rest, it is painted once for each look it takes, then copied.
 class BoutonBarre : public QToolButton {
 public:
     using QToolButton::QToolButton;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        QPainter p(this);
-        const QImage* cible = ImagePeinte(p);
-        const QWidget* barre = parentWidget();
-        // Under the button, the bar's own colour, when it fills itself with
-        // one: the button painted over that colour is the button on screen.
-        const QBrush fond = barre ? barre->palette().brush(barre->backgroundRole()) : QBrush();
-        const QTransform place = p.deviceTransform();
-        if (!cible || !barre || !barre->autoFillBackground() || barre->testAttribute(Qt::WA_StyledBackground) ||
-            fond.style() != Qt::SolidPattern || !fond.isOpaque() || cible->devicePixelRatio() != 1.0 ||
-            devicePixelRatio() != 1.0 || testAttribute(Qt::WA_StyleSheetTarget) ||
-            place.type() > QTransform::TxTranslate || place.dx() != std::floor(place.dx()) ||
-            place.dy() != std::floor(place.dy())) {
-            p.end();
-            return QToolButton::paintEvent(event);
-        }
         QStyleOptionToolButton opt;
         initStyleOption(&opt);
         // A button at rest is its caption and its picture over the bar; one
@@ -129,39 +58,34 @@ protected:
         // follows its place in the window: that one is painted where it is.
         constexpr QStyle::State kPanneau =
             QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On;
-        if ((opt.state & kPanneau) || !(opt.state & QStyle::State_AutoRaise)) {
-            p.end();
-            return QToolButton::paintEvent(event);
+        const auto fond = FondUniDuParent(this);
+        if (fond && !(opt.state & kPanneau) && (opt.state & QStyle::State_AutoRaise)) {
+            static constexpr char kSorte[] = "BoutonBarre";
+            Apparence a;
+            a.sorte = kSorte;
+            a.texte = opt.text;
+            a.police = opt.font;
+            a.palette = opt.palette;
+            a.taille = size();
+            a.image = opt.iconSize;
+            a.icone = opt.icon.cacheKey();
+            a.valeurs = {static_cast<int>(opt.state),
+                         static_cast<int>(opt.toolButtonStyle),
+                         static_cast<int>(opt.features),
+                         static_cast<int>(opt.subControls),
+                         static_cast<int>(opt.activeSubControls),
+                         static_cast<int>(opt.arrowType),
+                         static_cast<int>(opt.direction),
+                         logicalDpiY()};
+            a.style = style();
+            QPainter p(this);
+            if (PeintParCopie(this, p, *fond, a, [&](QImage& image) {
+                    QStylePainter peintre(&image, this);
+                    peintre.drawComplexControl(QStyle::CC_ToolButton, opt);
+                }))
+                return;
         }
-        const Apparence a{opt.text,
-                          opt.font,
-                          opt.palette,
-                          size(),
-                          opt.iconSize,
-                          opt.icon.cacheKey(),
-                          static_cast<int>(opt.state),
-                          static_cast<int>(opt.toolButtonStyle),
-                          static_cast<int>(opt.features),
-                          static_cast<int>(opt.subControls),
-                          static_cast<int>(opt.activeSubControls),
-                          static_cast<int>(opt.arrowType),
-                          static_cast<int>(opt.direction),
-                          logicalDpiY(),
-                          fond.color().rgba(),
-                          cible->format(),
-                          style()};
-        auto& peintures = Peintures::instance();
-        const QImage* faite = peintures.trouve(a);
-        if (!faite) {
-            QImage image(size(), cible->format());
-            image.fill(fond.color());
-            {
-                QStylePainter peintre(&image, this);
-                peintre.drawComplexControl(QStyle::CC_ToolButton, opt);
-            }
-            faite = &peintures.garde(a, std::move(image));
-        }
-        p.drawImage(0, 0, *faite);
+        QToolButton::paintEvent(event);
     }
 
 public:
@@ -391,7 +315,7 @@ bool Toolbar::buttonEnabled(int index) const { return button(index) && button(in
 void Toolbar::oublieMesures() {
     Mesures::oublie();
     TaillesDesBoutons().clear();
-    Peintures::instance().oublie();
+    OublieCopies();
 }
 
 void Toolbar::click(int index) {
