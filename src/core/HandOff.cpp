@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <fstream>
-#include <iterator>
 
 #include "core/Conventions.h"
 #include "base/files/Files.h"
@@ -38,19 +35,13 @@ bool EcrireFichier(const std::string& path, const std::vector<LigneFichier>& lig
 // A line ends at CR LF, at LF alone or at CR alone (the classic Line Input took
 // a lone CR as a line end too); a last line without an end counts; an empty
 // file has no line.
-// A file that cannot be read whole (a folder of that name, a read error) gives
-// no line, as a missing one does.
+// A file that cannot be read whole (a folder or a pipe of that name, a read
+// error) gives no line, as a missing one does.
 std::vector<std::string> LireLignes(const std::string& path) {
     std::vector<std::string> lignes;
-    std::string contenu;
-    try {
-        std::ifstream f(path, std::ios::binary);
-        if (!f) return lignes;
-        contenu.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-        if (f.bad()) return lignes;
-    } catch (const std::exception&) {
-        return lignes;
-    }
+    const auto lu = files::LitContenu(path);
+    if (!lu) return lignes;
+    const std::string& contenu = *lu;
     std::string courante;
     bool enCours = false;  // characters seen since the last line end
     for (std::size_t i = 0; i < contenu.size(); ++i) {

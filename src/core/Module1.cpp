@@ -166,6 +166,41 @@ bool Module1::LireMois(const std::string& table) {
     return lu;
 }
 
+namespace {
+// Several reads that make one: the engine takes the file's shared lock and
+// checks the file once, for all of them, instead of at each statement. A
+// connection that cannot begin it (one already inside a transaction) reads as
+// it would without it.
+class LectureUnique {
+public:
+    explicit LectureUnique(db::Database& base) : base_(base) {
+        try {
+            base_.exec("BEGIN");
+            ouverte_ = true;
+        } catch (const db::Error&) {
+        }
+    }
+    ~LectureUnique() {
+        if (!ouverte_) return;
+        try {
+            base_.exec("COMMIT");
+        } catch (const db::Error&) {
+            try {
+                base_.exec("ROLLBACK");
+            } catch (const db::Error&) {
+                // the engine has ended it already
+            }
+        }
+    }
+    LectureUnique(const LectureUnique&) = delete;
+    LectureUnique& operator=(const LectureUnique&) = delete;
+
+private:
+    db::Database& base_;
+    bool ouverte_ = false;
+};
+}  // namespace
+
 bool Module1::LireEnTeteMois(const std::string& table) {
     // The rows and the income are read by LireMois, for the screens that show them.
     Lignes.assign(1, LigneMois{});
@@ -177,6 +212,7 @@ bool Module1::LireEnTeteMois(const std::string& table) {
     try {
         auto& base = BaseOuverte();
         Requete = db::Selection{table, {}}.text();
+        const LectureUnique lecture(base);
         entete = LitEnTeteBrute(base, table);
         n = db::RecordCount(base, table);
     } catch (const db::Error&) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Conventions.h"
@@ -510,6 +511,18 @@ TEST_F(HandOff, UnreadableFileReadsAsMissing) {
         EXPECT_EQ(LireEncour((dossier_ / "Encour").string()).mot, "");
         EXPECT_TRUE(LireLignes((dossier_ / "Sauve.ruv").string()).empty());
     });
+}
+
+// A pipe of a hand-off file's name, with no one writing into it, reads as a
+// missing file at once, and a write puts a file in its place.
+TEST_F(HandOff, APipeReadsAsMissingWithoutWaiting) {
+    const std::string encour = (dossier_ / "Encour").string(), langue = (dossier_ / "Langue.dat").string();
+    for (const auto& chemin : {encour, langue}) ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
+    EXPECT_EQ(LireLangue(langue), "");
+    EXPECT_EQ(LireEncour(encour).mot, "");
+    ASSERT_TRUE(EcrireEncour(encour));
+    EXPECT_TRUE(fs::is_regular_file(encour));
+    EXPECT_EQ(LireEncour(encour).mot, "ENCOUR");
 }
 
 // A write goes through a temporary file renamed over: when the new content

@@ -165,6 +165,7 @@ TEST_F(Module1, LireEnTeteMoisReadsTheHeaderAsLireMoisDoes) {
             m.Reserve3 = "R3";
             m.LireMois("Avril");  // rows of another month
             const bool lu = entete ? m.LireEnTeteMois(c.table) : m.LireMois(c.table);
+            EXPECT_TRUE(m.BaseCompte->sameFileAsOpened()) << "a read leaves no transaction open";
             return Etat{lu, m.NbEnreg, m.ValPrecedent, m.ResteCompte, m.Reserve1, m.Reserve2, m.Reserve3};
         };
         const Etat mois = lecture(false);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -111,6 +113,65 @@ bool Existe(const std::string& chemin) {
 
 namespace {
 
+// A file open for reading, closed when it goes. Opened without waiting: a
+// pipe of that name is no file to read and must not hold the program.
+class Lecteur {
+public:
+    explicit Lecteur(const std::string& chemin) : fd_(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+    ~Lecteur() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Lecteur(const Lecteur&) = delete;
+    Lecteur& operator=(const Lecteur&) = delete;
+
+    // The size of a regular file; nothing for anything else or a file not open.
+    std::optional<std::size_t> taille() const {
+        struct stat st {};
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return std::nullopt;
+        return static_cast<std::size_t>(st.st_size);
+    }
+    // Reads up to n bytes into data, past interruptions; the number read
+    // (fewer at the file's end), nothing on an error.
+    std::optional<std::size_t> lit(char* data, std::size_t n) {
+        std::size_t lus = 0;
+        while (lus < n) {
+            const ssize_t r = ::read(fd_, data + lus, n - lus);
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) return std::nullopt;
+            if (r == 0) break;
+            lus += static_cast<std::size_t>(r);
+        }
+        return lus;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::optional<std::string> LitContenu(const std::string& chemin) {
+    Lecteur f(chemin);
+    const auto taille = f.taille();
+    if (!taille) return std::nullopt;
+    // One byte more than the file's size: a file read short of it, or grown
+    // meanwhile, is read on to its end.
+    std::string contenu(*taille + 1, '\0');
+    auto lus = f.lit(contenu.data(), contenu.size());
+    while (lus && *lus == contenu.size()) {
+        const std::size_t avant = contenu.size();
+        contenu.resize(avant * 2);
+        const auto suite = f.lit(contenu.data() + avant, contenu.size() - avant);
+        if (!suite) return std::nullopt;
+        lus = avant + *suite;
+    }
+    if (!lus) return std::nullopt;
+    contenu.resize(*lus);
+    return contenu;
+}
+
+namespace {
+
 // The data of a file flushed to the disk.
 bool Synchronise(const std::string& chemin) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
@@ -154,11 +215,12 @@ bool EcritContenu(const std::string& chemin, const std::string& contenu, Ecritur
     // A file that holds these bytes already stays as it is: written before
     // through the same routine, it is on the disk, and rewriting it would
     // only wait on the disk again.
-    std::error_code ec;
-    if (fs::is_regular_file(chemin, ec) && fs::file_size(chemin, ec) == contenu.size() && !ec) {
-        std::ifstream in(chemin, std::ios::binary);
-        std::string present(contenu.size(), '\0');
-        if (in.read(present.data(), static_cast<std::streamsize>(present.size())) && present == contenu) return true;
+    {
+        Lecteur f(chemin);
+        if (f.taille() == contenu.size()) {
+            std::string present(contenu.size(), '\0');
+            if (f.lit(present.data(), present.size()) == contenu.size() && present == contenu) return true;
+        }
     }
     return EcritParTemporaire(
         chemin,

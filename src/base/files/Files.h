@@ -26,6 +26,9 @@ std::string TrouveFichier(const std::string& dossier, const std::string& nom);
 // dossier with "/" at its end.
 std::string AvecSeparateur(const std::string& dossier);
 bool Existe(const std::string& chemin);
+// The bytes of the regular file chemin, read whole; nothing when it is
+// missing, is no regular file (a folder, a pipe) or cannot be read.
+std::optional<std::string> LitContenu(const std::string& chemin);
 
 // Writes the file chemin through a temporary file beside it (its temporary
 // name for that write, Temporaires.h): `remplit` makes the temporary file

@@ -10,25 +10,43 @@
 #include <QTimer>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <unistd.h>
 #endif
+#include <cstdint>
 
 #include "desktop/ui/Screen.h"
 
 namespace ui {
 
 namespace {
+// The top of the allocator's heap: it rises as the memory in use grows past
+// what is free.
+std::uintptr_t HautDuTas() {
+#ifdef __GLIBC__
+    return reinterpret_cast<std::uintptr_t>(::sbrk(0));
+#else
+    return 0;
+#endif
+}
+
 // Deletes a screen left once its handlers have returned, then gives back to
 // the system the memory it held when that is much: the allocator would
 // otherwise keep for the process the tens of megabytes a screen with a long
 // grid leaves free. A few megabytes stay for the next screen to use.
-void Retire(QWidget* ecran) {
+// Counting what is free walks the allocator's lists: it is done only when the
+// heap has grown since before the screen was made (the screens that hold
+// little live in what the screens before them left).
+void Retire(QWidget* ecran, std::uintptr_t tasAvant) {
 #ifdef __GLIBC__
-    QObject::connect(ecran, &QObject::destroyed, [] {
+    QObject::connect(ecran, &QObject::destroyed, [tasAvant] {
+        if (HautDuTas() <= tasAvant) return;
         QTimer::singleShot(0, [] {
             constexpr std::size_t kGarde = 8u << 20;
             if (mallinfo2().fordblks > kGarde) malloc_trim(kGarde);
         });
     });
+#else
+    (void)tasAvant;
 #endif
     ecran->deleteLater();
 }
@@ -73,6 +91,7 @@ Frame::~Frame() {
 std::string Frame::currentName() const { return current_ ? current_->name() : std::string(); }
 
 bool Frame::OuvreEcran(const std::string& target) {
+    const std::uintptr_t tasAvant = HautDuTas();
     Screen* screen = createScreen(target, app_);
     if (!screen) {
         // The program opens screens by the names they register under: a name
@@ -81,9 +100,11 @@ bool Frame::OuvreEcran(const std::string& target) {
         return false;
     }
     QPointer<Screen> previous = current_;
+    const std::uintptr_t tasAvantPrecedent = tasAvantCourant_;
     auto* window = area_->addSubWindow(screen, Qt::FramelessWindowHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     current_ = screen;
+    tasAvantCourant_ = tasAvant;
     screen->Form_Load();
     if (window && current_ == screen) {
         // A screen that showed itself during its loading may have been shrunk
@@ -110,8 +131,8 @@ bool Frame::OuvreEcran(const std::string& target) {
             area_->removeSubWindow(fenetre);
             connect(this, &QObject::destroyed, fenetre, [fenetre] { delete fenetre; });
         }
-        if (pauses_ > 0) retires_.emplace_back(old);
-        else Retire(old);
+        if (pauses_ > 0) retires_.emplace_back(old, tasAvantPrecedent);
+        else Retire(old, tasAvantPrecedent);
     }
     return true;
 }
@@ -139,8 +160,8 @@ void Frame::changeEvent(QEvent* event) {
 void Frame::FinPause() {
     if (pauses_ > 0) --pauses_;
     if (pauses_ > 0) return;
-    for (const auto& old : retires_)
-        if (old) Retire(old);
+    for (const auto& [old, tasAvant] : retires_)
+        if (old) Retire(old, tasAvant);
     retires_.clear();
 }
 

@@ -8,7 +8,9 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/ui/App.h"
@@ -59,8 +61,11 @@ private:
     QString legende_;
     bool composeTitre_ = false;
     int pauses_ = 0;
-    // Screens replaced during a pause, deleted once the last pause has ended.
-    std::vector<QPointer<QWidget>> retires_;
+    // Screens replaced during a pause, deleted once the last pause has ended,
+    // each with the top of the allocator's heap before it was made.
+    std::vector<std::pair<QPointer<QWidget>, std::uintptr_t>> retires_;
+    // The top of the allocator's heap before the current screen was made.
+    std::uintptr_t tasAvantCourant_ = 0;
 };
 
 }  // namespace ui

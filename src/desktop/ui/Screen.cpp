@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -14,6 +17,7 @@
 #include "core/Conventions.h"
 #include "core/Zoom.h"
 #include "desktop/print/Printer.h"
+#include "desktop/ui/Copies.h"
 #include "desktop/ui/Frame.h"
 #include "desktop/ui/Ouverture.h"
 
@@ -78,6 +82,86 @@ void EtiquettesDessous(QWidget* parent) {
     for (auto it = etiquettes.rbegin(); it != etiquettes.rend(); ++it) (*it)->lower();
 }
 
+namespace {
+// A screen's label: a caption at rest over the screen's colour is painted once
+// for each look it takes, then copied.
+class EtiquetteEcran : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!peintParCopie()) QLabel::paintEvent(event);
+    }
+
+private:
+    // A plain text on its own over its parent's colour: no frame, picture,
+    // rich text, selection or mnemonic, and no control under it.
+    bool copiable() const {
+        if (text().isEmpty() || frameShape() != QFrame::NoFrame || indent() > 0 || !pixmap().isNull() || movie() ||
+            buddy() ||
+            (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)))
+            return false;
+        const Qt::TextFormat format = textFormat();
+        if (format != Qt::PlainText && (format != Qt::AutoText || Qt::mightBeRichText(text()))) return false;
+        // The controls painted before this one, under it.
+        for (const QObject* o : parentWidget()->children()) {
+            if (o == this) break;
+            const auto* w = qobject_cast<const QWidget*>(o);
+            if (w && !w->isWindow() && !w->isHidden() && w->geometry().intersects(geometry())) return false;
+        }
+        return true;
+    }
+
+    bool peintParCopie() {
+        const auto fond = FondUniDuParent(this);
+        if (!fond || !copiable()) return false;
+        static constexpr char kSorte[] = "EtiquetteEcran";
+        const QMargins marges = contentsMargins();
+        Apparence a;
+        a.sorte = kSorte;
+        a.texte = text();
+        a.police = font();
+        a.palette = palette();
+        a.taille = size();
+        a.valeurs = {static_cast<int>(alignment()),
+                     indent(),
+                     margin(),
+                     wordWrap(),
+                     isEnabled(),
+                     isActiveWindow(),
+                     static_cast<int>(foregroundRole()),
+                     static_cast<int>(layoutDirection()),
+                     logicalDpiY(),
+                     marges.left(),
+                     marges.top(),
+                     marges.right() * 65536 + marges.bottom()};
+        a.style = style();
+        QPainter p(this);
+        return PeintParCopie(this, p, *fond, a, [this](QImage& image) {
+            // As a label draws its plain text: within its margins, in its
+            // alignment, in the text's own direction, tabs expanded.
+            // The painter as a painter opened on the label starts.
+            QStylePainter peintre(&image, this);
+            peintre.setFont(font());
+            peintre.setPen(palette().color(foregroundRole()));
+            peintre.setBrush(palette().brush(backgroundRole()));
+            peintre.setLayoutDirection(layoutDirection());
+            QRect cadre = contentsRect();
+            cadre.adjust(margin(), margin(), -margin(), -margin());
+            const Qt::LayoutDirection sens = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+            const int drapeaux = static_cast<int>(QStyle::visualAlignment(sens, alignment())) | Qt::TextExpandTabs |
+                                 (wordWrap() ? Qt::TextWordWrap : 0) |
+                                 (sens == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+            QStyleOption opt;
+            opt.initFrom(this);
+            peintre.drawItemText(QRectF(cadre).toAlignedRect(), drapeaux, opt.palette, isEnabled(), text(),
+                                 foregroundRole());
+        });
+    }
+};
+}  // namespace
+
 void Screen::placeControl(QWidget* w, int left, int top, int width, int height, double fontSize) {
     w->setGeometry(px(left), px(top), px(width), px(height));
     QFont f = w->font();
@@ -87,7 +171,7 @@ void Screen::placeControl(QWidget* w, int left, int top, int width, int height, 
 }
 
 QLabel* Screen::addLabel(const char* objectName, int left, int top, int width, int height, double fontSize, bool bold) {
-    auto* label = place(new QLabel, objectName, left, top, width, height, fontSize);
+    auto* label = place(new EtiquetteEcran, objectName, left, top, width, height, fontSize);
     if (bold) {
         QFont f = label->font();
         f.setBold(true);

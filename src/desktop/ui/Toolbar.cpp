@@ -6,12 +6,16 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
 
+#include "desktop/ui/Copies.h"
 #include "desktop/ui/Pictures.h"
 
 namespace ui {
@@ -40,9 +44,51 @@ QHash<Mesure, QSize>& TaillesDesBoutons() {
 
 // A button of a bar, whose size for its caption, font and picture size is
 // measured once a run: the bars lay out the same captions at every opening.
+// At rest, it is painted once for each look it takes, then copied.
 class BoutonBarre : public QToolButton {
 public:
     using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        // A button at rest is its caption and its picture over the bar; one
+        // with the focus, under the mouse or pressed has a panel whose shading
+        // follows its place in the window: that one is painted where it is.
+        constexpr QStyle::State kPanneau =
+            QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On;
+        const auto fond = FondUniDuParent(this);
+        if (fond && !(opt.state & kPanneau) && (opt.state & QStyle::State_AutoRaise)) {
+            static constexpr char kSorte[] = "BoutonBarre";
+            Apparence a;
+            a.sorte = kSorte;
+            a.texte = opt.text;
+            a.police = opt.font;
+            a.palette = opt.palette;
+            a.taille = size();
+            a.image = opt.iconSize;
+            a.icone = opt.icon.cacheKey();
+            a.valeurs = {static_cast<int>(opt.state),
+                         static_cast<int>(opt.toolButtonStyle),
+                         static_cast<int>(opt.features),
+                         static_cast<int>(opt.subControls),
+                         static_cast<int>(opt.activeSubControls),
+                         static_cast<int>(opt.arrowType),
+                         static_cast<int>(opt.direction),
+                         logicalDpiY()};
+            a.style = style();
+            QPainter p(this);
+            if (PeintParCopie(this, p, *fond, a, [&](QImage& image) {
+                    QStylePainter peintre(&image, this);
+                    peintre.drawComplexControl(QStyle::CC_ToolButton, opt);
+                }))
+                return;
+        }
+        QToolButton::paintEvent(event);
+    }
+
+public:
     QSize sizeHint() const override {
         if (defaultAction()) return QToolButton::sizeHint();
         ensurePolished();
@@ -269,6 +315,7 @@ bool Toolbar::buttonEnabled(int index) const { return button(index) && button(in
 void Toolbar::oublieMesures() {
     Mesures::oublie();
     TaillesDesBoutons().clear();
+    OublieCopies();
 }
 
 void Toolbar::click(int index) {

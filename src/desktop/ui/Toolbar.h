@@ -26,7 +26,8 @@ public:
     // A click on button index, as the user makes it (nothing when it is hidden or disabled).
     void click(int index);
     // Forgets the captions' measures and the buttons' sizes the bars keep from
-    // one fitting to the next: the next fittings measure again.
+    // one fitting to the next, and the copies of the controls painted: the
+    // next fittings measure again, the next paintings draw again.
     static void oublieMesures();
 
 signals:

@@ -1,6 +1,7 @@
 #include "screens/entries/MoisEnCours.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 
@@ -55,7 +56,11 @@ MoisEnCours::MoisEnCours(ui::App& app) : Screen(app, "MoisEnCours") {
         Toolbar1->addButton(QString::fromUtf8(b.texte.fr), QString::fromUtf8(b.cible[0] ? b.cible : b.texte.fr));
     Label1 = addLabel("Label1", 2400, 1500, 7200, 900, 24, true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet("color: #000080;");
+    // Navy blue, set in the label's colours (a style sheet would have it
+    // drawn again at every painting).
+    QPalette bleu = Label1->palette();
+    bleu.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    Label1->setPalette(bleu);
     Image1 = place(new ui::ImageReduite, "Image1", 5100, 2700, 1800, 1800);
     Image1->setScaledContents(true);  // follows the screen's scale
     Image1->setPixmap(ui::Pictures::logo(2 * px(1800)));

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,24 @@ TEST(Files, WriteThroughATemporaryName) {
     // A file put in place needs a temporary file to exist.
     EXPECT_FALSE(files::MetEnPlace(folder.file("absent"), fichier));
     EXPECT_EQ(readBytes(fichier), std::string("a\0b", 3));
+}
+
+// A file read whole, whatever its size; nothing for what is no regular file.
+TEST(Files, AFileIsReadWhole) {
+    harness::ProgramFolder folder;
+    std::string grand;
+    for (int i = 0; grand.size() < 300000; ++i) grand += std::to_string(i) + "\r\n";
+    const struct {
+        const char* nom;
+        std::string octets;
+    } cas[] = {{"vide.dat", ""}, {"Encour", "ENCOUR\r\n"}, {"nul.dat", std::string("a\0b", 3)}, {"grand.dat", grand}};
+    for (const auto& c : cas) {
+        writeBytes(folder.file(c.nom), c.octets);
+        EXPECT_EQ(files::LitContenu(folder.file(c.nom)), c.octets) << c.nom;
+    }
+    EXPECT_EQ(files::LitContenu(folder.file("absent.dat")), std::nullopt);
+    fs::create_directories(folder.file("Dossier.dat"));
+    EXPECT_EQ(files::LitContenu(folder.file("Dossier.dat")), std::nullopt);
 }
 
 // The path of the file this process has open as fd.

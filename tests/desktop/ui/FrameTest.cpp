@@ -2,6 +2,8 @@
 
 #include <QMdiSubWindow>
 #include <QStringList>
+#include <fstream>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <vector>
@@ -53,6 +55,22 @@ private:
     ui::FlexGrid* grille_;
 };
 
+// A screen that holds much of the allocator's memory while it is shown, as a
+// screen with a long grid does.
+class EcranLourd : public ui::Screen {
+public:
+    explicit EcranLourd(ui::App& app) : ui::Screen(app, "EcranLourd") {
+        for (auto& bloc : blocs_) bloc = std::make_unique<char[]>(1000);
+    }
+    void Form_Load() override {
+        ChargeEcran();
+        show();
+    }
+
+private:
+    std::vector<std::unique_ptr<char[]>> blocs_ = std::vector<std::unique_ptr<char[]>>(48'000);
+};
+
 // Counts the paintings of every widget.
 struct Peintures : QObject {
     std::map<const QObject*, int> nombre;
@@ -65,6 +83,7 @@ struct Peintures : QObject {
 QUENZA_SCREEN(EcranEssai)
 QUENZA_SCREEN(EcranRelais)
 QUENZA_SCREEN(EcranGrille)
+QUENZA_SCREEN(EcranLourd)
 
 TEST(Frame, ScreensAreShownAtTheirScaledSizeAndReplaceEachOther) {
     for (int ratio : {100, 123}) {
@@ -109,6 +128,34 @@ TEST(Frame, AScreenThatReplacesAnotherIsPaintedOnce) {
     EXPECT_EQ(peintures.nombre[grille->viewport()], 1);
     EXPECT_EQ(h.frame->area()->subWindowList().size(), 1);
 }
+
+#ifdef __GLIBC__
+// The memory a screen held is given back to the system once the screen is
+// replaced and gone, but for the few megabytes kept for the next screen.
+TEST(Frame, TheMemoryAScreenHeldIsGivenBackWhenItGoes) {
+    harness::Harness h;
+    // The process's resident bytes.
+    const auto resident = [] {
+        std::ifstream statm("/proc/self/statm");
+        long taille = 0, pages = 0;
+        statm >> taille >> pages;
+        return pages * ::sysconf(_SC_PAGESIZE);
+    };
+    const auto change = [&h](const char* nom) {
+        ASSERT_TRUE(h.frame->OuvreEcran(nom));
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    };
+    change("EcranEssai");
+    const long avant = resident();
+    change("EcranLourd");
+    EXPECT_GT(resident() - avant, 40L << 20) << "the screen holds its memory while it is shown";
+    change("EcranEssai");
+    EXPECT_LT(resident() - avant, 16L << 20);
+}
+#endif
 
 QStringList avertissements;
 void CapteAvertissement(QtMsgType type, const QMessageLogContext&, const QString& message) {

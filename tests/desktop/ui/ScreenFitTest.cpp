@@ -3,6 +3,7 @@
 // text, the screen's caption in the frame's title, pictures from the theme.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QListWidget>
@@ -356,6 +357,55 @@ TEST(ScreenFit, ABarsButtonsMeasureThemselvesAsToolButtons) {
         EXPECT_EQ(barre.button(1)->sizeHint(), temoin.sizeHint());
         EXPECT_EQ(barre.button(1)->minimumSizeHint(), temoin.minimumSizeHint());
     }
+}
+
+// A bar's buttons at rest, painted once and copied after, look as tool buttons
+// painted where they stand over the same colour do: at their first painting
+// and at the next ones, disabled, on two lines, without a picture, and once a
+// caption changed.
+TEST(ScreenFit, ABarsButtonsAtRestArePaintedAsToolButtons) {
+    ui::Toolbar barre;
+    for (const char* legende : {"VOIR COMPTE", "ENREG. PAIEMENT", "TRANSFERT", "QUITTER"}) barre.addButton(legende);
+    barre.button(3)->setIcon(QIcon());
+    barre.setButtonEnabled(4, false);
+    // At rest: no button takes the focus when the bar shows, none is under the pointer.
+    for (int k = 1; k <= barre.count(); ++k) barre.button(k)->setFocusPolicy(Qt::NoFocus);
+    barre.setFixedSize(420, 80);
+    barre.move(QCursor::pos() + QPoint(500, 500));
+    barre.show();
+    QWidget fond;
+    fond.setAutoFillBackground(true);
+    fond.setPalette(barre.palette());
+    std::vector<QToolButton*> temoins;
+    for (int k = 1; k <= barre.count(); ++k) temoins.push_back(new QToolButton(&fond));
+    fond.show();
+    const auto compare = [&] {
+        QCoreApplication::processEvents();
+        fond.resize(barre.size());
+        for (int k = 1; k <= barre.count(); ++k) {
+            QToolButton* b = barre.button(k);
+            QToolButton* t = temoins[static_cast<std::size_t>(k - 1)];
+            t->setIcon(b->icon());
+            t->setText(b->text());
+            t->setFont(b->font());
+            t->setIconSize(b->iconSize());
+            t->setToolButtonStyle(b->toolButtonStyle());
+            t->setAutoRaise(b->autoRaise());
+            t->setEnabled(b->isEnabled());
+            t->setGeometry(b->geometry());
+        }
+        EXPECT_EQ(barre.grab().toImage(), fond.grab().toImage());
+    };
+    ui::Toolbar::oublieMesures();
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        compare();
+    }
+    barre.setCaption(1, "MOIS 12");
+    compare();
+    // Figures as wide as each other: a button of the same size.
+    barre.setCaption(1, "MOIS 21");
+    compare();
 }
 
 TEST(ScreenFit, TheBackupStatusBoxShowsAllFourBorders) {

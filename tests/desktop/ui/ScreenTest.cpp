@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <map>
+#include <vector>
 #include <memory>
 
 #include "harness/Harness.h"
@@ -50,6 +51,74 @@ std::string Refus(const std::function<void()>& geste) {
         return e.what();
     }
     return {};
+}
+
+// Captions of every kind a screen shows: bold or not, centred, on the right,
+// on several lines, with margins, disabled, coloured by a style sheet, and
+// two that overlap.
+class EcranLegendes : public ui::Screen {
+public:
+    explicit EcranLegendes(ui::App& app) : ui::Screen(app, "EcranLegendes") {
+        legendes = {addLabel("Label1", 600, 300, 6000, 600, 18, true), addLabel("Label2", 600, 1100, 6000, 400, 11),
+                    addLabel("Label3", 600, 1700, 6000, 400, 11, true), addLabel("Label4", 600, 2300, 3000, 900, 10),
+                    addLabel("Label5", 600, 3400, 6000, 400, 11), addLabel("Label6", 600, 4000, 6000, 600, 14),
+                    addLabel("Label7", 600, 4800, 6000, 400, 12), addLabel("Label8", 2000, 4900, 6000, 400, 12)};
+        legendes[1]->setAlignment(Qt::AlignCenter);
+        legendes[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        legendes[3]->setWordWrap(true);
+        legendes[4]->setEnabled(false);
+        legendes[5]->setStyleSheet("color: #000080;");
+        legendes[5]->setMargin(3);
+    }
+    void Form_Load() override {
+        ChargeEcran();
+        const char* const textes[] = {"QUENZA FAMILIAL", "Mois En Cours", "1 411.55 €", "UNE LEGENDE SUR PLUSIEURS LIGNES",
+                                      "GRISEE", "EN COULEUR", "DESSOUS, UNE LEGENDE QUI PASSE SOUS L'AUTRE", "DESSUS"};
+        for (std::size_t i = 0; i < legendes.size(); ++i) legendes[i]->setText(textes[i]);
+        show();
+    }
+    std::vector<QLabel*> legendes;
+};
+
+QUENZA_SCREEN(EcranLegendes)
+
+// A screen's captions painted from their copies look as labels painted in
+// place over the same colour do: at their first painting and the next ones,
+// and once a text changed for another of the same size.
+TEST(Screen, CaptionsPaintedFromTheirCopiesLookAsLabels) {
+    harness::Harness h;
+    ASSERT_TRUE(h.open("EcranLegendes"));
+    auto& e = *static_cast<EcranLegendes*>(h.screen());
+    QWidget temoin;
+    temoin.setAutoFillBackground(true);
+    temoin.setPalette(e.palette());
+    temoin.setFont(e.font());
+    std::vector<QLabel*> labels;
+    for (QLabel* l : e.legendes) {
+        auto* t = new QLabel(&temoin);
+        t->setFont(l->font());
+        t->setAlignment(l->alignment());
+        t->setWordWrap(l->wordWrap());
+        t->setEnabled(l->isEnabled());
+        t->setMargin(l->margin());
+        t->setStyleSheet(l->styleSheet());
+        t->setGeometry(l->geometry());
+        labels.push_back(t);
+    }
+    const auto compare = [&] {
+        QCoreApplication::processEvents();
+        temoin.resize(e.size());
+        for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->setText(e.legendes[i]->text());
+        EXPECT_EQ(e.grab().toImage(), temoin.grab().toImage());
+    };
+    ui::Toolbar::oublieMesures();
+    compare();
+    compare();
+    e.legendes[2]->setText("1 411.55 €");
+    compare();
+    // Figures as wide as each other: a caption of the same size.
+    e.legendes[2]->setText("4 111.55 €");
+    compare();
 }
 
 TEST(Screen, ALabelNeverTakesAClickMeantForAControlUnderIt) {
