@@ -81,15 +81,26 @@ inline std::vector<std::string> DouzeMois() {
             "Juillet", "Aout",    "Septembre", "Octobre", "Novembre", "Decembre"};
 }
 
+// Where SQLite takes its memory in a floor's fresh process: its own, as in a
+// plain program (SQLite started before the program could give it any), or
+// the program's (the huge pages the program gives SQLite for the pages read).
+enum class MemoireSqlite { kSienne, kDuProgramme };
+
+// Called first in a floor's fresh process.
+inline void PrendMemoireSqlite(MemoireSqlite memoire) {
+    if (memoire == MemoireSqlite::kSienne) sqlite3_initialize();
+}
+
 // The figures of a first use, as the benchmarks' fresh processes give them:
 // the first use in the fresh process and its page faults, then the first use
 // once the caches were emptied (PremiereApresVidage) and its page faults.
 enum Premiere : std::size_t { kNeuf, kFautesNeuf, kVide, kFautesVide, kFigures };
 
-// Prints both first uses beside the floor's (PremieresLecturesSimples), each
-// measured the same way.
+// Prints both first uses beside the floor's (PremieresLecturesSimples, SQLite
+// on its own memory), each measured the same way; and, when given, the
+// floor's with SQLite on the program's memory.
 inline void AffichePremier(const char* quoi, const std::vector<double>& v, const std::vector<double>& plancher,
-                           const char* nomPlancher) {
+                           const char* nomPlancher, const std::vector<double>& plancherMemoireProgramme = {}) {
     std::printf("%s\n", quoi);
     const struct {
         const char* maniere;
@@ -107,6 +118,9 @@ inline void AffichePremier(const char* quoi, const std::vector<double>& v, const
                         plancher[m.fautes], v[m.temps] / plancher[m.temps]);
         else
             std::printf("; floor (%s) failed", nomPlancher);
+        if (plancherMemoireProgramme.size() >= kFigures)
+            std::printf("\n%54s floor with SQLite on the program's memory %.2f ms %.0f page faults", "",
+                        plancherMemoireProgramme[m.temps], plancherMemoireProgramme[m.fautes]);
         std::printf("\n");
     }
     std::fflush(stdout);
