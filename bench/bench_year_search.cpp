@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
     }
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::RapportPlancher rapport("BM_PlainReadYear", "twelve months' plain reads");
+    bench::RapportPlancher rapport("BM_PlainReadYear", "twelve months' plain reads",
+                                   plancher.size() > bench::kRepetee ? plancher[bench::kRepetee] : 0);
     benchmark::RunSpecifiedBenchmarks(&rapport);
     reglage.reset();
     benchmark::Shutdown();
