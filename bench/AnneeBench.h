@@ -122,9 +122,11 @@ struct AnneeOuverte {
 };
 
 // The floor's first uses in a fresh process: the twelve months of a year
-// set as `Reglage` sets it, read plainly on a connection just opened.
+// set as `Reglage` sets it, read plainly on a connection just opened, SQLite
+// on its own memory or on the program's.
 template <class Reglage>
-std::vector<double> PremierPlancherAnnee(int lignes) {
+std::vector<double> PremierPlancherAnnee(int lignes, MemoireSqlite memoire = MemoireSqlite::kSienne) {
+    PrendMemoireSqlite(memoire);
     Reglage s(lignes);
     return PremieresLecturesSimples(s.fichier(), DouzeMois());
 }

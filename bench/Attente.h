@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/db/Database.h"
 #include "base/memoire/Memoire.h"
 #include "core/Montant.h"
 #include "desktop/ui/Frame.h"
@@ -82,24 +83,42 @@ inline double FautesDePage() {
     return static_cast<double>(r.ru_minflt);
 }
 
+// Tells perf to record or to stop (perf record -D -1 --control fifo:FIFO,
+// with QUENZA_BENCH_PERF=FIFO): only the first use timed in each process is
+// recorded, the fresh one.
+inline void Perf(bool enregistre) {
+    static bool fait = false;
+    const char* fifo = std::getenv("QUENZA_BENCH_PERF");
+    if (!fifo || fait) return;
+    if (std::FILE* f = std::fopen(fifo, "w")) {
+        std::fputs(enregistre ? "enable\n" : "disable\n", f);
+        std::fclose(f);
+    }
+    if (!enregistre) fait = true;
+}
+
 // Milliseconds taken by f, and the page faults it made added to fautes.
 inline double Duree(const std::function<void()>& f, double& fautes) {
+    Perf(true);
     const double avant = FautesDePage();
     const double t = Duree(f);
     fautes += FautesDePage() - avant;
+    Perf(false);
     return t;
 }
 
 // Empties what the program keeps from one screen to the next in memory of
 // its own: the toolbars' caption measures, the icons read, the amount
-// patterns read, the blocks of memory kept for the year's rows. The account
-// file's connection, with SQLite's pages, is opened again by the login each
-// benchmark makes after this.
+// patterns read, the blocks of memory kept for the year's rows, the empty
+// huge page kept for SQLite's pages. The account file's connection, with
+// SQLite's pages, is opened again by the login each benchmark makes after
+// this.
 inline void OublieCaches() {
     ui::Toolbar::oublieMesures();
     ui::Pictures::oublieIcones();
     quenza::OublieMotifsLus();
     memoire::RendBlocsLibres();
+    db::RendPageGardee();
 }
 
 // The rounds of a first use after the caches were emptied: 5, or

@@ -52,7 +52,8 @@ inline double LecturesSimples(const std::string& path, const std::vector<std::st
 // The floor's first uses, in the process that calls it (a fresh one): the
 // plain reads on a connection just opened, with their page faults; then,
 // once they were made, the median of ToursVides() rounds each on a connection
-// just opened, with its page faults.
+// just opened, with its page faults; then the median of 9 repeats on one
+// connection (the floor of the repeats, kRepetee).
 inline std::vector<double> PremieresLecturesSimples(const std::string& path, const std::vector<std::string>& tables) {
     double fautes = 0;
     const double t = LecturesSimples(path, tables, fautes);
@@ -62,7 +63,17 @@ inline std::vector<double> PremieresLecturesSimples(const std::string& path, con
         temps.push_back(LecturesSimples(path, tables, f));
         fautesTour.push_back(f);
     }
-    return {t, fautes, Mediane(temps), Mediane(fautesTour)};
+    std::vector<double> repetees;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        const double r = Duree([&] {
+            for (const auto& table : tables) LectureSimple(db, table);
+        });
+        if (i > 0) repetees.push_back(r);  // the first one fills SQLite's pages
+    }
+    sqlite3_close(db);
+    return {t, fautes, Mediane(temps), Mediane(fautesTour), Mediane(repetees)};
 }
 
 // The plain reads as a benchmark, on one connection.
@@ -81,15 +92,28 @@ inline std::vector<std::string> DouzeMois() {
             "Juillet", "Aout",    "Septembre", "Octobre", "Novembre", "Decembre"};
 }
 
+// Where SQLite takes its memory in a floor's fresh process: its own, as in a
+// plain program (SQLite started before the program could give it any), or
+// the program's (the huge pages the program gives SQLite for the pages read).
+enum class MemoireSqlite { kSienne, kDuProgramme };
+
+// Called first in a floor's fresh process.
+inline void PrendMemoireSqlite(MemoireSqlite memoire) {
+    if (memoire == MemoireSqlite::kSienne) sqlite3_initialize();
+}
+
 // The figures of a first use, as the benchmarks' fresh processes give them:
 // the first use in the fresh process and its page faults, then the first use
 // once the caches were emptied (PremiereApresVidage) and its page faults.
 enum Premiere : std::size_t { kNeuf, kFautesNeuf, kVide, kFautesVide, kFigures };
+// And, of a floor's, the median of the repeats on one connection.
+constexpr std::size_t kRepetee = kFigures;
 
-// Prints both first uses beside the floor's (PremieresLecturesSimples), each
-// measured the same way.
+// Prints both first uses beside the floor's (PremieresLecturesSimples, SQLite
+// on its own memory), each measured the same way; and, when given, the
+// floor's with SQLite on the program's memory.
 inline void AffichePremier(const char* quoi, const std::vector<double>& v, const std::vector<double>& plancher,
-                           const char* nomPlancher) {
+                           const char* nomPlancher, const std::vector<double>& plancherMemoireProgramme = {}) {
     std::printf("%s\n", quoi);
     const struct {
         const char* maniere;
@@ -107,17 +131,25 @@ inline void AffichePremier(const char* quoi, const std::vector<double>& v, const
                         plancher[m.fautes], v[m.temps] / plancher[m.temps]);
         else
             std::printf("; floor (%s) failed", nomPlancher);
+        if (plancherMemoireProgramme.size() >= kFigures)
+            std::printf("\n%54s floor with SQLite on the program's memory %.2f ms %.0f page faults", "",
+                        plancherMemoireProgramme[m.temps], plancherMemoireProgramme[m.fautes]);
         std::printf("\n");
     }
     std::fflush(stdout);
 }
 
 // The console's report, then each benchmark's time (its median when the runs
-// are repeated) beside the floor's, the benchmark named `plancher`.
+// are repeated) beside the floor's, the benchmark named `plancher`. Given
+// `plancherSqliteSeul` (the floor's repeat in a process of its own, SQLite on
+// its own memory, kRepetee of PremieresLecturesSimples), the times are told
+// beside that one, and the benchmark `plancher` (SQLite on the program's
+// memory in this process) is printed beside it.
 class RapportPlancher : public benchmark::ConsoleReporter {
 public:
-    RapportPlancher(std::string plancher, std::string nomPlancher)
-        : plancher_(std::move(plancher)), nomPlancher_(std::move(nomPlancher)) {}
+    RapportPlancher(std::string plancher, std::string nomPlancher, double plancherSqliteSeul = 0)
+        : plancher_(std::move(plancher)), nomPlancher_(std::move(nomPlancher)),
+          plancherSqliteSeul_(plancherSqliteSeul) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
@@ -137,10 +169,19 @@ public:
         ConsoleReporter::Finalize();
         const auto p = temps_.find(plancher_);
         if (p == temps_.end() || p->second <= 0) return;
-        std::printf("\nfloor (%s): %.3f ms\n", nomPlancher_.c_str(), p->second);
+        double plancher = p->second;
+        if (plancherSqliteSeul_ > 0) {
+            plancher = plancherSqliteSeul_;
+            std::printf("\nfloor (%s), SQLite on its own memory, in a process of its own: %.3f ms\n",
+                        nomPlancher_.c_str(), plancher);
+            std::printf("floor (%s), SQLite on the program's memory, in this process: %.3f ms\n",
+                        nomPlancher_.c_str(), p->second);
+        } else {
+            std::printf("\nfloor (%s): %.3f ms\n", nomPlancher_.c_str(), plancher);
+        }
         for (const auto& nom : ordre_) {
             if (nom == plancher_) continue;
-            std::printf("%-40s %9.3f ms  %5.2f x the floor\n", nom.c_str(), temps_[nom], temps_[nom] / p->second);
+            std::printf("%-40s %9.3f ms  %5.2f x the floor\n", nom.c_str(), temps_[nom], temps_[nom] / plancher);
         }
         std::fflush(stdout);
     }
@@ -156,6 +197,7 @@ private:
         }
     }
     std::string plancher_, nomPlancher_;
+    double plancherSqliteSeul_;
     std::map<std::string, double> temps_;
     std::map<std::string, bool> medianes_;
     std::vector<std::string> ordre_;

@@ -99,8 +99,9 @@ std::vector<double> PremiereOuverture(bool hub, const char* name) {
 }
 
 // The floor's first uses in a fresh process: the month read plainly on a
-// connection just opened.
+// connection just opened, SQLite on its own memory.
 std::vector<double> PremierPlancher() {
+    bench::PrendMemoireSqlite(bench::MemoireSqlite::kSienne);
     Setting s(false);
     return bench::PremieresLecturesSimples(s.path, {"Decembre"});
 }

@@ -164,21 +164,27 @@ int main(int argc, char** argv) {
     const int lignes = bench::LignesParMois();
     const auto annee = bench::EnProcessusNeuf([lignes] { return PremiereAnnee(lignes); });
     const auto plancher = bench::EnProcessusNeuf([lignes] { return bench::PremierPlancherAnnee<Setting>(lignes); });
+    const auto plancherProgramme = bench::EnProcessusNeuf(
+        [lignes] { return bench::PremierPlancherAnnee<Setting>(lignes, bench::MemoireSqlite::kDuProgramme); });
     const auto rubrique = bench::EnProcessusNeuf(PremiereRubrique);
     std::printf("%d rows a month\n", lignes);
-    bench::AffichePremier("year view", annee, plancher, "twelve months' plain reads");
-    bench::AffichePremier("category view", rubrique, plancher, "twelve months' plain reads");
+    bench::AffichePremier("year view", annee, plancher, "twelve months' plain reads", plancherProgramme);
+    bench::AffichePremier("category view", rubrique, plancher, "twelve months' plain reads", plancherProgramme);
     bench::Affiche("RSS with the screen open, before the year view", annee, bench::kFigures, "MB");
     bench::Affiche("RSS after the year view", annee, bench::kFigures + 1, "MB");
     bench::Affiche("RSS after leaving it for the menu", annee, bench::kFigures + 2, "MB");
     if (lignes != 8000) {
         std::printf("8000 rows a month\n");
         bench::AffichePremier("year view", bench::EnProcessusNeuf([] { return PremiereAnnee(8000); }),
-                              bench::EnProcessusNeuf([] { return bench::PremierPlancherAnnee<Setting>(8000); }), "twelve months' plain reads");
+                              bench::EnProcessusNeuf([] { return bench::PremierPlancherAnnee<Setting>(8000); }), "twelve months' plain reads",
+                              bench::EnProcessusNeuf([] {
+                                  return bench::PremierPlancherAnnee<Setting>(8000, bench::MemoireSqlite::kDuProgramme);
+                              }));
     }
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::RapportPlancher rapport("BM_PlainReadYear", "twelve months' plain reads");
+    bench::RapportPlancher rapport("BM_PlainReadYear", "twelve months' plain reads",
+                                   plancher.size() > bench::kRepetee ? plancher[bench::kRepetee] : 0);
     benchmark::RunSpecifiedBenchmarks(&rapport);
     reglage.reset();
     benchmark::Shutdown();

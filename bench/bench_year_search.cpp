@@ -121,17 +121,23 @@ int main(int argc, char** argv) {
     const auto tout = bench::EnProcessusNeuf([] { return PremiereRecherche(""); });
     const auto peu = bench::EnProcessusNeuf([] { return PremiereRecherche("PAIEMENT 77"); });
     const auto plancher = bench::EnProcessusNeuf([lignes] { return bench::PremierPlancherAnnee<Setting>(lignes); });
+    const auto plancherProgramme = bench::EnProcessusNeuf(
+        [lignes] { return bench::PremierPlancherAnnee<Setting>(lignes, bench::MemoireSqlite::kDuProgramme); });
     std::printf("%d rows a month\n", lignes);
-    bench::AffichePremier("search of every row", tout, plancher, "twelve months' plain reads");
-    bench::AffichePremier("search of few rows", peu, plancher, "twelve months' plain reads");
+    bench::AffichePremier("search of every row", tout, plancher, "twelve months' plain reads", plancherProgramme);
+    bench::AffichePremier("search of few rows", peu, plancher, "twelve months' plain reads", plancherProgramme);
     if (lignes != 8000) {
         std::printf("8000 rows a month\n");
         bench::AffichePremier("search of every row", bench::EnProcessusNeuf([] { return PremiereRecherche("", 8000); }),
-                              bench::EnProcessusNeuf([] { return bench::PremierPlancherAnnee<Setting>(8000); }), "twelve months' plain reads");
+                              bench::EnProcessusNeuf([] { return bench::PremierPlancherAnnee<Setting>(8000); }), "twelve months' plain reads",
+                              bench::EnProcessusNeuf([] {
+                                  return bench::PremierPlancherAnnee<Setting>(8000, bench::MemoireSqlite::kDuProgramme);
+                              }));
     }
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::RapportPlancher rapport("BM_PlainReadYear", "twelve months' plain reads");
+    bench::RapportPlancher rapport("BM_PlainReadYear", "twelve months' plain reads",
+                                   plancher.size() > bench::kRepetee ? plancher[bench::kRepetee] : 0);
     benchmark::RunSpecifiedBenchmarks(&rapport);
     reglage.reset();
     benchmark::Shutdown();

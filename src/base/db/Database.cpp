@@ -2,11 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+
+#include "base/memoire/Memoire.h"
 
 namespace db {
 
@@ -69,7 +74,62 @@ private:
 
 std::string quote(const std::string& identifier) { return "\"" + identifier + "\""; }
 
+// The pages SQLite keeps of the files read (up to 16 MB a connection, see
+// Database::open) are taken from slots of huge pages: a page read for the
+// first time then costs one fault per 2 MB instead of one per 4 KB, and the
+// pages of a connection closed go back to the system as the heap's did. Any
+// other memory SQLite asks for is the heap's.
+memoire::Casiers* pagesLues = nullptr;  // kept to the end: connections may close after main
+int taillePage = 0;                     // what SQLite asks for a page of 4 KB and its header
+
+void* Prend(int n) {
+    if (n == taillePage)
+        if (void* p = pagesLues->prend()) return p;
+    return std::malloc(static_cast<std::size_t>(n));
+}
+void Rend(void* p) {
+    if (pagesLues->contient(p)) pagesLues->rend(p);
+    else std::free(p);
+}
+void* Agrandit(void* p, int n) {
+    if (!pagesLues->contient(p)) return std::realloc(p, static_cast<std::size_t>(n));
+    if (n <= taillePage) return p;
+    void* nouveau = std::malloc(static_cast<std::size_t>(n));
+    if (!nouveau) return nullptr;
+    std::memcpy(nouveau, p, static_cast<std::size_t>(taillePage));
+    pagesLues->rend(p);
+    return nouveau;
+}
+int Taille(void* p) {
+    if (!p) return 0;
+    return pagesLues->contient(p) ? taillePage : static_cast<int>(malloc_usable_size(p));
+}
+int Arrondi(int n) { return (n + 7) & ~7; }
+int Debut(void*) { return SQLITE_OK; }
+void Fin(void*) {}
+
+// Before SQLite's first use in the process; when SQLite was already in use,
+// it keeps its own memory.
+void PrepareSqlite() {
+    static const bool prete = [] {
+        int entete = 0;
+        if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &entete) != SQLITE_OK || entete <= 0) return false;
+        taillePage = 4096 + entete;
+        // Room for the pages of four connections at their 16 MB.
+        pagesLues = new memoire::Casiers(static_cast<std::size_t>(taillePage), std::size_t{64} << 20);
+        static const sqlite3_mem_methods methodes = {Prend, Rend, Agrandit, Taille, Arrondi, Debut, Fin, nullptr};
+        return sqlite3_config(SQLITE_CONFIG_MALLOC, &methodes) == SQLITE_OK;
+    }();
+    (void)prete;
+}
+
 }  // namespace
+
+std::size_t PagesEnSlots() { return pagesLues ? pagesLues->pris() : 0; }
+
+void RendPageGardee() {
+    if (pagesLues) pagesLues->rendPageGardee();
+}
 
 bool isKnownTable(const std::string& name) {
     return std::any_of(kKnownTables.begin(), kKnownTables.end(), [&](const char* t) { return name == t; });
@@ -78,6 +138,7 @@ bool isKnownTable(const std::string& name) {
 std::unique_ptr<Database> Database::open(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) throw Error(SQLITE_CANTOPEN, "cannot open " + path + ": no such file");
+    PrepareSqlite();
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {

@@ -191,6 +191,12 @@ private:
 // that cannot be rolled back).
 std::string VerifieFichier(const std::string& path);
 
+// The pages of files SQLite keeps in the slots of huge pages reserved for
+// them; and the huge page of slots kept empty for the next pages given back
+// to the system.
+std::size_t PagesEnSlots();
+void RendPageGardee();
+
 // Groups the writes of one user action: committed by commit(), rolled back when it
 // goes out of scope without commit (an exception, an early return).
 class Transaction {

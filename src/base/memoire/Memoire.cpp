@@ -103,4 +103,79 @@ void RendBlocsLibres() {
     libres.clear();
 }
 
+Casiers::Casiers(std::size_t taille, std::size_t reserve)
+    : taille_(taille < 8 ? 8 : (taille + 7) / 8 * 8), parPage_(static_cast<std::uint32_t>(kPageGrande / taille_)) {
+    if (taille_ > kPageGrande) return;
+    try {
+        reserve_ = EnPagesGrandes(reserve);
+        // Reserved, not taken: the system backs a page at its first write.
+        void* region = PrendPages(reserve_);
+        debut_ = reinterpret_cast<std::uintptr_t>(region);
+        fin_ = debut_ + reserve_;
+        pages_.resize(reserve_ / kPageGrande);
+    } catch (const std::bad_alloc&) {
+        reserve_ = 0;
+        pages_.clear();
+    }
+}
+
+Casiers::~Casiers() {
+    if (reserve_) RendPages(reinterpret_cast<void*>(debut_), reserve_);
+}
+
+void* Casiers::prend() noexcept {
+    std::lock_guard<std::mutex> garde(verrou_);
+    for (std::size_t i = premiere_; i < pages_.size(); ++i) {
+        Page& page = pages_[i];
+        void* p = nullptr;
+        if (page.libre) {
+            p = page.libre;
+            page.libre = *static_cast<void**>(p);
+        } else if (page.coupes < parPage_) {
+            p = reinterpret_cast<void*>(debut_ + i * kPageGrande + std::size_t{page.coupes} * taille_);
+            ++page.coupes;
+        } else {
+            continue;
+        }
+        premiere_ = i;
+        ++page.vivants;
+        ++pris_;
+        if (gardee_ == i) gardee_ = SIZE_MAX;
+        return p;
+    }
+    premiere_ = pages_.size();
+    return nullptr;
+}
+
+void Casiers::rend(void* p) noexcept {
+    if (!p) return;
+    std::lock_guard<std::mutex> garde(verrou_);
+    const std::size_t i = (reinterpret_cast<std::uintptr_t>(p) - debut_) / kPageGrande;
+    Page& page = pages_[i];
+    *static_cast<void**>(p) = page.libre;
+    page.libre = p;
+    --pris_;
+    if (i < premiere_) premiere_ = i;
+    if (--page.vivants > 0) return;
+    // Empty: kept for the next slots, the one kept before going back.
+    if (gardee_ != SIZE_MAX) rendPage(gardee_);
+    gardee_ = i;
+}
+
+void Casiers::rendPage(std::size_t i) noexcept {
+    madvise(reinterpret_cast<void*>(debut_ + i * kPageGrande), kPageGrande, MADV_DONTNEED);
+    pages_[i] = Page{};
+}
+
+std::size_t Casiers::pris() const {
+    std::lock_guard<std::mutex> garde(verrou_);
+    return pris_;
+}
+
+void Casiers::rendPageGardee() noexcept {
+    std::lock_guard<std::mutex> garde(verrou_);
+    if (gardee_ != SIZE_MAX) rendPage(gardee_);
+    gardee_ = SIZE_MAX;
+}
+
 }  // namespace memoire

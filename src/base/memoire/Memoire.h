@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <new>
+#include <vector>
 
 namespace memoire {
 
@@ -78,6 +80,54 @@ struct EnBlocs {
     bool operator==(const EnBlocs<U>&) const {
         return true;
     }
+};
+
+// Slots of one size for many small stores that come and go one by one, in
+// any order (the pages SQLite keeps of the files it reads): cut from the huge
+// pages of a region reserved once, which the system backs only where slots
+// were written. A huge page whose slots are all given back goes back to the
+// system, except one kept for the next slots.
+class Casiers {
+public:
+    // Slots of `taille` bytes (a multiple of 8, at most a huge page) in up to
+    // `reserve` bytes (whole huge pages). Without the region (the system
+    // refused it), every prend() gives nullptr.
+    Casiers(std::size_t taille, std::size_t reserve);
+    ~Casiers();
+    Casiers(const Casiers&) = delete;
+    Casiers& operator=(const Casiers&) = delete;
+
+    std::size_t taille() const { return taille_; }
+    // A slot, or nullptr when every slot is taken.
+    void* prend() noexcept;
+    // Gives back a slot of prend().
+    void rend(void* p) noexcept;
+    bool contient(const void* p) const noexcept {
+        const auto a = reinterpret_cast<std::uintptr_t>(p);
+        return a >= debut_ && a < fin_;
+    }
+    // The slots taken.
+    std::size_t pris() const;
+    // Gives back to the system the huge page kept empty, if any.
+    void rendPageGardee() noexcept;
+
+private:
+    struct Page {
+        std::uint32_t coupes = 0;   // the slots cut so far, one after the other
+        std::uint32_t vivants = 0;  // the slots taken and not given back
+        void* libre = nullptr;      // the slots given back, each naming the next
+    };
+    void rendPage(std::size_t i) noexcept;
+
+    std::size_t taille_;
+    std::uint32_t parPage_;
+    std::uintptr_t debut_ = 0, fin_ = 0;
+    std::size_t reserve_ = 0;
+    mutable std::mutex verrou_;
+    std::vector<Page> pages_;
+    std::size_t premiere_ = 0;   // no page before this one has a slot free
+    std::size_t gardee_ = SIZE_MAX;  // the empty page kept, if any
+    std::size_t pris_ = 0;
 };
 
 }  // namespace memoire

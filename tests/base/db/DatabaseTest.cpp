@@ -96,6 +96,40 @@ TEST_F(Database, UnknownTablesAndColumnsAreRefused) {
 // A cursor over some columns gives them in the order asked for, over at most
 // `limit` records, and refuses a column the table lacks; the record count
 // counts every record.
+// The pages SQLite keeps of a file read take slots of their own while the
+// connection lives, and leave them when it closes; what is read is what was
+// written, the rows spread over far more pages than the first ones a
+// connection takes from the heap.
+TEST_F(Database, PagesReadTakeSlotsWhileTheirConnectionLives) {
+    {
+        auto base = db::Database::open(path);
+        base->exec("DELETE FROM Avril");
+        base->exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+            "INSERT INTO Avril (Libelle, Prix) SELECT printf('PAIEMENT NUMERO %d', i), printf('%d.25', i) FROM n");
+    }
+    EXPECT_EQ(db::PagesEnSlots(), 0u);
+    auto base = db::Database::open(path);
+    std::int64_t lignes = 0, somme = 0;
+    {
+        db::Cursor rs(*base, {"Avril", {}}, {"Libelle", "Prix"});
+        while (rs.Next()) {
+            ++lignes;
+            const std::string attendu = "PAIEMENT NUMERO " + std::to_string(lignes);
+            if (rs.Value(0) != std::optional<std::string_view>(attendu)) ADD_FAILURE() << "row " << lignes;
+            somme += std::stoll(std::string(*rs.Value(1)));
+        }
+    }
+    EXPECT_EQ(lignes, 30000);
+    EXPECT_EQ(somme, std::int64_t{30000} * 30001 / 2);
+    EXPECT_GT(db::PagesEnSlots(), 200u);
+    auto autre = db::Database::open(path);
+    EXPECT_EQ(db::RecordCount(*autre, "Avril"), 30000);
+    base.reset();
+    autre.reset();
+    EXPECT_EQ(db::PagesEnSlots(), 0u);
+}
+
 TEST_F(Database, ACursorWalksTheColumnsAskedForOverTheRecordsAskedFor) {
     auto base = db::Database::open(path);
     base->exec("DELETE FROM Mars");

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "base/memoire/Memoire.h"
 
@@ -16,6 +19,13 @@ using Bloc = std::vector<std::uint32_t, memoire::EnBlocs<std::uint32_t>>;
 
 // The value at i of store k.
 std::uint32_t Valeur(std::size_t k, std::size_t i) { return static_cast<std::uint32_t>(k * 1'000'003u + i); }
+
+// Whether the system backs the 4 KB page p lies in.
+bool Resident(const void* p) {
+    unsigned char etat = 0;
+    void* page = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t{4095});
+    return mincore(page, 4096, &etat) == 0 && (etat & 1);
+}
 
 bool Intact(const Bloc& b, std::size_t k) {
     for (std::size_t i = 0; i < b.size(); ++i)
@@ -72,4 +82,61 @@ TEST(Memoire, ALargeStoreHasWholePagesOfItsOwn) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(v.data()) % memoire::kPageGrande, 0u) << "on a huge page's boundary";
         }
     }
+}
+
+TEST(Memoire, SlotsKeepTheirContentAndTheirEmptyPagesGoBack) {
+    constexpr std::size_t kTaille = 4376;
+    const std::size_t parPage = memoire::kPageGrande / kTaille;
+    memoire::Casiers casiers(kTaille, 4 * memoire::kPageGrande);
+    ASSERT_EQ(casiers.taille(), kTaille);
+    const auto ecrit = [](void* p, std::size_t k) { std::memset(p, static_cast<int>(k % 251), kTaille); };
+    const auto intact = [](const void* p, std::size_t k) {
+        const auto* octets = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < kTaille; ++i)
+            if (octets[i] != k % 251) return false;
+        return true;
+    };
+    // Every slot of the reserve, then none.
+    std::vector<void*> pris;
+    while (void* p = casiers.prend()) {
+        ASSERT_TRUE(casiers.contient(p));
+        ecrit(p, pris.size());
+        pris.push_back(p);
+    }
+    ASSERT_EQ(pris.size(), 4 * parPage);
+    EXPECT_EQ(casiers.pris(), pris.size());
+    for (std::size_t k = 0; k < pris.size(); ++k) EXPECT_TRUE(intact(pris[k], k)) << k;
+    // Every third slot given back and taken again, written anew.
+    for (std::size_t k = 0; k < pris.size(); k += 3) casiers.rend(pris[k]);
+    EXPECT_EQ(casiers.pris(), pris.size() - (pris.size() + 2) / 3);
+    for (std::size_t k = 0; k < pris.size(); k += 3) {
+        pris[k] = casiers.prend();
+        ASSERT_NE(pris[k], nullptr);
+        ecrit(pris[k], k + 7);
+    }
+    EXPECT_EQ(casiers.prend(), nullptr);
+    for (std::size_t k = 0; k < pris.size(); ++k) EXPECT_TRUE(intact(pris[k], k % 3 ? k : k + 7)) << k;
+
+    // The slots of the first two pages given back, in reverse order: the first
+    // page emptied is kept until the second one empties, which is kept in turn.
+    const void* page0 = pris[0];
+    const void* page1 = pris[parPage];
+    for (std::size_t k = parPage; k-- > 0;) casiers.rend(pris[k]);
+    EXPECT_TRUE(Resident(page0));
+    for (std::size_t k = 2 * parPage; k-- > parPage;) casiers.rend(pris[k]);
+    EXPECT_FALSE(Resident(page0));
+    EXPECT_TRUE(Resident(page1));
+    casiers.rendPageGardee();
+    EXPECT_FALSE(Resident(page1));
+    EXPECT_EQ(casiers.pris(), 2 * parPage);
+    // The other pages kept what they held; the pages given back serve again.
+    for (std::size_t k = 2 * parPage; k < pris.size(); ++k) EXPECT_TRUE(intact(pris[k], k % 3 ? k : k + 7)) << k;
+    std::vector<void*> encore;
+    while (void* p = casiers.prend()) {
+        ecrit(p, 3);
+        encore.push_back(p);
+    }
+    EXPECT_EQ(encore.size(), 2 * parPage);
+    for (void* p : encore) EXPECT_TRUE(intact(p, 3));
+    for (std::size_t k = 2 * parPage; k < pris.size(); ++k) EXPECT_TRUE(intact(pris[k], k % 3 ? k : k + 7)) << k;
 }
