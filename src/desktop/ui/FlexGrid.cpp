@@ -105,8 +105,9 @@ private:
         QFont police;
         QHash<Cle, TexteMisEnForme> textes;
     };
-    // A bound on the texts kept (a few megabytes).
-    static constexpr int kMax = 20000;
+    // A bound on the texts kept (a few megabytes at most): past it they
+    // are all forgotten and laid out again as they come.
+    static constexpr int kMax = 10000;
     std::vector<Police> polices_;
     int nombre_ = 0;
 };
@@ -148,7 +149,8 @@ public:
     }
 
 private:
-    static constexpr int kMax = 50000;
+    // A bound on the widths kept, as for the texts laid out.
+    static constexpr int kMax = 20000;
     std::vector<std::pair<QFont, QHash<QString, int>>> polices_;
     int nombre_ = 0;
 };
