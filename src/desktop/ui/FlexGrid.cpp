@@ -38,6 +38,7 @@ struct TexteMisEnForme {
     qreal largeur = 0;  // the line's natural width
     qreal hauteur = 0;  // the line's height
     QSize boite;        // the layout's bounding box
+    QRectF encre;       // the glyphs' boxes, with a margin of two pixels
     bool seule = true;  // the text takes one line
 };
 
@@ -98,6 +99,8 @@ private:
         f.hauteur = l.height();
         f.boite = ligne.boundingRect().size().toSize();
         if (f.seule) f.glyphes = l.glyphRuns();
+        for (const QGlyphRun& glyphes : f.glyphes) f.encre |= glyphes.boundingRect();
+        f.encre.adjust(-2, -2, 2, 2);
         return f;
     }
 
@@ -191,18 +194,37 @@ public:
                 return;
             }
         }
+        QPointF origine;
+        if (forme) {
+            const QRect place = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment, forme->boite, texte);
+            origine = QPointF(texte.x(), place.top());
+        }
+        // A cell without a background whose glyphs stand well inside it (a
+        // margin beyond their boxes for the smoothing) has nothing to clip:
+        // only its text is drawn, and the painter is left as it was found.
+        if (opt.backgroundBrush.style() == Qt::NoBrush && forme &&
+            QRectF(opt.rect).contains(forme->encre.translated(origine))) {
+            const QPen avant = painter->pen();
+            painter->setPen(CouleurTexte(opt));
+            for (const QGlyphRun& glyphes : forme->glyphes) painter->drawGlyphRun(origine, glyphes);
+            painter->setPen(avant);
+            return;
+        }
         painter->save();
         painter->setClipRect(opt.rect);
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
         if (forme) {
-            QPalette::ColorGroup groupe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-            if (groupe == QPalette::Normal && !(opt.state & QStyle::State_Active)) groupe = QPalette::Inactive;
-            painter->setPen(opt.palette.color(groupe, QPalette::Text));
-            const QRect place = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment, forme->boite, texte);
-            const QPointF origine(texte.x(), place.top());
+            painter->setPen(CouleurTexte(opt));
             for (const QGlyphRun& glyphes : forme->glyphes) painter->drawGlyphRun(origine, glyphes);
         }
         painter->restore();
+    }
+
+private:
+    static QColor CouleurTexte(const QStyleOptionViewItem& opt) {
+        QPalette::ColorGroup groupe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (groupe == QPalette::Normal && !(opt.state & QStyle::State_Active)) groupe = QPalette::Inactive;
+        return opt.palette.color(groupe, QPalette::Text);
     }
 };
 
