@@ -120,6 +120,29 @@ void Module1::PoseEnTete(const EnTeteBrute& entete) {
 }
 
 bool Module1::LireMois(const std::string& table) {
+    std::size_t k = 0;
+    const bool lu = ParcourtMois(table, [&](const LigneVue& l) {
+        LigneMois& ligne = Element(Lignes, k++);
+        ligne.Rubriques.assign(l.Rubriques);
+        ligne.Libelle.assign(l.Libelle);
+        ligne.NumCheque.assign(l.NumCheque);
+        ligne.Prix.assign(l.Prix);
+        ligne.Date.assign(l.Date);
+        ligne.Poste.assign(l.Poste);
+    });
+    // Element NbEnreg is empty.
+    Lignes.resize(static_cast<std::size_t>(NbEnreg) + 1);
+    Lignes.back() = LigneMois{};
+    return lu;
+}
+
+bool Module1::LireMois(const std::string& table, const std::function<void(const LigneVue&)>& lit) {
+    // The rows are the reader's.
+    Lignes.assign(1, LigneMois{});
+    return ParcourtMois(table, lit);
+}
+
+bool Module1::ParcourtMois(const std::string& table, const std::function<void(const LigneVue&)>& lit) {
     // What fails to be read leaves the month as a table without records: no
     // rows, no income, and the header values (previous balance, balance,
     // reserve) as they were.
@@ -136,17 +159,10 @@ bool Module1::LireMois(const std::string& table) {
         Requete = selection.text();
         // The rows walk the columns they hold; the header values are those of
         // the first three records alone.
-        std::size_t k = 0;
-        n = ParcourtMois(base, table, [&](const LigneCurseur& lue) {
+        n = quenza::ParcourtMois(base, table, [&](const LigneCurseur& lue) {
             const LigneVue l = lue.Vue();
             AjouteRevenu(cumul, l.Montant);
-            LigneMois& ligne = Element(Lignes, k++);
-            ligne.Rubriques.assign(l.Rubriques);
-            ligne.Libelle.assign(l.Libelle);
-            ligne.NumCheque.assign(l.NumCheque);
-            ligne.Prix.assign(l.Prix);
-            ligne.Date.assign(l.Date);
-            ligne.Poste.assign(l.Poste);
+            lit(l);
         });
         if (n > 0) entete = LitEnTeteBrute(base, table);
     } catch (const db::Error&) {
@@ -154,9 +170,6 @@ bool Module1::LireMois(const std::string& table) {
         cumul = Total();
         lu = false;
     }
-    // Element NbEnreg is empty.
-    Lignes.resize(n + 1);
-    Lignes.back() = LigneMois{};
     NbEnreg = static_cast<double>(n);
     if (lu && n > 0) {
         Cumul = cumul.Valeur();

@@ -122,6 +122,11 @@ public:
     // Loads the month table into Lignes and the header values; false
     // when the table (or one of its columns or pages) cannot be read.
     bool LireMois(const std::string& table);
+    // Reads the month as LireMois does, giving each row to lit as it is read
+    // (its views hold until lit returns) instead of keeping it: Lignes holds
+    // no row afterwards, as after LireEnTeteMois. The rows given are to be
+    // forgotten when it returns false.
+    bool LireMois(const std::string& table, const std::function<void(const LigneVue&)>& lit);
     // Reads what a screen that shows the month's balance alone needs: NbEnreg,
     // the table's record count, and, when it has records, the header values as
     // LireMois reads them (ResteCompte, ValPrecedent, Reserve1 to Reserve3).
@@ -132,6 +137,8 @@ public:
     void LigneVide(int i);
 
 private:
+    // LireMois's reading, each row given to lit; Lignes left as it was.
+    bool ParcourtMois(const std::string& table, const std::function<void(const LigneVue&)>& lit);
     // The header values read from a month with records.
     void PoseEnTete(const EnTeteBrute& entete);
 };

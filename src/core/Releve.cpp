@@ -12,47 +12,91 @@ bool LigneDuReleve(const Module1& m, std::size_t k) {
     return k < m.Lignes.size() && !m.Lignes[k].Libelle.empty() && !FinitEnPrevision(m.Lignes[k].Poste);
 }
 
-Releve FaitReleve(const Module1& m) {
-    Releve r;
-    r.NomDuMois = m.NomDuMois;
-    const auto nbRubriques = std::min(static_cast<std::size_t>(m.NbRubriques), m.ListeRubriques.size());
-    r.rubriques.resize(nbRubriques);
-    // Where each category name stands in the list.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> places;
-    for (std::size_t c = 0; c < nbRubriques; ++c) {
-        r.rubriques[c].nom = m.ListeRubriques[c];
-        places[m.ListeRubriques[c]].push_back(c);
+namespace {
+
+// A statement made row by row: the rows given in table order, then the
+// totals once the month's header values are in m.
+class FaiseurReleve {
+public:
+    explicit FaiseurReleve(const Module1& m) {
+        r_.NomDuMois = m.NomDuMois;
+        const auto nbRubriques = std::min(static_cast<std::size_t>(m.NbRubriques), m.ListeRubriques.size());
+        r_.rubriques.resize(nbRubriques);
+        for (std::size_t c = 0; c < nbRubriques; ++c) {
+            r_.rubriques[c].nom = m.ListeRubriques[c];
+            places_[r_.rubriques[c].nom].push_back(c);
+        }
+        totaux_.resize(nbRubriques);
+        totauxImprimes_.resize(nbRubriques);
     }
-    std::vector<Total> totaux(nbRubriques), totauxImprimes(nbRubriques);
-    const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.Lignes.size());
-    for (std::size_t k = 0; k < nbEnreg; ++k) {
-        if (!LigneDuReleve(m, k)) continue;
-        const auto trouve = places.find(m.Lignes[k].Rubriques);
-        if (trouve == places.end()) continue;
-        const LigneMois& lue = m.Lignes[k];
-        const LigneReleve ligne{lue.Libelle, lue.NumCheque, lue.Date, MontantPremier(lue.Prix),
-                                MontantPremier(lue.Prix, false)};
-        for (std::size_t c : trouve->second) {
-            r.rubriques[c].lignes.push_back(ligne);
-            totaux[c].Ajoute(ligne.montant);
-            totauxImprimes[c].Ajoute(ligne.montantImprime);
+
+    // A row of the month: its category, label, number, price, date and
+    // kind, trimmed as LireMois keeps them.
+    void Ajoute(std::string_view rubrique, std::string_view libelle, std::string_view numero, std::string_view prix,
+                std::string_view date, std::string_view poste) {
+        if (libelle.empty() || FinitEnPrevision(poste)) return;
+        const auto trouve = places_.find(rubrique);
+        if (trouve == places_.end()) return;
+        const std::string moitie(prix.substr(0, kLargeurMoitie));
+        LigneReleve ligne{std::string(libelle), std::string(numero), std::string(date), MontantPremier(moitie), {}};
+        // Without a comma the two readings are one.
+        ligne.montantImprime =
+            moitie.find(',') == std::string::npos ? ligne.montant : MontantPremier(moitie, false);
+        const std::vector<std::size_t>& rubriques = trouve->second;
+        for (std::size_t i = 0; i < rubriques.size(); ++i) {
+            const std::size_t c = rubriques[i];
+            totaux_[c].Ajoute(ligne.montant);
+            totauxImprimes_[c].Ajoute(ligne.montantImprime);
+            if (i + 1 < rubriques.size()) r_.rubriques[c].lignes.push_back(ligne);
+            else r_.rubriques[c].lignes.push_back(std::move(ligne));
         }
     }
 
-    Total depenses;
-    for (std::size_t c = 0; c < nbRubriques; ++c) {
-        RubriqueReleve& rubrique = r.rubriques[c];
-        rubrique.TotalRubrique = totaux[c].Valeur();
-        rubrique.TotalRubriqueImprime = totauxImprimes[c].Valeur();
-        if (rubrique.TotalMontre()) depenses.Ajoute(rubrique.TotalRubrique);
+    // The statement, its totals made from the rows given and the header
+    // values m holds.
+    Releve Fin(const Module1& m) && {
+        Total depenses;
+        for (std::size_t c = 0; c < r_.rubriques.size(); ++c) {
+            RubriqueReleve& rubrique = r_.rubriques[c];
+            rubrique.TotalRubrique = totaux_[c].Valeur();
+            rubrique.TotalRubriqueImprime = totauxImprimes_[c].Valeur();
+            if (rubrique.TotalMontre()) depenses.Ajoute(rubrique.TotalRubrique);
+        }
+        r_.Reserve = m.NbEnreg >= 1 ? MontantVue(m.Reserve1) : Montant();
+        depenses.Ajoute(r_.Reserve);
+        r_.TotalDepenses = depenses.Valeur();
+        r_.TotalRevenus = m.RevenuMois;
+        r_.ValPrecedent = m.ValPrecedent;
+        r_.Reste = Moins(Plus(r_.ValPrecedent, r_.TotalRevenus), r_.TotalDepenses);
+        return std::move(r_);
     }
-    r.Reserve = m.NbEnreg >= 1 ? MontantVue(m.Reserve1) : Montant();
-    depenses.Ajoute(r.Reserve);
-    r.TotalDepenses = depenses.Valeur();
-    r.TotalRevenus = m.RevenuMois;
-    r.ValPrecedent = m.ValPrecedent;
-    r.Reste = Moins(Plus(r.ValPrecedent, r.TotalRevenus), r.TotalDepenses);
-    return r;
+
+private:
+    Releve r_;
+    // Where each category name stands in the list (the names are those of r_).
+    std::unordered_map<std::string_view, std::vector<std::size_t>> places_;
+    std::vector<Total> totaux_, totauxImprimes_;
+};
+
+}  // namespace
+
+Releve FaitReleve(const Module1& m) {
+    FaiseurReleve faiseur(m);
+    const auto nbEnreg = std::min(static_cast<std::size_t>(m.NbEnreg), m.Lignes.size());
+    for (std::size_t k = 0; k < nbEnreg; ++k) {
+        const LigneMois& l = m.Lignes[k];
+        faiseur.Ajoute(l.Rubriques, l.Libelle, l.NumCheque, l.Prix, l.Date, l.Poste);
+    }
+    return std::move(faiseur).Fin(m);
+}
+
+std::optional<Releve> LitReleve(Module1& m) {
+    FaiseurReleve faiseur(m);
+    if (!m.LireMois(m.NomDuMois, [&](const LigneVue& l) {
+            faiseur.Ajoute(l.Rubriques, l.Libelle, l.NumCheque, l.Prix, l.Date, l.Poste);
+        }))
+        return std::nullopt;
+    return std::move(faiseur).Fin(m);
 }
 
 }  // namespace quenza

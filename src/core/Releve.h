@@ -69,4 +69,10 @@ bool LigneDuReleve(const Module1& m, std::size_t k);
 // in m.
 Releve FaitReleve(const Module1& m);
 
+// The statement of month m.NomDuMois (its categories loaded by
+// ChargeRubriques), read straight from the month's table: m is left as
+// LireMois(table, lit) leaves it, the rows in the statement alone. None when
+// the month cannot be read (LireMois is false).
+std::optional<Releve> LitReleve(Module1& m);
+
 }  // namespace quenza

@@ -7,6 +7,7 @@
 #include "core/Compte.h"
 #include "core/HandOff.h"
 #include "core/Module1.h"
+#include "core/Releve.h"
 #include "core/TableMois.h"
 #include "core/Zoom.h"
 #include "harness/ProgramFolder.h"
@@ -359,3 +360,64 @@ TEST_F(Compte, TakeBackOfAMonthWritesTheMoisRow) {
 }
 
 }  // namespace
+
+// The statement read straight from the month's table is the one made from the
+// month LireMois loads, in either reading of the amounts; the module is left
+// with the header values and the income LireMois gives, and no row. A month
+// that cannot be read gives none.
+TEST_F(Module1, TheStatementReadFromTheTableIsTheOneOfTheMonthLoaded) {
+    const std::string k30(30, ' ');
+    fill("Mars", {R{"SALAIRE", "1500", "850.5", "1200,75", "50", "AUTO", "ESSENCE", "1", "40", "01/03", "X"},
+                  R{"0", "0", "0", "0", "50" + std::string(15, ' ') + "200", "0", "0", "0", "0", "0", "0"},
+                  R{"0", "0", "0", "0", "01/03/2026", "MAISON", "LOYER", "2", "12,50", "02/03", "X"},
+                  R{"0", "0", "0", "0", "0", "AUTO", "ASSURANCE", "PRELEVEMENT", "150" + k30 + "900", "03/03", "P"},
+                  R{"0", "0", "0", "0", "0", "AUTO", "PNEUS", "PREVISION", "60" + k30 + "120", "04/03", "R"},
+                  R{"0", "0", "0", "0", "0", " MAISON ", "  PEINTURE ", " 7 ", " 1,5 ", " 05/03 ", "X"},
+                  R{"0", "0", "0", "0", "0", "MAISON", std::nullopt, "8", "9", "06/03", "X"},
+                  R{"0", "0", "0", "0", "0", "VACANCES", "HOTEL", "9", "300", "07/03", "X"},
+                  R{"0", "0", "0", "0", "0", "AUTO", "PEAGE", "10", "ABC", "08/03", "X"}});
+    m.NomDuMois = "Mars";
+    m.ListeRubriques = {"AUTO", "MAISON", "AUTO", ""};
+    m.NbRubriques = 3;
+    const auto lignes = [](const quenza::RubriqueReleve& r) {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& l : r.lignes)
+            out.push_back({l.Libelle, l.NumCheque, l.Date,
+                           l.montant ? std::to_string(l.montant->Centimes()) : "none",
+                           l.montantImprime ? std::to_string(l.montantImprime->Centimes()) : "none"});
+        return out;
+    };
+    ASSERT_TRUE(m.LireMois("Mars"));
+    const quenza::Releve attendu = quenza::FaitReleve(m);
+    const auto revenu = m.RevenuMois;
+    const auto reste = m.ResteCompte;
+    const auto nbEnreg = m.NbEnreg;
+    ASSERT_EQ(attendu.rubriques.size(), 3u);
+    ASSERT_EQ(attendu.rubriques[1].lignes.size(), 2u) << "the month holds the rows the statement is made of";
+
+    const std::optional<quenza::Releve> lu = quenza::LitReleve(m);
+    ASSERT_TRUE(lu);
+    ASSERT_EQ(lu->rubriques.size(), attendu.rubriques.size());
+    for (std::size_t c = 0; c < attendu.rubriques.size(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(lu->rubriques[c].nom, attendu.rubriques[c].nom);
+        EXPECT_EQ(lignes(lu->rubriques[c]), lignes(attendu.rubriques[c]));
+        EXPECT_EQ(lu->rubriques[c].TotalRubrique, attendu.rubriques[c].TotalRubrique);
+        EXPECT_EQ(lu->rubriques[c].TotalRubriqueImprime, attendu.rubriques[c].TotalRubriqueImprime);
+    }
+    EXPECT_EQ(lu->NomDuMois, "Mars");
+    EXPECT_EQ(lu->Reserve, attendu.Reserve);
+    EXPECT_EQ(lu->TotalDepenses, attendu.TotalDepenses);
+    EXPECT_EQ(lu->TotalRevenus, attendu.TotalRevenus);
+    EXPECT_EQ(lu->ValPrecedent, attendu.ValPrecedent);
+    EXPECT_EQ(lu->Reste, attendu.Reste);
+    EXPECT_EQ(m.RevenuMois, revenu);
+    EXPECT_EQ(m.ResteCompte, reste);
+    EXPECT_EQ(m.NbEnreg, nbEnreg);
+    ASSERT_EQ(m.Lignes.size(), 1u);
+    EXPECT_EQ(m.Lignes[0], quenza::LigneMois{});
+
+    m.NomDuMois = "Inconnu";
+    EXPECT_FALSE(quenza::LitReleve(m));
+    EXPECT_EQ(m.NbEnreg, 0);
+}

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,9 +30,142 @@
 namespace ui {
 
 namespace {
-// Draws a cell as the style's own item delegate does, laying its text out
-// once instead of three times: a cell whose text must be shortened, wraps,
-// or is selected or current is left to the style's delegate.
+// A text laid out as a cell draws it, in one font, on one line of a given
+// width and alignment: its glyphs in place (from the line's top left) and
+// its measures.
+struct TexteMisEnForme {
+    QList<QGlyphRun> glyphes;
+    qreal largeur = 0;  // the line's natural width
+    qreal hauteur = 0;  // the line's height
+    QSize boite;        // the layout's bounding box
+    QRectF encre;       // the glyphs' boxes, with a margin of two pixels
+    bool seule = true;  // the text takes one line
+};
+
+// The texts laid out, kept for every grid and every screen after it: the
+// same texts come back at each painting, in the same columns (a month's rows
+// are shown again, a column holds the same dates and amounts). Laying a text
+// out (shaping it) costs far more than drawing its glyphs.
+class TextesMisEnForme {
+public:
+    struct Cle {
+        QString texte;
+        int largeur;
+        int alignement;
+        bool operator==(const Cle&) const = default;
+    };
+
+    // The text laid out in the font, in a line of the given width and alignment.
+    const TexteMisEnForme& forme(const QString& texte, const QFont& police, int largeur, Qt::Alignment alignement) {
+        Police* p = nullptr;
+        for (Police& q : polices_)
+            if (q.police == police) {
+                p = &q;
+                break;
+            }
+        if (!p) p = &polices_.emplace_back(Police{police, {}});
+        const Cle cle{texte, largeur, static_cast<int>(alignement)};
+        if (const auto trouve = p->textes.constFind(cle); trouve != p->textes.constEnd()) return *trouve;
+        if (nombre_ >= kMax) {
+            oublie();
+            p = &polices_.emplace_back(Police{police, {}});
+        }
+        ++nombre_;
+        return *p->textes.insert(cle, MetEnForme(texte, police, largeur, alignement));
+    }
+    void oublie() {
+        polices_.clear();
+        nombre_ = 0;
+    }
+
+private:
+    static TexteMisEnForme MetEnForme(const QString& texte, const QFont& police, int largeur,
+                                      Qt::Alignment alignement) {
+        TexteMisEnForme f;
+        QTextOption forme;
+        forme.setWrapMode(QTextOption::ManualWrap);
+        forme.setTextDirection(Qt::LeftToRight);
+        forme.setAlignment(alignement);
+        QTextLayout ligne(texte, police);
+        ligne.setCacheEnabled(true);
+        ligne.setTextOption(forme);
+        ligne.beginLayout();
+        QTextLine l = ligne.createLine();
+        l.setLineWidth(largeur);
+        l.setPosition(QPointF(0, 0));
+        f.seule = !ligne.createLine().isValid();
+        ligne.endLayout();
+        f.largeur = l.naturalTextWidth();
+        f.hauteur = l.height();
+        f.boite = ligne.boundingRect().size().toSize();
+        if (f.seule) f.glyphes = l.glyphRuns();
+        for (const QGlyphRun& glyphes : f.glyphes) f.encre |= glyphes.boundingRect();
+        f.encre.adjust(-2, -2, 2, 2);
+        return f;
+    }
+
+    struct Police {
+        QFont police;
+        QHash<Cle, TexteMisEnForme> textes;
+    };
+    // A bound on the texts kept (a few megabytes at most): past it they
+    // are all forgotten and laid out again as they come.
+    static constexpr int kMax = 10000;
+    std::vector<Police> polices_;
+    int nombre_ = 0;
+};
+
+size_t qHash(const TextesMisEnForme::Cle& cle, size_t graine = 0) noexcept {
+    return qHashMulti(graine, cle.texte, cle.largeur, cle.alignement);
+}
+
+TextesMisEnForme& Textes() {
+    static TextesMisEnForme textes;
+    return textes;
+}
+
+// The widths of the texts the columns were fitted to (FlexGrid::largeur), per
+// font, kept for every grid as the texts laid out are.
+class Largeurs {
+public:
+    int largeur(const QString& texte, const QFont& police) {
+        QHash<QString, int>* l = nullptr;
+        for (auto& [p, textes] : polices_)
+            if (p == police) {
+                l = &textes;
+                break;
+            }
+        if (!l) l = &polices_.emplace_back(police, QHash<QString, int>()).second;
+        if (const auto trouvee = l->constFind(texte); trouvee != l->constEnd()) return *trouvee;
+        const int largeur = QFontMetrics(police).horizontalAdvance(texte);
+        if (nombre_ >= kMax) {
+            oublie();
+            l = &polices_.emplace_back(police, QHash<QString, int>()).second;
+        }
+        ++nombre_;
+        l->insert(texte, largeur);
+        return largeur;
+    }
+    void oublie() {
+        polices_.clear();
+        nombre_ = 0;
+    }
+
+private:
+    // A bound on the widths kept, as for the texts laid out.
+    static constexpr int kMax = 20000;
+    std::vector<std::pair<QFont, QHash<QString, int>>> polices_;
+    int nombre_ = 0;
+};
+
+Largeurs& LargeursTextes() {
+    static Largeurs largeurs;
+    return largeurs;
+}
+
+// Draws a cell as the style's own item delegate does, its text laid out once
+// (TextesMisEnForme) and drawn as it was laid out: a cell whose text must be
+// shortened, wraps, or is selected or current is left to the style's delegate.
 class DessinCellule : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -50,39 +185,46 @@ public:
         // With neither check box nor picture the style gives the text the
         // whole cell (it would lay the text out to say so).
         const QRect texte = opt.rect.adjusted(marge, 0, -marge, 0);
-        QTextOption forme;
-        forme.setWrapMode(QTextOption::ManualWrap);
-        forme.setTextDirection(opt.direction);
-        forme.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        QTextLayout ligne(opt.text, opt.font);
+        const TexteMisEnForme* forme = nullptr;
         if (!opt.text.isEmpty()) {
-            // Kept once laid out, drawn as it is laid out (else drawing
-            // shapes the text again).
-            ligne.setCacheEnabled(true);
-            ligne.setTextOption(forme);
-            ligne.beginLayout();
-            QTextLine l = ligne.createLine();
-            l.setLineWidth(texte.width());
-            l.setPosition(QPointF(0, 0));
-            const bool seule = !ligne.createLine().isValid();
-            ligne.endLayout();
-            if (!seule || l.naturalTextWidth() > texte.width() || l.height() > texte.height()) {
+            forme = &Textes().forme(opt.text, opt.font, texte.width(),
+                                    QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+            if (!forme->seule || forme->largeur > texte.width() || forme->hauteur > texte.height()) {
                 QStyledItemDelegate::paint(painter, option, index);
                 return;
             }
         }
+        QPointF origine;
+        if (forme) {
+            const QRect place = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment, forme->boite, texte);
+            origine = QPointF(texte.x(), place.top());
+        }
+        // A cell without a background whose glyphs stand well inside it (a
+        // margin beyond their boxes for the smoothing) has nothing to clip:
+        // only its text is drawn, and the painter is left as it was found.
+        if (opt.backgroundBrush.style() == Qt::NoBrush && forme &&
+            QRectF(opt.rect).contains(forme->encre.translated(origine))) {
+            const QPen avant = painter->pen();
+            painter->setPen(CouleurTexte(opt));
+            for (const QGlyphRun& glyphes : forme->glyphes) painter->drawGlyphRun(origine, glyphes);
+            painter->setPen(avant);
+            return;
+        }
         painter->save();
         painter->setClipRect(opt.rect);
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-        if (!opt.text.isEmpty()) {
-            QPalette::ColorGroup groupe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-            if (groupe == QPalette::Normal && !(opt.state & QStyle::State_Active)) groupe = QPalette::Inactive;
-            painter->setPen(opt.palette.color(groupe, QPalette::Text));
-            const QRect place = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment,
-                                                    ligne.boundingRect().size().toSize(), texte);
-            ligne.draw(painter, QPointF(texte.x(), place.top()));
+        if (forme) {
+            painter->setPen(CouleurTexte(opt));
+            for (const QGlyphRun& glyphes : forme->glyphes) painter->drawGlyphRun(origine, glyphes);
         }
         painter->restore();
+    }
+
+private:
+    static QColor CouleurTexte(const QStyleOptionViewItem& opt) {
+        QPalette::ColorGroup groupe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (groupe == QPalette::Normal && !(opt.state & QStyle::State_Active)) groupe = QPalette::Inactive;
+        return opt.palette.color(groupe, QPalette::Text);
     }
 };
 
@@ -369,7 +511,6 @@ void FlexGrid::changeEvent(QEvent* event) {
         });
         cellules_->setGras(font());
         cellules_->oublieBesoins(cols());
-        for (auto& largeurs : largeurs_) largeurs.clear();
         titreLisible(-1);
     }
     QTableView::changeEvent(event);
@@ -510,13 +651,15 @@ void FlexGrid::titreLisible(int) {
 }
 
 int FlexGrid::largeur(const QString& texte, bool gras) {
-    // A column's texts repeat (dates, amounts, the headings at each fitting):
-    // shaping a text costs far more than finding its width again.
-    auto& largeurs = largeurs_[gras ? 1 : 0];
-    if (const auto trouvee = largeurs.constFind(texte); trouvee != largeurs.constEnd()) return *trouvee;
-    const int l = QFontMetrics(gras ? cellules_->gras() : font()).horizontalAdvance(texte);
-    largeurs.insert(texte, l);
-    return l;
+    // A column's texts repeat (dates, amounts, the headings at each fitting,
+    // the same rows shown again by the next screen): shaping a text costs far
+    // more than finding its width again.
+    return LargeursTextes().largeur(texte, gras ? cellules_->gras() : font());
+}
+
+void FlexGrid::oublieMesures() {
+    Textes().oublie();
+    LargeursTextes().oublie();
 }
 
 void FlexGrid::tailles(const std::function<void()>& change) {

@@ -56,6 +56,10 @@ public:
     // The height of a row for the grid's font: its line and a margin above and below.
     int hauteurLigne() const;
 
+    // Forgets the texts every grid laid out and measured (each text is laid
+    // out and measured once per font, for every grid and screen after it).
+    static void oublieMesures();
+
     // Where a cell stands and which cell stands at a point, the last fill told first.
     QRect visualRect(const QModelIndex& index) const override;
     QModelIndex indexAt(const QPoint& point) const override;
@@ -81,14 +85,13 @@ private:
     void tailles(const std::function<void()>& change);
     void titreLisible(int col);
     // The width of a text in the grid's font (gras: the heading's bold one),
-    // each text measured once until the font changes.
+    // each text measured once per font.
     int largeur(const QString& texte, bool gras);
     template <typename Texte>
     void ecritTexte(int row, int col, const Texte& text, int alignment);
     void cliquee(const QModelIndex& index);
     Cellules* cellules_ = nullptr;
     Titres* titres_ = nullptr;
-    QHash<QString, int> largeurs_[2];
     // The widths set by setColWidth, in twips, per column; none where none was set.
     std::vector<std::optional<int>> twips_;
     std::optional<int> largeurFixee(int col) const {

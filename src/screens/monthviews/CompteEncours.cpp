@@ -122,14 +122,15 @@ void CompteEncours::Travail_Load() {
     const std::string annee = OuvreFichierCompte();
     m.ChargeRubriques();
     m.NomMois(m.NumMois);
-    if (!m.LireMois(m.NomDuMois)) {
+    // The month is read straight into the statement.
+    releve_ = quenza::LitReleve(m);
+    if (!releve_) {
         // No statement of a month that cannot be read: no row, no total.
         Label2->setText(LigneCompte(annee) + "   " + T(kMoisIllisible));
         g->setRows(1);
         g->show();
         return;
     }
-    releve_ = quenza::FaitReleve(m);
     const quenza::Releve& releve = *releve_;
     Label2->setText(LigneCompte(annee));
 

@@ -265,6 +265,49 @@ TEST_F(FlexGrid, ARowsTextIsMeasuredAgainInANewFont) {
     EXPECT_GE(g.columnWidth(0), QFontMetrics(grand).horizontalAdvance(texte));
 }
 
+// Each text is laid out once and drawn as laid out, in every grid after it:
+// a grid draws the same pixels whether its texts were laid out before, by a
+// grid of other column widths or another font, or never. The texts stand
+// left, centred and right, in the heading and in the rows.
+TEST(FlexGridTexts, DrawTheSameWhetherLaidOutBeforeOrNot) {
+    const auto image = [](int largeur, qreal taille) {
+        ui::FlexGrid g;
+        QFont police = g.font();
+        police.setPointSizeF(taille);
+        g.setFont(police);
+        g.resize(500, 200);
+        g.setCols(3);
+        g.setRows(3);
+        for (int c = 0; c < 3; ++c) g.setColWidth(c, largeur * 15);
+        const int alignements[] = {ui::FlexGrid::Left, ui::FlexGrid::Centre, ui::FlexGrid::Right};
+        for (int c = 0; c < 3; ++c) {
+            g.setTextMatrix(0, c, "TITRE", alignements[c]);
+            g.setTextMatrix(1, c, "12,50 €", alignements[c]);
+            g.setTextMatrix(2, c, "PAIEMENT 7", alignements[c]);
+        }
+        g.show();
+        QCoreApplication::processEvents();
+        return g.grab().toImage();
+    };
+    const qreal taille = ui::FlexGrid().font().pointSizeF();
+    const struct {
+        int largeur;
+        qreal taille;
+    } grilles[] = {{150, taille}, {110, taille}, {150, taille * 1.5}};
+    std::vector<QImage> neuves;
+    for (const auto& g : grilles) {
+        ui::FlexGrid::oublieMesures();
+        neuves.push_back(image(g.largeur, g.taille));
+    }
+    // The same grids, each after the others laid their texts out.
+    ui::FlexGrid::oublieMesures();
+    for (int tour = 0; tour < 2; ++tour)
+        for (std::size_t i = 0; i < std::size(grilles); ++i)
+            EXPECT_EQ(image(grilles[i].largeur, grilles[i].taille), neuves[i]) << "grid " << i << ", round " << tour;
+    EXPECT_NE(neuves[0], neuves[1]);
+    EXPECT_NE(neuves[0], neuves[2]);
+}
+
 // The heading's size follows the grid's font: after a change, it is the
 // size of a heading made in that font.
 TEST_F(FlexGrid, TheHeadingsSizeFollowsTheFont) {
