@@ -24,6 +24,7 @@
 #include "base/db/Database.h"
 #include "base/memoire/Memoire.h"
 #include "core/Montant.h"
+#include "desktop/ui/FlexGrid.h"
 #include "desktop/ui/Frame.h"
 #include "desktop/ui/Pictures.h"
 #include "desktop/ui/Toolbar.h"
@@ -108,13 +109,15 @@ inline double Duree(const std::function<void()>& f, double& fautes) {
 }
 
 // Empties what the program keeps from one screen to the next in memory of
-// its own: the toolbars' caption measures, the icons read, the amount
+// its own: the toolbars' caption measures and the copies of painted
+// controls, the grids' texts laid out and measured, the icons read, the amount
 // patterns read, the blocks of memory kept for the year's rows, the empty
 // huge page kept for SQLite's pages. The account file's connection, with
 // SQLite's pages, is opened again by the login each benchmark makes after
 // this.
 inline void OublieCaches() {
     ui::Toolbar::oublieMesures();
+    ui::FlexGrid::oublieMesures();
     ui::Pictures::oublieIcones();
     quenza::OublieMotifsLus();
     memoire::RendBlocsLibres();
