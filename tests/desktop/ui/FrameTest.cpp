@@ -129,7 +129,9 @@ TEST(Frame, AScreenThatReplacesAnotherIsPaintedOnce) {
     EXPECT_EQ(h.frame->area()->subWindowList().size(), 1);
 }
 
-#ifdef __GLIBC__
+// Where glibc's allocator is the process's (not under the address sanitizer,
+// which keeps what is freed aside for a while):
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // The memory a screen held is given back to the system once the screen is
 // replaced and gone, but for the few megabytes kept for the next screen.
 TEST(Frame, TheMemoryAScreenHeldIsGivenBackWhenItGoes) {
