@@ -42,36 +42,24 @@ struct TexteMisEnForme {
     bool seule = true;  // the text takes one line
 };
 
-// The texts laid out, kept for every grid and every screen after it: the
-// same texts come back at each painting, in the same columns (a month's rows
-// are shown again, a column holds the same dates and amounts). Laying a text
-// out (shaping it) costs far more than drawing its glyphs.
-class TextesMisEnForme {
+// Values of texts kept per font, for every grid and every screen after it:
+// the same texts come back at each painting and fitting, in the same columns
+// (a month's rows are shown again, a column holds the same dates and
+// amounts). Past kMax values they are all forgotten and made again as they
+// come.
+template <class Cle, class Valeur, int kMax>
+class ParPolice {
 public:
-    struct Cle {
-        QString texte;
-        int largeur;
-        int alignement;
-        bool operator==(const Cle&) const = default;
-    };
-
-    // The text laid out in the font, in a line of the given width and alignment.
-    const TexteMisEnForme& forme(const QString& texte, const QFont& police, int largeur, Qt::Alignment alignement) {
-        Police* p = nullptr;
-        for (Police& q : polices_)
-            if (q.police == police) {
-                p = &q;
-                break;
-            }
-        if (!p) p = &polices_.emplace_back(Police{police, {}});
-        const Cle cle{texte, largeur, static_cast<int>(alignement)};
-        if (const auto trouve = p->textes.constFind(cle); trouve != p->textes.constEnd()) return *trouve;
+    template <class Fait>
+    const Valeur& valeur(const QFont& police, const Cle& cle, Fait&& fait) {
+        QHash<Cle, Valeur>* valeurs = de(police);
+        if (const auto trouvee = valeurs->constFind(cle); trouvee != valeurs->constEnd()) return *trouvee;
         if (nombre_ >= kMax) {
             oublie();
-            p = &polices_.emplace_back(Police{police, {}});
+            valeurs = de(police);
         }
         ++nombre_;
-        return *p->textes.insert(cle, MetEnForme(texte, police, largeur, alignement));
+        return *valeurs->insert(cle, fait());
     }
     void oublie() {
         polices_.clear();
@@ -79,87 +67,67 @@ public:
     }
 
 private:
-    static TexteMisEnForme MetEnForme(const QString& texte, const QFont& police, int largeur,
-                                      Qt::Alignment alignement) {
-        TexteMisEnForme f;
-        QTextOption forme;
-        forme.setWrapMode(QTextOption::ManualWrap);
-        forme.setTextDirection(Qt::LeftToRight);
-        forme.setAlignment(alignement);
-        QTextLayout ligne(texte, police);
-        ligne.setCacheEnabled(true);
-        ligne.setTextOption(forme);
-        ligne.beginLayout();
-        QTextLine l = ligne.createLine();
-        l.setLineWidth(largeur);
-        l.setPosition(QPointF(0, 0));
-        f.seule = !ligne.createLine().isValid();
-        ligne.endLayout();
-        f.largeur = l.naturalTextWidth();
-        f.hauteur = l.height();
-        f.boite = ligne.boundingRect().size().toSize();
-        if (f.seule) f.glyphes = l.glyphRuns();
-        for (const QGlyphRun& glyphes : f.glyphes) f.encre |= glyphes.boundingRect();
-        f.encre.adjust(-2, -2, 2, 2);
-        return f;
+    QHash<Cle, Valeur>* de(const QFont& police) {
+        for (auto& [p, valeurs] : polices_)
+            if (p == police) return &valeurs;
+        return &polices_.emplace_back(police, QHash<Cle, Valeur>()).second;
     }
-
-    struct Police {
-        QFont police;
-        QHash<Cle, TexteMisEnForme> textes;
-    };
-    // A bound on the texts kept (a few megabytes at most): past it they
-    // are all forgotten and laid out again as they come.
-    static constexpr int kMax = 10000;
-    std::vector<Police> polices_;
+    std::vector<std::pair<QFont, QHash<Cle, Valeur>>> polices_;
     int nombre_ = 0;
 };
 
-size_t qHash(const TextesMisEnForme::Cle& cle, size_t graine = 0) noexcept {
+// A text laid out in a line of a given width and alignment.
+struct CleForme {
+    QString texte;
+    int largeur;
+    int alignement;
+    bool operator==(const CleForme&) const = default;
+};
+
+size_t qHash(const CleForme& cle, size_t graine = 0) noexcept {
     return qHashMulti(graine, cle.texte, cle.largeur, cle.alignement);
 }
 
-TextesMisEnForme& Textes() {
-    static TextesMisEnForme textes;
+TexteMisEnForme MetEnForme(const QString& texte, const QFont& police, int largeur, Qt::Alignment alignement) {
+    TexteMisEnForme f;
+    QTextOption forme;
+    forme.setWrapMode(QTextOption::ManualWrap);
+    forme.setTextDirection(Qt::LeftToRight);
+    forme.setAlignment(alignement);
+    QTextLayout ligne(texte, police);
+    ligne.setCacheEnabled(true);
+    ligne.setTextOption(forme);
+    ligne.beginLayout();
+    QTextLine l = ligne.createLine();
+    l.setLineWidth(largeur);
+    l.setPosition(QPointF(0, 0));
+    f.seule = !ligne.createLine().isValid();
+    ligne.endLayout();
+    f.largeur = l.naturalTextWidth();
+    f.hauteur = l.height();
+    f.boite = ligne.boundingRect().size().toSize();
+    if (f.seule) f.glyphes = l.glyphRuns();
+    for (const QGlyphRun& glyphes : f.glyphes) f.encre |= glyphes.boundingRect();
+    f.encre.adjust(-2, -2, 2, 2);
+    return f;
+}
+
+// The texts laid out (shaping a text costs far more than drawing its glyphs),
+// a few megabytes at most.
+ParPolice<CleForme, TexteMisEnForme, 10000>& Textes() {
+    static ParPolice<CleForme, TexteMisEnForme, 10000> textes;
     return textes;
 }
 
-// The widths of the texts the columns were fitted to (FlexGrid::largeur), per
-// font, kept for every grid as the texts laid out are.
-class Largeurs {
-public:
-    int largeur(const QString& texte, const QFont& police) {
-        QHash<QString, int>* l = nullptr;
-        for (auto& [p, textes] : polices_)
-            if (p == police) {
-                l = &textes;
-                break;
-            }
-        if (!l) l = &polices_.emplace_back(police, QHash<QString, int>()).second;
-        if (const auto trouvee = l->constFind(texte); trouvee != l->constEnd()) return *trouvee;
-        const int largeur = QFontMetrics(police).horizontalAdvance(texte);
-        if (nombre_ >= kMax) {
-            oublie();
-            l = &polices_.emplace_back(police, QHash<QString, int>()).second;
-        }
-        ++nombre_;
-        l->insert(texte, largeur);
-        return largeur;
-    }
-    void oublie() {
-        polices_.clear();
-        nombre_ = 0;
-    }
+// The text laid out in the font, in a line of the given width and alignment.
+const TexteMisEnForme& Forme(const QString& texte, const QFont& police, int largeur, Qt::Alignment alignement) {
+    return Textes().valeur(police, CleForme{texte, largeur, static_cast<int>(alignement)},
+                           [&] { return MetEnForme(texte, police, largeur, alignement); });
+}
 
-private:
-    // A bound on the widths kept, as for the texts laid out.
-    static constexpr int kMax = 20000;
-    std::vector<std::pair<QFont, QHash<QString, int>>> polices_;
-    int nombre_ = 0;
-};
-
-Largeurs& LargeursTextes() {
-    static Largeurs largeurs;
+// The widths of the texts the columns were fitted to (FlexGrid::largeur).
+ParPolice<QString, int, 20000>& LargeursTextes() {
+    static ParPolice<QString, int, 20000> largeurs;
     return largeurs;
 }
 
@@ -187,8 +155,8 @@ public:
         const QRect texte = opt.rect.adjusted(marge, 0, -marge, 0);
         const TexteMisEnForme* forme = nullptr;
         if (!opt.text.isEmpty()) {
-            forme = &Textes().forme(opt.text, opt.font, texte.width(),
-                                    QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+            forme = &Forme(opt.text, opt.font, texte.width(),
+                           QStyle::visualAlignment(opt.direction, opt.displayAlignment));
             if (!forme->seule || forme->largeur > texte.width() || forme->hauteur > texte.height()) {
                 QStyledItemDelegate::paint(painter, option, index);
                 return;
@@ -654,7 +622,8 @@ int FlexGrid::largeur(const QString& texte, bool gras) {
     // A column's texts repeat (dates, amounts, the headings at each fitting,
     // the same rows shown again by the next screen): shaping a text costs far
     // more than finding its width again.
-    return LargeursTextes().largeur(texte, gras ? cellules_->gras() : font());
+    const QFont& police = gras ? cellules_->gras() : font();
+    return LargeursTextes().valeur(police, texte, [&] { return QFontMetrics(police).horizontalAdvance(texte); });
 }
 
 void FlexGrid::oublieMesures() {
