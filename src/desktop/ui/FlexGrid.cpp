@@ -298,9 +298,12 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
     blanc.setColor(QPalette::Button, Qt::white);
     setPalette(blanc);
     for (QScrollBar* barre : {horizontalScrollBar(), verticalScrollBar()}) {
-        barre->setPalette(QApplication::palette(barre));
+        // Every role marked as set on the bar: a role left unset would be
+        // the grid's white.
+        QPalette application = QApplication::palette(barre);
+        application.setResolveMask(~QPalette::ResolveMask{0});
+        barre->setPalette(application);
         barre->setStyle(StyleGrille());
-        barre->setStyleSheet("QScrollBar { }");
     }
     connect(this, &QAbstractItemView::clicked, this, &FlexGrid::cliquee);
     connect(cellules_, &QAbstractItemModel::modelReset, this, &FlexGrid::nouvelleForme);

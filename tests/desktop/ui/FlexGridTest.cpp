@@ -652,4 +652,24 @@ TEST(FlexGridScrollBars, LookAsTheApplicationsStyleDrawsThem) {
     }
 }
 
+// The grid is white, its scroll bars keep the application's colours (the
+// grooves' grey), whichever colour the grid's palette gives a role.
+TEST(FlexGridScrollBars, KeepTheApplicationsColoursOnTheWhiteGrid) {
+    ui::FlexGrid g;
+    g.resize(300, 200);
+    g.setCols(3);
+    g.setRows(300);
+    for (int c = 0; c < 3; ++c) g.setColWidth(c, 2500);
+    g.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(g.palette().color(QPalette::Button), QColor(Qt::white));
+    for (QScrollBar* barre : {g.horizontalScrollBar(), g.verticalScrollBar()}) {
+        ASSERT_TRUE(barre->isVisible());
+        const QPalette application = QApplication::palette(barre);
+        ASSERT_NE(application.color(QPalette::Button), QColor(Qt::white));
+        for (const auto role : {QPalette::Button, QPalette::Window, QPalette::Base, QPalette::Light, QPalette::Dark})
+            EXPECT_EQ(barre->palette().color(role), application.color(role)) << role;
+    }
+}
+
 }  // namespace
