@@ -21,6 +21,7 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "desktop/ui/FlexGridCells.h"
@@ -125,6 +126,37 @@ const TexteMisEnForme& Forme(const QString& texte, const QFont& police, int larg
                            [&] { return MetEnForme(texte, police, largeur, alignement); });
 }
 
+// A text's glyphs as a cell draws them, blended over the plain colour under
+// the cell into the kind of image the window is painted into: the pixels of
+// the glyphs' box (its corner from the line's top left). Blending glyphs costs
+// far more than copying the pixels they make, and a screen shows the same
+// texts at each of its openings.
+struct CleCopie {
+    QString texte;
+    int largeur;
+    int alignement;
+    QRgb couleur;
+    QRgb fond;
+    int format;
+    int rendu;  // the painter's hints
+    bool operator==(const CleCopie&) const = default;
+};
+
+size_t qHash(const CleCopie& cle, size_t graine = 0) noexcept {
+    return qHashMulti(graine, cle.texte, cle.largeur, cle.alignement, cle.couleur, cle.fond, cle.format, cle.rendu);
+}
+
+struct CopieTexte {
+    QImage image;
+    QPoint coin;
+};
+
+// A few thousand texts' pixels, some megabytes at most.
+ParPolice<CleCopie, CopieTexte, 3000>& CopiesTextes() {
+    static ParPolice<CleCopie, CopieTexte, 3000> copies;
+    return copies;
+}
+
 // The widths of the texts the columns were fitted to (FlexGrid::largeur).
 ParPolice<QString, int, 20000>& LargeursTextes() {
     static ParPolice<QString, int, 20000> largeurs;
@@ -132,7 +164,8 @@ ParPolice<QString, int, 20000>& LargeursTextes() {
 }
 
 // Draws a cell as the style's own item delegate does, its text laid out once
-// (TextesMisEnForme) and drawn as it was laid out: a cell whose text must be
+// (TextesMisEnForme) and drawn as it was laid out, its pixels copied where it
+// was drawn before over the same colour: a cell whose text must be
 // shortened, wraps, or is selected or current is left to the style's delegate.
 class DessinCellule : public QStyledItemDelegate {
 public:
@@ -172,6 +205,10 @@ public:
         // only its text is drawn, and the painter is left as it was found.
         if (opt.backgroundBrush.style() == Qt::NoBrush && forme &&
             QRectF(opt.rect).contains(forme->encre.translated(origine))) {
+            if (const CopieTexte* copie = Copie(painter, opt, *forme, texte.width(), origine.toPoint())) {
+                painter->drawImage(origine.toPoint() + copie->coin, copie->image);
+                return;
+            }
             const QPen avant = painter->pen();
             painter->setPen(CouleurTexte(opt));
             for (const QGlyphRun& glyphes : forme->glyphes) painter->drawGlyphRun(origine, glyphes);
@@ -189,6 +226,52 @@ public:
     }
 
 private:
+    // The copy of the text of a cell drawn at origine, when the cell's pixels
+    // are known to be those of its copy: it stands on the view's own plain
+    // fill, is painted whole pixels from the corner of an image of one pixel
+    // per point, and its glyphs' box lies inside it.
+    static const CopieTexte* Copie(QPainter* painter, const QStyleOptionViewItem& opt, const TexteMisEnForme& forme,
+                                   int largeur, QPoint origine) {
+        const auto* vue = qobject_cast<const QAbstractItemView*>(opt.widget);
+        if (!vue || painter->device() != vue->viewport() || (opt.features & QStyleOptionViewItem::Alternate))
+            return nullptr;
+        const QWidget* fenetre = vue->viewport();
+        if (!fenetre->autoFillBackground() || fenetre->testAttribute(Qt::WA_OpaquePaintEvent) ||
+            fenetre->testAttribute(Qt::WA_NoSystemBackground) || fenetre->testAttribute(Qt::WA_StyleSheetTarget) ||
+            vue->testAttribute(Qt::WA_StyleSheetTarget) || fenetre->devicePixelRatio() != 1.0)
+            return nullptr;
+        const QBrush fond = fenetre->palette().brush(fenetre->backgroundRole());
+        if (fond.style() != Qt::SolidPattern || !fond.isOpaque()) return nullptr;
+        const QPaintEngine* moteur = painter->paintEngine();
+        const QPaintDevice* d = moteur && moteur->type() == QPaintEngine::Raster ? moteur->paintDevice() : nullptr;
+        if (!d || d->devType() != QInternal::Image) return nullptr;
+        const auto* cible = static_cast<const QImage*>(d);
+        // Blended over an opaque colour, these images' pixels are copied as they are.
+        if (cible->devicePixelRatio() != 1.0 || (cible->format() != QImage::Format_RGB32 &&
+                                                 cible->format() != QImage::Format_ARGB32_Premultiplied))
+            return nullptr;
+        if (painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0)
+            return nullptr;
+        const QTransform place = painter->deviceTransform();
+        if (place.type() > QTransform::TxTranslate || place.dx() != std::floor(place.dx()) ||
+            place.dy() != std::floor(place.dy()))
+            return nullptr;
+        const QRect boite = forme.encre.toAlignedRect();
+        if (!opt.rect.contains(boite.translated(origine))) return nullptr;
+        const QColor couleur = CouleurTexte(opt);
+        const int rendu = static_cast<int>(painter->renderHints());
+        const CleCopie cle{opt.text, largeur, static_cast<int>(QStyle::visualAlignment(opt.direction, opt.displayAlignment)),
+                           couleur.rgba(), fond.color().rgba(), static_cast<int>(cible->format()), rendu};
+        return &CopiesTextes().valeur(opt.font, cle, [&] {
+            CopieTexte copie{QImage(boite.size(), cible->format()), boite.topLeft()};
+            copie.image.fill(fond.color());
+            QPainter dessin(&copie.image);
+            dessin.setRenderHints(painter->renderHints());
+            dessin.setPen(couleur);
+            for (const QGlyphRun& glyphes : forme.glyphes) dessin.drawGlyphRun(QPointF(-boite.topLeft()), glyphes);
+            return copie;
+        });
+    }
     static QColor CouleurTexte(const QStyleOptionViewItem& opt) {
         QPalette::ColorGroup groupe = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (groupe == QPalette::Normal && !(opt.state & QStyle::State_Active)) groupe = QPalette::Inactive;
@@ -631,6 +714,7 @@ int FlexGrid::largeur(const QString& texte, bool gras) {
 
 void FlexGrid::oublieMesures() {
     Textes().oublie();
+    CopiesTextes().oublie();
     LargeursTextes().oublie();
 }
 

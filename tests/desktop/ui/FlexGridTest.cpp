@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -306,6 +307,46 @@ TEST(FlexGridTexts, DrawTheSameWhetherLaidOutBeforeOrNot) {
             EXPECT_EQ(image(grilles[i].largeur, grilles[i].taille), neuves[i]) << "grid " << i << ", round " << tour;
     EXPECT_NE(neuves[0], neuves[1]);
     EXPECT_NE(neuves[0], neuves[2]);
+}
+
+// A cell's text drawn again from the pixels it made before looks as the
+// style's own delegate draws it: over each colour the grid is filled with, in
+// each colour of text, the same text shown in two colours side by side.
+TEST(FlexGridTexts, CopiedLookAsTheStylesDelegateDrawsThem) {
+    const auto image = [](const QColor& fond, bool delegueDuStyle) {
+        ui::FlexGrid g;
+        std::unique_ptr<QStyledItemDelegate> delegue;
+        if (delegueDuStyle) {
+            delegue = std::make_unique<QStyledItemDelegate>();
+            g.setItemDelegate(delegue.get());
+        }
+        QPalette couleurs = g.palette();
+        couleurs.setColor(QPalette::Base, fond);
+        g.setPalette(couleurs);
+        g.resize(500, 200);
+        g.setCols(3);
+        g.setRows(4);
+        for (int c = 0; c < 3; ++c) g.setColWidth(c, 150 * 15);
+        const int alignements[] = {ui::FlexGrid::Left, ui::FlexGrid::Centre, ui::FlexGrid::Right};
+        for (int c = 0; c < 3; ++c) {
+            g.setTextMatrix(0, c, "TITRE", alignements[c]);
+            g.setTextMatrix(1, c, "12,50 €", alignements[c]);
+            g.setTextMatrix(2, c, "12,50 €", alignements[c]);
+            g.setCellForeColor(2, c, 255);
+            g.setTextMatrix(3, c, "PAIEMENT 7", alignements[c]);
+        }
+        g.show();
+        QCoreApplication::processEvents();
+        // Painted a second time, from the copies the first painting made.
+        return std::pair(g.grab().toImage(), g.grab().toImage());
+    };
+    ui::FlexGrid::oublieMesures();
+    for (const QColor fond : {QColor(Qt::white), QColor(0xff, 0xff, 0xc0), QColor(Qt::white)}) {
+        const QImage attendue = image(fond, true).first;
+        const auto [premiere, seconde] = image(fond, false);
+        EXPECT_EQ(premiere, attendue) << fond.name().toStdString();
+        EXPECT_EQ(seconde, attendue) << fond.name().toStdString();
+    }
 }
 
 // The heading's size follows the grid's font: after a change, it is the
