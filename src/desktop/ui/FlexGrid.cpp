@@ -577,7 +577,7 @@ void FlexGrid::setCols(int cols) { cellules_->setColonnes(std::max(cols, 0)); }
 
 template <typename Texte>
 void FlexGrid::ecritTexte(int row, int col, const Texte& text, int alignment) {
-    if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
+    if (row < 0 || col < 0 || row >= cellules_->lignes() || col >= cellules_->colonnes()) return;
     auto& cell = cellules_->cellule(row, col);
     cellules_->setTexte(cell, text);
     cell.alignement = alignment;

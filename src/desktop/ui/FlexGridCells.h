@@ -83,10 +83,49 @@ public:
                        : QString::fromLatin1(octets, x.longueur);
     }
 
+    // The cells of a row: places cells of cellules_ from debut, the first
+    // nombre of them set.
+    struct Ligne {
+        int debut = 0;
+        int nombre = 0;
+        int places = 0;
+    };
+
     // The cell (r, c), made empty when it was never set; (r, c) lies in the
-    // grid. The reference holds until the next cell is made.
-    Cellule& cellule(int r, int c) {
+    // grid. The reference holds until the next cell is made. Written out in
+    // each write of a cell: a month's fill writes thousands of them.
+    [[gnu::always_inline]] Cellule& cellule(int r, int c) {
         Ligne& ligne = lignes_[static_cast<std::size_t>(r)];
+        // A fill row by row, in column order, each cell new: the row written
+        // last takes it at the store's end, in the room set aside for it.
+        if (ligne.nombre == ligne.places && ligne.nombre > 0 && cellules_.size() < cellules_.capacity() &&
+            static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size() && cellules_.back().colonne < c) {
+            Cellule& nouvelle = cellules_.emplace_back();
+            nouvelle.colonne = c;
+            ++ligne.nombre;
+            ++ligne.places;
+            ++prises_;
+            return nouvelle;
+        }
+        return celluleAilleurs(ligne, c);
+    }
+    template <typename Texte>
+    void setTexte(Cellule& x, const Texte& texte) {
+        vivant_ -= Octets(x);
+        stockes_ += Range(morceaux_, x, texte);
+        vivant_ += Octets(x);
+    }
+    void ecrite(int r) {
+        premiere_ = std::min(premiere_, r);
+        derniere_ = std::max(derniere_, r);
+        if (stockes_ > 2 * vivant_ + kReste || cellules_.size() > 2 * prises_ + kReste) [[unlikely]]
+            compacte();
+        if (!annonce_) [[unlikely]]
+            previent();
+    }
+
+private:
+    [[gnu::noinline]] Cellule& celluleAilleurs(Ligne& ligne, int c) {
         // A row that holds no place yet starts at the store's end; the row
         // written last, in column order, grows there.
         if (ligne.places == 0) ligne.debut = static_cast<int>(cellules_.size());
@@ -135,19 +174,8 @@ public:
         nouvelle.colonne = c;
         return nouvelle;
     }
-    template <typename Texte>
-    void setTexte(Cellule& x, const Texte& texte) {
-        vivant_ -= Octets(x);
-        stockes_ += Range(morceaux_, x, texte);
-        vivant_ += Octets(x);
-    }
-    void ecrite(int r) {
-        premiere_ = std::min(premiere_, r);
-        derniere_ = std::max(derniere_, r);
-        if (stockes_ > 2 * vivant_ + kReste || cellules_.size() > 2 * prises_ + kReste)
-            compacte();
-        previent();
-    }
+
+public:
 
     void setLignes(int n) {
         if (n == lignes()) return;
@@ -257,13 +285,6 @@ private:
             Qt::QueuedConnection);
     }
 
-    // The cells of a row: places cells of cellules_ from debut, the first
-    // nombre of them set.
-    struct Ligne {
-        int debut = 0;
-        int nombre = 0;
-        int places = 0;
-    };
     // Forgets the cells of a row from column n on.
     void oublie(Ligne& ligne, int n) {
         int garde = 0;
@@ -317,22 +338,25 @@ private:
     };
     // Room for the n bytes of cell x's text (x.large and x.longueur set) in
     // the last piece, or in a new one when they do not fit, as large as the
-    // pieces before it together; 16-bit texts start on an even byte.
-    static char* Place(std::vector<Morceau>& morceaux, Cellule& x, std::size_t n) {
+    // pieces before it together; 16-bit texts start on an even byte. Written
+    // out in each write of a cell, the new piece apart.
+    [[gnu::always_inline]] static char* Place(std::vector<Morceau>& morceaux, Cellule& x, std::size_t n) {
         const std::size_t besoin = n + (x.large ? 1 : 0);
-        if (morceaux.empty() || morceaux.back().capacite - morceaux.back().taille < besoin) {
-            std::size_t avant = 0;
-            for (const Morceau& m : morceaux) avant += m.capacite;
-            const std::size_t capacite = std::max({kMorceau, besoin, std::min(avant, kMorceauMax)});
-            morceaux.push_back(
-                {std::unique_ptr<char[], Rend>(memoire::GrandeMemoire<char>().allocate(capacite), Rend{capacite}), 0, capacite});
-        }
+        if (morceaux.empty() || morceaux.back().capacite - morceaux.back().taille < besoin) [[unlikely]]
+            NouveauMorceau(morceaux, besoin);
         Morceau& morceau = morceaux.back();
         if (x.large && morceau.taille % 2 != 0) morceau.octets[morceau.taille++] = '\0';
         x.morceau = static_cast<std::uint16_t>(morceaux.size() - 1);
         x.debut = static_cast<int>(morceau.taille);
         morceau.taille += n;
         return morceau.octets.get() + x.debut;
+    }
+    [[gnu::noinline]] static void NouveauMorceau(std::vector<Morceau>& morceaux, std::size_t besoin) {
+        std::size_t avant = 0;
+        for (const Morceau& m : morceaux) avant += m.capacite;
+        const std::size_t capacite = std::max({kMorceau, besoin, std::min(avant, kMorceauMax)});
+        morceaux.push_back(
+            {std::unique_ptr<char[], Rend>(memoire::GrandeMemoire<char>().allocate(capacite), Rend{capacite}), 0, capacite});
     }
     // Puts the text of cell x in the pieces, in 8 bits a character when
     // Latin-1 holds it; returns the bytes it takes.
