@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -21,7 +22,9 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "desktop/ui/FlexGridCells.h"
@@ -279,6 +282,41 @@ private:
     }
 };
 
+// A scroll bar as drawn (StyleGrille): what its look follows from, the
+// pixels under it and the pixels it made there.
+struct CleBarre {
+    QPalette palette;
+    QSize taille;
+    std::array<int, 14> valeurs;
+    const QStyle* style;
+    bool operator==(const CleBarre&) const = default;
+};
+size_t qHash(const CleBarre& cle, size_t graine = 0) noexcept {
+    return qHashMulti(graine, cle.taille.width(), cle.taille.height(), cle.valeurs[0], cle.valeurs[3],
+                      cle.valeurs[8], cle.valeurs[10]);
+}
+struct PixelsBarre {
+    QImage dessous, dessus;
+};
+struct Barres {
+    QHash<CleBarre, PixelsBarre> copies;
+    qsizetype octets = 0;
+};
+Barres& CopiesBarres() {
+    static Barres barres;
+    return barres;
+}
+// Whether the image holds the pixels of `pixels` in its zone.
+bool MemesPixels(const QImage& image, const QRect& zone, const QImage& pixels) {
+    if (pixels.format() != image.format() || pixels.size() != zone.size()) return false;
+    const auto octets = static_cast<std::size_t>(zone.width()) * 4;
+    for (int y = 0; y < zone.height(); ++y)
+        if (std::memcmp(image.constScanLine(zone.top() + y) + static_cast<std::size_t>(zone.left()) * 4,
+                        pixels.constScanLine(y), octets) != 0)
+            return false;
+    return true;
+}
+
 // The application's style with the grids' grey lines, drawing their scroll
 // bars too; one for every grid.
 QStyle* StyleGrille() {
@@ -298,14 +336,20 @@ QStyle* StyleGrille() {
         // its own put in its place. The same pixels.
         void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                 const QWidget* widget) const override {
-            constexpr int piece = 95;
             const auto* barre = qstyleoption_cast<const QStyleOptionSlider*>(option);
             if (control != CC_ScrollBar || !barre || !painter->paintEngine() ||
                 painter->paintEngine()->type() != QPaintEngine::Raster) {
                 QProxyStyle::drawComplexControl(control, option, painter, widget);
                 return;
             }
-            const QRect& r = option->rect;
+            CopieBarre(*barre, painter, widget, [&] { dessineBarre(barre, painter, widget); });
+        }
+
+    private:
+        void dessineBarre(const QStyleOptionSlider* barre, QPainter* painter, const QWidget* widget) const {
+            constexpr ComplexControl control = CC_ScrollBar;
+            constexpr int piece = 95;
+            const QRect& r = barre->rect;
             QStyleOptionSlider reste = *barre;
             if (barre->orientation == Qt::Vertical && (barre->subControls & SC_ScrollBarGroove) &&
                 r.height() > piece && painter->worldTransform().type() <= QTransform::TxTranslate) {
@@ -329,6 +373,55 @@ QStyle* StyleGrille() {
             painter->setClipRect(r, Qt::IntersectClip);
             QProxyStyle::drawComplexControl(control, &reste, painter, widget);
             painter->restore();
+        }
+        // A bar is drawn the same way over the same pixels whenever its
+        // option, the style and the painter are the same: its pixels, drawn
+        // once over those under it, are put back in its place the next times
+        // (a screen's grid shows the same bar at each opening). Only where the
+        // painter paints whole pixels of an image of one pixel per point,
+        // the bar lies inside its clip and the style does not animate it.
+        void CopieBarre(const QStyleOptionSlider& barre, QPainter* painter, const QWidget* widget,
+                        const std::function<void()>& dessine) const {
+            const QPaintDevice* d = painter->paintEngine()->paintDevice();
+            const QTransform place = painter->deviceTransform();
+            if (!d || d->devType() != QInternal::Image || painter->hasClipping() ||
+                painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0 ||
+                place.type() > QTransform::TxTranslate || place.dx() != std::floor(place.dx()) ||
+                place.dy() != std::floor(place.dy()) || styleHint(SH_ScrollBar_Transient, &barre, widget, nullptr)) {
+                dessine();
+                return;
+            }
+            const auto* cible = static_cast<const QImage*>(d);
+            const QRect zone = place.mapRect(barre.rect);
+            const QRegion clip = painter->paintEngine()->systemClip();
+            if (cible->devicePixelRatio() != 1.0 || cible->depth() != 32 || !cible->rect().contains(zone) ||
+                zone.isEmpty() || (!clip.isEmpty() && !QRegion(zone).subtracted(clip).isEmpty())) {
+                dessine();
+                return;
+            }
+            CleBarre cle{barre.palette,
+                         barre.rect.size(),
+                         {static_cast<int>(barre.orientation), barre.minimum, barre.maximum, barre.sliderPosition,
+                          barre.sliderValue, barre.singleStep, barre.pageStep, barre.upsideDown,
+                          static_cast<int>(barre.state), static_cast<int>(barre.subControls),
+                          static_cast<int>(barre.activeSubControls), static_cast<int>(barre.direction),
+                          static_cast<int>(painter->renderHints()), static_cast<int>(cible->format())},
+                         baseStyle()};
+            auto& barres = CopiesBarres();
+            const auto trouvee = barres.copies.constFind(cle);
+            if (trouvee != barres.copies.constEnd() && MemesPixels(*cible, zone, trouvee->dessous)) {
+                painter->setCompositionMode(QPainter::CompositionMode_Source);
+                painter->drawImage(barre.rect.topLeft(), trouvee->dessus);
+                painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+                return;
+            }
+            QImage dessous = cible->copy(zone);
+            dessine();
+            // A few bars at a few sizes; past that, they are drawn anew.
+            constexpr qsizetype kOctets = 8 << 20;
+            if (barres.octets + 2 * dessous.sizeInBytes() > kOctets) barres = Barres();
+            barres.octets += 2 * dessous.sizeInBytes();
+            barres.copies.insert(std::move(cle), {std::move(dessous), cible->copy(zone)});
         }
     };
     static QPointer<QStyle> style;
@@ -715,6 +808,7 @@ int FlexGrid::largeur(const QString& texte, bool gras) {
 void FlexGrid::oublieMesures() {
     Textes().oublie();
     CopiesTextes().oublie();
+    CopiesBarres() = Barres();
     LargeursTextes().oublie();
 }
 

@@ -56,9 +56,10 @@ public:
     // The height of a row for the grid's font: its line and a margin above and below.
     int hauteurLigne() const;
 
-    // Forgets the texts every grid laid out, measured and drew (each text is
-    // laid out, measured and its glyphs blended once per font, for every grid
-    // and screen after it).
+    // Forgets the texts every grid laid out, measured and drew, and the
+    // scroll bars it drew (each text is laid out, measured and its glyphs
+    // blended once per font, each bar drawn once per look, for every grid and
+    // screen after it).
     static void oublieMesures();
 
     // Where a cell stands and which cell stands at a point, the last fill told first.

@@ -689,7 +689,9 @@ TEST(FlexGridScrollBars, LookAsTheApplicationsStyleDrawsThem) {
             }
             return vue;
         };
-        EXPECT_EQ(image(*a), image(*b)) << c.nom;
+        const QImage attendue = image(*b);
+        // Drawn again, from the pixels the first drawing made.
+        for (int fois = 1; fois <= 2; ++fois) EXPECT_EQ(image(*a), attendue) << c.nom << ", drawing " << fois;
     }
 }
 
