@@ -154,7 +154,7 @@ struct CopieTexte {
     QPoint coin;
 };
 
-// A few thousand texts' pixels, some megabytes at most.
+// A few thousand texts' pixels, a few kilobytes each.
 ParPolice<CleCopie, CopieTexte, 3000>& CopiesTextes() {
     static ParPolice<CleCopie, CopieTexte, 3000> copies;
     return copies;
