@@ -119,30 +119,8 @@ void Module1::PoseEnTete(const EnTeteBrute& entete) {
         if (entete.Reserve[i]) *cibles[i] = *entete.Reserve[i];
 }
 
-bool Module1::LireMois(const std::string& table) {
-    std::size_t k = 0;
-    const bool lu = ParcourtMois(table, [&](const LigneVue& l) {
-        LigneMois& ligne = Element(Lignes, k++);
-        ligne.Rubriques.assign(l.Rubriques);
-        ligne.Libelle.assign(l.Libelle);
-        ligne.NumCheque.assign(l.NumCheque);
-        ligne.Prix.assign(l.Prix);
-        ligne.Date.assign(l.Date);
-        ligne.Poste.assign(l.Poste);
-    });
-    // Element NbEnreg is empty.
-    Lignes.resize(static_cast<std::size_t>(NbEnreg) + 1);
-    Lignes.back() = LigneMois{};
-    return lu;
-}
-
-bool Module1::LireMois(const std::string& table, const std::function<void(const LigneVue&)>& lit) {
-    // The rows are the reader's.
-    Lignes.assign(1, LigneMois{});
-    return ParcourtMois(table, lit);
-}
-
-bool Module1::ParcourtMois(const std::string& table, const std::function<void(const LigneVue&)>& lit) {
+template <class F>
+bool Module1::ParcourtMois(const std::string& table, F&& lit) {
     // What fails to be read leaves the month as a table without records: no
     // rows, no income, and the header values (previous balance, balance,
     // reserve) as they were.
@@ -159,11 +137,7 @@ bool Module1::ParcourtMois(const std::string& table, const std::function<void(co
         Requete = selection.text();
         // The rows walk the columns they hold; the header values are those of
         // the first three records alone.
-        n = quenza::ParcourtMois(base, table, [&](const LigneCurseur& lue) {
-            const LigneVue l = lue.Vue();
-            AjouteRevenu(cumul, l.Montant);
-            lit(l);
-        });
+        n = quenza::ParcourtMois(base, table, [&](const LigneCurseur& lue) { AjouteRevenu(cumul, lit(lue)); });
         if (n > 0) entete = LitEnTeteBrute(base, table);
     } catch (const db::Error&) {
         n = 0;
@@ -177,6 +151,43 @@ bool Module1::ParcourtMois(const std::string& table, const std::function<void(co
     }
     RevenuMois = Cumul;
     return lu;
+}
+
+bool Module1::LireMois(const std::string& table) {
+    std::size_t k = 0;
+    const bool lu = ParcourtMois(table, [&](const LigneCurseur& lue) {
+        const LigneVue l = lue.Vue();
+        LigneMois& ligne = Element(Lignes, k++);
+        ligne.Rubriques.assign(l.Rubriques);
+        ligne.Libelle.assign(l.Libelle);
+        ligne.NumCheque.assign(l.NumCheque);
+        ligne.Prix.assign(l.Prix);
+        ligne.Date.assign(l.Date);
+        ligne.Poste.assign(l.Poste);
+        return l.Montant;
+    });
+    // Element NbEnreg is empty.
+    Lignes.resize(static_cast<std::size_t>(NbEnreg) + 1);
+    Lignes.back() = LigneMois{};
+    return lu;
+}
+
+bool Module1::LireMois(const std::string& table, const std::function<void(const LigneVue&)>& lit) {
+    // The rows are the reader's.
+    Lignes.assign(1, LigneMois{});
+    return ParcourtMois(table, [&lit](const LigneCurseur& lue) {
+        const LigneVue l = lue.Vue();
+        lit(l);
+        return l.Montant;
+    });
+}
+
+bool Module1::LireMoisParChamps(const std::string& table, const std::function<void(const LigneCurseur&)>& lit) {
+    Lignes.assign(1, LigneMois{});
+    return ParcourtMois(table, [&lit](const LigneCurseur& lue) {
+        lit(lue);
+        return lue.Montant();
+    });
 }
 
 namespace {

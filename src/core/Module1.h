@@ -127,6 +127,10 @@ public:
     // no row afterwards, as after LireEnTeteMois. The rows given are to be
     // forgotten when it returns false.
     bool LireMois(const std::string& table, const std::function<void(const LigneVue&)>& lit);
+    // Reads the month as LireMois(table, lit) does, giving lit the record the
+    // walk stands on: a field is read only when lit asks for it (valid until
+    // lit returns), for a reader that takes a few fields of some records.
+    bool LireMoisParChamps(const std::string& table, const std::function<void(const LigneCurseur&)>& lit);
     // Reads what a screen that shows the month's balance alone needs: NbEnreg,
     // the table's record count, and, when it has records, the header values as
     // LireMois reads them (ResteCompte, ValPrecedent, Reserve1 to Reserve3).
@@ -137,8 +141,10 @@ public:
     void LigneVide(int i);
 
 private:
-    // LireMois's reading, each row given to lit; Lignes left as it was.
-    bool ParcourtMois(const std::string& table, const std::function<void(const LigneVue&)>& lit);
+    // LireMois's reading, each record given to lit, which returns the
+    // record's Montant field (the income counts it); Lignes left as it was.
+    template <class F>
+    bool ParcourtMois(const std::string& table, F&& lit);
     // The header values read from a month with records.
     void PoseEnTete(const EnTeteBrute& entete);
 };

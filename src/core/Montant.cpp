@@ -40,7 +40,7 @@ double Nombre(const std::string& texte, bool virgule) { return ValeurTexte(virgu
 // double and the rounding to cents give them (15 significant digits at most
 // come back whole), without the cost of that reading. Any other text gives
 // false and is read through the double.
-bool LitFormeSimple(const std::string& texte, bool virgule, std::optional<Montant>& lu) {
+bool LitFormeSimple(std::string_view texte, bool virgule, std::optional<Montant>& lu) {
     std::size_t i = 0, n = texte.size();
     while (i < n && texte[i] == ' ') ++i;
     while (n > i && texte[n - 1] == ' ') --n;
@@ -142,6 +142,15 @@ std::optional<Montant> LitMontantPoint(const std::string& texte) {
 }
 
 std::optional<Montant> MontantVue(const std::string& texte) { return LitMontantVirgule(texte); }
+
+std::optional<Montant> MontantPointSiVue(std::string_view texte) {
+    // A plain form read without the comma step holds no comma: it reads the
+    // same with it.
+    std::optional<Montant> lu;
+    if (LitFormeSimple(texte, false, lu)) return lu;
+    const std::string t(texte);
+    return MontantVue(t) ? LitMontantPoint(t) : std::nullopt;
+}
 
 std::optional<Montant> MontantPremier(const std::string& paire, bool virgule) {
     const std::string moitie = paire.substr(0, kLargeurMoitie);
@@ -308,6 +317,10 @@ void MotifMontant::Remplit(const Forme& forme, const char* chiffres, std::string
 }
 
 void MotifMontant::Ecrit(Montant montant, std::string& out) const {
+    Ecrit(montant, out, point_ ? SeparateurDecimal() : '.');
+}
+
+void MotifMontant::Ecrit(Montant montant, std::string& out, char separateur) const {
     const std::int64_t c = montant.Centimes();
     const auto a = static_cast<std::uint64_t>(c < 0 ? -c : c);
     // |amount| rounded to the pattern's decimals, halves away from zero.
@@ -344,7 +357,7 @@ void MotifMontant::Ecrit(Montant montant, std::string& out) const {
     }
 
     if (!point_) return;
-    out += SeparateurDecimal();
+    out += separateur;
     // The "#" places at the end show no trailing zero.
     int montrees = decimales_;
     while (decimales_ - montrees < diesesFin_ && montrees > 0 && decimales[static_cast<std::size_t>(montrees - 1)] == '0')

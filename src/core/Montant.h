@@ -110,6 +110,9 @@ std::optional<Montant> LitMontantPoint(const std::string& texte);
 // The reading of the views: with the comma step; nothing means that neither the
 // amount nor a total it enters shows a figure.
 std::optional<Montant> MontantVue(const std::string& texte);
+// The text read without the comma step when it reads as an amount with it;
+// nothing when it does not (as the month's income counts a row).
+std::optional<Montant> MontantPointSiVue(std::string_view texte);
 // A half of a pair of amounts kept in one text field: its first or its last 15
 // characters, read with the comma step or without.
 std::optional<Montant> MontantPremier(const std::string& paire, bool virgule = true);
@@ -180,6 +183,9 @@ public:
     explicit MotifMontant(std::string_view motif);
     // The amount's text, appended to out.
     void Ecrit(Montant montant, std::string& out) const;
+    // The same, with the given decimal separator in place of the locale's: a
+    // screen that writes many amounts looks the locale's up once for all.
+    void Ecrit(Montant montant, std::string& out, char separateur) const;
     // The amount's text; "" for no figure.
     std::string Texte(std::optional<Montant> montant) const;
 

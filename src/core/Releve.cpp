@@ -37,19 +37,17 @@ public:
         if (libelle.empty() || FinitEnPrevision(poste)) return;
         const auto trouve = places_.find(rubrique);
         if (trouve == places_.end()) return;
-        const std::string moitie(prix.substr(0, kLargeurMoitie));
-        LigneReleve ligne{std::string(libelle), std::string(numero), std::string(date), MontantPremier(moitie), {}};
-        // Without a comma the two readings are one.
-        ligne.montantImprime =
-            moitie.find(',') == std::string::npos ? ligne.montant : MontantPremier(moitie, false);
-        const std::vector<std::size_t>& rubriques = trouve->second;
-        for (std::size_t i = 0; i < rubriques.size(); ++i) {
-            const std::size_t c = rubriques[i];
-            totaux_[c].Ajoute(ligne.montant);
-            totauxImprimes_[c].Ajoute(ligne.montantImprime);
-            if (i + 1 < rubriques.size()) r_.rubriques[c].lignes.push_back(ligne);
-            else r_.rubriques[c].lignes.push_back(std::move(ligne));
-        }
+        Range(trouve->second, libelle, numero, prix, date);
+    }
+
+    // The record the month's walk stands on: its fields are read only as far
+    // as they decide whether it is a row of the statement.
+    void Ajoute(const LigneCurseur& lue) {
+        const auto trouve = places_.find(lue.Rubriques());
+        if (trouve == places_.end()) return;
+        const std::string_view libelle = lue.Libelle();
+        if (libelle.empty() || FinitEnPrevision(lue.Poste())) return;
+        Range(trouve->second, libelle, lue.NumCheque(), lue.Prix(), lue.Date());
     }
 
     // The statement, its totals made from the rows given and the header
@@ -72,6 +70,26 @@ public:
     }
 
 private:
+    // A row of the statement under the categories at the given places of the
+    // list, written straight where it stays.
+    void Range(const std::vector<std::size_t>& rubriques, std::string_view libelle, std::string_view numero,
+               std::string_view prix, std::string_view date) {
+        const std::string moitie(prix.substr(0, kLargeurMoitie));
+        const MontantReleve montant = MontantPremier(moitie);
+        // Without a comma the two readings are one.
+        const MontantReleve imprime = moitie.find(',') == std::string::npos ? montant : MontantPremier(moitie, false);
+        for (const std::size_t c : rubriques) {
+            totaux_[c].Ajoute(montant);
+            totauxImprimes_[c].Ajoute(imprime);
+            LigneReleve& ligne = r_.rubriques[c].lignes.emplace_back();
+            ligne.Libelle.assign(libelle);
+            ligne.NumCheque.assign(numero);
+            ligne.Date.assign(date);
+            ligne.montant = montant;
+            ligne.montantImprime = imprime;
+        }
+    }
+
     Releve r_;
     // Where each category name stands in the list (the names are those of r_).
     std::unordered_map<std::string_view, std::vector<std::size_t>> places_;
@@ -92,9 +110,7 @@ Releve FaitReleve(const Module1& m) {
 
 std::optional<Releve> LitReleve(Module1& m) {
     FaiseurReleve faiseur(m);
-    if (!m.LireMois(m.NomDuMois, [&](const LigneVue& l) {
-            faiseur.Ajoute(l.Rubriques, l.Libelle, l.NumCheque, l.Prix, l.Date, l.Poste);
-        }))
+    if (!m.LireMoisParChamps(m.NomDuMois, [&](const LigneCurseur& lue) { faiseur.Ajoute(lue); }))
         return std::nullopt;
     return std::move(faiseur).Fin(m);
 }

@@ -69,8 +69,7 @@ EnTeteMois LitEnTete(db::Recordset& table) {
 
 void AjouteRevenu(Total& revenu, std::optional<std::string_view> montant) {
     if (!montant) return;
-    const std::string texte(*montant);
-    const std::optional<Montant> valeur = MontantVue(texte) ? LitMontantPoint(texte) : std::nullopt;
+    const std::optional<Montant> valeur = MontantPointSiVue(*montant);
     if (!valeur || *valeur > Montant()) revenu.Ajoute(valeur);
 }
 

@@ -186,6 +186,28 @@ TEST(Montant, APatternReadOnceWritesAsThePatternWrites) {
     EXPECT_EQ(MotifMontant("0.00").Texte(std::nullopt), "");
 }
 
+// A pattern given its decimal separator writes as it does under a locale of
+// that separator, whatever the locale's.
+TEST(Montant, APatternGivenItsSeparatorWritesAsUnderThatLocale) {
+    const std::vector<std::string> motifs = {"### ### ### ##0.00 €", "0.0#", "#.##", "####0", "TOTAL ##0", ""};
+    for (const auto& [donne, locale] : {std::pair{',', '.'}, std::pair{'.', ','}}) {
+        for (const std::string& p : motifs) {
+            const MotifMontant motif(p);
+            for (const std::int64_t c : CentimesAuHasard(500)) {
+                std::string attendu = "<";
+                {
+                    SeparateurFixe fixe(donne);
+                    motif.Ecrit(C(c), attendu);
+                }
+                SeparateurFixe fixe(locale);
+                std::string texte = "<";
+                motif.Ecrit(C(c), texte, donne);
+                ASSERT_EQ(texte, attendu) << c << " \"" << p << "\" " << donne;
+            }
+        }
+    }
+}
+
 TEST(Montant, WrittenFormsOfTheUsualAmounts) {
     SeparateurFixe fixe(',');
     struct Cas {

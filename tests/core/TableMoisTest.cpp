@@ -356,3 +356,28 @@ TEST(TableMois, CategoryPickedByPosition) {
     for (const auto& c : cases) EXPECT_EQ(quenza::RubriqueChoisissable(liste, c.position), c.choisie) << c.position;
     EXPECT_FALSE(quenza::RubriqueChoisissable({}, 0));
 }
+
+// The income a row's Montant field adds: the amount read without the comma
+// step, when the text reads as an amount with it and is above 0; a text that
+// reads as no amount (beyond the range) makes the income no figure.
+TEST(TableMois, IncomeOfARow) {
+    struct Case {
+        const char* montant;                 // the field; nullptr for one without value
+        std::optional<std::int64_t> revenu;  // the income from 10.00, in cents; none for no figure
+    } cases[] = {
+        {"100", 110'00},        {" 25.5 ", 35'50},          {"+7.05", 17'05},   {"0.5", 10'50},
+        {"12,5", 22'00},        {"12,75", 22'00},           {",5", 10'00},      {"12.5,", 22'50},
+        {"1.234", 11'23},       {"1.235", 11'24},           {"-30", 10'00},     {"0", 10'00},
+        {"", 10'00},            {"   ", 10'00},             {"1e3", 1010'00},   {"1,2,3", 11'00},
+        {"12 5", 135'00},       {"abc", 10'00},      {"12abc", 22'00},   {"1e300", std::nullopt},
+        {"9999999999999.99", std::nullopt},                 {"99999999999.99", 100000000009'99},
+        {"5,1e300", std::nullopt}, {nullptr, 10'00},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.montant ? c.montant : "(no value)");
+        quenza::Total revenu;
+        revenu.Ajoute(quenza::Montant::DeCentimes(10'00));
+        quenza::AjouteRevenu(revenu, c.montant ? std::optional<std::string_view>(c.montant) : std::nullopt);
+        EXPECT_EQ(revenu.Valeur(), c.revenu ? quenza::Montant::DeCentimes(*c.revenu) : std::nullopt);
+    }
+}

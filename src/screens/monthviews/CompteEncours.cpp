@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <vector>
 
+#include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
 #include "core/HandOff.h"
 #include "core/Impressions.h"
@@ -155,9 +156,10 @@ void CompteEncours::Travail_Load() {
         return decale.assign("      ").append(champ);
     };
     static const quenza::MotifMontant kMotif("### ### ### ##0.00 €");
-    const auto montant = [&decale](const quenza::MontantReleve& valeur) -> const std::string& {
+    const char separateur = quenza::SeparateurDecimal();
+    const auto montant = [&decale, separateur](const quenza::MontantReleve& valeur) -> const std::string& {
         decale.clear();
-        if (valeur) kMotif.Ecrit(*valeur, decale);
+        if (valeur) kMotif.Ecrit(*valeur, decale, separateur);
         return decale;
     };
     for (const quenza::RubriqueReleve& rubrique : releve.rubriques) {
