@@ -99,14 +99,8 @@ public:
         // A fill row by row, in column order, each cell new: the row written
         // last takes it at the store's end, in the room set aside for it.
         if (ligne.nombre == ligne.places && ligne.nombre > 0 && cellules_.size() < cellules_.capacity() &&
-            static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size() && cellules_.back().colonne < c) {
-            Cellule& nouvelle = cellules_.emplace_back();
-            nouvelle.colonne = c;
-            ++ligne.nombre;
-            ++ligne.places;
-            ++prises_;
-            return nouvelle;
-        }
+            static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size() && cellules_.back().colonne < c)
+            return ajouteEnFin(ligne, c);
         return celluleAilleurs(ligne, c);
     }
     template <typename Texte>
@@ -125,19 +119,22 @@ public:
     }
 
 private:
+    // The new cell (of column c) of the row that ends the store, at its end.
+    [[gnu::always_inline]] Cellule& ajouteEnFin(Ligne& ligne, int c) {
+        Cellule& nouvelle = cellules_.emplace_back();
+        nouvelle.colonne = c;
+        ++ligne.nombre;
+        ++ligne.places;
+        ++prises_;
+        return nouvelle;
+    }
     [[gnu::noinline]] Cellule& celluleAilleurs(Ligne& ligne, int c) {
         // A row that holds no place yet starts at the store's end; the row
         // written last, in column order, grows there.
         if (ligne.places == 0) ligne.debut = static_cast<int>(cellules_.size());
         if (ligne.nombre == ligne.places && static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size() &&
-            (ligne.nombre == 0 || cellules_.back().colonne < c)) {
-            Cellule& nouvelle = cellules_.emplace_back();
-            nouvelle.colonne = c;
-            ++ligne.nombre;
-            ++ligne.places;
-            ++prises_;
-            return nouvelle;
-        }
+            (ligne.nombre == 0 || cellules_.back().colonne < c))
+            return ajouteEnFin(ligne, c);
         const int fin = ligne.debut + ligne.nombre;
         // A row written in column order takes its new cell at its end.
         int place = fin;
