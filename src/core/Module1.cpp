@@ -172,17 +172,8 @@ bool Module1::LireMois(const std::string& table) {
     return lu;
 }
 
-bool Module1::LireMois(const std::string& table, const std::function<void(const LigneVue&)>& lit) {
-    // The rows are the reader's.
-    Lignes.assign(1, LigneMois{});
-    return ParcourtMois(table, [&lit](const LigneCurseur& lue) {
-        const LigneVue l = lue.Vue();
-        lit(l);
-        return l.Montant;
-    });
-}
-
 bool Module1::LireMoisParChamps(const std::string& table, const std::function<void(const LigneCurseur&)>& lit) {
+    // The rows are the reader's.
     Lignes.assign(1, LigneMois{});
     return ParcourtMois(table, [&lit](const LigneCurseur& lue) {
         lit(lue);

@@ -122,14 +122,11 @@ public:
     // Loads the month table into Lignes and the header values; false
     // when the table (or one of its columns or pages) cannot be read.
     bool LireMois(const std::string& table);
-    // Reads the month as LireMois does, giving each row to lit as it is read
-    // (its views hold until lit returns) instead of keeping it: Lignes holds
-    // no row afterwards, as after LireEnTeteMois. The rows given are to be
+    // Reads the month as LireMois does, giving lit each record as the walk
+    // stands on it instead of keeping it: a field is read only when lit asks
+    // for it (its view holds until lit returns). Lignes holds no row
+    // afterwards, as after LireEnTeteMois. The records given are to be
     // forgotten when it returns false.
-    bool LireMois(const std::string& table, const std::function<void(const LigneVue&)>& lit);
-    // Reads the month as LireMois(table, lit) does, giving lit the record the
-    // walk stands on: a field is read only when lit asks for it (valid until
-    // lit returns), for a reader that takes a few fields of some records.
     bool LireMoisParChamps(const std::string& table, const std::function<void(const LigneCurseur&)>& lit);
     // Reads what a screen that shows the month's balance alone needs: NbEnreg,
     // the table's record count, and, when it has records, the header values as

@@ -71,9 +71,9 @@ Releve FaitReleve(const Module1& m);
 
 // The statement of month m.NomDuMois (its categories loaded by
 // ChargeRubriques), read straight from the month's table: m is left as
-// LireMois(table, lit) leaves it, the rows in the statement alone; of a
-// record that is none of its rows, only the fields that tell so are read.
-// None when the month cannot be read (LireMois is false).
+// LireMoisParChamps leaves it, the rows in the statement alone; of a record
+// that is none of its rows, only the fields that tell so are read. None when
+// the month cannot be read (LireMoisParChamps is false).
 std::optional<Releve> LitReleve(Module1& m);
 
 }  // namespace quenza

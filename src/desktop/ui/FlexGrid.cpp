@@ -129,6 +129,23 @@ const TexteMisEnForme& Forme(const QString& texte, const QFont& police, int larg
                            [&] { return MetEnForme(texte, police, largeur, alignement); });
 }
 
+// The image the painter paints into when a copy of pixels made before can
+// stand for a drawing: a raster image of one pixel per point, painted whole
+// pixels from its corner (no turn, no scale, no fraction of a pixel) in plain
+// blending at full opacity. Null otherwise.
+const QImage* ImageAuPixel(const QPainter* painter) {
+    const QPaintEngine* moteur = painter->paintEngine();
+    const QPaintDevice* d = moteur && moteur->type() == QPaintEngine::Raster ? moteur->paintDevice() : nullptr;
+    if (!d || d->devType() != QInternal::Image) return nullptr;
+    const auto* image = static_cast<const QImage*>(d);
+    const QTransform place = painter->deviceTransform();
+    if (image->devicePixelRatio() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter->opacity() != 1.0 || place.type() > QTransform::TxTranslate || place.dx() != std::floor(place.dx()) ||
+        place.dy() != std::floor(place.dy()))
+        return nullptr;
+    return image;
+}
+
 // A text's glyphs as a cell draws them, blended over the plain colour under
 // the cell into the kind of image the window is painted into: the pixels of
 // the glyphs' box (its corner from the line's top left). Blending glyphs costs
@@ -245,19 +262,10 @@ private:
             return nullptr;
         const QBrush fond = fenetre->palette().brush(fenetre->backgroundRole());
         if (fond.style() != Qt::SolidPattern || !fond.isOpaque()) return nullptr;
-        const QPaintEngine* moteur = painter->paintEngine();
-        const QPaintDevice* d = moteur && moteur->type() == QPaintEngine::Raster ? moteur->paintDevice() : nullptr;
-        if (!d || d->devType() != QInternal::Image) return nullptr;
-        const auto* cible = static_cast<const QImage*>(d);
+        const QImage* cible = ImageAuPixel(painter);
         // Blended over an opaque colour, these images' pixels are copied as they are.
-        if (cible->devicePixelRatio() != 1.0 || (cible->format() != QImage::Format_RGB32 &&
-                                                 cible->format() != QImage::Format_ARGB32_Premultiplied))
-            return nullptr;
-        if (painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0)
-            return nullptr;
-        const QTransform place = painter->deviceTransform();
-        if (place.type() > QTransform::TxTranslate || place.dx() != std::floor(place.dx()) ||
-            place.dy() != std::floor(place.dy()))
+        if (!cible ||
+            (cible->format() != QImage::Format_RGB32 && cible->format() != QImage::Format_ARGB32_Premultiplied))
             return nullptr;
         const QRect boite = forme.encre.toAlignedRect();
         if (!opt.rect.contains(boite.translated(origine))) return nullptr;
@@ -382,19 +390,14 @@ QStyle* StyleGrille() {
         // the bar lies inside its clip and the style does not animate it.
         void CopieBarre(const QStyleOptionSlider& barre, QPainter* painter, const QWidget* widget,
                         const std::function<void()>& dessine) const {
-            const QPaintDevice* d = painter->paintEngine()->paintDevice();
-            const QTransform place = painter->deviceTransform();
-            if (!d || d->devType() != QInternal::Image || painter->hasClipping() ||
-                painter->compositionMode() != QPainter::CompositionMode_SourceOver || painter->opacity() != 1.0 ||
-                place.type() > QTransform::TxTranslate || place.dx() != std::floor(place.dx()) ||
-                place.dy() != std::floor(place.dy()) || styleHint(SH_ScrollBar_Transient, &barre, widget, nullptr)) {
+            const QImage* cible = ImageAuPixel(painter);
+            if (!cible || painter->hasClipping() || styleHint(SH_ScrollBar_Transient, &barre, widget, nullptr)) {
                 dessine();
                 return;
             }
-            const auto* cible = static_cast<const QImage*>(d);
-            const QRect zone = place.mapRect(barre.rect);
+            const QRect zone = painter->deviceTransform().mapRect(barre.rect);
             const QRegion clip = painter->paintEngine()->systemClip();
-            if (cible->devicePixelRatio() != 1.0 || cible->depth() != 32 || !cible->rect().contains(zone) ||
+            if (cible->depth() != 32 || !cible->rect().contains(zone) ||
                 zone.isEmpty() || (!clip.isEmpty() && !QRegion(zone).subtracted(clip).isEmpty())) {
                 dessine();
                 return;
