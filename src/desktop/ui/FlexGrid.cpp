@@ -178,10 +178,15 @@ ParPolice<CleCopie, CopieTexte, 3000>& CopiesTextes() {
 }
 
 // The widths of the texts the columns were fitted to (FlexGrid::largeur).
-ParPolice<QString, int, 20000>& LargeursTextes() {
-    static ParPolice<QString, int, 20000> largeurs;
+ParPolice<QString, qreal, 20000>& LargeursTextes() {
+    static ParPolice<QString, qreal, 20000> largeurs;
     return largeurs;
 }
+
+// A row's text needs its width in whole pixels up: the cell lays it out in
+// fractions of a pixel, and cuts it short with an ellipsis when it is wider
+// than the room it is given by as little as a fraction.
+int LargeurEntiere(qreal largeur) { return static_cast<int>(std::ceil(largeur)); }
 
 // Draws a cell as the style's own item delegate does, its text laid out once
 // (TextesMisEnForme) and drawn as it was laid out, its pixels copied where it
@@ -757,11 +762,12 @@ void FlexGrid::titreLisible(int) {
         largeurs[k] = columnWidth(c);
         if (columnWidth(c) <= 0 || isColumnHidden(c)) continue;
         if (const auto* titre = cellules_->trouve(0, c); titre && titre->longueur > 0)
-            besoins[k] = std::max(besoins[k], largeur(cellules_->texte(*titre), true) + 8);
+            besoins[k] = std::max(besoins[k], qRound(largeur(cellules_->texte(*titre), true)) + 8);
         for (int r = premiere; r <= derniere; ++r)
             if (!cellules_->mesurees[static_cast<std::size_t>(r)])
                 if (const auto* x = cellules_->trouve(r, c); x && x->longueur > 0)
-                    besoins[k] = std::max(besoins[k], largeur(cellules_->texte(*x), false) + 2 * marge + trait);
+                    besoins[k] = std::max(besoins[k],
+                                          LargeurEntiere(largeur(cellules_->texte(*x), false)) + 2 * marge + trait);
         largeurs[k] = std::max(voulues[k], besoins[k]);
     }
     for (int r = premiere; r <= derniere; ++r) cellules_->mesurees[static_cast<std::size_t>(r)] = 1;
@@ -800,12 +806,12 @@ void FlexGrid::titreLisible(int) {
     });
 }
 
-int FlexGrid::largeur(const QString& texte, bool gras) {
+qreal FlexGrid::largeur(const QString& texte, bool gras) {
     // A column's texts repeat (dates, amounts, the headings at each fitting,
     // the same rows shown again by the next screen): shaping a text costs far
     // more than finding its width again.
     const QFont& police = gras ? cellules_->gras() : font();
-    return LargeursTextes().valeur(police, texte, [&] { return QFontMetrics(police).horizontalAdvance(texte); });
+    return LargeursTextes().valeur(police, texte, [&] { return QFontMetricsF(police).horizontalAdvance(texte); });
 }
 
 void FlexGrid::oublieMesures() {

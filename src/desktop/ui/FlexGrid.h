@@ -87,8 +87,8 @@ private:
     void tailles(const std::function<void()>& change);
     void titreLisible(int col);
     // The width of a text in the grid's font (gras: the heading's bold one),
-    // each text measured once per font.
-    int largeur(const QString& texte, bool gras);
+    // in fractions of a pixel, each text measured once per font.
+    qreal largeur(const QString& texte, bool gras);
     template <typename Texte>
     void ecritTexte(int row, int col, const Texte& text, int alignment);
     void cliquee(const QModelIndex& index);

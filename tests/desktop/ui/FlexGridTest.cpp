@@ -716,3 +716,36 @@ TEST(FlexGridScrollBars, KeepTheApplicationsColoursOnTheWhiteGrid) {
 }
 
 }  // namespace
+
+// A column grown for the text of a row shows it whole, whatever the font's
+// size (fractions of a pixel included) and weight: no text of a row in view
+// is cut short with an ellipsis.
+TEST(FlexGridTexts, AColumnGrownForARowsTextShowsItWhole) {
+    const QString textes[] = {"      01/01/2026", "      PAIEMENT 1234", "1 234.25 €", "      13/11/2026"};
+    const int n = static_cast<int>(std::size(textes));
+    const qreal base = ui::FlexGrid().font().pointSizeF();
+    for (const bool gras : {false, true})
+        for (int pas = 0; pas < 24; ++pas) {
+            ui::FlexGrid g;
+            QFont police = g.font();
+            police.setPointSizeF(base * (0.8 + pas * 0.05));
+            police.setBold(gras);
+            g.setFont(police);
+            g.resize(1600, 300);
+            g.setCols(n);
+            g.setRows(2);
+            for (int c = 0; c < n; ++c) {
+                g.setColWidth(c, 15 * 10);
+                g.setTextMatrix(1, c, textes[c], ui::FlexGrid::Right);
+            }
+            g.show();
+            QCoreApplication::processEvents();
+            const int marge = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+            for (int c = 0; c < n; ++c) {
+                const QRect cellule = g.visualRect(g.model()->index(1, c));
+                EXPECT_EQ(QFontMetrics(g.font()).elidedText(textes[c], Qt::ElideRight, cellule.width() - 2 * marge),
+                          textes[c])
+                    << textes[c].toStdString() << " at " << police.pointSizeF() << (gras ? " bold" : "");
+            }
+        }
+}
