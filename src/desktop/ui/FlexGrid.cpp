@@ -21,6 +21,7 @@
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -146,6 +147,27 @@ const QImage* ImageAuPixel(const QPainter* painter) {
     return image;
 }
 
+// Whether the painter paints the whole of the zone of its image (the zone
+// lies inside the image and inside the region being painted, and nothing
+// else clips it).
+bool DansLeClip(const QPainter& painter, const QImage& image, const QRect& zone) {
+    if (painter.hasClipping() || !image.rect().contains(zone)) return false;
+    const QRegion clip = painter.paintEngine()->systemClip();
+    if (clip.isEmpty()) return true;
+    return std::any_of(clip.begin(), clip.end(), [&](const QRect& r) { return r.contains(zone); });
+}
+
+// Whether the zone of a 32-bit image holds only the pixel `pixel`.
+bool Uni(const QImage& image, const QRect& zone, QRgb pixel) {
+    QVarLengthArray<QRgb, 256> uni(zone.width(), pixel);
+    const auto octets = static_cast<std::size_t>(zone.width()) * sizeof(QRgb);
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        if (std::memcmp(image.constScanLine(y) + static_cast<std::size_t>(zone.left()) * sizeof(QRgb), uni.constData(),
+                        octets) != 0)
+            return false;
+    return true;
+}
+
 // A text's glyphs as a cell draws them, blended over the plain colour under
 // the cell into the kind of image the window is painted into: the pixels of
 // the glyphs' box (its corner from the line's top left). Blending glyphs costs
@@ -225,8 +247,9 @@ public:
         // only its text is drawn, and the painter is left as it was found.
         if (opt.backgroundBrush.style() == Qt::NoBrush && forme &&
             QRectF(opt.rect).contains(forme->encre.translated(origine))) {
-            if (const CopieTexte* copie = Copie(painter, opt, *forme, texte.width(), origine.toPoint())) {
-                painter->drawImage(origine.toPoint() + copie->coin, copie->image);
+            bool enPlace = false;
+            if (const CopieTexte* copie = Copie(painter, opt, *forme, texte.width(), origine.toPoint(), enPlace)) {
+                if (!enPlace) painter->drawImage(origine.toPoint() + copie->coin, copie->image);
                 return;
             }
             const QPen avant = painter->pen();
@@ -249,9 +272,10 @@ private:
     // The copy of the text of a cell drawn at origine, when the cell's pixels
     // are known to be those of its copy: it stands on the view's own plain
     // fill, is painted whole pixels from the corner of an image of one pixel
-    // per point, and its glyphs' box lies inside it.
+    // per point, and its glyphs' box lies inside it. enPlace tells that the
+    // text was just drawn in its place, its copy taken from there.
     static const CopieTexte* Copie(QPainter* painter, const QStyleOptionViewItem& opt, const TexteMisEnForme& forme,
-                                   int largeur, QPoint origine) {
+                                   int largeur, QPoint origine, bool& enPlace) {
         const auto* vue = qobject_cast<const QAbstractItemView*>(opt.widget);
         if (!vue || painter->device() != vue->viewport() || (opt.features & QStyleOptionViewItem::Alternate))
             return nullptr;
@@ -274,6 +298,19 @@ private:
         const CleCopie cle{opt.text, largeur, static_cast<int>(QStyle::visualAlignment(opt.direction, opt.displayAlignment)),
                            couleur.rgba(), fond.color().rgba(), static_cast<int>(cible->format()), rendu};
         return &CopiesTextes().valeur(opt.font, cle, [&] {
+            // A text met for the first time is drawn in its place, and its
+            // pixels taken from there, when its box shows the plain fill
+            // there and is painted whole: the pixels it would make apart, for
+            // one drawing instead of two.
+            const QRect zone = painter->deviceTransform().mapRect(boite.translated(origine));
+            if (DansLeClip(*painter, *cible, zone) && Uni(*cible, zone, fond.color().rgba())) {
+                const QPen avant = painter->pen();
+                painter->setPen(couleur);
+                for (const QGlyphRun& glyphes : forme.glyphes) painter->drawGlyphRun(QPointF(origine), glyphes);
+                painter->setPen(avant);
+                enPlace = true;
+                return CopieTexte{cible->copy(zone), boite.topLeft()};
+            }
             CopieTexte copie{QImage(boite.size(), cible->format()), boite.topLeft()};
             copie.image.fill(fond.color());
             QPainter dessin(&copie.image);
