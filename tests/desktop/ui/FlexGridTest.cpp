@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -348,6 +349,49 @@ TEST(FlexGridTexts, CopiedLookAsTheStylesDelegateDrawsThem) {
         const auto [premiere, seconde] = image(fond, false);
         EXPECT_EQ(premiere, attendue) << fond.name().toStdString();
         EXPECT_EQ(seconde, attendue) << fond.name().toStdString();
+    }
+}
+
+// The headings' texts stand on a grey of their own that the style paints:
+// they look as the style's own delegate draws them, at the first painting and
+// from the pixels it made at the next, whether the style fills the grey
+// plainly or marks it (here a line across its middle).
+TEST(FlexGridTexts, HeadingsLookAsTheStylesDelegateDrawsThemOnTheStylesGrey) {
+    class Marque : public QProxyStyle {
+    public:
+        bool marque = false;
+        void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const override {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            if (marque && element == PE_PanelItemViewItem)
+                painter->fillRect(QRect(option->rect.left(), option->rect.center().y(), option->rect.width(), 1),
+                                  Qt::red);
+        }
+    };
+    for (const bool marque : {false, true}) {
+        SCOPED_TRACE(marque ? "marked" : "plain");
+        const auto image = [marque](bool delegueDuStyle) {
+            Marque style;
+            style.marque = marque;
+            ui::FlexGrid g;
+            g.setStyle(&style);
+            QStyledItemDelegate delegue;
+            if (delegueDuStyle) g.setItemDelegate(&delegue);
+            g.resize(500, 200);
+            g.setCols(3);
+            g.setRows(2);
+            for (int c = 0; c < 3; ++c) g.setColWidth(c, 150 * 15);
+            const int alignements[] = {ui::FlexGrid::Left, ui::FlexGrid::Centre, ui::FlexGrid::Right};
+            for (int c = 0; c < 3; ++c) g.setTextMatrix(0, c, "TITRE", alignements[c]);
+            ui::FlexGrid::oublieMesures();
+            g.show();
+            QCoreApplication::processEvents();
+            return std::pair(g.grab().toImage(), g.grab().toImage());
+        };
+        const QImage attendue = image(true).first;
+        const auto [premiere, seconde] = image(false);
+        EXPECT_EQ(premiere, attendue);
+        EXPECT_EQ(seconde, attendue);
     }
 }
 
