@@ -21,10 +21,12 @@
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "desktop/ui/FlexGridCells.h"
@@ -146,6 +148,27 @@ const QImage* ImageAuPixel(const QPainter* painter) {
     return image;
 }
 
+// Whether the painter paints the whole of the zone of its image (the zone
+// lies inside the image and inside the region being painted, and nothing
+// else clips it).
+bool DansLeClip(const QPainter& painter, const QImage& image, const QRect& zone) {
+    if (painter.hasClipping() || !image.rect().contains(zone)) return false;
+    const QRegion clip = painter.paintEngine()->systemClip();
+    if (clip.isEmpty()) return true;
+    return std::any_of(clip.begin(), clip.end(), [&](const QRect& r) { return r.contains(zone); });
+}
+
+// Whether the zone of a 32-bit image holds only the pixel `pixel`.
+bool Uni(const QImage& image, const QRect& zone, QRgb pixel) {
+    QVarLengthArray<QRgb, 256> uni(zone.width(), pixel);
+    const auto octets = static_cast<std::size_t>(zone.width()) * sizeof(QRgb);
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        if (std::memcmp(image.constScanLine(y) + static_cast<std::size_t>(zone.left()) * sizeof(QRgb), uni.constData(),
+                        octets) != 0)
+            return false;
+    return true;
+}
+
 // A text's glyphs as a cell draws them, blended over the plain colour under
 // the cell into the kind of image the window is painted into: the pixels of
 // the glyphs' box (its corner from the line's top left). Blending glyphs costs
@@ -230,19 +253,23 @@ public:
         // only its text is drawn, and the painter is left as it was found.
         if (opt.backgroundBrush.style() == Qt::NoBrush && forme &&
             QRectF(opt.rect).contains(forme->encre.translated(origine))) {
-            if (const CopieTexte* copie = Copie(painter, opt, *forme, texte.width(), origine.toPoint())) {
-                painter->drawImage(origine.toPoint() + copie->coin, copie->image);
-                return;
-            }
-            const QPen avant = painter->pen();
-            painter->setPen(CouleurTexte(opt));
-            for (const QGlyphRun& glyphes : forme->glyphes) painter->drawGlyphRun(origine, glyphes);
-            painter->setPen(avant);
+            if (const auto fond = FondDeLaVue(painter, opt)) DessineTexte(painter, opt, *forme, texte.width(), origine, *fond, false);
+            else DessineTexte(painter, opt, *forme, origine);
             return;
         }
         painter->save();
         painter->setClipRect(opt.rect);
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        // A text on a plain background of its own, its glyphs well inside the
+        // cell, is copied as on the view's fill, once its box is seen filled
+        // with that colour.
+        const QBrush& dessous = opt.backgroundBrush;
+        if (forme && dessous.style() == Qt::SolidPattern && dessous.isOpaque() &&
+            QRectF(opt.rect).contains(forme->encre.translated(origine))) {
+            painter->restore();
+            DessineTexte(painter, opt, *forme, texte.width(), origine, dessous.color(), true);
+            return;
+        }
         if (forme) {
             painter->setPen(CouleurTexte(opt));
             for (const QGlyphRun& glyphes : forme->glyphes) painter->drawGlyphRun(origine, glyphes);
@@ -251,22 +278,48 @@ public:
     }
 
 private:
-    // The copy of the text of a cell drawn at origine, when the cell's pixels
-    // are known to be those of its copy: it stands on the view's own plain
-    // fill, is painted whole pixels from the corner of an image of one pixel
-    // per point, and its glyphs' box lies inside it.
-    static const CopieTexte* Copie(QPainter* painter, const QStyleOptionViewItem& opt, const TexteMisEnForme& forme,
-                                   int largeur, QPoint origine) {
+    // The text of a cell drawn at origine, its glyphs inside the cell, with
+    // nothing to clip.
+    static void DessineTexte(QPainter* painter, const QStyleOptionViewItem& opt, const TexteMisEnForme& forme,
+                             QPointF origine) {
+        const QPen avant = painter->pen();
+        painter->setPen(CouleurTexte(opt));
+        for (const QGlyphRun& glyphes : forme.glyphes) painter->drawGlyphRun(origine, glyphes);
+        painter->setPen(avant);
+    }
+    // The same over the plain colour fond, through its copy where there can be one.
+    static void DessineTexte(QPainter* painter, const QStyleOptionViewItem& opt, const TexteMisEnForme& forme,
+                             int largeur, QPointF origine, const QColor& fond, bool verifie) {
+        bool enPlace = false;
+        if (const CopieTexte* copie = Copie(painter, opt, forme, largeur, origine.toPoint(), fond, verifie, enPlace)) {
+            if (!enPlace) painter->drawImage(origine.toPoint() + copie->coin, copie->image);
+            return;
+        }
+        DessineTexte(painter, opt, forme, origine);
+    }
+    // The plain colour the view fills itself with under its cells, when a
+    // cell without a background of its own is known to stand on it.
+    static std::optional<QColor> FondDeLaVue(const QPainter* painter, const QStyleOptionViewItem& opt) {
         const auto* vue = qobject_cast<const QAbstractItemView*>(opt.widget);
         if (!vue || painter->device() != vue->viewport() || (opt.features & QStyleOptionViewItem::Alternate))
-            return nullptr;
+            return std::nullopt;
         const QWidget* fenetre = vue->viewport();
         if (!fenetre->autoFillBackground() || fenetre->testAttribute(Qt::WA_OpaquePaintEvent) ||
             fenetre->testAttribute(Qt::WA_NoSystemBackground) || fenetre->testAttribute(Qt::WA_StyleSheetTarget) ||
             vue->testAttribute(Qt::WA_StyleSheetTarget) || fenetre->devicePixelRatio() != 1.0)
-            return nullptr;
+            return std::nullopt;
         const QBrush fond = fenetre->palette().brush(fenetre->backgroundRole());
-        if (fond.style() != Qt::SolidPattern || !fond.isOpaque()) return nullptr;
+        if (fond.style() != Qt::SolidPattern || !fond.isOpaque()) return std::nullopt;
+        return fond.color();
+    }
+    // The copy of the text of a cell drawn at origine, when the cell's pixels
+    // are known to be those of its copy: it stands on the plain colour fond
+    // (seen there first when verifie), is painted whole pixels from the
+    // corner of an image of one pixel per point, and its glyphs' box lies
+    // inside it. enPlace tells that the text was just drawn in its place,
+    // its copy taken from there.
+    static const CopieTexte* Copie(QPainter* painter, const QStyleOptionViewItem& opt, const TexteMisEnForme& forme,
+                                   int largeur, QPoint origine, const QColor& fond, bool verifie, bool& enPlace) {
         const QImage* cible = ImageAuPixel(painter);
         // Blended over an opaque colour, these images' pixels are copied as they are.
         if (!cible ||
@@ -274,13 +327,27 @@ private:
             return nullptr;
         const QRect boite = forme.encre.toAlignedRect();
         if (!opt.rect.contains(boite.translated(origine))) return nullptr;
+        const QRect zone = painter->deviceTransform().mapRect(boite.translated(origine));
+        if (verifie && (!cible->rect().contains(zone) || !Uni(*cible, zone, fond.rgba()))) return nullptr;
         const QColor couleur = CouleurTexte(opt);
         const int rendu = static_cast<int>(painter->renderHints());
         const CleCopie cle{opt.text, largeur, static_cast<int>(QStyle::visualAlignment(opt.direction, opt.displayAlignment)),
-                           couleur.rgba(), fond.color().rgba(), static_cast<int>(cible->format()), rendu};
+                           couleur.rgba(), fond.rgba(), static_cast<int>(cible->format()), rendu};
         return &CopiesTextes().valeur(opt.font, cle, [&] {
+            // A text met for the first time is drawn in its place, and its
+            // pixels taken from there, when its box shows the plain fill
+            // there and is painted whole: the pixels it would make apart, for
+            // one drawing instead of two.
+            if (DansLeClip(*painter, *cible, zone) && Uni(*cible, zone, fond.rgba())) {
+                const QPen avant = painter->pen();
+                painter->setPen(couleur);
+                for (const QGlyphRun& glyphes : forme.glyphes) painter->drawGlyphRun(QPointF(origine), glyphes);
+                painter->setPen(avant);
+                enPlace = true;
+                return CopieTexte{cible->copy(zone), boite.topLeft()};
+            }
             CopieTexte copie{QImage(boite.size(), cible->format()), boite.topLeft()};
-            copie.image.fill(fond.color());
+            copie.image.fill(fond);
             QPainter dessin(&copie.image);
             dessin.setRenderHints(painter->renderHints());
             dessin.setPen(couleur);

@@ -11,6 +11,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -346,6 +349,115 @@ TEST(FlexGridTexts, CopiedLookAsTheStylesDelegateDrawsThem) {
         const auto [premiere, seconde] = image(fond, false);
         EXPECT_EQ(premiere, attendue) << fond.name().toStdString();
         EXPECT_EQ(seconde, attendue) << fond.name().toStdString();
+    }
+}
+
+// The headings' texts stand on a grey of their own that the style paints:
+// they look as the style's own delegate draws them, at the first painting and
+// from the pixels it made at the next, whether the style fills the grey
+// plainly or marks it (here a line across its middle).
+TEST(FlexGridTexts, HeadingsLookAsTheStylesDelegateDrawsThemOnTheStylesGrey) {
+    class Marque : public QProxyStyle {
+    public:
+        bool marque = false;
+        void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const override {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            if (marque && element == PE_PanelItemViewItem)
+                painter->fillRect(QRect(option->rect.left(), option->rect.center().y(), option->rect.width(), 1),
+                                  Qt::red);
+        }
+    };
+    for (const bool marque : {false, true}) {
+        SCOPED_TRACE(marque ? "marked" : "plain");
+        const auto image = [marque](bool delegueDuStyle) {
+            Marque style;
+            style.marque = marque;
+            ui::FlexGrid g;
+            g.setStyle(&style);
+            QStyledItemDelegate delegue;
+            if (delegueDuStyle) g.setItemDelegate(&delegue);
+            g.resize(500, 200);
+            g.setCols(3);
+            g.setRows(2);
+            for (int c = 0; c < 3; ++c) g.setColWidth(c, 150 * 15);
+            const int alignements[] = {ui::FlexGrid::Left, ui::FlexGrid::Centre, ui::FlexGrid::Right};
+            for (int c = 0; c < 3; ++c) g.setTextMatrix(0, c, "TITRE", alignements[c]);
+            ui::FlexGrid::oublieMesures();
+            g.show();
+            QCoreApplication::processEvents();
+            return std::pair(g.grab().toImage(), g.grab().toImage());
+        };
+        const QImage attendue = image(true).first;
+        const auto [premiere, seconde] = image(false);
+        EXPECT_EQ(premiere, attendue);
+        EXPECT_EQ(seconde, attendue);
+    }
+}
+
+// A text met for the first time where its pixels are not wholly its own
+// leaves no such pixels to be shown again: a painting cut through its
+// glyphs, or over another colour than the grid's, is followed by a whole
+// painting that looks as the style's own delegate draws it.
+TEST(FlexGridTexts, FirstDrawnInPartOrOverAnotherColourThenWhole) {
+    // Paints something of another colour over the whole viewport before the cells.
+    struct Dessous : QObject {
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                QPainter p(static_cast<QWidget*>(o));
+                p.fillRect(static_cast<QWidget*>(o)->rect(), QColor(0xff, 0xe0, 0xe0));
+            }
+            return false;
+        }
+    };
+    const struct {
+        const char* cas;
+        bool moitie;   // only the region through the middle of the texts painted first
+        bool dessous;  // another colour under the texts when first painted
+    } cas[] = {{"cut", true, false}, {"over another colour", false, true}};
+    for (const auto& [nom, moitie, dessous] : cas) {
+        SCOPED_TRACE(nom);
+        const auto image = [](bool delegueDuStyle, const std::function<void(ui::FlexGrid&)>& avant) {
+            ui::FlexGrid g;
+            QStyledItemDelegate delegue;
+            if (delegueDuStyle) g.setItemDelegate(&delegue);
+            g.resize(500, 200);
+            g.setCols(3);
+            g.setRows(3);
+            for (int c = 0; c < 3; ++c) g.setColWidth(c, 150 * 15);
+            const int alignements[] = {ui::FlexGrid::Left, ui::FlexGrid::Centre, ui::FlexGrid::Right};
+            for (int c = 0; c < 3; ++c) {
+                g.setTextMatrix(1, c, "12,50 €", alignements[c]);
+                g.setTextMatrix(2, c, "PAIEMENT 7", alignements[c]);
+            }
+            g.show();
+            QCoreApplication::processEvents();
+            avant(g);
+            QImage image(g.size(), QImage::Format_RGB32);
+            g.render(&image);
+            return image;
+        };
+        const QImage attendue = image(true, [](ui::FlexGrid&) {});
+        const QImage vue = image(false, [&, moitie = moitie, dessous = dessous](ui::FlexGrid& g) {
+            // Shown, the grid drew its texts already: they are met anew here.
+            ui::FlexGrid::oublieMesures();
+            QImage premiere(g.size(), QImage::Format_RGB32);
+            // Outside the region, the grid's own colour.
+            premiere.fill(g.viewport()->palette().color(g.viewport()->backgroundRole()));
+            Dessous filtre;
+            if (dessous) g.viewport()->installEventFilter(&filtre);
+            QRegion region;
+            if (moitie)
+                // A band through the middle of rows 1 and 2, leaving the top and bottom of their glyphs out.
+                for (int r = 1; r <= 2; ++r) {
+                    const QRect ligne = g.visualRect(g.model()->index(r, 0)).translated(g.viewport()->pos());
+                    region += QRect(0, ligne.center().y() - 1, g.width(), 3);
+                }
+            // The region painted where it stands in the grid.
+            g.render(&premiere, region.boundingRect().topLeft(), region);
+            g.viewport()->removeEventFilter(&filtre);
+        });
+        EXPECT_EQ(vue, attendue);
     }
 }
 
