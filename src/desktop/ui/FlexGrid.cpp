@@ -456,6 +456,14 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
         verticalHeader()->setDefaultSectionSize(hauteurLigne());
         titres_->setFixedHeight(hauteurLigne());
     });
+    // Laid out once at once, and the view's parts polished (as their first
+    // measure or showing would): a part polished tells the grid, an event
+    // that has the view hear of the cells; here it comes before the grid
+    // holds any, whenever the layouts that follow are done.
+    geometriesEnAttente_ = false;
+    QTableView::updateGeometries();
+    for (QObject* o : children())
+        if (o->isWidgetType()) static_cast<QWidget*>(o)->ensurePolished();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -633,6 +641,7 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
 
 QRect FlexGrid::visualRect(const QModelIndex& index) const {
     if (cellules_->enAttente()) cellules_->signale();
+    if (geometriesEnAttente_) const_cast<FlexGrid*>(this)->geometriesAJour();
     // A cell of row 0 stands in the heading, just above the rows.
     if (index.isValid() && index.row() == 0 && index.model() == cellules_ && !isColumnHidden(index.column())) {
         const int trait = showGrid() ? 1 : 0;
@@ -644,11 +653,13 @@ QRect FlexGrid::visualRect(const QModelIndex& index) const {
 
 QModelIndex FlexGrid::indexAt(const QPoint& point) const {
     if (cellules_->enAttente()) cellules_->signale();
+    if (geometriesEnAttente_) const_cast<FlexGrid*>(this)->geometriesAJour();
     return QTableView::indexAt(point);
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (cellules_->enAttente()) cellules_->signale();
+    geometriesAJour();
     QTableView::scrollTo(index, hint);
 }
 
@@ -735,6 +746,10 @@ void FlexGrid::titreLisible(int) {
     // wider. When the columns so grown are wider together than the grid shows,
     // the columns with room to spare give it back, down to what their own
     // texts need. A column of no width stays hidden.
+    //
+    // The rows in view are those of the view as laid out now: a layout left
+    // for later is done first, once the grid is shown or holds rows.
+    if (geometriesEnAttente_ && !geometriesDifferees()) geometriesAJour();
     if (!cellules_ || cellules_->ajustement) return;
     const QScopedValueRollback<bool> enCours(cellules_->ajustement, true);
     const int n = cols();
@@ -825,6 +840,41 @@ void FlexGrid::tailles(const std::function<void()>& change) {
     }
     updateGeometries();
     viewport()->update();
+}
+
+bool FlexGrid::geometriesDifferees() const {
+    // A screen sets a grid's font and columns several times before it shows
+    // it, each time laying the view out. Until the grid or the widget it
+    // stands in is shown, and while it holds no row under its heading, no
+    // layout of the view is seen and none changes the columns' widths (the
+    // rows titreLisible would measure by the viewport's height are none): the
+    // view is laid out once, when it is next read, shown or filled.
+    const QWidget* parent = parentWidget();
+    return (!cellules_ || rows() <= 1) && !(parent ? parent->isVisible() : isVisible());
+}
+
+void FlexGrid::updateGeometries() {
+    if (geometriesDifferees()) {
+        geometriesEnAttente_ = true;
+        return;
+    }
+    geometriesEnAttente_ = false;
+    QTableView::updateGeometries();
+}
+
+void FlexGrid::geometriesAJour() {
+    if (!geometriesEnAttente_) return;
+    geometriesEnAttente_ = false;
+    // Twice: a layout shows or hides the scroll bars by the ranges the one
+    // before it set (the view sets them after placing its viewport), and the
+    // layouts left for later had each followed one.
+    QTableView::updateGeometries();
+    QTableView::updateGeometries();
+}
+
+void FlexGrid::setVisible(bool visible) {
+    if (visible) geometriesAJour();
+    QTableView::setVisible(visible);
 }
 
 int FlexGrid::colWidth(int col) const {

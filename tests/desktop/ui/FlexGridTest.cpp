@@ -716,3 +716,87 @@ TEST(FlexGridScrollBars, KeepTheApplicationsColoursOnTheWhiteGrid) {
 }
 
 }  // namespace
+
+namespace {
+// A grid laid out at each change of its columns, as a grid shown is.
+struct GrilleMiseEnPage : ui::FlexGrid {
+    using ui::FlexGrid::FlexGrid;
+    void metEnPage() { QTableView::updateGeometries(); }
+};
+}  // namespace
+
+// A screen sets a hidden grid's font and columns before it has rows: the view
+// is laid out once, when it is filled or shown. Filled before anything shows
+// it, the grid measures the texts of the rows its viewport shows as laid out
+// with the columns set (their scroll bar included) and of no row below them,
+// as a grid laid out at each change does.
+TEST(FlexGridHidden, MeasuresTheRowsItsViewportShowsWhenFilled) {
+    const struct {
+        const char* nom;
+        int largeur;       // of each of the three columns, in pixels
+        double police;     // the font's size set after the columns, none at 0
+    } cas[] = {{"columns that fit", 80, 0}, {"columns wider than the grid", 160, 0},
+               {"a larger font after the columns", 160, 12}};
+    for (const auto& [nom, largeur, police] : cas) {
+        SCOPED_TRACE(nom);
+        QWidget ecran;
+        ecran.resize(400, 300);
+        auto* tardive = new ui::FlexGrid(&ecran);
+        auto* suivie = new GrilleMiseEnPage(&ecran);
+        const std::vector<ui::FlexGrid*> grilles = {tardive, suivie};
+        for (ui::FlexGrid* g : grilles) {
+            const auto etape = [&] {
+                if (g == suivie) suivie->metEnPage();
+            };
+            g->setGeometry(0, 0, 300, 12 * 18);
+            g->setCols(3);
+            etape();
+            for (int c = 0; c < 3; ++c) {
+                g->setColWidth(c, 15 * largeur);
+                etape();
+            }
+            if (police > 0) {
+                g->setFont(QFont(g->font().family(), static_cast<int>(police)));
+                etape();
+            }
+            g->setRows(40);
+            // A long text in each row: a column grows for those the view shows.
+            for (int r = 1; r < 40; ++r) g->setTextMatrix(r, r % 3, QString(4 + r, QChar('W')));
+            g->setTextMatrix(0, 0, "TITRE");
+        }
+        // Some rows measured, not all of them.
+        int large = 0;
+        for (int c = 0; c < 3; ++c) large = std::max(large, suivie->columnWidth(c));
+        ASSERT_GT(large, largeur);
+        ASSERT_LT(large, QFontMetrics(suivie->font()).horizontalAdvance(suivie->textMatrix(39, 0)));
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(tardive->columnWidth(c), suivie->columnWidth(c)) << c;
+        EXPECT_EQ(tardive->viewport()->geometry(), suivie->viewport()->geometry());
+    }
+}
+
+// A grid that has no rows, its columns set wider than it while its screen
+// was hidden, shows their scroll bar when the screen is shown again, as a
+// grid whose columns are set while it is shown does.
+TEST(FlexGridHidden, ShownAgainShowsTheScrollBarOfItsColumns) {
+    QWidget ecran;
+    ecran.resize(700, 300);
+    ui::FlexGrid* cachee = new ui::FlexGrid(&ecran);
+    ui::FlexGrid* montree = new ui::FlexGrid(&ecran);
+    for (ui::FlexGrid* g : {cachee, montree}) {
+        g->setGeometry(g == cachee ? 0 : 350, 0, 300, 200);
+        g->setCols(3);
+        for (int c = 0; c < 3; ++c) g->setColWidth(c, 15 * 50);
+    }
+    ecran.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cachee->horizontalScrollBar()->isVisible());
+    ecran.hide();
+    for (int c = 0; c < 3; ++c) cachee->setColWidth(c, 15 * 200);
+    ecran.show();
+    for (int c = 0; c < 3; ++c) montree->setColWidth(c, 15 * 200);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cachee->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(cachee->horizontalScrollBar()->maximum(), montree->horizontalScrollBar()->maximum());
+    EXPECT_GT(cachee->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(cachee->viewport()->geometry(), montree->viewport()->geometry());
+}
