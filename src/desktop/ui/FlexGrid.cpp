@@ -845,12 +845,19 @@ void FlexGrid::tailles(const std::function<void()>& change) {
 bool FlexGrid::geometriesDifferees() const {
     // A screen sets a grid's font and columns several times before it shows
     // it, each time laying the view out. Until the grid or the widget it
-    // stands in is shown, and while it holds no row under its heading, no
-    // layout of the view is seen and none changes the columns' widths (the
-    // rows titreLisible would measure by the viewport's height are none): the
-    // view is laid out once, when it is next read, shown or filled.
+    // stands in is shown, while it holds no row under its heading and while
+    // no layout shows or would show a scroll bar (no row in the view, no
+    // range set, the columns within the widest viewport), every layout places
+    // the viewport and the heading the same way, over the whole grid, and
+    // none changes the columns' widths (the rows titreLisible would measure
+    // are none): the view is laid out once, when it is next read, shown or
+    // filled, or when its columns outgrow it.
     const QWidget* parent = parentWidget();
-    return (!cellules_ || rows() <= 1) && !(parent ? parent->isVisible() : isVisible());
+    if (!cellules_ || rows() > 1 || (parent ? parent->isVisible() : isVisible())) return false;
+    const QMargins marges = viewportMargins();
+    return horizontalScrollBar()->maximum() == 0 && verticalScrollBar()->maximum() == 0 &&
+           verticalHeader()->length() == 0 &&
+           horizontalHeader()->length() <= width() - 2 * frameWidth() - marges.left() - marges.right();
 }
 
 void FlexGrid::updateGeometries() {
@@ -865,10 +872,6 @@ void FlexGrid::updateGeometries() {
 void FlexGrid::geometriesAJour() {
     if (!geometriesEnAttente_) return;
     geometriesEnAttente_ = false;
-    // Twice: a layout shows or hides the scroll bars by the ranges the one
-    // before it set (the view sets them after placing its viewport), and the
-    // layouts left for later had each followed one.
-    QTableView::updateGeometries();
     QTableView::updateGeometries();
 }
 
