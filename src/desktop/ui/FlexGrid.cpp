@@ -528,6 +528,14 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent) {
         verticalHeader()->setDefaultSectionSize(hauteurLigne());
         titres_->setFixedHeight(hauteurLigne());
     });
+    // Laid out once at once, and the view's parts polished (as their first
+    // measure or showing would): a part polished tells the grid, an event
+    // that has the view hear of the cells; here it comes before the grid
+    // holds any, whenever the layouts that follow are done.
+    geometriesEnAttente_ = false;
+    QTableView::updateGeometries();
+    for (QObject* o : children())
+        if (o->isWidgetType()) static_cast<QWidget*>(o)->ensurePolished();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -705,6 +713,7 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
 
 QRect FlexGrid::visualRect(const QModelIndex& index) const {
     if (cellules_->enAttente()) cellules_->signale();
+    if (geometriesEnAttente_) const_cast<FlexGrid*>(this)->geometriesAJour();
     // A cell of row 0 stands in the heading, just above the rows.
     if (index.isValid() && index.row() == 0 && index.model() == cellules_ && !isColumnHidden(index.column())) {
         const int trait = showGrid() ? 1 : 0;
@@ -716,11 +725,13 @@ QRect FlexGrid::visualRect(const QModelIndex& index) const {
 
 QModelIndex FlexGrid::indexAt(const QPoint& point) const {
     if (cellules_->enAttente()) cellules_->signale();
+    if (geometriesEnAttente_) const_cast<FlexGrid*>(this)->geometriesAJour();
     return QTableView::indexAt(point);
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (cellules_->enAttente()) cellules_->signale();
+    geometriesAJour();
     QTableView::scrollTo(index, hint);
 }
 
@@ -807,6 +818,10 @@ void FlexGrid::titreLisible(int) {
     // wider. When the columns so grown are wider together than the grid shows,
     // the columns with room to spare give it back, down to what their own
     // texts need. A column of no width stays hidden.
+    //
+    // The rows in view are those of the view as laid out now: a layout left
+    // for later is done first, once the grid is shown or holds rows.
+    if (geometriesEnAttente_ && !geometriesDifferees()) geometriesAJour();
     if (!cellules_ || cellules_->ajustement) return;
     const QScopedValueRollback<bool> enCours(cellules_->ajustement, true);
     const int n = cols();
@@ -898,6 +913,44 @@ void FlexGrid::tailles(const std::function<void()>& change) {
     }
     updateGeometries();
     viewport()->update();
+}
+
+bool FlexGrid::geometriesDifferees() const {
+    // A screen sets a grid's font and columns several times before it shows
+    // it, each time laying the view out. Until the grid or the widget it
+    // stands in is shown, while it holds no row under its heading and while
+    // no layout shows or would show a scroll bar (no row in the view, no
+    // range set, the columns within the widest viewport), every layout places
+    // the viewport and the heading the same way, over the whole grid, and
+    // none changes the columns' widths (the rows titreLisible would measure
+    // are none): the view is laid out once, when it is next read, shown or
+    // filled, or when its columns outgrow it.
+    const QWidget* parent = parentWidget();
+    if (!cellules_ || rows() > 1 || (parent ? parent->isVisible() : isVisible())) return false;
+    const QMargins marges = viewportMargins();
+    return horizontalScrollBar()->maximum() == 0 && verticalScrollBar()->maximum() == 0 &&
+           verticalHeader()->length() == 0 &&
+           horizontalHeader()->length() <= width() - 2 * frameWidth() - marges.left() - marges.right();
+}
+
+void FlexGrid::updateGeometries() {
+    if (geometriesDifferees()) {
+        geometriesEnAttente_ = true;
+        return;
+    }
+    geometriesEnAttente_ = false;
+    QTableView::updateGeometries();
+}
+
+void FlexGrid::geometriesAJour() {
+    if (!geometriesEnAttente_) return;
+    geometriesEnAttente_ = false;
+    QTableView::updateGeometries();
+}
+
+void FlexGrid::setVisible(bool visible) {
+    if (visible) geometriesAJour();
+    QTableView::setVisible(visible);
 }
 
 int FlexGrid::colWidth(int col) const {

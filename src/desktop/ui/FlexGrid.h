@@ -66,6 +66,7 @@ public:
     QRect visualRect(const QModelIndex& index) const override;
     QModelIndex indexAt(const QPoint& point) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void setVisible(bool visible) override;
 
 signals:
     void Click();
@@ -77,13 +78,15 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void updateGeometries() override;
 
 private:
     class Cellules;
     class Titres;
     // The view heard of a new shape: row 0 goes to the heading, the rows to their top.
     void nouvelleForme();
-    // Changes column widths or row heights and lays the view out at once.
+    // Changes column widths or row heights and lays the view out at once
+    // (once later for a grid whose layouts are left for later).
     void tailles(const std::function<void()>& change);
     void titreLisible(int col);
     // The width of a text in the grid's font (gras: the heading's bold one),
@@ -102,6 +105,11 @@ private:
     }
     int row_ = 0;
     int col_ = 0;
+    // Whether the view's layouts are left for later (a hidden grid with no
+    // rows), and the layout left for later done now.
+    bool geometriesDifferees() const;
+    void geometriesAJour();
+    bool geometriesEnAttente_ = false;
 };
 
 }  // namespace ui

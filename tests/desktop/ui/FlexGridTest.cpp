@@ -19,6 +19,7 @@
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -860,4 +861,104 @@ TEST(FlexGridTexts, AColumnGrownForARowsTextShowsItWhole) {
                     << textes[c].toStdString() << " at " << police.pointSizeF() << (gras ? " bold" : "");
             }
         }
+}
+
+// A screen sets a hidden grid's font and columns before it has rows: the view
+// is laid out once, when it is filled or shown. Filled before anything shows
+// it, the grid measures the texts of the rows its viewport shows as laid out
+// with the columns set (their scroll bar included) and of no row below them,
+// as a grid laid out at each change does (one hidden in a widget shown).
+TEST(FlexGridHidden, MeasuresTheRowsItsViewportShowsWhenFilled) {
+    const struct {
+        const char* nom;
+        std::array<int, 3> largeurs;  // of the columns, in pixels
+        double police;                // the font's size set after the columns, none at 0
+    } cas[] = {{"columns that fit", {80, 80, 80}, 0},
+               {"columns wider than the grid", {160, 160, 160}, 0},
+               {"the last column bringing the scroll bar", {95, 95, 160}, 0},
+               {"a larger font after the columns", {160, 160, 160}, 12}};
+    for (const auto& [nom, largeurs, police] : cas) {
+        SCOPED_TRACE(nom);
+        QWidget cache, montre;
+        montre.show();
+        auto* tardive = new ui::FlexGrid(&cache);
+        auto* suivie = new ui::FlexGrid(&montre);
+        suivie->hide();
+        for (ui::FlexGrid* g : {tardive, suivie}) {
+            g->setGeometry(0, 0, 300, 12 * 18);
+            g->setCols(3);
+            for (int c = 0; c < 3; ++c) g->setColWidth(c, 15 * largeurs[static_cast<std::size_t>(c)]);
+            if (police > 0) g->setFont(QFont(g->font().family(), static_cast<int>(police)));
+            g->setRows(40);
+            // A long text in each row: a column grows for those the view shows.
+            for (int r = 1; r < 40; ++r) g->setTextMatrix(r, r % 3, QString(4 + r, QChar('W')));
+            g->setTextMatrix(0, 0, "TITRE");
+        }
+        // Some rows measured, not all of them.
+        int large = 0;
+        for (int c = 0; c < 3; ++c) large = std::max(large, suivie->columnWidth(c) - largeurs[static_cast<std::size_t>(c)]);
+        ASSERT_GT(large, 0);
+        ASSERT_LT(suivie->columnWidth(0), QFontMetrics(suivie->font()).horizontalAdvance(suivie->textMatrix(39, 0)));
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(tardive->columnWidth(c), suivie->columnWidth(c)) << c;
+        EXPECT_EQ(tardive->viewport()->geometry(), suivie->viewport()->geometry());
+    }
+}
+
+// A grid that has no rows, its columns set wider than it while its screen
+// was hidden, shows their scroll bar when the screen is shown again, as a
+// grid whose columns are set while it is shown does.
+TEST(FlexGridHidden, ShownAgainShowsTheScrollBarOfItsColumns) {
+    QWidget ecran;
+    ecran.resize(700, 300);
+    ui::FlexGrid* cachee = new ui::FlexGrid(&ecran);
+    ui::FlexGrid* montree = new ui::FlexGrid(&ecran);
+    for (ui::FlexGrid* g : {cachee, montree}) {
+        g->setGeometry(g == cachee ? 0 : 350, 0, 300, 200);
+        g->setCols(3);
+        for (int c = 0; c < 3; ++c) g->setColWidth(c, 15 * 50);
+    }
+    ecran.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(cachee->horizontalScrollBar()->isVisible());
+    ecran.hide();
+    for (int c = 0; c < 3; ++c) cachee->setColWidth(c, 15 * 200);
+    ecran.show();
+    for (int c = 0; c < 3; ++c) montree->setColWidth(c, 15 * 200);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cachee->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(cachee->horizontalScrollBar()->maximum(), montree->horizontalScrollBar()->maximum());
+    EXPECT_GT(cachee->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(cachee->viewport()->geometry(), montree->viewport()->geometry());
+}
+
+// A grid with no rows, resized and its columns set while its screen was
+// hidden, is laid out to its new size when the screen is shown again, as a
+// grid resized while shown is.
+TEST(FlexGridHidden, ShownAgainIsLaidOutToTheSizeItWasGivenHidden) {
+    QWidget ecran;
+    ecran.resize(800, 400);
+    ui::FlexGrid* cachee = new ui::FlexGrid(&ecran);
+    ui::FlexGrid* montree = new ui::FlexGrid(&ecran);
+    for (ui::FlexGrid* g : {cachee, montree}) {
+        g->setGeometry(g == cachee ? 0 : 400, 0, 300, 200);
+        g->setCols(3);
+        for (int c = 0; c < 3; ++c) g->setColWidth(c, 15 * 50);
+    }
+    ecran.show();
+    QCoreApplication::processEvents();
+    ecran.hide();
+    const auto change = [](ui::FlexGrid* g) {
+        g->resize(360, 260);
+        for (int c = 0; c < 3; ++c) g->setColWidth(c, 15 * 90);
+    };
+    change(cachee);
+    ecran.show();
+    change(montree);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cachee->viewport()->geometry(), montree->viewport()->geometry());
+    EXPECT_EQ(cachee->horizontalHeader()->geometry(), montree->horizontalHeader()->geometry());
+    EXPECT_EQ(cachee->viewport()->height(), 260 - 2 * cachee->frameWidth() - cachee->horizontalHeader()->height());
+    // The heading as wide as the rows under it.
+    for (ui::FlexGrid* g : {cachee, montree})
+        EXPECT_EQ(g->horizontalHeader()->geometry().width(), g->viewport()->width());
 }
