@@ -107,13 +107,12 @@ public:
     }
     // Writes the texts of cells 0, 1... of row r, a row where nothing was
     // set, next to each other at the store's end, their texts side by side
-    // in one room; false, with nothing written, when the row holds cells or
-    // the store has no room set aside for them.
+    // in one room; false, with nothing written, when there is no cell to
+    // write, the row holds cells or the store has no room set aside for them.
     bool ecritLigneNeuve(int r, std::span<const FlexGrid::TexteCellule> textes) {
         Ligne& ligne = lignes_[static_cast<std::size_t>(r)];
         const std::size_t n = std::min(textes.size(), static_cast<std::size_t>(colonnes_));
-        if (ligne.places != 0 || cellules_.capacity() - cellules_.size() < n) return false;
-        if (n == 0) return true;
+        if (n == 0 || ligne.places != 0 || cellules_.capacity() - cellules_.size() < n) return false;
         std::size_t octets = 0;
         for (std::size_t c = 0; c < n; ++c) octets += textes[c].debut.size() + textes[c].suite.size();
         ligne.debut = static_cast<int>(cellules_.size());

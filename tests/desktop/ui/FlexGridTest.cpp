@@ -201,8 +201,9 @@ TEST_F(FlexGrid, AGridOfAYearKeepsEveryCellThroughItsLargeStores) {
 // A row written at once holds what setTextMatrix writes cell by cell: in a
 // new row or over cells already set, texts past the last column left out,
 // texts in UTF-8 whose second part alone leaves ASCII, the heading, a store
-// given no room for the row's cells, rows outside the grid; and the view is
-// told of it as of any other write. A column added afterwards comes empty.
+// given no room for the row's cells, rows outside the grid, no text to write;
+// and the view is told of it as of any other write. A column added afterwards
+// comes empty.
 TEST(FlexGridRows, ARowWrittenAtOnceHoldsWhatItsCellsWrittenOneByOneHold) {
     using T = ui::FlexGrid::TexteCellule;
     const std::string euro = "12,50 \xe2\x82\xac", accent = "D\xc3\xa9p\xc3\xb4t";
@@ -242,6 +243,8 @@ TEST(FlexGridRows, ARowWrittenAtOnceHoldsWhatItsCellsWrittenOneByOneHold) {
         {"no room set aside", 4, 3, true, nullptr, 2,
          {{"      ", "A", ui::FlexGrid::Left}, {"      ", "B", ui::FlexGrid::Right}, {"", euro, ui::FlexGrid::Right},
           {"", "D", ui::FlexGrid::Right}}},
+        {"no text", 4, 3, false, nullptr, 1, {}},
+        {"a grid without columns", 0, 3, false, nullptr, 1, {{"", "HORS", ui::FlexGrid::Left}}},
         {"past the last row", 4, 3, false, nullptr, 3, {{"", "HORS", ui::FlexGrid::Left}}},
         {"before the first row", 4, 3, false, nullptr, -1, {{"", "HORS", ui::FlexGrid::Left}}},
     };
@@ -276,7 +279,8 @@ TEST(FlexGridRows, ARowWrittenAtOnceHoldsWhatItsCellsWrittenOneByOneHold) {
         for (const T& t : c.textes)
             uneParUne.setTextMatrix(c.ligne, col++, std::string(t.debut) + std::string(t.suite), t.alignement);
         EXPECT_EQ(contenu(uneFois), contenu(uneParUne));
-        const bool dedans = c.ligne >= 0 && c.ligne < c.lignes;
+        // Nothing is told of a row where nothing was written.
+        const bool dedans = c.ligne >= 0 && c.ligne < c.lignes && c.colonnes > 0 && !c.textes.empty();
         EXPECT_EQ(changes.size(), dedans ? 1 : 0);
         if (dedans) {
             EXPECT_EQ(uneFois.textMatrix(c.ligne, 0),
