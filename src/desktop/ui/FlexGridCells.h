@@ -120,20 +120,20 @@ public:
         prises_ += n;
         cellules_.resize(cellules_.size() + n);
         Cellule* x = cellules_.data() + ligne.debut;
-        Cellule piece;
+        Cellule emplacement;
         char rien = 0;  // where texts that are all empty go
-        char* vers = octets > 0 ? Place(morceaux_, piece, octets) : &rien;
+        char* vers = octets > 0 ? Place(morceaux_, emplacement, octets) : &rien;
         for (std::size_t c = 0; c < n; ++c, ++x) {
             const Utf8 texte{textes[c].debut, textes[c].suite};
             x->colonne = static_cast<int>(c);
             x->alignement = static_cast<std::int8_t>(textes[c].alignement);
             x->longueur = static_cast<int>(texte.size());
-            x->morceau = piece.morceau;
-            x->debut = piece.debut;
+            x->morceau = emplacement.morceau;
+            x->debut = emplacement.debut;
             Copie(vers, texte);
             x->utf8 = !Ascii({vers, texte.size()});
             vers += texte.size();
-            piece.debut += x->longueur;
+            emplacement.debut += x->longueur;
         }
         stockes_ += octets;
         vivant_ += octets;

@@ -200,7 +200,7 @@ TEST_F(FlexGrid, AGridOfAYearKeepsEveryCellThroughItsLargeStores) {
 
 // A row written at once holds what setTextMatrix writes cell by cell: in a
 // new row or over cells already set, texts past the last column left out,
-// texts in UTF-8 whose second part alone leaves ASCII, the heading, a store
+// texts in UTF-8 whose second half alone leaves ASCII, the heading, a store
 // given no room for the row's cells, rows outside the grid, no text to write;
 // and the view is told of it as of any other write. A column added afterwards
 // comes empty.
@@ -219,7 +219,7 @@ TEST(FlexGridRows, ARowWrittenAtOnceHoldsWhatItsCellsWrittenOneByOneHold) {
         {"new row", 4, 5, false, nullptr, 2,
          {{"      ", "PAIEMENT 7", ui::FlexGrid::Left}, {"      ", "1007", ui::FlexGrid::Right},
           {"      ", "02/12/2026", ui::FlexGrid::Right}, {{}, euro, ui::FlexGrid::Right}}},
-        {"UTF-8 in either part, empty parts, long texts", 4, 5, false, nullptr, 4,
+        {"UTF-8 in either text, empty texts, long texts", 4, 5, false, nullptr, 4,
          {{accent, "", ui::FlexGrid::Centre}, {"", "", ui::FlexGrid::Right}, {"  ", accent, ui::FlexGrid::Left},
           {longue, longue + euro, ui::FlexGrid::Right}}},
         {"more texts than columns", 3, 5, false, nullptr, 1,
