@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -155,6 +156,20 @@ std::optional<Montant> MontantPointSiVue(std::string_view texte) {
 std::optional<Montant> MontantPremier(const std::string& paire, bool virgule) {
     const std::string moitie = paire.substr(0, kLargeurMoitie);
     return virgule ? LitMontantVirgule(moitie) : LitMontantPoint(moitie);
+}
+
+LecturesMoitie MontantPremierDeuxLectures(std::string_view paire) {
+    const std::string_view moitie = paire.substr(0, kLargeurMoitie);
+    LecturesMoitie lu;
+    // A text in the plain form is read where it stands; any other one as the
+    // readers read it.
+    if (!LitFormeSimple(moitie, true, lu.virgule)) lu.virgule = LitMontantVirgule(std::string(moitie));
+    // Without a comma the two readings are one.
+    if (moitie.find(',') == std::string_view::npos)
+        lu.point = lu.virgule;
+    else if (!LitFormeSimple(moitie, false, lu.point))
+        lu.point = LitMontantPoint(std::string(moitie));
+    return lu;
 }
 
 std::optional<Montant> MontantSecond(const std::string& paire, bool virgule) {
@@ -310,12 +325,6 @@ MotifMontant::Forme MotifMontant::Ajoute(const std::string& texte, const std::ve
     return f;
 }
 
-void MotifMontant::Remplit(const Forme& forme, const char* chiffres, std::string& out) const {
-    const std::size_t base = out.size();
-    out.append(textes_, forme.debut, forme.longueur);
-    for (std::size_t i = 0; i < forme.nombre; ++i) out[base + places_[forme.premiere + i]] = chiffres[i];
-}
-
 void MotifMontant::Ecrit(Montant montant, std::string& out) const {
     Ecrit(montant, out, point_ ? SeparateurDecimal() : '.');
 }
@@ -323,9 +332,10 @@ void MotifMontant::Ecrit(Montant montant, std::string& out) const {
 void MotifMontant::Ecrit(Montant montant, std::string& out, char separateur) const {
     const std::int64_t c = montant.Centimes();
     const auto a = static_cast<std::uint64_t>(c < 0 ? -c : c);
-    // |amount| rounded to the pattern's decimals, halves away from zero.
+    // |amount| rounded to the pattern's decimals, halves away from zero: its
+    // whole part and its first two decimals (any further one is a zero).
     std::uint64_t entier = 0;
-    std::string decimales(static_cast<std::size_t>(decimales_), '0');
+    char decimales[2] = {'0', '0'};
     if (decimales_ == 0) {
         entier = (a + 50) / 100;
     } else if (decimales_ == 1) {
@@ -337,32 +347,56 @@ void MotifMontant::Ecrit(Montant montant, std::string& out, char separateur) con
         decimales[0] = static_cast<char>('0' + a / 10 % 10);
         decimales[1] = static_cast<char>('0' + a % 10);
     }
-    const bool zero = entier == 0 && decimales.find_first_not_of('0') == std::string::npos;
+    const auto decimale = [&decimales](std::size_t i) { return i < 2 ? decimales[i] : '0'; };
     // The sign before the whole text; none when the rounding gives zero.
-    if (c < 0 && !zero) out += '-';
+    const bool signe = c < 0 && (entier != 0 || decimales[0] != '0' || decimales[1] != '0');
 
+    // The whole part's digits, at the end of chiffres.
     char chiffres[24];
-    const auto n = entier == 0 ? std::size_t{0}
-                               : static_cast<std::size_t>(std::to_chars(chiffres, chiffres + sizeof chiffres, entier).ptr -
-                                                          chiffres);
+    char* const finChiffres = chiffres + sizeof chiffres;
+    char* premier = finChiffres;
+    for (std::uint64_t reste = entier; reste != 0; reste /= 10) *--premier = static_cast<char>('0' + reste % 10);
+    const auto n = static_cast<std::size_t>(finChiffres - premier);
     const std::size_t places = entiers_.size() - 1;
-    if (n <= places) {
-        Remplit(entiers_[n], chiffres, out);
-    } else {
-        // The digits beyond the places stand before the leftmost one (a
-        // pattern without any place shows none).
-        const std::size_t base = out.size();
-        Remplit(entiers_[places], chiffres + (n - places), out);
-        if (places > 0) out.insert(base + gauche_, chiffres, n - places);
-    }
+    const Forme& entiere = entiers_[std::min(n, places)];
+    // The digits beyond the places stand before the leftmost one (a pattern
+    // without any place shows none).
+    const std::size_t devant = n > places && places > 0 ? n - places : 0;
+    if (n > places) premier += n - places;
 
-    if (!point_) return;
-    out += separateur;
     // The "#" places at the end show no trailing zero.
-    int montrees = decimales_;
-    while (decimales_ - montrees < diesesFin_ && montrees > 0 && decimales[static_cast<std::size_t>(montrees - 1)] == '0')
+    std::size_t montrees = static_cast<std::size_t>(decimales_);
+    while (static_cast<std::size_t>(decimales_) - montrees < static_cast<std::size_t>(diesesFin_) && montrees > 0 &&
+           decimale(montrees - 1) == '0')
         --montrees;
-    Remplit(fractions_[static_cast<std::size_t>(montrees)], decimales.data(), out);
+    const Forme* fraction = point_ ? &fractions_[montrees] : nullptr;
+
+    // The text is written in place, its length known.
+    const std::size_t base = out.size();
+    out.resize(base + (signe ? 1 : 0) + entiere.longueur + devant + (fraction ? 1 + fraction->longueur : 0));
+    char* p = out.data() + base;
+    if (signe) *p++ = '-';
+    char* const debutEntier = p;
+    const char* modele = textes_.data() + entiere.debut;
+    if (devant > 0) {
+        std::memcpy(p, modele, gauche_);
+        std::memcpy(p + gauche_, premier - devant, devant);
+        std::memcpy(p + gauche_ + devant, modele + gauche_, entiere.longueur - gauche_);
+    } else {
+        std::memcpy(p, modele, entiere.longueur);
+    }
+    for (std::size_t i = 0; i < entiere.nombre; ++i) {
+        const std::size_t place = places_[entiere.premiere + i];
+        debutEntier[place + (place >= gauche_ ? devant : 0)] = premier[i];
+    }
+    p += entiere.longueur + devant;
+    if (!fraction) return;
+    *p++ = separateur;
+    std::memcpy(p, textes_.data() + fraction->debut, fraction->longueur);
+    // The places hold "0" in the pattern's text: only the first two decimals
+    // may differ.
+    for (std::size_t i = 0; i < std::min<std::size_t>(fraction->nombre, 2); ++i)
+        p[places_[fraction->premiere + i]] = decimales[i];
 }
 
 std::string MotifMontant::Texte(std::optional<Montant> montant) const {

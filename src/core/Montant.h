@@ -117,6 +117,12 @@ std::optional<Montant> MontantPointSiVue(std::string_view texte);
 // characters, read with the comma step or without.
 std::optional<Montant> MontantPremier(const std::string& paire, bool virgule = true);
 std::optional<Montant> MontantSecond(const std::string& paire, bool virgule = true);
+// The first half of a pair in both readings, as MontantPremier(paire) and
+// MontantPremier(paire, false) give them, read where it stands.
+struct LecturesMoitie {
+    std::optional<Montant> virgule, point;
+};
+LecturesMoitie MontantPremierDeuxLectures(std::string_view paire);
 
 // A stored amount text that is no finite number: its leading number, read
 // with the comma step, is beyond the range of a double ("1e999", "-1E400").
@@ -192,13 +198,12 @@ public:
 private:
     // A text of the pattern with some places filled: the characters of
     // textes_ from debut, and the places where the digits go, left to right,
-    // in places_ from premiere.
+    // in places_ from premiere (each holds a "0" in the text).
     struct Forme {
         std::size_t debut = 0, longueur = 0;
         std::size_t premiere = 0, nombre = 0;
     };
     Forme Ajoute(const std::string& texte, const std::vector<std::size_t>& places);
-    void Remplit(const Forme& forme, const char* chiffres, std::string& out) const;
 
     std::string textes_;
     std::vector<std::size_t> places_;

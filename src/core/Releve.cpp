@@ -74,10 +74,7 @@ private:
     // list, written straight where it stays.
     void Range(const std::vector<std::size_t>& rubriques, std::string_view libelle, std::string_view numero,
                std::string_view prix, std::string_view date) {
-        const std::string moitie(prix.substr(0, kLargeurMoitie));
-        const MontantReleve montant = MontantPremier(moitie);
-        // Without a comma the two readings are one.
-        const MontantReleve imprime = moitie.find(',') == std::string::npos ? montant : MontantPremier(moitie, false);
+        const auto [montant, imprime] = MontantPremierDeuxLectures(prix);
         for (const std::size_t c : rubriques) {
             totaux_[c].Ajoute(montant);
             totauxImprimes_[c].Ajoute(imprime);

@@ -81,15 +81,8 @@ const std::vector<std::string>& ColonnesLignes() {
 
 LigneCurseur::LigneCurseur(const db::Cursor& curseur) : curseur_(curseur) {
     const auto v = curseur.Value(1);
-    rubriques_ = v ? SansBlancs(*v) : std::string_view();
+    rubriques_ = v ? Rogne(*v) : std::string_view();
     libre_ = RubriquesLibre(rubriques_);
-}
-
-std::string_view LigneCurseur::Champ(int colonne) const {
-    // A free row: "0" in the five fields after Rubriques.
-    if (libre_) return "0";
-    const auto v = curseur_.Value(colonne);
-    return v ? SansBlancs(*v) : std::string_view();
 }
 
 LigneVue LigneCurseur::Vue() const { return {Montant(), Rubriques(), Libelle(), NumCheque(), Prix(), Date(), Poste()}; }

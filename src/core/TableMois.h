@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/db/Database.h"
+#include "core/Conventions.h"
 #include "core/Montant.h"
 
 namespace quenza {
@@ -108,7 +109,18 @@ public:
     LigneVue Vue() const;
 
 private:
-    std::string_view Champ(int colonne) const;
+    // Written out in each reader: a month's walk reads thousands of fields.
+    std::string_view Champ(int colonne) const {
+        // A free row: "0" in the five fields after Rubriques.
+        if (libre_) return "0";
+        const auto v = curseur_.Value(colonne);
+        return v ? Rogne(*v) : std::string_view();
+    }
+    // The field without the blanks around it; most fields have none.
+    static std::string_view Rogne(std::string_view v) {
+        if (v.empty() || (v.front() != ' ' && v.back() != ' ')) return v;
+        return SansBlancs(v);
+    }
     const db::Cursor& curseur_;
     std::string_view rubriques_;
     bool libre_;

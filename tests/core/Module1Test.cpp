@@ -80,6 +80,30 @@ TEST_F(Module1, LireMoisLoadsRowsHeaderReserveAndIncome) {
     EXPECT_EQ(m.Lignes[4].Rubriques, "");   // element NbEnreg stays empty
 }
 
+// A field is read without the blanks on either side of it, whichever side
+// holds them, and only those.
+TEST_F(Module1, LireMoisTakesTheBlanksAroundEachFieldAway) {
+    const struct {
+        const char *stocke, *lu;
+    } cas[] = {
+        {"LOYER", "LOYER"}, {"LOYER   ", "LOYER"}, {"   LOYER", "LOYER"}, {" LO YER ", "LO YER"},
+        {"L", "L"},         {"L ", "L"},           {" ", ""},             {"", ""},
+        {"\tL\t", "\tL\t"},
+    };
+    std::vector<R> records;
+    for (const auto& c : cas) records.push_back(R{"0", "0", "0", "0", "0", c.stocke, c.stocke, "1", "2", c.stocke, c.stocke});
+    fill("Mars", records);
+    ASSERT_TRUE(m.LireMois("Mars"));
+    ASSERT_EQ(m.NbEnreg, static_cast<double>(std::size(cas)));
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+        SCOPED_TRACE(std::string("\"") + cas[k].stocke + "\"");
+        EXPECT_EQ(m.Lignes[k].Rubriques, cas[k].lu);
+        EXPECT_EQ(m.Lignes[k].Libelle, cas[k].lu);
+        EXPECT_EQ(m.Lignes[k].Date, cas[k].lu);
+        EXPECT_EQ(m.Lignes[k].Poste, cas[k].lu);
+    }
+}
+
 TEST_F(Module1, LireMoisKeepsPreviousValuesWhereNothingCanBeRead) {
     m.ResteCompte = "KEEP";
     m.ValPrecedent = Centimes(7'00);

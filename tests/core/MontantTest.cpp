@@ -268,6 +268,9 @@ TEST(Montant, ReadersGiveTheRoundedReadingOfTheNumberFunctions) {
         EXPECT_EQ(MontantSecond(t), LitMontantVirgule(SecondDePaire(t))) << t;
         EXPECT_EQ(MontantPremier(t, false), LitMontantPoint(PremierDePaire(t))) << t;
         EXPECT_EQ(MontantSecond(t, false), LitMontantPoint(SecondDePaire(t))) << t;
+        const LecturesMoitie deux = MontantPremierDeuxLectures(t);
+        EXPECT_EQ(deux.virgule, MontantPremier(t)) << t;
+        EXPECT_EQ(deux.point, MontantPremier(t, false)) << t;
     }
     // A few read by hand.
     EXPECT_EQ(LitMontantVirgule("1 000,5"), C(100050));

@@ -769,7 +769,19 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text, int alignmen
 }
 
 void FlexGrid::setTextMatrix(int row, int col, std::string_view text, int alignment) {
-    ecritTexte(row, col, Cellules::Utf8{text}, alignment);
+    ecritTexte(row, col, Cellules::Utf8{text, {}}, alignment);
+}
+
+void FlexGrid::setRowTexts(int row, std::span<const TexteCellule> texts) {
+    if (row < 0 || row >= cellules_->lignes()) return;
+    // A row that holds cells already takes them one by one.
+    if (!cellules_->ecritLigneNeuve(row, texts)) {
+        int col = 0;
+        for (const TexteCellule& t : texts) ecritTexte(row, col++, Cellules::Utf8{t.debut, t.suite}, t.alignement);
+        return;
+    }
+    cellules_->ecrite(row);
+    if (row == 0) titreLisible(-1);
 }
 
 QString FlexGrid::textMatrix(int row, int col) const {

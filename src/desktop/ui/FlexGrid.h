@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QTableView>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,18 @@ public:
     void setTextMatrix(int row, int col, std::string_view text, int alignment = Left);
     void setTextMatrix(int row, int col, const char* text, int alignment = Left) {
         setTextMatrix(row, col, std::string_view(text), alignment);
+    }
+    // A cell's text in UTF-8 given in two parts, the second one after the
+    // first (a field after its indent), and its alignment.
+    struct TexteCellule {
+        std::string_view debut, suite;
+        int alignement = Left;
+    };
+    // Writes cells 0, 1... of a row, one for each text, as setTextMatrix
+    // would write each of them: a row filled at once costs less.
+    void setRowTexts(int row, std::span<const TexteCellule> texts);
+    void setRowTexts(int row, std::initializer_list<TexteCellule> texts) {
+        setRowTexts(row, std::span(texts.begin(), texts.size()));
     }
     QString textMatrix(int row, int col) const;
     void setCellAlignment(int row, int col, int alignment);

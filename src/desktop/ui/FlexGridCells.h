@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,9 +55,10 @@ public:
     };
     static_assert(sizeof(Cellule) == 20);
 
-    // A text given in UTF-8.
+    // A text given in UTF-8, in two parts that follow each other.
     struct Utf8 {
-        std::string_view octets;
+        std::string_view octets, suite;
+        std::size_t size() const { return octets.size() + suite.size(); }
     };
 
     explicit Cellules(FlexGrid* grille) : QAbstractTableModel(grille) {}
@@ -102,6 +104,40 @@ public:
             static_cast<std::size_t>(ligne.debut + ligne.places) == cellules_.size() && cellules_.back().colonne < c)
             return ajouteEnFin(ligne, c);
         return celluleAilleurs(ligne, c);
+    }
+    // Writes the texts of cells 0, 1... of row r, a row where nothing was
+    // set, next to each other at the store's end, their texts side by side
+    // in one room; false, with nothing written, when there is no cell to
+    // write, the row holds cells or the store has no room set aside for them.
+    bool ecritLigneNeuve(int r, std::span<const FlexGrid::TexteCellule> textes) {
+        Ligne& ligne = lignes_[static_cast<std::size_t>(r)];
+        const std::size_t n = std::min(textes.size(), static_cast<std::size_t>(colonnes_));
+        if (n == 0 || ligne.places != 0 || cellules_.capacity() - cellules_.size() < n) return false;
+        std::size_t octets = 0;
+        for (std::size_t c = 0; c < n; ++c) octets += textes[c].debut.size() + textes[c].suite.size();
+        ligne.debut = static_cast<int>(cellules_.size());
+        ligne.nombre = ligne.places = static_cast<int>(n);
+        prises_ += n;
+        cellules_.resize(cellules_.size() + n);
+        Cellule* x = cellules_.data() + ligne.debut;
+        Cellule emplacement;
+        char rien = 0;  // where texts that are all empty go
+        char* vers = octets > 0 ? Place(morceaux_, emplacement, octets) : &rien;
+        for (std::size_t c = 0; c < n; ++c, ++x) {
+            const Utf8 texte{textes[c].debut, textes[c].suite};
+            x->colonne = static_cast<int>(c);
+            x->alignement = static_cast<std::int8_t>(textes[c].alignement);
+            x->longueur = static_cast<int>(texte.size());
+            x->morceau = emplacement.morceau;
+            x->debut = emplacement.debut;
+            Copie(vers, texte);
+            x->utf8 = !Ascii({vers, texte.size()});
+            vers += texte.size();
+            emplacement.debut += x->longueur;
+        }
+        stockes_ += octets;
+        vivant_ += octets;
+        return true;
     }
     template <typename Texte>
     void setTexte(Cellule& x, const Texte& texte) {
@@ -372,14 +408,60 @@ private:
     // A text in UTF-8 is kept as it stands (read as Latin-1 when it is plain
     // ASCII).
     static std::size_t Range(std::vector<Morceau>& morceaux, Cellule& x, Utf8 texte) {
-        unsigned char octets = 0;
-        for (const char c : texte.octets) octets |= static_cast<unsigned char>(c);
-        x.longueur = static_cast<int>(texte.octets.size());
+        const std::size_t n = texte.size();
+        x.longueur = static_cast<int>(n);
         x.large = false;
-        x.utf8 = octets >= 0x80;
-        if (texte.octets.empty()) return 0;
-        std::memcpy(Place(morceaux, x, texte.octets.size()), texte.octets.data(), texte.octets.size());
-        return texte.octets.size();
+        x.utf8 = false;
+        if (n == 0) return 0;
+        char* vers = Place(morceaux, x, n);
+        Copie(vers, texte);
+        x.utf8 = !Ascii({vers, n});
+        return n;
+    }
+    static void Copie(char* vers, Utf8 texte) {
+        CopieCourte(vers, texte.octets);
+        CopieCourte(vers + texte.octets.size(), texte.suite);
+    }
+    // A cell's text is mostly a few bytes: copied in place without a call.
+    [[gnu::always_inline]] static void CopieCourte(char* vers, std::string_view octets) {
+        const std::size_t n = octets.size();
+        const char* de = octets.data();
+        if (n > 16) {
+            std::memcpy(vers, de, n);
+        } else if (n >= 8) {
+            std::uint64_t debut, fin;
+            std::memcpy(&debut, de, 8);
+            std::memcpy(&fin, de + n - 8, 8);
+            std::memcpy(vers, &debut, 8);
+            std::memcpy(vers + n - 8, &fin, 8);
+        } else if (n >= 4) {
+            std::uint32_t debut, fin;
+            std::memcpy(&debut, de, 4);
+            std::memcpy(&fin, de + n - 4, 4);
+            std::memcpy(vers, &debut, 4);
+            std::memcpy(vers + n - 4, &fin, 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) vers[i] = de[i];
+        }
+    }
+    // Whether the bytes are plain ASCII, read eight at a time.
+    static bool Ascii(std::string_view octets) {
+        constexpr std::uint64_t kHauts = 0x8080808080808080u;
+        const std::size_t n = octets.size();
+        const char* p = octets.data();
+        if (n < 8) {
+            unsigned char ou = 0;
+            for (std::size_t i = 0; i < n; ++i) ou |= static_cast<unsigned char>(p[i]);
+            return ou < 0x80;
+        }
+        std::uint64_t ou = 0, mot = 0;
+        for (std::size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&mot, p + i, 8);
+            ou |= mot;
+        }
+        // The last eight bytes, which may overlap those read.
+        std::memcpy(&mot, p + n - 8, 8);
+        return ((ou | mot) & kHauts) == 0;
     }
     static constexpr std::size_t kReste = 4096;
     static constexpr std::size_t kMorceau = 32768;

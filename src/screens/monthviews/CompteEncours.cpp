@@ -1,6 +1,7 @@
 #include "screens/monthviews/CompteEncours.h"
 
 #include <QLabel>
+#include <string_view>
 #include <vector>
 
 #include "core/Conventions.h"
@@ -149,28 +150,26 @@ void CompteEncours::Travail_Load() {
     nouvelle();
     nouvelle();
 
-    // A field of the record, set off from the category's name; an amount as
-    // it is shown. Written in one buffer, its room kept from cell to cell.
-    std::string decale;
-    const auto enRetrait = [&decale](const std::string& champ) -> const std::string& {
-        return decale.assign("      ").append(champ);
-    };
+    // A field of the record is set off from the category's name; an amount
+    // is written as it is shown, in one buffer, its room kept from cell to cell.
+    constexpr std::string_view kRetrait = "      ";
+    std::string chiffre;
     static const quenza::MotifMontant kMotif("### ### ### ##0.00 €");
     const char separateur = quenza::SeparateurDecimal();
-    const auto montant = [&decale, separateur](const quenza::MontantReleve& valeur) -> const std::string& {
-        decale.clear();
-        if (valeur) kMotif.Ecrit(*valeur, decale, separateur);
-        return decale;
+    const auto montant = [&chiffre, separateur](const quenza::MontantReleve& valeur) -> const std::string& {
+        chiffre.clear();
+        if (valeur) kMotif.Ecrit(*valeur, chiffre, separateur);
+        return chiffre;
     };
     for (const quenza::RubriqueReleve& rubrique : releve.rubriques) {
         g->setTextMatrix(nouvelle(), 0, T(kRubrique) + Q(rubrique.nom), ui::FlexGrid::Centre);
         nouvelle();
         for (const quenza::LigneReleve& l : rubrique.lignes) {
-            const int r = nouvelle();
-            g->setTextMatrix(r, 0, enRetrait(l.Libelle), ui::FlexGrid::Left);
-            g->setTextMatrix(r, 1, enRetrait(l.NumCheque), ui::FlexGrid::Right);
-            g->setTextMatrix(r, 2, enRetrait(l.Date), ui::FlexGrid::Right);
-            g->setTextMatrix(r, 3, montant(l.montant), ui::FlexGrid::Right);
+            // The row's four cells at once.
+            g->setRowTexts(nouvelle(), {{kRetrait, l.Libelle, ui::FlexGrid::Left},
+                                        {kRetrait, l.NumCheque, ui::FlexGrid::Right},
+                                        {kRetrait, l.Date, ui::FlexGrid::Right},
+                                        {{}, montant(l.montant), ui::FlexGrid::Right}});
         }
         if (rubrique.TotalMontre()) {
             const int r = nouvelle();

@@ -202,6 +202,105 @@ TEST_F(FlexGrid, AGridOfAYearKeepsEveryCellThroughItsLargeStores) {
     EXPECT_EQ(g.textMatrix(1, 1), QString());
 }
 
+// A row written at once holds what setTextMatrix writes cell by cell: in a
+// new row or over cells already set, texts past the last column left out,
+// texts in UTF-8 whose second half alone leaves ASCII, the heading, a store
+// given no room for the row's cells, rows outside the grid, no text to write;
+// and the view is told of it as of any other write. A column added afterwards
+// comes empty.
+TEST(FlexGridRows, ARowWrittenAtOnceHoldsWhatItsCellsWrittenOneByOneHold) {
+    using T = ui::FlexGrid::TexteCellule;
+    const std::string euro = "12,50 \xe2\x82\xac", accent = "D\xc3\xa9p\xc3\xb4t";
+    const std::string longue(40, 'L');
+    const struct {
+        const char* cas;
+        int colonnes, lignes;
+        bool colonnesApres;  // columns set after the rows: no room was set aside for their cells
+        std::function<void(ui::FlexGrid&)> avant;
+        int ligne;
+        std::vector<T> textes;
+    } cas[] = {
+        {"new row", 4, 5, false, nullptr, 2,
+         {{"      ", "PAIEMENT 7", ui::FlexGrid::Left}, {"      ", "1007", ui::FlexGrid::Right},
+          {"      ", "02/12/2026", ui::FlexGrid::Right}, {{}, euro, ui::FlexGrid::Right}}},
+        {"UTF-8 in either text, empty texts, long texts", 4, 5, false, nullptr, 4,
+         {{accent, "", ui::FlexGrid::Centre}, {"", "", ui::FlexGrid::Right}, {"  ", accent, ui::FlexGrid::Left},
+          {longue, longue + euro, ui::FlexGrid::Right}}},
+        {"more texts than columns", 3, 5, false, nullptr, 1,
+         {{"a", "b", ui::FlexGrid::Left}, {"c", "", ui::FlexGrid::Right}, {"", "d", ui::FlexGrid::Centre},
+          {"HORS", "HORS", ui::FlexGrid::Right}}},
+        {"fewer texts than columns, after rows written", 4, 5, false,
+         [](ui::FlexGrid& g) {
+             g.setTextMatrix(1, 3, "APRES");
+             g.setTextMatrix(3, 0, "DESSOUS");
+         },
+         2, {{"x", "1", ui::FlexGrid::Right}, {"y", "2", ui::FlexGrid::Left}}},
+        {"over cells set before", 4, 5, false,
+         [](ui::FlexGrid& g) {
+             g.setTextMatrix(2, 3, "ANCIEN", ui::FlexGrid::Centre);
+             g.setCellForeColor(2, 1, 255);
+             g.setTextMatrix(2, 0, "ANCIEN AUSSI");
+         },
+         2, {{"      ", "NOUVEAU", ui::FlexGrid::Left}, {"      ", accent, ui::FlexGrid::Right}}},
+        {"the heading", 4, 3, false, nullptr, 0,
+         {{"", "INTITULE TRES LONG POUR SA COLONNE", ui::FlexGrid::Centre}, {"", "NUMERO", ui::FlexGrid::Centre}}},
+        {"no room set aside", 4, 3, true, nullptr, 2,
+         {{"      ", "A", ui::FlexGrid::Left}, {"      ", "B", ui::FlexGrid::Right}, {"", euro, ui::FlexGrid::Right},
+          {"", "D", ui::FlexGrid::Right}}},
+        {"no text", 4, 3, false, nullptr, 1, {}},
+        {"a grid without columns", 0, 3, false, nullptr, 1, {{"", "HORS", ui::FlexGrid::Left}}},
+        {"past the last row", 4, 3, false, nullptr, 3, {{"", "HORS", ui::FlexGrid::Left}}},
+        {"before the first row", 4, 3, false, nullptr, -1, {{"", "HORS", ui::FlexGrid::Left}}},
+    };
+    // Every cell as the grid gives it back, and the columns' widths.
+    const auto contenu = [](ui::FlexGrid& g) {
+        QCoreApplication::processEvents();
+        QStringList out;
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c)
+                out << g.textMatrix(r, c) << QString::number(g.cellAlignment(r, c))
+                    << QString::number(g.cellForeColor(r, c)) << g.model()->index(r, c).data().toString();
+        for (int c = 0; c < g.cols(); ++c) out << QString::number(g.columnWidth(c));
+        return out;
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        ui::FlexGrid uneFois, uneParUne;
+        for (ui::FlexGrid* g : {&uneFois, &uneParUne}) {
+            g->resize(400, 300);
+            if (!c.colonnesApres) g->setCols(c.colonnes);
+            g->setRows(c.lignes);
+            if (c.colonnesApres) g->setCols(c.colonnes);
+            for (int col = 0; col < c.colonnes; ++col) g->setColWidth(col, 600);
+            g->show();
+            if (c.avant) c.avant(*g);
+        }
+        QSignalSpy changes(uneFois.model(), &QAbstractItemModel::dataChanged);
+        QCoreApplication::processEvents();
+        changes.clear();
+        uneFois.setRowTexts(c.ligne, c.textes);
+        int col = 0;
+        for (const T& t : c.textes)
+            uneParUne.setTextMatrix(c.ligne, col++, std::string(t.debut) + std::string(t.suite), t.alignement);
+        EXPECT_EQ(contenu(uneFois), contenu(uneParUne));
+        // Nothing is told of a row where nothing was written.
+        const bool dedans = c.ligne >= 0 && c.ligne < c.lignes && c.colonnes > 0 && !c.textes.empty();
+        EXPECT_EQ(changes.size(), dedans ? 1 : 0);
+        if (dedans) {
+            EXPECT_EQ(uneFois.textMatrix(c.ligne, 0),
+                      QString::fromUtf8(std::string(c.textes[0].debut) + std::string(c.textes[0].suite)));
+        }
+        // And the cells written after it, in and after its row, and a column
+        // added, which comes empty.
+        for (ui::FlexGrid* g : {&uneFois, &uneParUne}) {
+            g->setTextMatrix(1, 1, accent, ui::FlexGrid::Centre);
+            g->setTextMatrix(std::max(c.ligne, 0), 2, "ENSUITE");
+            g->setCols(c.colonnes + 1);
+        }
+        EXPECT_EQ(contenu(uneFois), contenu(uneParUne));
+    }
+}
+
 // A column set too narrow for its heading or for a text of a row in view
 // grows to fit it; the grid, whose columns fitted it as set, takes the room
 // back from the columns that have some to spare: no scroll bar hides a column.
