@@ -211,7 +211,7 @@ TEST_F(FlexGrid, AGridOfAYearKeepsEveryCellThroughItsLargeStores) {
 TEST(FlexGridRows, ARowWrittenAtOnceHoldsWhatItsCellsWrittenOneByOneHold) {
     using T = ui::FlexGrid::TexteCellule;
     const std::string euro = "12,50 \xe2\x82\xac", accent = "D\xc3\xa9p\xc3\xb4t";
-    const std::string longue(40, 'L');
+    const std::string longue(40, 'L'), longueEuro = longue + euro;
     const struct {
         const char* cas;
         int colonnes, lignes;
@@ -225,7 +225,7 @@ TEST(FlexGridRows, ARowWrittenAtOnceHoldsWhatItsCellsWrittenOneByOneHold) {
           {"      ", "02/12/2026", ui::FlexGrid::Right}, {{}, euro, ui::FlexGrid::Right}}},
         {"UTF-8 in either text, empty texts, long texts", 4, 5, false, nullptr, 4,
          {{accent, "", ui::FlexGrid::Centre}, {"", "", ui::FlexGrid::Right}, {"  ", accent, ui::FlexGrid::Left},
-          {longue, longue + euro, ui::FlexGrid::Right}}},
+          {longue, longueEuro, ui::FlexGrid::Right}}},
         {"more texts than columns", 3, 5, false, nullptr, 1,
          {{"a", "b", ui::FlexGrid::Left}, {"c", "", ui::FlexGrid::Right}, {"", "d", ui::FlexGrid::Centre},
           {"HORS", "HORS", ui::FlexGrid::Right}}},
