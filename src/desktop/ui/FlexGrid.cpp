@@ -339,10 +339,7 @@ private:
             // there and is painted whole: the pixels it would make apart, for
             // one drawing instead of two.
             if (DansLeClip(*painter, *cible, zone) && Uni(*cible, zone, fond.rgba())) {
-                const QPen avant = painter->pen();
-                painter->setPen(couleur);
-                for (const QGlyphRun& glyphes : forme.glyphes) painter->drawGlyphRun(QPointF(origine), glyphes);
-                painter->setPen(avant);
+                DessineTexte(painter, opt, forme, QPointF(origine));
                 enPlace = true;
                 return CopieTexte{cible->copy(zone), boite.topLeft()};
             }

@@ -429,20 +429,22 @@ private:
         if (n > 16) {
             std::memcpy(vers, de, n);
         } else if (n >= 8) {
-            std::uint64_t debut, fin;
-            std::memcpy(&debut, de, 8);
-            std::memcpy(&fin, de + n - 8, 8);
-            std::memcpy(vers, &debut, 8);
-            std::memcpy(vers + n - 8, &fin, 8);
+            CopieBouts<std::uint64_t>(vers, de, n);
         } else if (n >= 4) {
-            std::uint32_t debut, fin;
-            std::memcpy(&debut, de, 4);
-            std::memcpy(&fin, de + n - 4, 4);
-            std::memcpy(vers, &debut, 4);
-            std::memcpy(vers + n - 4, &fin, 4);
+            CopieBouts<std::uint32_t>(vers, de, n);
         } else {
             for (std::size_t i = 0; i < n; ++i) vers[i] = de[i];
         }
+    }
+    // n bytes, from one to two words of them, as a word at each end (the two
+    // may overlap).
+    template <typename Mot>
+    [[gnu::always_inline]] static void CopieBouts(char* vers, const char* de, std::size_t n) {
+        Mot debut, fin;
+        std::memcpy(&debut, de, sizeof(Mot));
+        std::memcpy(&fin, de + n - sizeof(Mot), sizeof(Mot));
+        std::memcpy(vers, &debut, sizeof(Mot));
+        std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
     }
     // Whether the bytes are plain ASCII, read eight at a time.
     static bool Ascii(std::string_view octets) {

@@ -1006,18 +1006,30 @@ TEST(FlexGridHidden, MeasuresTheRowsItsViewportShowsWhenFilled) {
 // A grid that has no rows, its columns set wider than it while its screen
 // was hidden, shows their scroll bar when the screen is shown again, as a
 // grid whose columns are set while it is shown does.
-TEST(FlexGridHidden, ShownAgainShowsTheScrollBarOfItsColumns) {
+// Two grids of three columns side by side in a screen shown once: the one
+// that will be changed while the screen is hidden, and the one changed while
+// it is shown again.
+struct DeuxGrilles {
     QWidget ecran;
-    ecran.resize(700, 300);
     ui::FlexGrid* cachee = new ui::FlexGrid(&ecran);
     ui::FlexGrid* montree = new ui::FlexGrid(&ecran);
-    for (ui::FlexGrid* g : {cachee, montree}) {
-        g->setGeometry(g == cachee ? 0 : 350, 0, 300, 200);
-        g->setCols(3);
-        for (int c = 0; c < 3; ++c) g->setColWidth(c, 15 * 50);
+    DeuxGrilles(int largeur, int hauteur) {
+        ecran.resize(largeur, hauteur);
+        for (ui::FlexGrid* g : {cachee, montree}) {
+            g->setGeometry(g == cachee ? 0 : largeur / 2, 0, 300, 200);
+            g->setCols(3);
+            for (int c = 0; c < 3; ++c) g->setColWidth(c, 15 * 50);
+        }
+        ecran.show();
+        QCoreApplication::processEvents();
     }
-    ecran.show();
-    QCoreApplication::processEvents();
+};
+
+TEST(FlexGridHidden, ShownAgainShowsTheScrollBarOfItsColumns) {
+    DeuxGrilles deux(700, 300);
+    QWidget& ecran = deux.ecran;
+    ui::FlexGrid* cachee = deux.cachee;
+    ui::FlexGrid* montree = deux.montree;
     EXPECT_FALSE(cachee->horizontalScrollBar()->isVisible());
     ecran.hide();
     for (int c = 0; c < 3; ++c) cachee->setColWidth(c, 15 * 200);
@@ -1034,17 +1046,10 @@ TEST(FlexGridHidden, ShownAgainShowsTheScrollBarOfItsColumns) {
 // hidden, is laid out to its new size when the screen is shown again, as a
 // grid resized while shown is.
 TEST(FlexGridHidden, ShownAgainIsLaidOutToTheSizeItWasGivenHidden) {
-    QWidget ecran;
-    ecran.resize(800, 400);
-    ui::FlexGrid* cachee = new ui::FlexGrid(&ecran);
-    ui::FlexGrid* montree = new ui::FlexGrid(&ecran);
-    for (ui::FlexGrid* g : {cachee, montree}) {
-        g->setGeometry(g == cachee ? 0 : 400, 0, 300, 200);
-        g->setCols(3);
-        for (int c = 0; c < 3; ++c) g->setColWidth(c, 15 * 50);
-    }
-    ecran.show();
-    QCoreApplication::processEvents();
+    DeuxGrilles deux(800, 400);
+    QWidget& ecran = deux.ecran;
+    ui::FlexGrid* cachee = deux.cachee;
+    ui::FlexGrid* montree = deux.montree;
     ecran.hide();
     const auto change = [](ui::FlexGrid* g) {
         g->resize(360, 260);
