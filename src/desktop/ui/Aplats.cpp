@@ -155,8 +155,16 @@ void DessineEnAplats(const QStyleOption& option, QPainter* painter, const QStyle
     const QColor couleur = QColor::fromRgb(**trait);
     painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), couleur);
     painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur);
-    painter->fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), couleur);
-    painter->fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), couleur);
+    // A side one pixel wide is filled line by line through a clip of several
+    // rectangles (the painting's region around the grid's parts), each line
+    // cut by the clip: clipped to the side first, the clip is most often one
+    // rectangle, filled at once.
+    for (const QRect cote : {QRect(r.left(), r.top() + 1, 1, r.height() - 2), QRect(r.right(), r.top() + 1, 1, r.height() - 2)}) {
+        painter->save();
+        painter->setClipRect(cote, Qt::IntersectClip);
+        painter->fillRect(cote, couleur);
+        painter->restore();
+    }
 }
 
 void OublieAplats() { Cadres().clear(); }
