@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+#include "desktop/ui/Aplats.h"
 #include "desktop/ui/FlexGridCells.h"
 #include "desktop/ui/FlexGridHeading.h"
 #include "desktop/ui/PickKey.h"
@@ -420,6 +421,18 @@ QStyle* StyleGrille() {
                 return;
             }
             CopieBarre(*barre, painter, widget, [&] { dessineBarre(barre, painter, widget); });
+        }
+
+        // The grid's frame: its lines stroked pixel by pixel cost far more
+        // than the sides they make, filled.
+        void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const override {
+            if (element != CE_ShapedFrame || !option) {
+                QProxyStyle::drawControl(element, option, painter, widget);
+                return;
+            }
+            DessineEnAplats(*option, painter, baseStyle(), widget,
+                            [&](QPainter* p, const QStyleOption* o) { QProxyStyle::drawControl(element, o, p, widget); });
         }
 
     private:
@@ -910,6 +923,7 @@ void FlexGrid::oublieMesures() {
     CopiesTextes().oublie();
     CopiesBarres() = Barres();
     LargeursTextes().oublie();
+    OublieAplats();
 }
 
 void FlexGrid::tailles(const std::function<void()>& change) {

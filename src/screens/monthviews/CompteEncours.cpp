@@ -1,6 +1,8 @@
 #include "screens/monthviews/CompteEncours.h"
 
+#include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <string_view>
 #include <vector>
 
@@ -64,7 +66,12 @@ CompteEncours::CompteEncours(ui::App& app) : Screen(app, "CompteEncours") {
     Toolbar1->addButton("IMPRIMER");
     Label1 = addLabel("Label1", 3000, 1000, 6000, 600, 18, true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet("color: #000080;");
+    // Navy in every state, as a style sheet's colour would show it: a label
+    // with a style sheet is polished and painted through the style sheet's
+    // rules, never from the copy a plain caption is painted from.
+    QPalette bleu = Label1->palette();
+    bleu.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    Label1->setPalette(bleu);
     Label2 = addLabel("Label2", 600, 1650, 10800, 400, 11, true);
     Label2->setAlignment(Qt::AlignCenter);
     MSFlexGrid1 = place(new ui::FlexGrid, "MSFlexGrid1", 300, 2150, 11400, 6650, 8.25);

@@ -16,6 +16,7 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -904,6 +905,72 @@ TEST(FlexGridScrollBars, LookAsTheApplicationsStyleDrawsThem) {
         const QImage attendue = image(*b);
         // Drawn again, from the pixels the first drawing made.
         for (int fois = 1; fois <= 2; ++fois) EXPECT_EQ(image(*a), attendue) << c.nom << ", drawing " << fois;
+    }
+}
+
+// The grid's frame looks as the application's style draws it: at any size,
+// in each state and shape, over any colour, in its place in the window,
+// through a clip, into any kind of image; its first drawing and the next ones.
+TEST(FlexGridFrame, LooksAsTheApplicationsStyleDrawsIt) {
+    ui::FlexGrid g;
+    g.resize(300, 200);
+    g.show();
+    QCoreApplication::processEvents();
+    const QStyle* application = static_cast<const QProxyStyle*>(g.style())->baseStyle();
+    ASSERT_NE(application, g.style());
+    QPalette couleurs = g.palette();
+    couleurs.setColor(QPalette::Window, QColor(0x40, 0x90, 0x30));
+    couleurs.setColor(QPalette::Base, QColor(0x20, 0x20, 0x60));
+    const struct {
+        const char* nom;
+        QSize taille;
+        QFrame::Shape forme;
+        QStyle::State etat;
+        bool actif;
+        bool autresCouleurs;
+        QColor fond;
+        QImage::Format format;
+        QPoint place;
+        bool clip;
+    } cas[] = {
+        {"the grid's frame", {300, 200}, QFrame::StyledPanel, {}, true, false, Qt::white, QImage::Format_ARGB32_Premultiplied, {}, false},
+        {"tall and narrow", {3, 700}, QFrame::StyledPanel, {}, true, false, Qt::white, QImage::Format_ARGB32_Premultiplied, {}, false},
+        {"wide and flat", {900, 3}, QFrame::StyledPanel, {}, true, false, Qt::white, QImage::Format_RGB32, {}, false},
+        {"too small for sides", {2, 40}, QFrame::StyledPanel, {}, true, false, Qt::white, QImage::Format_RGB32, {}, false},
+        {"with the focus", {250, 120}, QFrame::StyledPanel, QStyle::State_HasFocus, true, false, Qt::white, QImage::Format_RGB32, {}, false},
+        {"disabled", {250, 120}, QFrame::StyledPanel, {}, false, false, Qt::white, QImage::Format_RGB32, {}, false},
+        {"other colours", {250, 120}, QFrame::StyledPanel, {}, true, true, Qt::white, QImage::Format_ARGB32_Premultiplied, {}, false},
+        {"over a colour", {250, 120}, QFrame::StyledPanel, {}, true, false, QColor(0x80, 0x10, 0x10), QImage::Format_RGB32, {}, false},
+        {"over a translucent colour", {250, 120}, QFrame::StyledPanel, {}, true, false, QColor(0x80, 0x10, 0x10, 0x40), QImage::Format_ARGB32_Premultiplied, {}, false},
+        {"in its place in the window", {250, 120}, QFrame::StyledPanel, {}, true, false, Qt::white, QImage::Format_RGB32, {17, 9}, false},
+        {"through a clip", {250, 120}, QFrame::StyledPanel, {}, true, false, Qt::white, QImage::Format_RGB32, {5, 3}, true},
+        {"a shaded panel", {250, 120}, QFrame::Panel, {}, true, false, Qt::white, QImage::Format_RGB32, {}, false},
+        {"a box", {250, 120}, QFrame::Box, {}, true, false, Qt::white, QImage::Format_RGB32, {}, false},
+        {"into a 16-bit image", {250, 120}, QFrame::StyledPanel, {}, true, false, Qt::white, QImage::Format_RGB16, {}, false},
+    };
+    for (const auto& c : cas) {
+        QStyleOptionFrame option;
+        option.initFrom(&g);
+        if (c.autresCouleurs) option.palette = couleurs;
+        if (!c.actif) option.state &= ~QStyle::State_Enabled;
+        option.state |= c.etat | QStyle::State_Sunken;
+        option.rect = QRect(QPoint(0, 0), c.taille);
+        option.frameShape = c.forme;
+        option.lineWidth = g.lineWidth();
+        option.midLineWidth = g.midLineWidth();
+        const auto dessin = [&](const QStyle* style) {
+            QImage image(c.taille + QSize(40, 30), c.format);
+            image.fill(c.fond);
+            QPainter p(&image);
+            p.translate(c.place);
+            if (c.clip)
+                p.setClipRegion(QRegion(0, 0, c.taille.width(), c.taille.height()) -
+                                QRegion(c.taille.width() / 3, 0, 20, c.taille.height() / 2));
+            style->drawControl(QStyle::CE_ShapedFrame, &option, &p, &g);
+            return image;
+        };
+        const QImage attendue = dessin(application);
+        for (int fois = 1; fois <= 2; ++fois) EXPECT_EQ(dessin(g.style()), attendue) << c.nom << ", drawing " << fois;
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
 #include <algorithm>
 #include <filesystem>
 
@@ -201,6 +204,32 @@ TEST(CompteEncours, ArchivedYearIsOpenedFromTheArchives) {
     EXPECT_EQ(h.m.NomFichierArchive, "FAMILLE2025.kad");
     EXPECT_EQ(h.label("Label2"), QString::fromUtf8("Compte  FAMILLE Année 2025"));
     EXPECT_EQ(h.cell(h.gridRows() - 1, 3), QString::fromUtf8("   420.00 €"));
+}
+
+// The banner shows in navy, in French and in English, as a caption coloured
+// by a style sheet shows, painted over the screen's colour.
+TEST(CompteEncours, BannerIsNavyAsAStyleSheetColoursIt) {
+    for (const char* langue : {"Français", "English"}) {
+        SCOPED_TRACE(langue);
+        harness::Harness h(langue);
+        december(h);
+        ASSERT_TRUE(h.open("CompteEncours"));
+        QCoreApplication::processEvents();
+        auto* bandeau = h.find<QLabel>("Label1");
+        ASSERT_NE(bandeau, nullptr);
+        QWidget temoin;
+        temoin.setAutoFillBackground(true);
+        temoin.setPalette(h.screen()->palette());
+        temoin.resize(bandeau->size());
+        auto* t = new QLabel(bandeau->text(), &temoin);
+        t->setFont(bandeau->font());
+        t->setAlignment(bandeau->alignment());
+        t->setStyleSheet("color: #000080;");
+        t->setGeometry(QRect(QPoint(0, 0), bandeau->size()));
+        // Painted twice: the second painting comes from the caption's copy.
+        for (int fois = 0; fois < 2; ++fois)
+            EXPECT_EQ(h.screen()->grab(bandeau->geometry()).toImage(), temoin.grab().toImage()) << "painting " << fois;
+    }
 }
 
 TEST(CompteEncours, QuitGoesBackWhereEncourSays) {

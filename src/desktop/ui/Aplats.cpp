@@ -1,0 +1,172 @@
+#include "desktop/ui/Aplats.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPalette>
+#include <QPen>
+#include <QRect>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTransform>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+// What a frame's look follows from, but its size: the option, the painter's
+// state and the image's kind.
+struct CleCadre {
+    std::array<int, 12> valeurs{};
+    QPalette palette;
+    QPen crayon;
+    QBrush brosse, fond;
+    QFont police;
+    QPointF origine;
+    const QStyle* style = nullptr;
+    const void* sorte = nullptr;  // the kind of widget
+    bool operator==(const CleCadre& c) const {
+        return valeurs == c.valeurs && style == c.style && sorte == c.sorte && origine == c.origine &&
+               crayon == c.crayon && brosse == c.brosse && fond == c.fond && police == c.police &&
+               palette == c.palette;
+    }
+};
+
+// A frame's look: a line of one pixel of one opaque colour around its
+// rectangle, and nothing else, or none.
+using Trait = std::optional<QRgb>;
+
+// A few looks; past that, they are all forgotten and made again.
+constexpr std::size_t kMaxCadres = 32;
+
+std::vector<std::pair<CleCadre, Trait>>& Cadres() {
+    static std::vector<std::pair<CleCadre, Trait>> cadres;
+    return cadres;
+}
+
+// The 32-bit image the painter paints whole pixels into, one pixel per point,
+// in plain blending at full opacity; null otherwise.
+const QImage* ImageDuPeintre(const QPainter* painter) {
+    const QPaintEngine* moteur = painter->paintEngine();
+    const QPaintDevice* d = moteur && moteur->type() == QPaintEngine::Raster ? moteur->paintDevice() : nullptr;
+    if (!d || d->devType() != QInternal::Image) return nullptr;
+    const auto* image = static_cast<const QImage*>(d);
+    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QTransform place = painter->deviceTransform();
+    if (image->devicePixelRatio() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter->opacity() != 1.0 || place.type() > QTransform::TxTranslate || place.dx() != std::floor(place.dx()) ||
+        place.dy() != std::floor(place.dy()))
+        return nullptr;
+    return image;
+}
+
+// The frame of `cadre` drawn by `dessine` at `taille`, from the corner of an
+// image filled with `fond`, with the painter's state.
+QImage DessineSur(QRgb fond, QSize taille, const QStyleOptionFrame& cadre, const QPainter* painter,
+                  const std::function<void(QPainter*, const QStyleOption*)>& dessine) {
+    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fond);
+    QStyleOptionFrame option = cadre;
+    option.rect = QRect(QPoint(0, 0), taille);
+    QPainter p(&image);
+    p.setRenderHints(painter->renderHints());
+    p.setPen(painter->pen());
+    p.setBrush(painter->brush());
+    p.setBrushOrigin(painter->brushOrigin());
+    p.setBackground(painter->background());
+    p.setBackgroundMode(painter->backgroundMode());
+    p.setFont(painter->font());
+    p.setLayoutDirection(painter->layoutDirection());
+    dessine(&p, &option);
+    return image;
+}
+
+// The colour of the one-pixel line `dessine` draws around a rectangle of
+// `taille` and nothing else, drawn over a transparent image and over an
+// opaque white one: every pixel of the line opaque and the same over both,
+// every other pixel left as it was. None otherwise.
+Trait TraitSeul(QSize taille, const QStyleOptionFrame& cadre, const QPainter* painter,
+                const std::function<void(QPainter*, const QStyleOption*)>& dessine) {
+    const QImage transparent = DessineSur(0, taille, cadre, painter, dessine);
+    const QImage blanc = DessineSur(0xffffffffu, taille, cadre, painter, dessine);
+    const QRgb couleur = transparent.pixel(0, 0);
+    if (qAlpha(couleur) != 255) return std::nullopt;
+    for (int y = 0; y < taille.height(); ++y)
+        for (int x = 0; x < taille.width(); ++x) {
+            const QRgb t = transparent.pixel(x, y), b = blanc.pixel(x, y);
+            const bool bord = x == 0 || y == 0 || x == taille.width() - 1 || y == taille.height() - 1;
+            if (bord ? (t != couleur || b != couleur) : (t != 0 || b != 0xffffffffu)) return std::nullopt;
+        }
+    return couleur;
+}
+
+}  // namespace
+
+void DessineEnAplats(const QStyleOption& option, QPainter* painter, const QStyle* style, const QWidget* widget,
+                     const std::function<void(QPainter*, const QStyleOption*)>& dessine) {
+    const auto* cadre = qstyleoption_cast<const QStyleOptionFrame*>(&option);
+    const QImage* image = painter ? ImageDuPeintre(painter) : nullptr;
+    const QRect& r = option.rect;
+    if (!cadre || !image || r.width() < 3 || r.height() < 3) {
+        dessine(painter, &option);
+        return;
+    }
+    CleCadre cle{{option.type, option.version, static_cast<int>(option.state), static_cast<int>(option.direction),
+                  cadre->lineWidth, cadre->midLineWidth, static_cast<int>(cadre->features),
+                  static_cast<int>(cadre->frameShape), static_cast<int>(painter->renderHints()),
+                  static_cast<int>(painter->backgroundMode()), static_cast<int>(painter->layoutDirection()),
+                  static_cast<int>(image->format())},
+                 option.palette,
+                 painter->pen(),
+                 painter->brush(),
+                 painter->background(),
+                 painter->font(),
+                 painter->brushOrigin(),
+                 style,
+                 widget ? widget->metaObject() : nullptr};
+    auto& cadres = Cadres();
+    const Trait* trait = nullptr;
+    for (const auto& [c, t] : cadres)
+        if (c == cle) {
+            trait = &t;
+            break;
+        }
+    if (!trait) {
+        // Learnt on two small rectangles, one wider and one taller: a plain
+        // line drawn the same around both.
+        Trait t = TraitSeul(QSize(16, 11), *cadre, painter, dessine);
+        if (t && TraitSeul(QSize(9, 14), *cadre, painter, dessine) != t) t.reset();
+        if (cadres.size() >= kMaxCadres) cadres.clear();
+        trait = &cadres.emplace_back(std::move(cle), t).second;
+    }
+    if (!*trait) {
+        dessine(painter, &option);
+        return;
+    }
+    const QColor couleur = QColor::fromRgb(**trait);
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), couleur);
+    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur);
+    // A side one pixel wide is filled line by line through a clip of several
+    // rectangles (the painting's region around the grid's parts), each line
+    // cut by the clip: clipped to the side first, the clip is most often one
+    // rectangle, filled at once.
+    for (const QRect cote : {QRect(r.left(), r.top() + 1, 1, r.height() - 2), QRect(r.right(), r.top() + 1, 1, r.height() - 2)}) {
+        painter->save();
+        painter->setClipRect(cote, Qt::IntersectClip);
+        painter->fillRect(cote, couleur);
+        painter->restore();
+    }
+}
+
+void OublieAplats() { Cadres().clear(); }
+
+}  // namespace ui
