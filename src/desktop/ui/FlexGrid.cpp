@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,16 @@ public:
         ++nombre_;
         return *valeurs->insert(cle, fait());
     }
+    // The value kept for the text in the font, taken out of the store.
+    std::optional<Valeur> prend(const QFont& police, const Cle& cle) {
+        QHash<Cle, Valeur>* valeurs = de(police);
+        const auto trouvee = valeurs->find(cle);
+        if (trouvee == valeurs->end()) return std::nullopt;
+        std::optional<Valeur> valeur(std::move(*trouvee));
+        valeurs->erase(trouvee);
+        --nombre_;
+        return valeur;
+    }
     void oublie() {
         polices_.clear();
         nombre_ = 0;
@@ -95,21 +106,53 @@ size_t qHash(const CleForme& cle, size_t graine = 0) noexcept {
     return qHashMulti(graine, cle.texte, cle.largeur, cle.alignement);
 }
 
-TexteMisEnForme MetEnForme(const QString& texte, const QFont& police, int largeur, Qt::Alignment alignement) {
-    TexteMisEnForme f;
+// How a cell lays its text out: on one line, left to right.
+QTextOption FormeDeCellule(Qt::Alignment alignement) {
     QTextOption forme;
     forme.setWrapMode(QTextOption::ManualWrap);
     forme.setTextDirection(Qt::LeftToRight);
     forme.setAlignment(alignement);
-    QTextLayout ligne(texte, police);
-    ligne.setCacheEnabled(true);
-    ligne.setTextOption(forme);
-    ligne.beginLayout();
-    QTextLine l = ligne.createLine();
-    l.setLineWidth(largeur);
-    l.setPosition(QPointF(0, 0));
-    f.seule = !ligne.createLine().isValid();
-    ligne.endLayout();
+    return forme;
+}
+
+// A text shaped in a font, its glyphs kept for the layouts that follow.
+std::shared_ptr<QTextLayout> Faconne(const QString& texte, const QFont& police) {
+    auto ligne = std::make_shared<QTextLayout>(texte, police);
+    ligne->setCacheEnabled(true);
+    return ligne;
+}
+
+// The texts a column's fitting shaped and laid out on one line
+// (FlexGrid::largeur), kept for the cell that lays each of them out next: a
+// text met for the first time is shaped once, not once to be measured and
+// once to be drawn. Each is taken by its first layout; past a few hundred,
+// those no cell took are forgotten.
+ParPolice<QString, std::shared_ptr<QTextLayout>, 500>& Faconnes() {
+    static ParPolice<QString, std::shared_ptr<QTextLayout>, 500> faconnes;
+    return faconnes;
+}
+
+TexteMisEnForme MetEnForme(const QString& texte, const QFont& police, int largeur, Qt::Alignment alignement) {
+    TexteMisEnForme f;
+    const std::shared_ptr<QTextLayout> faconnee = Faconnes().prend(police, texte).value_or(nullptr);
+    const std::shared_ptr<QTextLayout> tenue = faconnee ? faconnee : Faconne(texte, police);
+    QTextLayout& ligne = *tenue;
+    ligne.setTextOption(FormeDeCellule(alignement));
+    QTextLine l;
+    if (faconnee) {
+        // Its one line laid out again in the cell's width, from the glyphs
+        // it holds (a layout begun anew would shape the text again).
+        l = ligne.lineAt(0);
+        l.setLineWidth(largeur);
+        l.setPosition(QPointF(0, 0));
+    } else {
+        ligne.beginLayout();
+        l = ligne.createLine();
+        l.setLineWidth(largeur);
+        l.setPosition(QPointF(0, 0));
+        f.seule = !ligne.createLine().isValid();
+        ligne.endLayout();
+    }
     f.largeur = l.naturalTextWidth();
     f.hauteur = l.height();
     f.boite = ligne.boundingRect().size().toSize();
@@ -205,6 +248,19 @@ ParPolice<CleCopie, CopieTexte, 3000>& CopiesTextes() {
 ParPolice<QString, qreal, 20000>& LargeursTextes() {
     static ParPolice<QString, qreal, 20000> largeurs;
     return largeurs;
+}
+
+// Whether a text's advance on one line laid out left to right is surely its
+// advance as the font measures it, the same glyphs summed: plain Latin text
+// read left to right, with no tab, control, joining mark, separator of lines
+// or blank at its end that a line could count otherwise. Other texts are
+// measured by the font alone.
+bool AvanceDeLigne(const QString& texte) {
+    if (texte.isEmpty() || texte.back().isSpace()) return false;
+    return std::all_of(texte.begin(), texte.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u < 0x300 && u != 0xad) || u == 0x202f || u == 0x20ac;
+    });
 }
 
 // A row's text needs its width in whole pixels up: the cell lays it out in
@@ -915,7 +971,22 @@ qreal FlexGrid::largeur(const QString& texte, bool gras) {
     // the same rows shown again by the next screen): shaping a text costs far
     // more than finding its width again.
     const QFont& police = gras ? cellules_->gras() : font();
-    return LargeursTextes().valeur(police, texte, [&] { return QFontMetricsF(police).horizontalAdvance(texte); });
+    return LargeursTextes().valeur(police, texte, [&]() -> qreal {
+        if (!AvanceDeLigne(texte)) return QFontMetricsF(police).horizontalAdvance(texte);
+        // Shaped as its cell will shape it, and kept for it: the line's
+        // advance is the text's.
+        std::shared_ptr<QTextLayout> ligne = Faconne(texte, police);
+        ligne->setTextOption(FormeDeCellule(Qt::AlignLeft));
+        ligne->beginLayout();
+        QTextLine l = ligne->createLine();
+        l.setLineWidth(0);
+        const bool seule = !ligne->createLine().isValid();
+        ligne->endLayout();
+        if (!seule) return QFontMetricsF(police).horizontalAdvance(texte);
+        const qreal avance = l.horizontalAdvance();
+        Faconnes().valeur(police, texte, [&] { return std::move(ligne); });
+        return avance;
+    });
 }
 
 void FlexGrid::oublieMesures() {
@@ -924,6 +995,7 @@ void FlexGrid::oublieMesures() {
     CopiesBarres() = Barres();
     LargeursTextes().oublie();
     OublieAplats();
+    Faconnes().oublie();
 }
 
 void FlexGrid::tailles(const std::function<void()>& change) {

@@ -21,6 +21,7 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -411,6 +412,76 @@ TEST(FlexGridTexts, DrawTheSameWhetherLaidOutBeforeOrNot) {
             EXPECT_EQ(image(grilles[i].largeur, grilles[i].taille), neuves[i]) << "grid " << i << ", round " << tour;
     EXPECT_NE(neuves[0], neuves[1]);
     EXPECT_NE(neuves[0], neuves[2]);
+}
+
+// A text met for the first time is shaped by its column's fitting and drawn
+// from that shaping: the column is as wide as the font's own measure of the
+// text asks, and the cell draws the pixels it draws when it shapes the text
+// itself. Texts of every kind: indented, with blanks and a currency sign,
+// accented, ending in a blank, with a tab, on two lines, right to left; in each alignment,
+// in the heading's bold and the rows' font, the plain, a bold and a larger one.
+TEST(FlexGridTexts, ShapedWhenMeasuredTheSameAsWhenDrawn) {
+    const QString textes[] = {QStringLiteral("      01/01/2026"),
+                              QStringLiteral("      PAIEMENT 1234"),
+                              QStringLiteral("1\u202f234,25 \u20ac"),
+                              QStringLiteral("12\u00a0345.50"),
+                              QStringLiteral("Caf\u00e9 \u00e0 No\u00ebl fjord"),
+                              QStringLiteral("FIN   "),
+                              QStringLiteral("A\tB"),
+                              QStringLiteral("DEUX\u2028LIGNES"),
+                              QStringLiteral("\u05e9\u05dc\u05d5\u05dd 12")};
+    const int n = static_cast<int>(std::size(textes));
+    const int alignements[] = {ui::FlexGrid::Left, ui::FlexGrid::Centre, ui::FlexGrid::Right};
+    // A grid shown with every text in a narrow column: its pixels and its columns' widths.
+    struct Vue {
+        QImage image;
+        std::vector<int> largeurs;
+    };
+    const auto grille = [&](const QFont& police, bool faconnesGardes) {
+        ui::FlexGrid::oublieMesures();
+        ui::FlexGrid g;
+        g.setFont(police);
+        g.resize(1900, 200);
+        g.setCols(n);
+        g.setRows(4);
+        for (int c = 0; c < n; ++c) {
+            g.setColWidth(c, 15 * 10);
+            // Row 0 the heading, in bold.
+            for (int r = 0; r < 4; ++r) g.setTextMatrix(r, c, textes[c], alignements[(r + c) % 3]);
+        }
+        g.show();
+        // Measured, not yet drawn: the texts drawn are shaped again, or not.
+        if (!faconnesGardes) ui::FlexGrid::oublieMesures();
+        QCoreApplication::processEvents();
+        Vue vue{g.grab().toImage(), {}};
+        for (int c = 0; c < n; ++c) vue.largeurs.push_back(g.columnWidth(c));
+        return vue;
+    };
+    const auto gras = [](QFont police) {
+        police.setBold(true);
+        return police;
+    };
+    const QFont plain = ui::FlexGrid().font(), grasse = gras(plain);
+    QFont grande = plain;
+    grande.setPointSizeF(plain.pointSizeF() * 1.37);
+    const ui::FlexGrid mesure;
+    const int marge = mesure.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &mesure) + 1;
+    const int trait = mesure.showGrid() ? 1 : 0;
+    for (const QFont& police : {plain, grasse, grande}) {
+        SCOPED_TRACE(police.toString().toStdString());
+        const Vue faconnes = grille(police, true);
+        const Vue seuls = grille(police, false);
+        EXPECT_EQ(faconnes.image, seuls.image);
+        for (int c = 0; c < n; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            const qreal avance = QFontMetricsF(police).horizontalAdvance(textes[c]);
+            const qreal titre = QFontMetricsF(gras(police)).horizontalAdvance(textes[c]);
+            EXPECT_EQ(faconnes.largeurs[k],
+                      std::max(static_cast<int>(std::ceil(avance)) + 2 * marge + trait, qRound(titre) + 8))
+                << textes[c].toStdString();
+            EXPECT_EQ(seuls.largeurs[k], faconnes.largeurs[k]) << textes[c].toStdString();
+        }
+    }
 }
 
 // A cell's text drawn again from the pixels it made before looks as the
