@@ -17,20 +17,55 @@ std::vector<std::string> RubriquesChargees(const Module1& m) {
     return {m.ListeRubriques.begin(), m.ListeRubriques.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
+// Pieces of 64 KB; a text above a quarter of that has a piece of its own.
+constexpr std::size_t kMorceauTextes = std::size_t{64} << 10;
+
+TextesDouze::~TextesDouze() {
+    for (const Morceau& m : morceaux_) memoire::RendEnBloc(m.octets, m.taille);
+}
+
+char* TextesDouze::Place(std::size_t n) {
+    if (n <= reste_) {
+        char* p = libre_;
+        libre_ += n;
+        reste_ -= n;
+        return p;
+    }
+    const bool apart = n > kMorceauTextes / 4;
+    const std::size_t taille = apart ? n : kMorceauTextes;
+    morceaux_.reserve(morceaux_.size() + 1);
+    auto* octets = static_cast<char*>(memoire::PrendEnBloc(taille, 1));
+    morceaux_.push_back({octets, taille});
+    if (apart) return octets;
+    libre_ = octets + n;
+    reste_ = taille - n;
+    return octets;
+}
+
+PaiementDouze::PaiementDouze(TextesDouze& textes, std::string_view libelle, std::string_view numero,
+                             std::string_view date, std::optional<Montant> montant)
+    : libelle_(static_cast<std::uint32_t>(libelle.size())),
+      numero_(static_cast<std::uint32_t>(numero.size())),
+      date_(static_cast<std::uint32_t>(date.size())),
+      centimes_(montant ? montant->Centimes() : kSansMontant) {
+    const std::size_t n = libelle.size() + numero.size() + date.size();
+    if (n == 0) return;
+    char* vers = textes.Place(n);
+    textes_ = vers;
+    vers = std::copy(libelle.begin(), libelle.end(), vers);
+    vers = std::copy(numero.begin(), numero.end(), vers);
+    std::copy(date.begin(), date.end(), vers);
+}
+
 namespace {
 
 // A row the view shows under a category: its category is the name exactly, it
 // is not a forecast and it has a label.
 bool Montree(const LigneVue& l) { return !l.Libelle.empty() && !FinitEnPrevision(l.Poste); }
 
-// A row as the year's screens show it, written where it stays: its texts
-// copied once, from the record read.
-void Paiement(PaiementDouze& p, std::string_view libelle, std::string_view numero, std::string_view date,
-              std::string_view prix) {
-    p.Libelle.assign(libelle);
-    p.NumCheque.assign(numero);
-    p.Date.assign(date);
-    p.montant = MontantPremier(std::string(prix.substr(0, kLargeurMoitie)));
+// A row's amount: the first half of its Prix.
+std::optional<Montant> MontantPaiement(std::string_view prix) {
+    return MontantPremier(std::string(prix.substr(0, kLargeurMoitie)));
 }
 
 // The month tables of the open file, the name of month n in the language in force.
@@ -82,13 +117,13 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
                 if (trouve == places.end()) return;
                 const std::vector<std::size_t>& ou = trouve->second;
                 RubriqueDouze& premiere = mois.rubriques[ou.front()];
-                PaiementDouze& p = premiere.paiements.emplace_back();
-                Paiement(p, l.Libelle, l.NumCheque, l.Date, l.Prix);
-                premiere.total = Plus(premiere.total, p.montant);
+                const PaiementDouze& p =
+                    premiere.paiements.emplace_back(*d.textes, l.Libelle, l.NumCheque, l.Date, MontantPaiement(l.Prix));
+                premiere.total = Plus(premiere.total, p.montant());
                 for (std::size_t i = 1; i < ou.size(); ++i) {
                     RubriqueDouze& r = mois.rubriques[ou[i]];
                     r.paiements.push_back(p);
-                    r.total = Plus(r.total, p.montant);
+                    r.total = Plus(r.total, p.montant());
                 }
             });
             if (enregistrements > 0 && (n == 1 || n == atteint)) entete = LitEnTeteBrute(*m.BaseCompte, mois.nom);
@@ -178,7 +213,7 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
                 PaiementsDouze& trouves = parRubrique[cle];
                 if (trouves.empty())
                     if (const auto a = avant.find(cle); a != avant.end()) trouves.reserve(a->second);
-                Paiement(trouves.emplace_back(), l.Libelle(), l.NumCheque(), l.Date(), l.Prix());
+                trouves.emplace_back(*r.textes, l.Libelle(), l.NumCheque(), l.Date(), MontantPaiement(l.Prix()));
             });
         } catch (const db::Error&) {
             // a month that cannot be read has no row
@@ -193,8 +228,8 @@ RechercheDouze RechercheAnnee(Module1& m, int code, const std::string& texte) {
             if (revient[p]) rubrique.paiements = trouves->second;
             else rubrique.paiements = std::move(trouves->second);
             for (const PaiementDouze& paiement : rubrique.paiements) {
-                rubrique.total = Plus(rubrique.total, paiement.montant);
-                r.total = Plus(r.total, paiement.montant);
+                rubrique.total = Plus(rubrique.total, paiement.montant());
+                r.total = Plus(r.total, paiement.montant());
             }
         }
     }

@@ -5,8 +5,12 @@
 // grouping. No Qt here.
 #pragma once
 
+#include <climits>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/memoire/Memoire.h"
@@ -15,11 +19,51 @@
 
 namespace quenza {
 
-// One payment row as the view and the reports show it.
-struct PaiementDouze {
-    std::string Libelle, NumCheque, Date;
-    std::optional<Montant> montant = Montant();  // nothing: no figure
+// The texts of a year's rows, side by side in pieces cut from the blocks the
+// rows are cut from: a row's texts take their length and no more, and no
+// room of their own on the heap, however long.
+class TextesDouze {
+public:
+    TextesDouze() = default;
+    TextesDouze(const TextesDouze&) = delete;
+    TextesDouze& operator=(const TextesDouze&) = delete;
+    ~TextesDouze();
+    // Room for n bytes, which stay where they are while the store lives.
+    char* Place(std::size_t n);
+
+private:
+    struct Morceau {
+        char* octets;
+        std::size_t taille;
+    };
+    std::vector<Morceau> morceaux_;
+    char* libre_ = nullptr;  // the room left in the last piece
+    std::size_t reste_ = 0;
 };
+
+// One payment row as the view and the reports show it. Its label, payment
+// number and date lie side by side in the store of texts of the year read it
+// comes from (Douze::textes, RechercheDouze::textes), and live as long as it.
+class PaiementDouze {
+public:
+    PaiementDouze() = default;
+    PaiementDouze(TextesDouze& textes, std::string_view libelle, std::string_view numero, std::string_view date,
+                  std::optional<Montant> montant);
+
+    std::string_view Libelle() const { return {textes_, libelle_}; }
+    std::string_view NumCheque() const { return {textes_ + libelle_, numero_}; }
+    std::string_view Date() const { return {textes_ + libelle_ + numero_, date_}; }
+    // Nothing: no figure.
+    std::optional<Montant> montant() const { return Montant::DeCentimes(centimes_); }
+
+private:
+    // Out of the range of an amount: no figure.
+    static constexpr std::int64_t kSansMontant = INT64_MIN;
+    const char* textes_ = nullptr;
+    std::uint32_t libelle_ = 0, numero_ = 0, date_ = 0;
+    std::int64_t centimes_ = 0;
+};
+static_assert(sizeof(PaiementDouze) == 32);
 
 // The rows of one category in one month, in table order, and their sum (which
 // may be 0 or negative when refunds are typed as negative amounts). The rows
@@ -40,6 +84,8 @@ struct MoisDouze {
 
 struct Douze {
     std::vector<MoisDouze> mois;  // January to December
+    // The texts of the rows, shared by the copies.
+    std::shared_ptr<TextesDouze> textes = std::make_shared<TextesDouze>();
     std::optional<Montant> TotalDepenses = Montant();  // the sum of the twelve months' expenses
     std::optional<Montant> TotalRevenus = Montant();   // the sum of the twelve months' income
     // The balance the year starts from: MontPrecedent of January's first
@@ -79,6 +125,8 @@ struct MoisRecherche {
 };
 struct RechercheDouze {
     std::vector<MoisRecherche> mois;  // January to December
+    // The texts of the rows found, shared by the copies.
+    std::shared_ptr<TextesDouze> textes = std::make_shared<TextesDouze>();
     // The sum of the amounts found: nothing when one is no amount or the sum
     // leaves the range.
     std::optional<Montant> total = Montant();

@@ -2,7 +2,10 @@
 // cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <string_view>
 
 #include "core/Compte.h"
 #include "core/Douze.h"
@@ -29,6 +32,18 @@ struct Account {
     std::string path;
 };
 
+// Two lists of rows' texts alike, or the first that differs, cut short.
+testing::AssertionResult MemesLignes(const std::vector<std::string>& lus, const std::vector<std::string>& attendus) {
+    const auto court = [](const std::string& t) { return t.size() > 60 ? t.substr(0, 60) + "... (" + std::to_string(t.size()) + ")" : t; };
+    for (std::size_t i = 0; i < std::max(lus.size(), attendus.size()); ++i) {
+        if (i >= lus.size()) return testing::AssertionFailure() << "row " << i << " missing: " << court(attendus[i]);
+        if (i >= attendus.size()) return testing::AssertionFailure() << "row " << i << " too many: " << court(lus[i]);
+        if (lus[i] != attendus[i])
+            return testing::AssertionFailure() << "row " << i << ": " << court(lus[i]) << " instead of " << court(attendus[i]);
+    }
+    return testing::AssertionSuccess();
+}
+
 // A figure of the view as a number: NaN for no figure.
 double D(std::optional<quenza::Montant> m) { return m ? m->EnDouble() : std::nan(""); }
 
@@ -51,7 +66,7 @@ TEST(Douze, EmptyJanuaryAndMissingMonth) {
     EXPECT_EQ(d.mois[4].nom, "Mai");
     ASSERT_EQ(d.mois[4].rubriques.size(), 2u);
     EXPECT_TRUE(d.mois[4].rubriques[0].paiements.empty());
-    EXPECT_EQ(d.mois[2].rubriques[0].paiements.at(0).Libelle, "MEDECIN");
+    EXPECT_EQ(d.mois[2].rubriques[0].paiements.at(0).Libelle(), "MEDECIN");
     EXPECT_EQ(D(d.mois[2].depenses), 30);
 }
 
@@ -70,10 +85,10 @@ TEST(Douze, TotalsOfTheMonth) {
     EXPECT_DOUBLE_EQ(D(jan.rubriques[1].total), -40);
     ASSERT_EQ(jan.rubriques[2].paiements.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(jan.rubriques[2].paiements[i].Libelle, jan.rubriques[0].paiements.at(i).Libelle);
-        EXPECT_EQ(jan.rubriques[2].paiements[i].montant, jan.rubriques[0].paiements.at(i).montant);
+        EXPECT_EQ(jan.rubriques[2].paiements[i].Libelle(), jan.rubriques[0].paiements.at(i).Libelle());
+        EXPECT_EQ(jan.rubriques[2].paiements[i].montant(), jan.rubriques[0].paiements.at(i).montant());
     }
-    EXPECT_EQ(jan.rubriques[2].paiements[1].NumCheque, "PRELEVEMENT");
+    EXPECT_EQ(jan.rubriques[2].paiements[1].NumCheque(), "PRELEVEMENT");
     EXPECT_DOUBLE_EQ(D(jan.depenses), 85.5);
     EXPECT_DOUBLE_EQ(D(d.SoldeOuverture), 1000.5);
 }
@@ -179,8 +194,9 @@ TEST(Douze, RechercheAnnee) {
         for (const auto& mois : r.mois)
             for (const auto& rubrique : mois.rubriques)
                 for (const auto& p : rubrique.paiements)
-                    trouves.push_back(mois.nom + "/" + rubrique.nom + "/" + p.Libelle + "/" + p.NumCheque + "/" +
-                                      p.Date + "/" + (p.montant ? quenza::TexteNombreTrim(*p.montant) : std::string("-")));
+                    trouves.push_back(mois.nom + "/" + rubrique.nom + "/" + std::string(p.Libelle()) + "/" +
+                                      std::string(p.NumCheque()) + "/" + std::string(p.Date()) + "/" +
+                                      (p.montant() ? quenza::TexteNombreTrim(*p.montant()) : std::string("-")));
         EXPECT_EQ(trouves, k.trouves);
         EXPECT_DOUBLE_EQ(D(r.total), k.total);
     }
@@ -235,7 +251,8 @@ TEST(Douze, TheYearReadsTheRowsAsTheMonthDoes) {
         SCOPED_TRACE(rubriques[p]);
         std::vector<std::string> lus;
         for (const auto& r : avril.rubriques[p].paiements)
-            lus.push_back(r.Libelle + "|" + r.NumCheque + "|" + r.Date + "|" + quenza::TexteNombreTrim(*r.montant));
+            lus.push_back(std::string(r.Libelle()) + "|" + std::string(r.NumCheque()) + "|" + std::string(r.Date()) + "|" +
+                          quenza::TexteNombreTrim(*r.montant()));
         EXPECT_EQ(lus, attendu[p]);
     }
     EXPECT_EQ(avril.revenu, revenu);
@@ -264,7 +281,81 @@ TEST(Douze, TheYearReadsTheRowsAsTheMonthDoes) {
         const auto r = quenza::RechercheAnnee(a.m, c.code, c.texte);
         std::vector<std::string> trouves;
         for (const auto& rubrique : r.mois.at(3).rubriques)
-            for (const auto& p : rubrique.paiements) trouves.push_back(rubrique.nom + "/" + p.Libelle);
+            for (const auto& p : rubrique.paiements) trouves.push_back(rubrique.nom + "/" + std::string(p.Libelle()));
         EXPECT_EQ(trouves, c.trouves);
+    }
+}
+
+// The texts of a year's rows are kept side by side for the whole year: each
+// row gives back its own label, number, date and amount, in table order, to
+// the view and to the search, whatever the lengths of its texts (none, a few
+// accented letters, longer than the room many rows share) and however many
+// rows there are; a copy of the year read keeps them once the read is gone.
+TEST(Douze, EveryRowKeepsItsOwnTexts) {
+    Account a;
+    a.m.NumCompteActif = "FAMILLE";
+    a.m.ChargeRubriques();
+    auto& base = *a.m.BaseCompte;
+    const struct {
+        const char* cas;
+        int lignes;
+        // March's rows from i = 1...lignes: category, label, number, price, date.
+        std::string choix;
+    } cas[] = {
+        {"many short rows", 6000,
+         "CASE i % 3 WHEN 0 THEN 'IMPOTS' ELSE 'SANTE' END, 'PAIEMENT ' || i, i, i || '.25', '01/03/2026'"},
+        {"long labels among short ones", 400,
+         "'SANTE', CASE WHEN i % 50 = 7 THEN replace(hex(zeroblob(8000 + i * 100)), '0', 'L') ELSE 'LIGNE ' || i END, "
+         "i, i, '02/03/2026'"},
+        {"a label longer than the room many rows share", 3,
+         "'IMPOTS', CASE i WHEN 2 THEN replace(hex(zeroblob(40000)), '0', 'é') ELSE 'court' END, NULL, '7', NULL"},
+        {"fields without value", 300,
+         "CASE i % 2 WHEN 0 THEN 'IMPOTS' ELSE 'SANTE' END, 'café ' || i, CASE WHEN i % 3 = 0 THEN i END, "
+         "CASE WHEN i % 4 = 0 THEN 'x' ELSE i || '.5' END, CASE WHEN i % 5 = 0 THEN '03/03/2026' END"},
+    };
+    const std::vector<std::string> rubriques = {"SANTE", "IMPOTS", "SANTE"};
+    const auto texte = [](std::string_view libelle, std::string_view numero, std::string_view date,
+                          std::optional<quenza::Montant> montant) {
+        return std::string(libelle) + "|" + std::string(numero) + "|" + std::string(date) + "|" +
+               (montant ? quenza::TexteNombreTrim(*montant) : std::string("-"));
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        base.exec("DELETE FROM Mars");
+        base.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  std::to_string(c.lignes) + ") INSERT INTO Mars (Rubriques, Libelle, NumCheque, Prix, Date) SELECT " +
+                  c.choix + " FROM n");
+        // What a month screen reads of March, by category.
+        a.m.LireMois("Mars");
+        std::map<std::string, std::vector<std::string>> attendu;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(a.m.NbEnreg); ++k) {
+            const quenza::LigneMois& l = a.m.Lignes[k];
+            attendu[l.Rubriques].push_back(texte(l.Libelle, l.NumCheque, l.Date, quenza::MontantPremier(l.Prix)));
+        }
+        std::size_t lignes = 0;
+        for (const auto& [nom, textes] : attendu) lignes += textes.size();
+        ASSERT_EQ(lignes, static_cast<std::size_t>(c.lignes));
+
+        quenza::Douze copie;
+        {
+            const auto d = quenza::LitDouze(a.m, rubriques);
+            copie = d;
+        }
+        const auto& mars = copie.mois.at(2);
+        ASSERT_EQ(mars.rubriques.size(), rubriques.size());
+        for (std::size_t p = 0; p < rubriques.size(); ++p) {
+            std::vector<std::string> lus;
+            for (const auto& r : mars.rubriques[p].paiements)
+                lus.push_back(texte(r.Libelle(), r.NumCheque(), r.Date(), r.montant()));
+            EXPECT_TRUE(MemesLignes(lus, attendu[rubriques[p]])) << rubriques[p];
+        }
+
+        const auto recherche = quenza::RechercheAnnee(a.m, 3, "");
+        std::map<std::string, std::vector<std::string>> trouves;
+        for (const auto& rubrique : recherche.mois.at(2).rubriques)
+            for (const auto& r : rubrique.paiements)
+                trouves[rubrique.nom].push_back(texte(r.Libelle(), r.NumCheque(), r.Date(), r.montant()));
+        for (const auto& [nom, textes] : attendu) EXPECT_TRUE(MemesLignes(trouves[nom], textes)) << nom;
+        EXPECT_EQ(trouves.size(), attendu.size());
     }
 }

@@ -387,7 +387,10 @@ private:
     [[gnu::noinline]] static void NouveauMorceau(std::vector<Morceau>& morceaux, std::size_t besoin) {
         std::size_t avant = 0;
         for (const Morceau& m : morceaux) avant += m.capacite;
-        const std::size_t capacite = std::max({kMorceau, besoin, std::min(avant, kMorceauMax)});
+        std::size_t capacite = std::max({kMorceau, besoin, std::min(avant, kMorceauMax)});
+        // A piece on huge pages of its own takes them whole: the system backs
+        // the last one whole at its first write.
+        if (capacite >= memoire::GrandeMemoire<char>::kSeuil) capacite = memoire::EnPagesGrandes(capacite);
         morceaux.push_back(
             {std::unique_ptr<char[], Rend>(memoire::GrandeMemoire<char>().allocate(capacite), Rend{capacite}), 0, capacite});
     }

@@ -242,10 +242,10 @@ void MoisThem::Travail_Load() {
             ++ligne;
             for (const PaiementDouze& p : trouvee.paiements) {
                 // An amount that is no finite number: no figure, nor for the total.
-                ecritLu(ligne, 0, cellule.assign("  ").append(p.Libelle), ui::FlexGrid::Left);
-                ecritLu(ligne, 1, p.NumCheque, ui::FlexGrid::Right);
-                ecritLu(ligne, 2, p.Date, ui::FlexGrid::Right);
-                ecritLu(ligne, 3, montant(p.montant), ui::FlexGrid::Right);
+                ecritLu(ligne, 0, cellule.assign("  ").append(p.Libelle()), ui::FlexGrid::Left);
+                ecritLu(ligne, 1, p.NumCheque(), ui::FlexGrid::Right);
+                ecritLu(ligne, 2, p.Date(), ui::FlexGrid::Right);
+                ecritLu(ligne, 3, montant(p.montant()), ui::FlexGrid::Right);
                 ++ligne;
             }
         }

@@ -58,6 +58,7 @@ const QString kRegleCourte(15, '-');
 const QString kRegleLongue(17, '-');
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString Montant(std::optional<quenza::Montant> valeur) { return Q(quenza::FormatMontant(valeur)); }
 
 using LigneImprimee = std::vector<print::Item>;
@@ -293,13 +294,13 @@ void VoirDouze::EnTetes() {
 // them so until it shows them.
 void VoirDouze::LignePaiement(int ligne, const quenza::PaiementDouze& p) {
     auto* g = MSFlexGrid1;
-    const auto retrait = [this](const std::string& texte) -> std::string_view {
+    const auto retrait = [this](std::string_view texte) -> std::string_view {
         return cellule_.assign("      ").append(texte);
     };
-    g->setTextMatrix(ligne, 0, retrait(p.Libelle), ui::FlexGrid::Left);
-    g->setTextMatrix(ligne, 1, retrait(p.NumCheque), ui::FlexGrid::Right);
-    g->setTextMatrix(ligne, 2, retrait(p.Date), ui::FlexGrid::Right);
-    MontantCellule(ligne, p.montant);
+    g->setTextMatrix(ligne, 0, retrait(p.Libelle()), ui::FlexGrid::Left);
+    g->setTextMatrix(ligne, 1, retrait(p.NumCheque()), ui::FlexGrid::Right);
+    g->setTextMatrix(ligne, 2, retrait(p.Date()), ui::FlexGrid::Right);
+    MontantCellule(ligne, p.montant());
 }
 
 void VoirDouze::MontantCellule(int ligne, std::optional<quenza::Montant> valeur) {
@@ -524,7 +525,7 @@ void VoirDouze::LireRub(const quenza::MoisDouze& mois, const std::string& rubriq
 namespace {
 
 LigneImprimee LignePaiementImprimee(const quenza::PaiementDouze& p) {
-    return {{5, Q(p.Libelle)}, {35, Q(p.Date)}, {60, Q(p.NumCheque)}, {95, Montant(p.montant)}};
+    return {{5, Q(p.Libelle())}, {35, Q(p.Date())}, {60, Q(p.NumCheque())}, {95, Montant(p.montant())}};
 }
 
 }  // namespace
