@@ -1,18 +1,48 @@
 #include "core/Releve.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/GenreLigne.h"
 
 namespace quenza {
+
+void TextesReleve::NouveauMorceau(std::size_t n) {
+    // A month's texts take a few pieces; a text larger than one takes its own.
+    constexpr std::size_t kMorceau = 16384;
+    const std::size_t taille = std::max(n, kMorceau);
+    morceaux_.push_back(std::make_unique_for_overwrite<char[]>(taille));
+    libre_ = morceaux_.back().get();
+    reste_ = taille;
+}
 
 bool LigneDuReleve(const Module1& m, std::size_t k) {
     return k < m.Lignes.size() && !m.Lignes[k].Libelle.empty() && !FinitEnPrevision(m.Lignes[k].Poste);
 }
 
 namespace {
+
+// Copies n bytes: a row's texts are mostly a few bytes, copied in place
+// without a call, as one word at each end (the two may overlap).
+template <typename Mot>
+[[gnu::always_inline]] inline void CopieBouts(char* vers, const char* de, std::size_t n) {
+    Mot debut, fin;
+    std::memcpy(&debut, de, sizeof(Mot));
+    std::memcpy(&fin, de + n - sizeof(Mot), sizeof(Mot));
+    std::memcpy(vers, &debut, sizeof(Mot));
+    std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
+}
+[[gnu::always_inline]] inline void Copie(char* vers, std::string_view texte) {
+    const std::size_t n = texte.size();
+    const char* de = texte.data();
+    if (n > 16) std::memcpy(vers, de, n);
+    else if (n >= 8) CopieBouts<std::uint64_t>(vers, de, n);
+    else if (n >= 4) CopieBouts<std::uint32_t>(vers, de, n);
+    else
+        for (std::size_t i = 0; i < n; ++i) vers[i] = de[i];
+}
 
 // A statement made row by row: the rows given in table order, then the
 // totals once the month's header values are in m.
@@ -22,9 +52,20 @@ public:
         r_.NomDuMois = m.NomDuMois;
         const auto nbRubriques = std::min(static_cast<std::size_t>(m.NbRubriques), m.ListeRubriques.size());
         r_.rubriques.resize(nbRubriques);
+        std::size_t taille = 1;
+        while (taille < 2 * nbRubriques) taille *= 2;
+        table_.assign(taille, 0);
+        masque_ = taille - 1;
         for (std::size_t c = 0; c < nbRubriques; ++c) {
             r_.rubriques[c].nom = m.ListeRubriques[c];
-            places_[r_.rubriques[c].nom].push_back(c);
+            const std::string_view nom = r_.rubriques[c].nom;
+            std::size_t i = Hache(nom) & masque_;
+            while (table_[i] != 0 && noms_[table_[i] - 1].nom != nom) i = (i + 1) & masque_;
+            if (table_[i] == 0) {
+                noms_.push_back({nom, {}});
+                table_[i] = static_cast<int>(noms_.size());
+            }
+            noms_[table_[i] - 1].places.push_back(c);
         }
         totaux_.resize(nbRubriques);
         totauxImprimes_.resize(nbRubriques);
@@ -35,19 +76,17 @@ public:
     void Ajoute(std::string_view rubrique, std::string_view libelle, std::string_view numero, std::string_view prix,
                 std::string_view date, std::string_view poste) {
         if (libelle.empty() || FinitEnPrevision(poste)) return;
-        const auto trouve = places_.find(rubrique);
-        if (trouve == places_.end()) return;
-        Range(trouve->second, libelle, numero, prix, date);
+        if (const auto* places = Places(rubrique)) Range(*places, libelle, numero, prix, date);
     }
 
     // The record the month's walk stands on: its fields are read only as far
     // as they decide whether it is a row of the statement.
     void Ajoute(const LigneCurseur& lue) {
-        const auto trouve = places_.find(lue.Rubriques());
-        if (trouve == places_.end()) return;
+        const auto* places = Places(lue.Rubriques());
+        if (!places) return;
         const std::string_view libelle = lue.Libelle();
         if (libelle.empty() || FinitEnPrevision(lue.Poste())) return;
-        Range(trouve->second, libelle, lue.NumCheque(), lue.Prix(), lue.Date());
+        Range(*places, libelle, lue.NumCheque(), lue.Prix(), lue.Date());
     }
 
     // The statement, its totals made from the rows given and the header
@@ -56,6 +95,7 @@ public:
         Total depenses;
         for (std::size_t c = 0; c < r_.rubriques.size(); ++c) {
             RubriqueReleve& rubrique = r_.rubriques[c];
+            rubrique.textes = textes_;
             rubrique.TotalRubrique = totaux_[c].Valeur();
             rubrique.TotalRubriqueImprime = totauxImprimes_[c].Valeur();
             if (rubrique.TotalMontre()) depenses.Ajoute(rubrique.TotalRubrique);
@@ -70,27 +110,64 @@ public:
     }
 
 private:
+    // A hash of a category name from its length and three of its bytes: the
+    // names of a list mostly differ there, and a row's category is looked up
+    // at every record.
+    static std::size_t Hache(std::string_view nom) {
+        std::size_t h = nom.size() * 0x9E3779B97F4A7C15u;
+        if (!nom.empty()) {
+            const auto octet = [&nom](std::size_t i) {
+                return static_cast<std::size_t>(static_cast<unsigned char>(nom[i]));
+            };
+            h ^= (octet(0) << 16 | octet(nom.size() / 2) << 8 | octet(nom.size() - 1)) * 0xC2B2AE3D27D4EB4Fu;
+        }
+        return h >> 29;
+    }
+    // The places of the list a category name holds; none for a name the
+    // list does not hold.
+    const std::vector<std::size_t>* Places(std::string_view nom) const {
+        for (std::size_t i = Hache(nom) & masque_;; i = (i + 1) & masque_) {
+            const int k = table_[i];
+            if (k == 0) return nullptr;
+            const Nom& n = noms_[static_cast<std::size_t>(k - 1)];
+            if (n.nom == nom) return &n.places;
+        }
+    }
+
     // A row of the statement under the categories at the given places of the
-    // list, written straight where it stays.
+    // list, written straight where it stays, its texts side by side in the
+    // statement's.
     void Range(const std::vector<std::size_t>& rubriques, std::string_view libelle, std::string_view numero,
                std::string_view prix, std::string_view date) {
         const auto [montant, imprime] = MontantPremierDeuxLectures(prix);
+        char* texte = textes_->Place(libelle.size() + numero.size() + date.size());
+        const auto garde = [&texte](std::string_view t) {
+            Copie(texte, t);
+            const std::string_view garde(texte, t.size());
+            texte += t.size();
+            return garde;
+        };
+        const LigneReleve ligne{garde(libelle), garde(numero), garde(date), montant, imprime};
         for (const std::size_t c : rubriques) {
             totaux_[c].Ajoute(montant);
             totauxImprimes_[c].Ajoute(imprime);
-            LigneReleve& ligne = r_.rubriques[c].lignes.emplace_back();
-            ligne.Libelle.assign(libelle);
-            ligne.NumCheque.assign(numero);
-            ligne.Date.assign(date);
-            ligne.montant = montant;
-            ligne.montantImprime = imprime;
+            r_.rubriques[c].lignes.push_back(ligne);
         }
     }
 
     Releve r_;
-    // Where each category name stands in the list (the names are those of r_).
-    std::unordered_map<std::string_view, std::vector<std::size_t>> places_;
+    // Each name of the list (those of r_) and the places it holds there,
+    // found through an open table at least twice as large as the names: per
+    // slot, the name's index in noms_ plus one, 0 for a free slot.
+    struct Nom {
+        std::string_view nom;
+        std::vector<std::size_t> places;
+    };
+    std::vector<Nom> noms_;
+    std::vector<int> table_;
+    std::size_t masque_ = 0;
     std::vector<Total> totaux_, totauxImprimes_;
+    std::shared_ptr<TextesReleve> textes_ = std::make_shared<TextesReleve>();
 };
 
 }  // namespace

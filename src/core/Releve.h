@@ -5,8 +5,11 @@
 // in cents. No Qt here.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Module1.h"
@@ -18,9 +21,33 @@ namespace quenza {
 // stored amount that is no finite number, or a sum outside the range).
 using MontantReleve = std::optional<Montant>;
 
-// One row of the statement: a payment, or the monthly instalment of a direct debit.
+// The texts of a statement's rows, side by side in pieces that never move:
+// the rows keep views of them, a month's thousands of texts taking no string
+// each.
+class TextesReleve {
+public:
+    // Room for n bytes that stay where they are as long as the texts do.
+    char* Place(std::size_t n) {
+        if (n > reste_) [[unlikely]]
+            NouveauMorceau(n);
+        char* p = libre_;
+        libre_ += n;
+        reste_ -= n;
+        return p;
+    }
+
+private:
+    void NouveauMorceau(std::size_t n);
+    std::vector<std::unique_ptr<char[]>> morceaux_;
+    char* libre_ = nullptr;
+    std::size_t reste_ = 0;
+};
+
+// One row of the statement: a payment, or the monthly instalment of a direct
+// debit. Its texts are views of those its category keeps
+// (RubriqueReleve::textes): they last as long as a copy of the category.
 struct LigneReleve {
-    std::string Libelle, NumCheque, Date;
+    std::string_view Libelle, NumCheque, Date;
     // The amount as the screen reads it: the first half of Prix, with the
     // comma step ("12,50" is 12.50).
     MontantReleve montant;
@@ -36,6 +63,8 @@ struct RubriqueReleve {
     std::vector<LigneReleve> lignes;
     MontantReleve TotalRubrique = Montant();
     MontantReleve TotalRubriqueImprime = Montant();
+    // The texts of the rows, shared by the categories of one statement.
+    std::shared_ptr<const TextesReleve> textes;
     // The line of a total is shown, and the total counted in the general
     // expenses, when it is above 0 or shows no figure; likewise on paper.
     bool TotalMontre() const { return !TotalRubrique || *TotalRubrique > Montant(); }

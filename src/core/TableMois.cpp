@@ -67,9 +67,8 @@ EnTeteMois LitEnTete(db::Recordset& table) {
     return e;
 }
 
-void AjouteRevenu(Total& revenu, std::optional<std::string_view> montant) {
-    if (!montant) return;
-    const std::optional<Montant> valeur = MontantPointSiVue(*montant);
+void AjouteRevenuLu(Total& revenu, std::string_view montant) {
+    const std::optional<Montant> valeur = MontantPointSiVue(montant);
     if (!valeur || *valeur > Montant()) revenu.Ajoute(valeur);
 }
 
@@ -77,12 +76,6 @@ const std::vector<std::string>& ColonnesLignes() {
     static const std::vector<std::string> colonnes = {"Montant", "Rubriques", "Libelle", "NumCheque",
                                                       "Prix",    "Date",      "Poste"};
     return colonnes;
-}
-
-LigneCurseur::LigneCurseur(const db::Cursor& curseur) : curseur_(curseur) {
-    const auto v = curseur.Value(1);
-    rubriques_ = v ? Rogne(*v) : std::string_view();
-    libre_ = RubriquesLibre(rubriques_);
 }
 
 LigneVue LigneCurseur::Vue() const { return {Montant(), Rubriques(), Libelle(), NumCheque(), Prix(), Date(), Poste()}; }

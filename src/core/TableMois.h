@@ -11,6 +11,7 @@
 
 #include "base/db/Database.h"
 #include "core/Conventions.h"
+#include "core/GenreLigne.h"
 #include "core/Montant.h"
 
 namespace quenza {
@@ -89,7 +90,12 @@ struct LigneVue {
 // The month's income a row adds: an amount above 0 in its Montant field, read
 // without the comma step; one that is no amount (as the views read it) makes
 // the income no figure.
-void AjouteRevenu(Total& revenu, std::optional<std::string_view> montant);
+void AjouteRevenuLu(Total& revenu, std::string_view montant);  // a field with a value
+inline void AjouteRevenu(Total& revenu, std::optional<std::string_view> montant) {
+    // A payment's record holds "0", which adds nothing: told without a call.
+    if (!montant || (montant->size() == 1 && montant->front() == '0')) return;
+    AjouteRevenuLu(revenu, *montant);
+}
 
 // The columns a walk through a month's rows reads, in LigneVue's order.
 const std::vector<std::string>& ColonnesLignes();
@@ -98,7 +104,12 @@ const std::vector<std::string>& ColonnesLignes();
 // asked, as LigneVue holds it.
 class LigneCurseur {
 public:
-    explicit LigneCurseur(const db::Cursor& curseur);
+    explicit LigneCurseur(const db::Cursor& curseur) : curseur_(curseur) {
+        const auto v = curseur.Value(1);
+        rubriques_ = v ? Rogne(*v) : std::string_view();
+        // RubriquesLibre of a field already without blanks at either end.
+        libre_ = rubriques_ == kMarqueLibre;
+    }
     std::optional<std::string_view> Montant() const { return curseur_.Value(0); }
     std::string_view Rubriques() const { return rubriques_; }
     std::string_view Libelle() const { return Champ(2); }

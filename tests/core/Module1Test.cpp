@@ -406,7 +406,7 @@ TEST_F(Module1, TheStatementReadFromTheTableIsTheOneOfTheMonthLoaded) {
     const auto lignes = [](const quenza::RubriqueReleve& r) {
         std::vector<std::vector<std::string>> out;
         for (const auto& l : r.lignes)
-            out.push_back({l.Libelle, l.NumCheque, l.Date,
+            out.push_back({std::string(l.Libelle), std::string(l.NumCheque), std::string(l.Date),
                            l.montant ? std::to_string(l.montant->Centimes()) : "none",
                            l.montantImprime ? std::to_string(l.montantImprime->Centimes()) : "none"});
         return out;

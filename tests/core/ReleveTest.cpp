@@ -3,6 +3,10 @@
 // totals and the remainder.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "core/Releve.h"
 
 namespace {
@@ -38,7 +42,7 @@ struct Mois {
 
 std::vector<std::string> libelles(const quenza::RubriqueReleve& r) {
     std::vector<std::string> out;
-    for (const auto& l : r.lignes) out.push_back(l.Libelle);
+    for (const auto& l : r.lignes) out.emplace_back(l.Libelle);
     return out;
 }
 
@@ -148,4 +152,63 @@ TEST(Releve, AnAmountThatIsNoNumberLeavesItsTotalsWithoutFigure) {
     EXPECT_EQ(r.TotalDepenses, kAucun);
     EXPECT_EQ(r.Reste, kAucun);
     EXPECT_EQ(r.TotalRevenus, C(0));
+}
+
+// A row stands under every category of the list whose name is its own,
+// exactly, and under no other: names alike in their length and in their
+// first, middle and last letters, a name twice in the list, an empty name,
+// many names, none at all.
+TEST(Releve, EachRowStandsUnderTheCategoriesOfItsExactName) {
+    std::vector<std::string> beaucoup;
+    for (int i = 0; i < 40; ++i) beaucoup.push_back("R" + std::to_string(i));
+    const struct {
+        const char* quoi;
+        std::vector<std::string> liste;
+        std::vector<std::string> rubriquesDesLignes;
+    } cas[] = {
+        {"names alike", {"ABXCD", "AZXZD", "AQXQD"}, {"AZXZD", "AMXMD", "ABXCD", "AQXQD", "ABXCD", "ABXC", "ABXCDD"}},
+        {"a name twice", {"X", "Y", "X"}, {"X", "Y", "Z", "X"}},
+        {"an empty name", {"", "A"}, {"", "A", " ", ""}},
+        {"many names", beaucoup, {"R39", "R0", "R17", "R40", "R17", "R", "R3"}},
+        {"no name", {}, {"A", ""}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Mois mois(c.liste);
+        mois.m.Reserve1 = "0";
+        for (std::size_t k = 0; k < c.rubriquesDesLignes.size(); ++k)
+            mois.ligne(c.rubriquesDesLignes[k], "ROW " + std::to_string(k), std::to_string(k + 1));
+        const quenza::Releve r = mois.releve();
+        ASSERT_EQ(r.rubriques.size(), c.liste.size());
+        for (std::size_t n = 0; n < c.liste.size(); ++n) {
+            std::vector<std::string> attendus;
+            for (std::size_t k = 0; k < c.rubriquesDesLignes.size(); ++k)
+                if (c.rubriquesDesLignes[k] == c.liste[n]) attendus.push_back("ROW " + std::to_string(k));
+            EXPECT_EQ(r.rubriques[n].nom, c.liste[n]);
+            EXPECT_EQ(libelles(r.rubriques[n]), attendus) << "category " << n;
+        }
+    }
+}
+
+// The rows' texts stay as they were given, however many and however long,
+// in a category copied out of a statement that is gone.
+TEST(Releve, TheRowsTextsOutliveTheStatementTheyWereMadeIn) {
+    Mois mois({"A"});
+    mois.m.Reserve1 = "0";
+    std::vector<std::array<std::string, 3>> donnes;
+    for (int k = 0; k < 600; ++k) {
+        // Labels of every length up to a few dozen bytes, and one larger than
+        // many rows together.
+        std::string libelle = "L" + std::to_string(k) + std::string(static_cast<std::size_t>(k % 40), 'x');
+        if (k == 300) libelle += std::string(40000, 'y');
+        donnes.push_back({libelle, std::to_string(k * 7), k % 5 == 0 ? "" : "0" + std::to_string(k % 28 + 1) + "/12"});
+        mois.ligne("A", donnes.back()[0], "1", "X", donnes.back()[1], donnes.back()[2]);
+    }
+    const quenza::RubriqueReleve a = mois.releve().rubriques.at(0);
+    ASSERT_EQ(a.lignes.size(), donnes.size());
+    for (std::size_t k = 0; k < donnes.size(); ++k) {
+        ASSERT_EQ(a.lignes[k].Libelle, donnes[k][0]) << k;
+        ASSERT_EQ(a.lignes[k].NumCheque, donnes[k][1]) << k;
+        ASSERT_EQ(a.lignes[k].Date, donnes[k][2]) << k;
+    }
 }

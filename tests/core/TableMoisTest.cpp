@@ -372,6 +372,9 @@ TEST(TableMois, IncomeOfARow) {
         {"12 5", 135'00},       {"abc", 10'00},      {"12abc", 22'00},   {"1e300", std::nullopt},
         {"9999999999999.99", std::nullopt},                 {"99999999999.99", 100000000009'99},
         {"5,1e300", std::nullopt}, {nullptr, 10'00},
+        // Zeros and near zeros, told from the "0" a payment's record holds.
+        {"00", 10'00},          {" 0", 10'00},              {"0 ", 10'00},      {"05", 15'00},
+        {"0.01", 10'01},        {"0,5", 10'00},             {"-0", 10'00},      {"1", 11'00},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.montant ? c.montant : "(no value)");

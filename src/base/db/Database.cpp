@@ -285,16 +285,7 @@ bool Cursor::Next() { return Step(db_.handle(), stmt_); }
 
 std::int64_t Cursor::RowId() const { return sqlite3_column_int64(stmt_, 0); }
 
-std::optional<std::string_view> Cursor::Value(int column) const {
-    if (column < 0 || column >= static_cast<int>(columns_.size())) throw Error(SQLITE_RANGE, "no such column");
-    // The value is taken once and its text and length read from it: the
-    // statement is looked up once instead of twice, at every field of every
-    // record walked. The connection is used by one thread at a time.
-    sqlite3_value* value = sqlite3_column_value(stmt_, column + 1);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    if (!text) return std::nullopt;
-    return std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
-}
+void Cursor::NoSuchColumn() { throw Error(SQLITE_RANGE, "no such column"); }
 
 std::int64_t RecordCount(Database& database, const std::string& table) {
     if (!isKnownTable(table)) throw Error(SQLITE_ERROR, "unknown table \"" + table + "\"");

@@ -5,6 +5,8 @@
 // transaction. It knows nothing of Qt.
 #pragma once
 
+#include <sqlite3.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,9 +15,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace db {
 
@@ -106,10 +105,21 @@ public:
     bool Next();
     std::int64_t RowId() const;
     // Column of the current record: std::nullopt when it holds no value (NULL).
-    std::optional<std::string_view> Value(int column) const;
+    // Written out in each reader: a month's walk reads thousands of fields.
+    std::optional<std::string_view> Value(int column) const {
+        if (column < 0 || column >= static_cast<int>(columns_.size())) NoSuchColumn();
+        // The value is taken once and its text and length read from it: the
+        // statement is looked up once instead of twice. The connection is used
+        // by one thread at a time.
+        sqlite3_value* value = sqlite3_column_value(stmt_, column + 1);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        if (!text) return std::nullopt;
+        return std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+    }
 
 private:
     void prepare(const Selection& selection, const std::string& columns, int limit);
+    [[noreturn]] static void NoSuchColumn();
 
     Database& db_;
     std::string table_;

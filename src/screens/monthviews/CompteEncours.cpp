@@ -50,6 +50,9 @@ const Texte kPdf{"Aucune imprimante : le relevé est enregistré dans le fichier
 
 QString Montant(const quenza::MontantReleve& valeur) { return QString::fromStdString(quenza::FormatMontant(valeur)); }
 
+// A row's text, in UTF-8 as stored.
+QString Utf8(std::string_view texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
+
 // The number of grid rows of the statement.
 std::size_t NombreDeLignes(const quenza::Releve& releve) {
     std::size_t lignes = 5;  // headings, month line and the empty rows around them
@@ -270,9 +273,7 @@ void CompteEncours::Imprim() {
         p.printLine({});
         NumLigne += 2;
         for (const quenza::LigneReleve& l : rubrique.lignes) {
-            p.printLine({{5, QString::fromStdString(l.Libelle)},
-                         {35, QString::fromStdString(l.Date)},
-                         {60, QString::fromStdString(l.NumCheque)},
+            p.printLine({{5, Utf8(l.Libelle)}, {35, Utf8(l.Date)}, {60, Utf8(l.NumCheque)},
                          {95, Montant(l.montantImprime)}});
             ++NumLigne;
             if (NumLigne >= 62) {
