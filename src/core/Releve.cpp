@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/memoire/CopieCourte.h"
 #include "core/GenreLigne.h"
 
 namespace quenza {
@@ -23,26 +24,6 @@ bool LigneDuReleve(const Module1& m, std::size_t k) {
 }
 
 namespace {
-
-// Copies n bytes: a row's texts are mostly a few bytes, copied in place
-// without a call, as one word at each end (the two may overlap).
-template <typename Mot>
-[[gnu::always_inline]] inline void CopieBouts(char* vers, const char* de, std::size_t n) {
-    Mot debut, fin;
-    std::memcpy(&debut, de, sizeof(Mot));
-    std::memcpy(&fin, de + n - sizeof(Mot), sizeof(Mot));
-    std::memcpy(vers, &debut, sizeof(Mot));
-    std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
-}
-[[gnu::always_inline]] inline void Copie(char* vers, std::string_view texte) {
-    const std::size_t n = texte.size();
-    const char* de = texte.data();
-    if (n > 16) std::memcpy(vers, de, n);
-    else if (n >= 8) CopieBouts<std::uint64_t>(vers, de, n);
-    else if (n >= 4) CopieBouts<std::uint32_t>(vers, de, n);
-    else
-        for (std::size_t i = 0; i < n; ++i) vers[i] = de[i];
-}
 
 // A statement made row by row: the rows given in table order, then the
 // totals once the month's header values are in m.
@@ -142,7 +123,7 @@ private:
         const auto [montant, imprime] = MontantPremierDeuxLectures(prix);
         char* texte = textes_->Place(libelle.size() + numero.size() + date.size());
         const auto garde = [&texte](std::string_view t) {
-            Copie(texte, t);
+            memoire::CopieCourte(texte, t);
             const std::string_view garde(texte, t.size());
             texte += t.size();
             return garde;

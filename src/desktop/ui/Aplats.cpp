@@ -1,5 +1,7 @@
 #include "desktop/ui/Aplats.h"
 
+#include "desktop/ui/Copies.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QImage>
@@ -55,16 +57,8 @@ std::vector<std::pair<CleCadre, Trait>>& Cadres() {
 // The 32-bit image the painter paints whole pixels into, one pixel per point,
 // in plain blending at full opacity; null otherwise.
 const QImage* ImageDuPeintre(const QPainter* painter) {
-    const QPaintEngine* moteur = painter->paintEngine();
-    const QPaintDevice* d = moteur && moteur->type() == QPaintEngine::Raster ? moteur->paintDevice() : nullptr;
-    if (!d || d->devType() != QInternal::Image) return nullptr;
-    const auto* image = static_cast<const QImage*>(d);
-    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
-        return nullptr;
-    const QTransform place = painter->deviceTransform();
-    if (image->devicePixelRatio() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter->opacity() != 1.0 || place.type() > QTransform::TxTranslate || place.dx() != std::floor(place.dx()) ||
-        place.dy() != std::floor(place.dy()))
+    const QImage* image = ImageAuPixel(painter);
+    if (!image || (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
         return nullptr;
     return image;
 }

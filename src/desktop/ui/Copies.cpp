@@ -57,6 +57,19 @@ const QImage* ImagePeinte(QPainter& p) {
 
 }  // namespace
 
+const QImage* ImageAuPixel(const QPainter* painter) {
+    const QPaintEngine* moteur = painter->paintEngine();
+    const QPaintDevice* d = moteur && moteur->type() == QPaintEngine::Raster ? moteur->paintDevice() : nullptr;
+    if (!d || d->devType() != QInternal::Image) return nullptr;
+    const auto* image = static_cast<const QImage*>(d);
+    const QTransform place = painter->deviceTransform();
+    if (image->devicePixelRatio() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter->opacity() != 1.0 || place.type() > QTransform::TxTranslate || place.dx() != std::floor(place.dx()) ||
+        place.dy() != std::floor(place.dy()))
+        return nullptr;
+    return image;
+}
+
 std::optional<QColor> FondUniDuParent(const QWidget* controle) {
     const QWidget* parent = controle->parentWidget();
     if (!parent || !parent->autoFillBackground() || parent->testAttribute(Qt::WA_StyledBackground)) return std::nullopt;

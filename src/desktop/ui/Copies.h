@@ -49,6 +49,12 @@ bool PeintParCopie(QWidget* controle, QPainter& p, const QColor& fond, Apparence
 // The plain colour a control's parent fills itself with, when it does.
 std::optional<QColor> FondUniDuParent(const QWidget* controle);
 
+// The image the painter paints into when a copy of pixels made before can
+// stand for a drawing: a raster image of one pixel per point, painted whole
+// pixels from its corner (no turn, no scale, no fraction of a pixel) in plain
+// blending at full opacity. Null otherwise.
+const QImage* ImageAuPixel(const QPainter* painter);
+
 // Forgets every copy: the next paintings draw again.
 void OublieCopies();
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "desktop/ui/Aplats.h"
+#include "desktop/ui/Copies.h"
 #include "desktop/ui/FlexGridCells.h"
 #include "desktop/ui/FlexGridHeading.h"
 #include "desktop/ui/PickKey.h"
@@ -173,23 +174,6 @@ ParPolice<CleForme, TexteMisEnForme, 10000>& Textes() {
 const TexteMisEnForme& Forme(const QString& texte, const QFont& police, int largeur, Qt::Alignment alignement) {
     return Textes().valeur(police, CleForme{texte, largeur, static_cast<int>(alignement)},
                            [&] { return MetEnForme(texte, police, largeur, alignement); });
-}
-
-// The image the painter paints into when a copy of pixels made before can
-// stand for a drawing: a raster image of one pixel per point, painted whole
-// pixels from its corner (no turn, no scale, no fraction of a pixel) in plain
-// blending at full opacity. Null otherwise.
-const QImage* ImageAuPixel(const QPainter* painter) {
-    const QPaintEngine* moteur = painter->paintEngine();
-    const QPaintDevice* d = moteur && moteur->type() == QPaintEngine::Raster ? moteur->paintDevice() : nullptr;
-    if (!d || d->devType() != QInternal::Image) return nullptr;
-    const auto* image = static_cast<const QImage*>(d);
-    const QTransform place = painter->deviceTransform();
-    if (image->devicePixelRatio() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter->opacity() != 1.0 || place.type() > QTransform::TxTranslate || place.dx() != std::floor(place.dx()) ||
-        place.dy() != std::floor(place.dy()))
-        return nullptr;
-    return image;
 }
 
 // Whether the painter paints the whole of the zone of its image (the zone

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/memoire/CopieCourte.h"
 #include "base/memoire/Memoire.h"
 #include "desktop/ui/FlexGrid.h"
 
@@ -422,32 +423,8 @@ private:
         return n;
     }
     static void Copie(char* vers, Utf8 texte) {
-        CopieCourte(vers, texte.octets);
-        CopieCourte(vers + texte.octets.size(), texte.suite);
-    }
-    // A cell's text is mostly a few bytes: copied in place without a call.
-    [[gnu::always_inline]] static void CopieCourte(char* vers, std::string_view octets) {
-        const std::size_t n = octets.size();
-        const char* de = octets.data();
-        if (n > 16) {
-            std::memcpy(vers, de, n);
-        } else if (n >= 8) {
-            CopieBouts<std::uint64_t>(vers, de, n);
-        } else if (n >= 4) {
-            CopieBouts<std::uint32_t>(vers, de, n);
-        } else {
-            for (std::size_t i = 0; i < n; ++i) vers[i] = de[i];
-        }
-    }
-    // n bytes, from one to two words of them, as a word at each end (the two
-    // may overlap).
-    template <typename Mot>
-    [[gnu::always_inline]] static void CopieBouts(char* vers, const char* de, std::size_t n) {
-        Mot debut, fin;
-        std::memcpy(&debut, de, sizeof(Mot));
-        std::memcpy(&fin, de + n - sizeof(Mot), sizeof(Mot));
-        std::memcpy(vers, &debut, sizeof(Mot));
-        std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
+        memoire::CopieCourte(vers, texte.octets);
+        memoire::CopieCourte(vers + texte.octets.size(), texte.suite);
     }
     // Whether the bytes are plain ASCII, read eight at a time.
     static bool Ascii(std::string_view octets) {
