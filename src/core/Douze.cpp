@@ -17,31 +17,6 @@ std::vector<std::string> RubriquesChargees(const Module1& m) {
     return {m.ListeRubriques.begin(), m.ListeRubriques.begin() + static_cast<std::ptrdiff_t>(n)};
 }
 
-// Pieces of 64 KB; a text above a quarter of that has a piece of its own.
-constexpr std::size_t kMorceauTextes = std::size_t{64} << 10;
-
-TextesDouze::~TextesDouze() {
-    for (const Morceau& m : morceaux_) memoire::RendEnBloc(m.octets, m.taille);
-}
-
-char* TextesDouze::Place(std::size_t n) {
-    if (n <= reste_) {
-        char* p = libre_;
-        libre_ += n;
-        reste_ -= n;
-        return p;
-    }
-    const bool apart = n > kMorceauTextes / 4;
-    const std::size_t taille = apart ? n : kMorceauTextes;
-    morceaux_.reserve(morceaux_.size() + 1);
-    auto* octets = static_cast<char*>(memoire::PrendEnBloc(taille, 1));
-    morceaux_.push_back({octets, taille});
-    if (apart) return octets;
-    libre_ = octets + n;
-    reste_ = taille - n;
-    return octets;
-}
-
 PaiementDouze::PaiementDouze(TextesDouze& textes, std::string_view libelle, std::string_view numero,
                              std::string_view date, std::optional<Montant> montant)
     : libelle_(static_cast<std::uint32_t>(libelle.size())),

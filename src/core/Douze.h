@@ -14,31 +14,18 @@
 #include <vector>
 
 #include "base/memoire/Memoire.h"
+#include "base/memoire/Textes.h"
 #include "core/Module1.h"
 #include "core/Montant.h"
 
 namespace quenza {
 
-// The texts of a year's rows, side by side in pieces cut from the blocks the
-// rows are cut from: a row's texts take their length and no more, and no
-// room of their own on the heap, however long.
-class TextesDouze {
+// The texts of a year's rows, side by side in pieces of 64 KB cut from the
+// blocks the rows are cut from: a row's texts take their length and no more,
+// and no room of their own on the heap, however long.
+class TextesDouze : public memoire::Textes {
 public:
-    TextesDouze() = default;
-    TextesDouze(const TextesDouze&) = delete;
-    TextesDouze& operator=(const TextesDouze&) = delete;
-    ~TextesDouze();
-    // Room for n bytes, which stay where they are while the store lives.
-    char* Place(std::size_t n);
-
-private:
-    struct Morceau {
-        char* octets;
-        std::size_t taille;
-    };
-    std::vector<Morceau> morceaux_;
-    char* libre_ = nullptr;  // the room left in the last piece
-    std::size_t reste_ = 0;
+    TextesDouze() : Textes(Source::kBlocs, std::size_t{64} << 10) {}
 };
 
 // One payment row as the view and the reports show it. Its label, payment

@@ -10,15 +10,6 @@
 
 namespace quenza {
 
-void TextesReleve::NouveauMorceau(std::size_t n) {
-    // A month's texts take a few pieces; a text larger than one takes its own.
-    constexpr std::size_t kMorceau = 16384;
-    const std::size_t taille = std::max(n, kMorceau);
-    morceaux_.push_back(std::make_unique_for_overwrite<char[]>(taille));
-    libre_ = morceaux_.back().get();
-    reste_ = taille;
-}
-
 bool LigneDuReleve(const Module1& m, std::size_t k) {
     return k < m.Lignes.size() && !m.Lignes[k].Libelle.empty() && !FinitEnPrevision(m.Lignes[k].Poste);
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/memoire/Textes.h"
 #include "core/Module1.h"
 #include "core/Montant.h"
 
@@ -21,26 +22,12 @@ namespace quenza {
 // stored amount that is no finite number, or a sum outside the range).
 using MontantReleve = std::optional<Montant>;
 
-// The texts of a statement's rows, side by side in pieces that never move:
-// the rows keep views of them, a month's thousands of texts taking no string
-// each.
-class TextesReleve {
+// The texts of a statement's rows, side by side in heap pieces of 16 KB that
+// never move: the rows keep views of them, a month's thousands of texts
+// taking no string each.
+class TextesReleve : public memoire::Textes {
 public:
-    // Room for n bytes that stay where they are as long as the texts do.
-    char* Place(std::size_t n) {
-        if (n > reste_) [[unlikely]]
-            NouveauMorceau(n);
-        char* p = libre_;
-        libre_ += n;
-        reste_ -= n;
-        return p;
-    }
-
-private:
-    void NouveauMorceau(std::size_t n);
-    std::vector<std::unique_ptr<char[]>> morceaux_;
-    char* libre_ = nullptr;
-    std::size_t reste_ = 0;
+    TextesReleve() : Textes(Source::kTas, 16384) {}
 };
 
 // One row of the statement: a payment, or the monthly instalment of a direct

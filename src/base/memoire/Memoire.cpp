@@ -1,4 +1,5 @@
 #include "base/memoire/Memoire.h"
+#include "base/memoire/Textes.h"
 
 #include <mutex>
 #include <vector>
@@ -176,6 +177,25 @@ void Casiers::rendPageGardee() noexcept {
     std::lock_guard<std::mutex> garde(verrou_);
     if (gardee_ != SIZE_MAX) rendPage(gardee_);
     gardee_ = SIZE_MAX;
+}
+
+Textes::~Textes() {
+    for (const Morceau& m : morceaux_) {
+        if (source_ == Source::kBlocs) RendEnBloc(m.octets, m.taille);
+        else ::operator delete(m.octets);
+    }
+}
+
+char* Textes::NouveauMorceau(std::size_t n) {
+    const bool apart = n > morceau_ / 4;
+    const std::size_t taille = apart ? n : morceau_;
+    morceaux_.reserve(morceaux_.size() + 1);
+    auto* octets = static_cast<char*>(source_ == Source::kBlocs ? PrendEnBloc(taille, 1) : ::operator new(taille));
+    morceaux_.push_back({octets, taille});
+    if (apart) return octets;
+    libre_ = octets + n;
+    reste_ = taille - n;
+    return octets;
 }
 
 }  // namespace memoire
