@@ -79,6 +79,9 @@ std::string quote(const std::string& identifier) { return "\"" + identifier + "\
 // first time then costs one fault per 2 MB instead of one per 4 KB, and the
 // pages of a connection closed go back to the system as the heap's did. Any
 // other memory SQLite asks for is the heap's.
+// The most of a file mapped into memory to be read (see Database::open).
+constexpr std::int64_t kTailleProjetee = std::int64_t{1} << 30;
+
 memoire::Casiers* pagesLues = nullptr;  // kept to the end: connections may close after main
 int taillePage = 0;                     // what SQLite asks for a page of 4 KB and its header
 
@@ -163,6 +166,11 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
     // of the file stay in memory (SQLite's own 2 MB hold a year of about
     // 2,500 rows a month; past that every page was read from the file again).
     database->exec("PRAGMA cache_size=-16384");
+    // The pages read are the file's own, as the system keeps them, mapped
+    // into the process instead of copied into SQLite's cache: a year read
+    // takes no memory of its own for them, which the system would have to
+    // clear first. SQLite's cache keeps the pages written.
+    database->exec("PRAGMA mmap_size=" + std::to_string(kTailleProjetee));
     database->exec("SELECT count(*) FROM sqlite_master");
     return database;
 }

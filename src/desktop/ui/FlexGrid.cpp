@@ -852,15 +852,13 @@ int FlexGrid::cellAlignment(int row, int col) const {
 
 void FlexGrid::setCellForeColor(int row, int col, int rgbValue) {
     if (row < 0 || col < 0 || row >= rows() || col >= cols()) return;
-    auto& cell = cellules_->cellule(row, col);
-    cell.couleur = rgbValue;
-    cell.colore = true;
+    cellules_->setCouleur(row, col, rgbValue);
     cellules_->ecrite(row);
 }
 
 int FlexGrid::cellForeColor(int row, int col) const {
     const auto* cell = cellules_->trouve(row, col);
-    return cell && cell->colore ? cell->couleur : 0;
+    return cell && cell->colore ? cellules_->couleur(row, col) : 0;
 }
 
 void FlexGrid::setColWidth(int col, int twips) {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/memoire/CopieCourte.h"
@@ -40,21 +41,25 @@ inline Qt::Alignment toQt(int alignment) {
 // written into the shape it knows as one change of the rows written.
 class FlexGrid::Cellules : public QAbstractTableModel {
 public:
-    // A cell takes 20 bytes: a year's grid holds a hundred thousand of them.
+    // A cell takes 16 bytes: a year's grid holds hundreds of thousands of
+    // them. The colour of its text, which few cells have, is kept apart.
     struct Cellule {
         int colonne = 0;
         // The text: the byte it starts at in its piece, its length in
-        // characters (in bytes for a text kept in UTF-8), the piece.
+        // characters (in bytes for a text kept in UTF-8), its leading blanks
+        // included, the piece.
         int debut = 0;
         int longueur = 0;
-        int couleur = 0;  // 0x00BBGGRR
         std::uint16_t morceau = 0;
         std::int8_t alignement = FlexGrid::Left;  // a FlexGrid::Alignment
-        bool colore : 1 = false;
+        bool colore : 1 = false;  // the text has a colour of its own (couleur)
         bool large : 1 = false;  // the text is kept in 16 bits a character, else in 8 (Latin-1)
         bool utf8 : 1 = false;   // the text is kept in UTF-8 as given, its length in bytes
+        // The blanks the text starts with, up to kRetraitMax, kept as this
+        // count: the year's rows are indented by blanks.
+        std::uint8_t retrait : 5 = 0;
     };
-    static_assert(sizeof(Cellule) == 20);
+    static_assert(sizeof(Cellule) == 16);
 
     // A text given in UTF-8, in two parts that follow each other.
     struct Utf8 {
@@ -80,10 +85,26 @@ public:
     }
     QString texte(const Cellule& x) const {
         if (x.longueur == 0) return QString();
+        const int n = x.longueur - x.retrait;
+        if (n == 0) return QString(x.retrait, QLatin1Char(' '));
         const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].octets.get() + x.debut;
-        if (x.utf8) return QString::fromUtf8(octets, x.longueur);
-        return x.large ? QString(reinterpret_cast<const QChar*>(octets), x.longueur)
-                       : QString::fromLatin1(octets, x.longueur);
+        QString texte = x.utf8 ? QString::fromUtf8(octets, n)
+                        : x.large ? QString(reinterpret_cast<const QChar*>(octets), n)
+                                  : QString::fromLatin1(octets, n);
+        if (x.retrait > 0) texte.prepend(QString(x.retrait, QLatin1Char(' ')));
+        return texte;
+    }
+
+    // The colour of the text of cell (r, c), 0x00BBGGRR, for a cell set
+    // colore; the colour given last to that place.
+    int couleur(int r, int c) const {
+        const auto trouvee = couleurs_.find(Cle(r, c));
+        return trouvee == couleurs_.end() ? 0 : trouvee->second;
+    }
+    void setCouleur(int r, int c, int couleur) {
+        Cellule& x = cellule(r, c);
+        x.colore = true;
+        couleurs_[Cle(r, c)] = couleur;
     }
 
     // The cells of a row: places cells of cellules_ from debut, the first
@@ -223,6 +244,7 @@ public:
         lignes_.resize(static_cast<std::size_t>(n));
         if (n == 0) {
             cellules_.clear();
+            couleurs_.clear();
             morceaux_.clear();
             stockes_ = 0;
         }
@@ -238,7 +260,10 @@ public:
         signale();
     }
     void videTextes() {
-        for (Cellule& x : cellules_) x.longueur = 0;
+        for (Cellule& x : cellules_) {
+            x.longueur = 0;
+            x.retrait = 0;
+        }
         morceaux_.clear();
         stockes_ = 0;
         vivant_ = 0;
@@ -289,11 +314,12 @@ public:
         switch (role) {
             case Qt::DisplayRole: return texte(*x);
             case Qt::TextAlignmentRole: return static_cast<int>(toQt(x->alignement));
-            case Qt::ForegroundRole:
+            case Qt::ForegroundRole: {
+                if (!x->colore) return QVariant();
                 // The value is 0x00BBGGRR: 255 is pure red.
-                return x->colore ? QVariant(QColor(x->couleur & 0xff, (x->couleur >> 8) & 0xff,
-                                                   (x->couleur >> 16) & 0xff))
-                                 : QVariant();
+                const int valeur = couleur(index.row(), index.column());
+                return QVariant(QColor(valeur & 0xff, (valeur >> 8) & 0xff, (valeur >> 16) & 0xff));
+            }
             case Qt::BackgroundRole: return index.row() == 0 ? QVariant(QColor(0xd4, 0xd0, 0xc8)) : QVariant();
             case Qt::FontRole: return index.row() == 0 ? QVariant(gras_) : QVariant();
             default: return QVariant();
@@ -343,7 +369,7 @@ private:
             const int debut = static_cast<int>(cellules.size());
             for (int i = ligne.debut; i < ligne.debut + ligne.nombre; ++i) {
                 Cellule x = cellules_[static_cast<std::size_t>(i)];
-                if (x.longueur > 0) {
+                if (Octets(x) > 0) {
                     const char* octets = morceaux_[static_cast<std::size_t>(x.morceau)].octets.get() + x.debut;
                     std::copy_n(octets, Octets(x), Place(morceaux, x, Octets(x)));
                 }
@@ -357,8 +383,9 @@ private:
         cellules_ = std::move(cellules);
         morceaux_ = std::move(morceaux);
     }
+    // The bytes the text of cell x takes in its piece.
     static std::size_t Octets(const Cellule& x) {
-        return static_cast<std::size_t>(x.longueur) * (x.large ? 2 : 1);
+        return static_cast<std::size_t>(x.longueur - x.retrait) * (x.large ? 2 : 1);
     }
     // A piece of text: its bytes, left unset until a text is copied in.
     struct Rend {
@@ -400,6 +427,7 @@ private:
     static std::size_t Range(std::vector<Morceau>& morceaux, Cellule& x, const QString& texte) {
         x.longueur = static_cast<int>(texte.size());
         x.utf8 = false;
+        x.retrait = 0;
         if (texte.isEmpty()) return 0;
         x.large = std::any_of(texte.begin(), texte.end(), [](QChar c) { return c.unicode() > 0xff; });
         char* octets = Place(morceaux, x, Octets(x));
@@ -410,17 +438,38 @@ private:
         return Octets(x);
     }
     // A text in UTF-8 is kept as it stands (read as Latin-1 when it is plain
-    // ASCII).
+    // ASCII), but for the blanks it starts with, counted; returns the bytes
+    // it takes.
     static std::size_t Range(std::vector<Morceau>& morceaux, Cellule& x, Utf8 texte) {
         const std::size_t n = texte.size();
         x.longueur = static_cast<int>(n);
         x.large = false;
         x.utf8 = false;
+        x.retrait = 0;
         if (n == 0) return 0;
-        char* vers = Place(morceaux, x, n);
+        const std::size_t retrait = Blancs(texte);
+        x.retrait = static_cast<std::uint8_t>(retrait);
+        if (retrait == n) return 0;
+        texte = Apres(texte, retrait);
+        char* vers = Place(morceaux, x, n - retrait);
         Copie(vers, texte);
-        x.utf8 = !Ascii({vers, n});
-        return n;
+        x.utf8 = !Ascii({vers, n - retrait});
+        return n - retrait;
+    }
+    // The blanks a text starts with, up to kRetraitMax.
+    static std::size_t Blancs(Utf8 texte) {
+        std::size_t i = 0;
+        while (i < kRetraitMax && i < texte.octets.size() && texte.octets[i] == ' ') ++i;
+        if (i < texte.octets.size()) return i;
+        while (i < kRetraitMax && i - texte.octets.size() < texte.suite.size() &&
+               texte.suite[i - texte.octets.size()] == ' ')
+            ++i;
+        return i;
+    }
+    // The text without its first n bytes.
+    static Utf8 Apres(Utf8 texte, std::size_t n) {
+        if (n <= texte.octets.size()) return {texte.octets.substr(n), texte.suite};
+        return {{}, texte.suite.substr(n - texte.octets.size())};
     }
     static void Copie(char* vers, Utf8 texte) {
         memoire::CopieCourte(vers, texte.octets);
@@ -445,6 +494,7 @@ private:
         std::memcpy(&mot, p + n - 8, 8);
         return ((ou | mot) & kHauts) == 0;
     }
+    static constexpr std::size_t kRetraitMax = 31;  // what Cellule::retrait holds
     static constexpr std::size_t kReste = 4096;
     static constexpr std::size_t kMorceau = 32768;
     static constexpr std::size_t kMorceauMax = 4 << 20;
@@ -453,6 +503,12 @@ private:
     std::vector<Cellule, memoire::GrandeMemoire<Cellule>> cellules_;
     std::size_t prises_ = 0;  // the places the rows hold in cellules_
     std::vector<Morceau> morceaux_;
+    // The colours of the cells set colore, by place: a cell made anew is not
+    // colore, and its place's colour, if any, is left over until set again.
+    static std::uint64_t Cle(int r, int c) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(r)) << 32 | static_cast<std::uint32_t>(c);
+    }
+    std::unordered_map<std::uint64_t, int> couleurs_;
     std::size_t stockes_ = 0;  // the bytes the pieces hold
     std::size_t vivant_ = 0;   // those of them that cells show
     int colonnes_ = 0;

@@ -96,17 +96,19 @@ TEST_F(Database, UnknownTablesAndColumnsAreRefused) {
 // A cursor over some columns gives them in the order asked for, over at most
 // `limit` records, and refuses a column the table lacks; the record count
 // counts every record.
-// The pages SQLite keeps of a file read take slots of their own while the
-// connection lives, and leave them when it closes; what is read is what was
-// written, the rows spread over far more pages than the first ones a
-// connection takes from the heap.
-TEST_F(Database, PagesReadTakeSlotsWhileTheirConnectionLives) {
+// The pages SQLite writes of a file take slots of their own while the
+// connection lives, and leave them when it closes; the pages it reads are the
+// file's own, mapped, and take none; what is read is what was written, the
+// rows spread over far more pages than the first ones a connection takes from
+// the heap.
+TEST_F(Database, PagesWrittenTakeSlotsWhileTheirConnectionLivesPagesReadNone) {
     {
         auto base = db::Database::open(path);
         base->exec("DELETE FROM Avril");
         base->exec(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
             "INSERT INTO Avril (Libelle, Prix) SELECT printf('PAIEMENT NUMERO %d', i), printf('%d.25', i) FROM n");
+        EXPECT_GT(db::PagesEnSlots(), 200u);
     }
     EXPECT_EQ(db::PagesEnSlots(), 0u);
     auto base = db::Database::open(path);
@@ -122,8 +124,12 @@ TEST_F(Database, PagesReadTakeSlotsWhileTheirConnectionLives) {
     }
     EXPECT_EQ(lignes, 30000);
     EXPECT_EQ(somme, std::int64_t{30000} * 30001 / 2);
-    EXPECT_GT(db::PagesEnSlots(), 200u);
+    EXPECT_EQ(db::PagesEnSlots(), 0u);
     auto autre = db::Database::open(path);
+    EXPECT_EQ(db::RecordCount(*autre, "Avril"), 30000);
+    // Written again on the connection that read it.
+    base->exec("UPDATE Avril SET Prix = '1.00'");
+    EXPECT_GT(db::PagesEnSlots(), 200u);
     EXPECT_EQ(db::RecordCount(*autre, "Avril"), 30000);
     base.reset();
     autre.reset();

@@ -86,6 +86,58 @@ TEST_F(FlexGrid, TextsInUtf8ComeBackAsQtReadsThem) {
     }
 }
 
+// A text in UTF-8 that starts with blanks comes back whole, however many
+// blanks and whatever follows them, through a cell written alone or a row
+// written at once over cells already set, and after the store is packed.
+TEST_F(FlexGrid, TextsStartingWithBlanksComeBackWhole) {
+    const struct {
+        std::string debut, suite;
+    } textes[] = {
+        {"      PAIEMENT 12", ""},
+        {" ", ""},
+        {"      ", ""},
+        {std::string(31, ' '), "X"},
+        {std::string(40, ' ') + "X", ""},
+        {"  D\xc3\xa9p\xc3\xb4t", ""},
+        {"  1 250.00 \xe2\x82\xac", ""},
+        {"   ", "  AB "},
+        {"  ", "    "},
+        {"", "   C"},
+    };
+    g.setCols(3);
+    g.setRows(3);
+    const auto lu = [](const std::string& debut, const std::string& suite) {
+        const std::string tout = debut + suite;
+        return QString::fromUtf8(tout.data(), static_cast<qsizetype>(tout.size()));
+    };
+    for (const auto& t : textes) {
+        SCOPED_TRACE("[" + t.debut + "|" + t.suite + "]");
+        const QString attendu = lu(t.debut, t.suite);
+        g.setTextMatrix(1, 1, std::string_view(t.debut + t.suite), ui::FlexGrid::Right);
+        g.setRowTexts(2, {{"Z", {}, ui::FlexGrid::Left}, {t.debut, t.suite, ui::FlexGrid::Centre}});
+        EXPECT_EQ(g.textMatrix(1, 1), attendu);
+        EXPECT_EQ(role(1, 1, Qt::DisplayRole).toString(), attendu);
+        EXPECT_EQ(g.textMatrix(2, 1), attendu);
+        EXPECT_EQ(g.textMatrix(2, 0), "Z");
+        EXPECT_EQ(g.cellAlignment(2, 1), ui::FlexGrid::Centre);
+    }
+    // Each text in a row of its own, then every cell written again until the
+    // store is packed: the texts are moved, their blanks with them.
+    const auto n = static_cast<int>(std::size(textes));
+    g.setRows(n);
+    for (int tour = 0; tour < 40; ++tour)
+        for (int r = 0; r < n; ++r) {
+            const auto& t = textes[r];
+            g.setTextMatrix(r, 0, std::string_view("  " + std::to_string(tour)));
+            g.setTextMatrix(r, 2, std::string_view(t.debut + t.suite));
+        }
+    for (int r = 0; r < n; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(g.textMatrix(r, 0), "  39");
+        EXPECT_EQ(g.textMatrix(r, 2), lu(textes[r].debut, textes[r].suite));
+    }
+}
+
 TEST_F(FlexGrid, RowsAndColumnsShrunkThenGrownComeBackEmpty) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c, QString("%1-%2").arg(r).arg(c), ui::FlexGrid::Right);
@@ -137,6 +189,45 @@ TEST_F(FlexGrid, AColourOnAnEmptyCellAndCellsEmptied) {
     EXPECT_EQ(g.cellAlignment(2, 1), ui::FlexGrid::Right);
     EXPECT_EQ(g.cellForeColor(2, 1), 0xff0000);
     EXPECT_EQ(g.rows(), 4);
+}
+
+// Each cell keeps the colour it was given last, through cells written before
+// it in its row, which move it, and the store packed; a cell made anew where
+// a coloured one was forgotten (rows or columns shrunk, then grown) has none.
+TEST_F(FlexGrid, ColoursStayWithTheirCellsAndGoWithThem) {
+    g.setRows(6);
+    g.setCols(4);
+    const struct {
+        int r, c, couleur;
+    } couleurs[] = {{1, 2, 255}, {1, 3, 0xff0000}, {2, 2, 0x00ff00}, {3, 0, 0x123456}, {5, 3, 0x7fffffff}};
+    for (const auto& x : couleurs) g.setCellForeColor(x.r, x.c, x.couleur);
+    // Cells before the coloured ones, in reverse order, many times over.
+    for (int tour = 0; tour < 60; ++tour)
+        for (int r = 5; r >= 0; --r)
+            for (int c = 1; c >= 0; --c) g.setTextMatrix(r, c, QString("%1 %2 T%3").arg(r).arg(c).arg(tour));
+    for (const auto& x : couleurs) {
+        SCOPED_TRACE(std::to_string(x.r) + "," + std::to_string(x.c));
+        EXPECT_EQ(g.cellForeColor(x.r, x.c), x.couleur);
+        EXPECT_EQ(role(x.r, x.c, Qt::ForegroundRole).value<QColor>(),
+                  QColor(x.couleur & 0xff, (x.couleur >> 8) & 0xff, (x.couleur >> 16) & 0xff));
+    }
+    EXPECT_EQ(g.cellForeColor(1, 1), 0);
+    EXPECT_EQ(g.cellForeColor(2, 3), 0);
+    EXPECT_FALSE(role(2, 3, Qt::ForegroundRole).isValid());
+    // Forgotten, then made anew.
+    g.setRows(3);
+    g.setCols(3);
+    g.setRows(6);
+    g.setCols(4);
+    for (const auto& x : couleurs) {
+        SCOPED_TRACE(std::to_string(x.r) + "," + std::to_string(x.c));
+        g.setTextMatrix(x.r, x.c, "NEUVE");
+        const bool garde = x.r < 3 && x.c < 3;
+        EXPECT_EQ(g.cellForeColor(x.r, x.c), garde ? x.couleur : 0);
+        EXPECT_EQ(role(x.r, x.c, Qt::ForegroundRole).isValid(), garde);
+    }
+    g.setCellForeColor(5, 3, 255);
+    EXPECT_EQ(g.cellForeColor(5, 3), 255);
 }
 
 // The cells share one store and their texts large pieces: rewriting them many
