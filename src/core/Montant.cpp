@@ -421,8 +421,6 @@ const MotifMontant& MotifLu(const std::string& pattern) {
     if (lus.size() == kGardes) lus.erase(lus.begin());
     return *lus.emplace_back(pattern, std::make_unique<MotifMontant>(pattern)).second;
 }
-// The screens' amount pattern, read as the program starts.
-const MotifMontant kMotifEcrans("### ### ### ##0.00");
 }  // namespace
 
 void OublieMotifsLus() { MotifsLus().clear(); }
@@ -433,10 +431,49 @@ std::string FormatPattern(std::optional<Montant> montant, const std::string& pat
 
 std::string FormatMontant(std::optional<Montant> montant, const std::string& suffix) {
     if (!montant) return {};
+    char texte[kLongueurMontantEcrans];
+    char* const fin = texte + sizeof texte;
+    const char* debut = EcritMontantEcrans(*montant, fin, SeparateurDecimal());
+    const auto n = static_cast<std::size_t>(fin - debut);
     std::string out;
-    out.reserve(24 + suffix.size());
-    kMotifEcrans.Ecrit(*montant, out);
-    return out.append(suffix);
+    out.reserve(n + suffix.size());
+    return out.append(debut, n).append(suffix);
+}
+
+char* EcritMontantEcrans(Montant montant, char* fin, char separateur) {
+    const std::int64_t c = montant.Centimes();
+    auto a = static_cast<std::uint64_t>(c < 0 ? -c : c);
+    // Written from the right: the decimals, the separator, the whole part by
+    // groups of three digits with a blank left of each group that more digits
+    // follow, the leftmost group's digits alone (at least one), then the
+    // blanks of the groups no digit reaches.
+    char* p = fin;
+    const auto centimes = static_cast<unsigned>(a % 100);
+    *--p = static_cast<char>('0' + centimes % 10);
+    *--p = static_cast<char>('0' + centimes / 10);
+    *--p = separateur;
+    a /= 100;
+    int blancs = 3;  // the pattern's: the 12 digits of the range reach all of them
+    for (;;) {
+        auto groupe = static_cast<unsigned>(a % 1000);
+        a /= 1000;
+        if (a == 0) {
+            do {
+                *--p = static_cast<char>('0' + groupe % 10);
+                groupe /= 10;
+            } while (groupe != 0);
+            break;
+        }
+        p[-1] = static_cast<char>('0' + groupe % 10);
+        p[-2] = static_cast<char>('0' + groupe / 10 % 10);
+        p[-3] = static_cast<char>('0' + groupe / 100);
+        p[-4] = ' ';
+        p -= 4;
+        --blancs;
+    }
+    for (; blancs > 0; --blancs) *--p = ' ';
+    if (c < 0) *--p = '-';
+    return p;
 }
 
 std::optional<Montant> EnFrancs(Montant solde, bool francais) {
