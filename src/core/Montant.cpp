@@ -40,8 +40,9 @@ double Nombre(const std::string& texte, bool virgule) { return ValeurTexte(virgu
 // step). Its cents are read from its digits, exactly as the reading through a
 // double and the rounding to cents give them (15 significant digits at most
 // come back whole), without the cost of that reading. Any other text gives
-// false and is read through the double.
-bool LitFormeSimple(std::string_view texte, bool virgule, std::optional<Montant>& lu) {
+// false and is read through the double. Tells, given virguleLue, whether its
+// separator is a comma: the form holds none elsewhere.
+bool LitFormeSimple(std::string_view texte, bool virgule, std::optional<Montant>& lu, bool* virguleLue = nullptr) {
     std::size_t i = 0, n = texte.size();
     while (i < n && texte[i] == ' ') ++i;
     while (n > i && texte[n - 1] == ' ') --n;
@@ -55,7 +56,9 @@ bool LitFormeSimple(std::string_view texte, bool virgule, std::optional<Montant>
     }
     std::int64_t fraction = 0;
     int decimales = 0;
+    bool separateurVirgule = false;
     if (i < n && (texte[i] == '.' || (virgule && texte[i] == ','))) {
+        separateurVirgule = texte[i] == ',';
         for (++i; i < n && texte[i] >= '0' && texte[i] <= '9'; ++i) {
             if (++decimales > 2) return false;
             fraction = fraction * 10 + (texte[i] - '0');
@@ -65,6 +68,7 @@ bool LitFormeSimple(std::string_view texte, bool virgule, std::optional<Montant>
     if (decimales == 1) fraction *= 10;
     const std::int64_t centimes = entier * 100 + fraction;
     lu = Montant::DeCentimes(negatif ? -centimes : centimes);
+    if (virguleLue) *virguleLue = separateurVirgule;
     return true;
 }
 
@@ -161,11 +165,15 @@ std::optional<Montant> MontantPremier(const std::string& paire, bool virgule) {
 LecturesMoitie MontantPremierDeuxLectures(std::string_view paire) {
     const std::string_view moitie = paire.substr(0, kLargeurMoitie);
     LecturesMoitie lu;
-    // A text in the plain form is read where it stands; any other one as the
-    // readers read it.
-    if (!LitFormeSimple(moitie, true, lu.virgule)) lu.virgule = LitMontantVirgule(std::string(moitie));
+    // A text in the plain form is read where it stands, a comma in it being
+    // its separator if any; any other one as the readers read it.
+    bool virgule = false;
+    if (!LitFormeSimple(moitie, true, lu.virgule, &virgule)) {
+        lu.virgule = LitMontantVirgule(std::string(moitie));
+        virgule = moitie.find(',') != std::string_view::npos;
+    }
     // Without a comma the two readings are one.
-    if (moitie.find(',') == std::string_view::npos)
+    if (!virgule)
         lu.point = lu.virgule;
     else if (!LitFormeSimple(moitie, false, lu.point))
         lu.point = LitMontantPoint(std::string(moitie));
@@ -421,8 +429,6 @@ const MotifMontant& MotifLu(const std::string& pattern) {
     if (lus.size() == kGardes) lus.erase(lus.begin());
     return *lus.emplace_back(pattern, std::make_unique<MotifMontant>(pattern)).second;
 }
-// The screens' amount pattern, read as the program starts.
-const MotifMontant kMotifEcrans("### ### ### ##0.00");
 }  // namespace
 
 void OublieMotifsLus() { MotifsLus().clear(); }
@@ -433,10 +439,49 @@ std::string FormatPattern(std::optional<Montant> montant, const std::string& pat
 
 std::string FormatMontant(std::optional<Montant> montant, const std::string& suffix) {
     if (!montant) return {};
+    char texte[kLongueurMontantEcrans];
+    char* const fin = texte + sizeof texte;
+    const char* debut = EcritMontantEcrans(*montant, fin, SeparateurDecimal());
+    const auto n = static_cast<std::size_t>(fin - debut);
     std::string out;
-    out.reserve(24 + suffix.size());
-    kMotifEcrans.Ecrit(*montant, out);
-    return out.append(suffix);
+    out.reserve(n + suffix.size());
+    return out.append(debut, n).append(suffix);
+}
+
+char* EcritMontantEcrans(Montant montant, char* fin, char separateur) {
+    const std::int64_t c = montant.Centimes();
+    auto a = static_cast<std::uint64_t>(c < 0 ? -c : c);
+    // Written from the right: the decimals, the separator, the whole part by
+    // groups of three digits with a blank left of each group that more digits
+    // follow, the leftmost group's digits alone (at least one), then the
+    // blanks of the groups no digit reaches.
+    char* p = fin;
+    const auto centimes = static_cast<unsigned>(a % 100);
+    *--p = static_cast<char>('0' + centimes % 10);
+    *--p = static_cast<char>('0' + centimes / 10);
+    *--p = separateur;
+    a /= 100;
+    int blancs = 3;  // the pattern's: the 12 digits of the range reach all of them
+    for (;;) {
+        auto groupe = static_cast<unsigned>(a % 1000);
+        a /= 1000;
+        if (a == 0) {
+            do {
+                *--p = static_cast<char>('0' + groupe % 10);
+                groupe /= 10;
+            } while (groupe != 0);
+            break;
+        }
+        p[-1] = static_cast<char>('0' + groupe % 10);
+        p[-2] = static_cast<char>('0' + groupe / 10 % 10);
+        p[-3] = static_cast<char>('0' + groupe / 100);
+        p[-4] = ' ';
+        p -= 4;
+        --blancs;
+    }
+    for (; blancs > 0; --blancs) *--p = ' ';
+    if (c < 0) *--p = '-';
+    return p;
 }
 
 std::optional<Montant> EnFrancs(Montant solde, bool francais) {

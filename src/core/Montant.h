@@ -11,6 +11,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -175,6 +176,15 @@ std::string TexteDeuxDecimalesPoint(Montant montant);
 // Nothing shows no figure: "".
 std::string FormatPattern(std::optional<Montant> montant, const std::string& pattern);
 std::string FormatMontant(std::optional<Montant> montant, const std::string& suffix = " €");
+// The screens' amount pattern "### ### ### ##0.00" written straight from the
+// cents, as that pattern writes the amount, with the given decimal separator:
+// a "-" before a negative amount, the pattern's three blanks between groups
+// (those no digit reaches standing left of the digits), the whole part's
+// digits, the separator and two decimals ("-   12,50", "  1 234,56"). The
+// text ends where fin points, its first byte returned: it takes at most
+// kLongueurMontantEcrans bytes before fin. The statement writes thousands.
+inline constexpr std::size_t kLongueurMontantEcrans = 19;
+char* EcritMontantEcrans(Montant montant, char* fin, char separateur);
 // Forgets the patterns FormatPattern read (in this thread): the next ones
 // are read again.
 void OublieMotifsLus();

@@ -7,8 +7,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Conventions.h"
@@ -204,6 +206,35 @@ TEST(Montant, APatternGivenItsSeparatorWritesAsUnderThatLocale) {
                 motif.Ecrit(C(c), texte, donne);
                 ASSERT_EQ(texte, attendu) << c << " \"" << p << "\" " << donne;
             }
+        }
+    }
+}
+
+// The screens' amount written straight from its cents is, byte for byte, the
+// text its pattern writes: each count of whole digits from none to twelve
+// (where the groups' blanks move from left of the digits to between them),
+// its largest and smallest amounts either side of zero, and the ends of the
+// range, with either separator.
+TEST(Montant, TheScreensAmountWrittenStraightIsThePatternsText) {
+    std::vector<std::int64_t> centimes = {0, 1, 9, 10, 99, Montant::kCentimesMax, Montant::kCentimesMin};
+    for (std::int64_t puissance = 100; puissance <= Montant::kCentimesMax; puissance *= 10)
+        for (const std::int64_t c : {puissance, puissance - 1, puissance + 1, puissance + puissance / 2 + 7})
+            if (c <= Montant::kCentimesMax) centimes.push_back(c);
+    for (std::size_t i = 0, n = centimes.size(); i < n; ++i)
+        if (-centimes[i] >= Montant::kCentimesMin) centimes.push_back(-centimes[i]);
+    for (const std::int64_t c : CentimesAuHasard(2000)) centimes.push_back(c);
+    const MotifMontant motif("### ### ### ##0.00 €");
+    for (const char separateur : {',', '.'}) {
+        for (const std::int64_t c : centimes) {
+            std::string attendu;
+            motif.Ecrit(C(c), attendu, separateur);
+            char texte[kLongueurMontantEcrans + 8];
+            char* const fin = texte + kLongueurMontantEcrans;
+            std::memcpy(fin, " €", std::strlen(" €"));
+            const char* debut = EcritMontantEcrans(C(c), fin, separateur);
+            ASSERT_GE(debut, texte) << c;
+            const std::string_view ecrit(debut, static_cast<std::size_t>(fin - debut) + std::strlen(" €"));
+            ASSERT_EQ(ecrit, attendu) << c << " " << separateur;
         }
     }
 }

@@ -193,14 +193,19 @@ std::string VerifieFichier(const std::string& path) {
     }
 }
 
-Database::~Database() { sqlite3_close_v2(db_); }
+Database::~Database() {
+    for (const Preparee& p : preparees_) sqlite3_finalize(p.stmt);
+    sqlite3_close_v2(db_);
+}
 
 bool Database::sameFileAsOpened() const {
     struct stat fichier {};
-    return inode_ != 0 && ::stat(path_.c_str(), &fichier) == 0 &&
-           static_cast<std::uint64_t>(fichier.st_dev) == device_ &&
-           static_cast<std::uint64_t>(fichier.st_ino) == inode_ && sqlite3_get_autocommit(db_) != 0 &&
-           sqlite3_next_stmt(db_, nullptr) == nullptr;
+    if (inode_ == 0 || ::stat(path_.c_str(), &fichier) != 0 || static_cast<std::uint64_t>(fichier.st_dev) != device_ ||
+        static_cast<std::uint64_t>(fichier.st_ino) != inode_ || sqlite3_get_autocommit(db_) == 0)
+        return false;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db_, nullptr); s; s = sqlite3_next_stmt(db_, s))
+        if (sqlite3_stmt_busy(s)) return false;
+    return true;
 }
 
 std::int64_t Database::cachedBytes() const {
@@ -248,35 +253,47 @@ int ColumnIndex(const std::vector<std::string>& columns, const std::string& colu
 
 }  // namespace
 
-Cursor::Cursor(Database& database, const Selection& selection)
-    : db_(database), table_(selection.table), tableColumns_(TableColumns(database, selection.table)),
-      columns_(tableColumns_) {
-    prepare(selection, "*", -1);
+Cursor::Cursor(Database& database, const Selection& selection) : db_(database), table_(selection.table) {
+    ouvre(selection, nullptr, -1);
 }
 
 Cursor::Cursor(Database& database, const Selection& selection, const std::vector<std::string>& columns, int limit)
-    : db_(database), table_(selection.table), tableColumns_(TableColumns(database, selection.table)) {
-    std::string liste;
-    for (const std::string& column : columns) {
-        ColumnIndex(tableColumns_, column, table_);  // refuses a column the table lacks
-        if (!liste.empty()) liste += ", ";
-        liste += quote(column);
-    }
-    if (columns.empty()) throw Error(SQLITE_ERROR, "no column to read in " + table_);
-    columns_ = columns;
-    prepare(selection, liste, limit);
+    : db_(database), table_(selection.table) {
+    ouvre(selection, &columns, limit);
 }
 
-void Cursor::prepare(const Selection& selection, const std::string& columns, int limit) {
-    std::string sql = "SELECT rowid, " + columns + " FROM " + quote(table_);
-    for (std::size_t i = 0; i < selection.where.size(); ++i) {
-        ColumnIndex(tableColumns_, selection.where[i].column, table_);  // refuses a column the table lacks
-        sql += (i == 0 ? " WHERE " : " AND ") + quote(selection.where[i].column) + " = ?";
+void Cursor::ouvre(const Selection& selection, const std::vector<std::string>* columns, int limit) {
+    if (!isKnownTable(table_)) throw Error(SQLITE_ERROR, "unknown table \"" + table_ + "\"");
+    std::string liste;
+    if (columns) {
+        for (const std::string& column : *columns) {
+            if (!liste.empty()) liste += ", ";
+            liste += quote(column);
+        }
+    } else {
+        liste = "*";
     }
-    sql += " ORDER BY rowid";
-    if (limit >= 0) sql += " LIMIT " + std::to_string(limit);
-    stmt_ = Prepare(db_.handle(), sql);
+    sql_ = "SELECT rowid, " + liste + " FROM " + quote(table_);
+    for (std::size_t i = 0; i < selection.where.size(); ++i)
+        sql_ += (i == 0 ? " WHERE " : " AND ") + quote(selection.where[i].column) + " = ?";
+    sql_ += " ORDER BY rowid";
+    if (limit >= 0) sql_ += " LIMIT " + std::to_string(limit);
+
+    const bool repris = reprend(selection);
+    if (!repris) tableColumns_ = TableColumns(db_, table_);
     try {
+        // Two lists of columns may make one text: each column is checked.
+        if (columns) {
+            for (const std::string& column : *columns) ColumnIndex(tableColumns_, column, table_);
+            if (columns->empty()) throw Error(SQLITE_ERROR, "no column to read in " + table_);
+            columns_ = *columns;
+        } else {
+            columns_ = tableColumns_;
+        }
+        for (const Condition& condition : selection.where) ColumnIndex(tableColumns_, condition.column, table_);
+        if (repris) return;
+        stmt_ = Prepare(db_.handle(), sql_);
+        preparations_ = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
         for (std::size_t i = 0; i < selection.where.size(); ++i)
             Bind(db_.handle(), stmt_, static_cast<int>(i) + 1, &selection.where[i].value);
     } catch (...) {
@@ -285,11 +302,66 @@ void Cursor::prepare(const Selection& selection, const std::string& columns, int
     }
 }
 
-Cursor::~Cursor() { sqlite3_finalize(stmt_); }
+bool Cursor::reprend(const Selection& selection) {
+    auto& gardees = db_.preparees_;
+    const auto p = std::find_if(gardees.begin(), gardees.end(), [this](const auto& g) { return g.sql == sql_; });
+    if (p == gardees.end()) return false;
+    Database::Preparee gardee = std::move(*p);
+    gardees.erase(p);
+    bool lie = true;
+    for (std::size_t i = 0; i < selection.where.size() && lie; ++i) {
+        const std::string& v = selection.where[i].value;
+        lie = sqlite3_bind_text(gardee.stmt, static_cast<int>(i) + 1, v.data(), static_cast<int>(v.size()),
+                                SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    // The first step reads the file's tables: a statement the engine had to
+    // prepare again may read a table whose columns are no longer those kept,
+    // and one that fails is left to a statement made anew to tell why.
+    const int rc = lie ? sqlite3_step(gardee.stmt) : SQLITE_ERROR;
+    if ((rc != SQLITE_ROW && rc != SQLITE_DONE) ||
+        sqlite3_stmt_status(gardee.stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != gardee.preparations) {
+        sqlite3_finalize(gardee.stmt);
+        return false;
+    }
+    stmt_ = gardee.stmt;
+    tableColumns_ = std::move(gardee.tableColumns);
+    preparations_ = gardee.preparations;
+    premierLu_ = true;
+    premier_ = rc == SQLITE_ROW;
+    return true;
+}
+
+Cursor::~Cursor() {
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    auto& gardees = db_.preparees_;
+    // Kept while the columns it was checked against are still the table's
+    // as the engine last prepared it, once for each text.
+    if (sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0) != preparations_ ||
+        std::any_of(gardees.begin(), gardees.end(), [this](const auto& g) { return g.sql == sql_; })) {
+        sqlite3_finalize(stmt_);
+        return;
+    }
+    try {
+        if (gardees.size() >= Database::kPrepareesGardees) {
+            sqlite3_finalize(gardees.front().stmt);
+            gardees.erase(gardees.begin());
+        }
+        gardees.push_back({std::move(sql_), stmt_, std::move(tableColumns_), preparations_});
+    } catch (...) {
+        sqlite3_finalize(stmt_);
+    }
+}
 
 int Cursor::Column(const std::string& column) const { return ColumnIndex(columns_, column, table_); }
 
-bool Cursor::Next() { return Step(db_.handle(), stmt_); }
+bool Cursor::Next() {
+    if (premierLu_) {
+        premierLu_ = false;
+        return premier_;
+    }
+    return Step(db_.handle(), stmt_);
+}
 
 std::int64_t Cursor::RowId() const { return sqlite3_column_int64(stmt_, 0); }
 

@@ -45,10 +45,11 @@ public:
     sqlite3* handle() const { return db_; }
 
     // true while the file at path() is the one this connection opened (neither
-    // removed nor replaced by another) and no transaction nor statement is
-    // open: the connection then serves as well as a new one. A change written
-    // into the file meanwhile, by this process or another, is seen by the
-    // engine itself at the next read.
+    // removed nor replaced by another) and no transaction is open nor any
+    // statement under way (the statements kept for the next cursors are
+    // reset): the connection then serves as well as a new one. A change
+    // written into the file meanwhile, by this process or another, is seen by
+    // the engine itself at the next read.
     bool sameFileAsOpened() const;
     // The bytes of the file's pages kept in memory from earlier reads.
     std::int64_t cachedBytes() const;
@@ -57,7 +58,24 @@ public:
     void exec(const std::string& sql);
 
 private:
+    friend class Cursor;
     Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    // A cursor's statement, reset, kept for the next cursor of the same text
+    // with the table's columns it was checked against: a month's read walks
+    // the same two selections each time, and preparing them and reading the
+    // table's columns again costs as much as reading a few hundred records.
+    // The statement is prepared again by the engine itself when the file's
+    // tables change; its count of such preparations, kept with it, tells
+    // that the columns kept may no longer be the table's.
+    struct Preparee {
+        std::string sql;
+        sqlite3_stmt* stmt = nullptr;
+        std::vector<std::string> tableColumns;
+        int preparations = 0;
+    };
+    static constexpr std::size_t kPrepareesGardees = 32;  // the twelve months' two walks and a few more
+    std::vector<Preparee> preparees_;
+
     sqlite3* db_;
     std::string path_;
     // The file's identity when opened.
@@ -118,7 +136,11 @@ public:
     }
 
 private:
-    void prepare(const Selection& selection, const std::string& columns, int limit);
+    // Prepares the selection of the given columns (all of them without),
+    // or takes the statement kept for its text when it still reads the table
+    // as it was checked: its first record is then read at once.
+    void ouvre(const Selection& selection, const std::vector<std::string>* columns, int limit);
+    bool reprend(const Selection& selection);
     [[noreturn]] static void NoSuchColumn();
 
     Database& db_;
@@ -126,6 +148,12 @@ private:
     std::vector<std::string> tableColumns_;
     std::vector<std::string> columns_;
     sqlite3_stmt* stmt_ = nullptr;
+    std::string sql_;
+    int preparations_ = 0;  // the engine's preparations of stmt_ when the columns were checked
+    // The first record was read as the statement was taken back: Next gives
+    // it without a step.
+    bool premierLu_ = false;
+    bool premier_ = false;
 };
 
 // The number of records of a known table. Walks every page of the table, so a

@@ -14,7 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/memoire/CopieCourte.h"
 #include "base/memoire/Memoire.h"
 #include "desktop/ui/FlexGrid.h"
 
@@ -152,8 +151,7 @@ public:
             x->longueur = static_cast<int>(texte.size());
             x->morceau = emplacement.morceau;
             x->debut = emplacement.debut;
-            Copie(vers, texte);
-            x->utf8 = !Ascii({vers, texte.size()});
+            x->utf8 = !CopieAscii(vers, texte);
             vers += texte.size();
             emplacement.debut += x->longueur;
         }
@@ -452,8 +450,7 @@ private:
         if (retrait == n) return 0;
         texte = Apres(texte, retrait);
         char* vers = Place(morceaux, x, n - retrait);
-        Copie(vers, texte);
-        x.utf8 = !Ascii({vers, n - retrait});
+        x.utf8 = !CopieAscii(vers, texte);
         return n - retrait;
     }
     // The blanks a text starts with, up to kRetraitMax.
@@ -471,28 +468,43 @@ private:
         if (n <= texte.octets.size()) return {texte.octets.substr(n), texte.suite};
         return {{}, texte.suite.substr(n - texte.octets.size())};
     }
-    static void Copie(char* vers, Utf8 texte) {
-        memoire::CopieCourte(vers, texte.octets);
-        memoire::CopieCourte(vers + texte.octets.size(), texte.suite);
+    // Copies a text given in two parts and tells whether it is plain ASCII,
+    // each byte read once.
+    static bool CopieAscii(char* vers, Utf8 texte) {
+        const std::uint64_t hauts = CopieOu(vers, texte.octets) | CopieOu(vers + texte.octets.size(), texte.suite);
+        return (hauts & 0x8080808080808080u) == 0;
     }
-    // Whether the bytes are plain ASCII, read eight at a time.
-    static bool Ascii(std::string_view octets) {
-        constexpr std::uint64_t kHauts = 0x8080808080808080u;
+    // Copies the bytes, eight at a time, and gives them or-ed together: a
+    // byte above 127 sets a high bit of one of the result's bytes.
+    [[gnu::always_inline]] static std::uint64_t CopieOu(char* vers, std::string_view octets) {
         const std::size_t n = octets.size();
-        const char* p = octets.data();
-        if (n < 8) {
-            unsigned char ou = 0;
-            for (std::size_t i = 0; i < n; ++i) ou |= static_cast<unsigned char>(p[i]);
-            return ou < 0x80;
+        const char* de = octets.data();
+        if (n >= 8) {
+            std::uint64_t ou = 0, mot;
+            for (std::size_t i = 0; i + 8 <= n; i += 8) {
+                std::memcpy(&mot, de + i, 8);
+                std::memcpy(vers + i, &mot, 8);
+                ou |= mot;
+            }
+            // The last eight bytes, which may overlap those copied.
+            std::memcpy(&mot, de + n - 8, 8);
+            std::memcpy(vers + n - 8, &mot, 8);
+            return ou | mot;
         }
-        std::uint64_t ou = 0, mot = 0;
-        for (std::size_t i = 0; i + 8 <= n; i += 8) {
-            std::memcpy(&mot, p + i, 8);
-            ou |= mot;
+        if (n >= 4) {
+            std::uint32_t debut, fin;
+            std::memcpy(&debut, de, 4);
+            std::memcpy(&fin, de + n - 4, 4);
+            std::memcpy(vers, &debut, 4);
+            std::memcpy(vers + n - 4, &fin, 4);
+            return debut | fin;
         }
-        // The last eight bytes, which may overlap those read.
-        std::memcpy(&mot, p + n - 8, 8);
-        return ((ou | mot) & kHauts) == 0;
+        std::uint64_t ou = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            vers[i] = de[i];
+            ou |= static_cast<unsigned char>(de[i]);
+        }
+        return ou;
     }
     static constexpr std::size_t kRetraitMax = 31;  // what Cellule::retrait holds
     static constexpr std::size_t kReste = 4096;

@@ -150,8 +150,12 @@ void CompteEncours::Travail_Load() {
     // uses, all at once (growing it row by row costs more than the rest).
     int ligne = 2;
     g->setRows(static_cast<int>(NombreDeLignes(releve)));
+    int lignes = g->rows();
     auto nouvelle = [&] {
-        if (ligne >= g->rows()) g->setRows(ligne + 1);
+        if (ligne >= lignes) {
+            g->setRows(ligne + 1);
+            lignes = g->rows();
+        }
         return ligne++;
     };
     const int mois = nouvelle();
@@ -161,15 +165,19 @@ void CompteEncours::Travail_Load() {
     nouvelle();
 
     // A field of the record is set off from the category's name; an amount
-    // is written as it is shown, in one buffer, its room kept from cell to cell.
+    // is written as it is shown ("### ### ### ##0.00 €"), in one buffer that
+    // ends with the currency, the text of each cell written before it.
     constexpr std::string_view kRetrait = "      ";
-    std::string chiffre;
-    static const quenza::MotifMontant kMotif("### ### ### ##0.00 €");
+    constexpr std::string_view kEuro = " €";
+    constexpr std::size_t kOctetsEuro = kEuro.size();
+    char chiffre[quenza::kLongueurMontantEcrans + kOctetsEuro];
+    char* const euro = chiffre + quenza::kLongueurMontantEcrans;
+    kEuro.copy(euro, kOctetsEuro);
     const char separateur = quenza::SeparateurDecimal();
-    const auto montant = [&chiffre, separateur](const quenza::MontantReleve& valeur) -> const std::string& {
-        chiffre.clear();
-        if (valeur) kMotif.Ecrit(*valeur, chiffre, separateur);
-        return chiffre;
+    const auto montant = [euro, separateur](const quenza::MontantReleve& valeur) -> std::string_view {
+        if (!valeur) return {};
+        const char* debut = quenza::EcritMontantEcrans(*valeur, euro, separateur);
+        return {debut, static_cast<std::size_t>(euro - debut) + kOctetsEuro};
     };
     for (const quenza::RubriqueReleve& rubrique : releve.rubriques) {
         g->setTextMatrix(nouvelle(), 0, T(kRubrique) + Q(rubrique.nom), ui::FlexGrid::Centre);

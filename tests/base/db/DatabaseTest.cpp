@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 #include <sqlite3.h>
 
 #include "harness/ProgramFolder.h"
@@ -187,6 +190,102 @@ TEST_F(Database, ACursorWalksTheColumnsAskedForOverTheRecordsAskedFor) {
     EXPECT_THROW(db::RecordCount(*base, "Mars; DROP TABLE Avril"), db::Error);
     base->exec("DROP TABLE Mai");
     EXPECT_THROW(db::RecordCount(*base, "Mai"), db::Error);
+}
+
+// A cursor takes the statement a cursor of the same selection left on its
+// connection: what it reads is still what a connection opened anew reads,
+// after the table's columns changed, through this connection or another one,
+// the table was dropped or made again, or its records changed; and a
+// connection reads its own file only.
+TEST_F(Database, ACursorOnAConnectionReadsWhatANewConnectionReads) {
+    const std::string autreFichier = folder.file("T2027.kad");
+    std::filesystem::copy_file(folder.file("Base.ruv"), autreFichier);
+    // What the cursors of a few selections read, each its error, columns and records.
+    const auto lectures = [](db::Database& base) {
+        const struct {
+            db::Selection selection;
+            std::vector<std::string> colonnes;  // all of them when empty
+            int limite;
+        } selections[] = {
+            {{"Mars", {}}, {"Libelle", "Prix"}, -1},
+            {{"Mars", {{"Poste", "P"}}}, {"Libelle"}, 2},
+            {{"Mars", {}}, {}, -1},
+            {{"Avril", {}}, {"Libelle"}, -1},
+        };
+        std::vector<std::string> lu;
+        for (const auto& s : selections) {
+            try {
+                const auto rs = s.colonnes.empty() ? std::make_unique<db::Cursor>(base, s.selection)
+                                                   : std::make_unique<db::Cursor>(base, s.selection, s.colonnes, s.limite);
+                std::string t;
+                for (const auto& c : rs->tableColumns()) t += c + ",";
+                t += "|";
+                for (const auto& c : rs->columns()) t += c + ",";
+                while (rs->Next()) {
+                    t += "|" + std::to_string(rs->RowId());
+                    for (std::size_t c = 0; c < rs->columns().size(); ++c) {
+                        const auto v = rs->Value(static_cast<int>(c));
+                        t += ":" + (v ? std::string(*v) : std::string("NULL"));
+                    }
+                }
+                lu.push_back(t);
+            } catch (const db::Error& e) {
+                lu.push_back(std::string("error ") + e.what());
+            }
+        }
+        return lu;
+    };
+    const struct {
+        const char* cas;
+        bool autre;  // the change is made through another connection
+        const char* sql;
+    } cas[] = {
+        {"nothing changed", false, ""},
+        {"a column added", false, "ALTER TABLE Mars ADD COLUMN Note TEXT"},
+        {"a column added by another connection", true, "ALTER TABLE Mars ADD COLUMN Note TEXT"},
+        {"a column not read dropped", true, "ALTER TABLE Mars DROP COLUMN Depot"},
+        {"a column read renamed", true, "ALTER TABLE Mars RENAME COLUMN Prix TO Cout"},
+        {"the column of the condition renamed", false, "ALTER TABLE Mars RENAME COLUMN Poste TO Genre"},
+        {"the table dropped", true, "DROP TABLE Mars"},
+        {"the table made again", true,
+         "DROP TABLE Mars; CREATE TABLE Mars (Poste TEXT, Prix TEXT, Libelle TEXT); "
+         "INSERT INTO Mars VALUES ('P', '1', 'UN'), ('X', '2', 'DEUX')"},
+        {"records added by another connection", true,
+         "INSERT INTO Mars (Libelle, Prix, Poste) VALUES ('AJOUT', '5', 'P'), ('AJOUT 2', NULL, 'P')"},
+        {"another table's column dropped", true, "ALTER TABLE Avril DROP COLUMN Libelle"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        std::filesystem::copy_file(folder.file("Base.ruv"), path, std::filesystem::copy_options::overwrite_existing);
+        auto base = db::Database::open(path);
+        base->exec("INSERT INTO Mars (Libelle, Prix, Poste) VALUES ('L1', '10', 'P'), ('L2', NULL, 'X'), ('L3', '30', 'P')");
+        const auto avant = lectures(*base);
+        EXPECT_EQ(lectures(*base), avant) << "read twice";
+        EXPECT_TRUE(base->sameFileAsOpened());
+        if (c.autre) db::Database::open(path)->exec(c.sql);
+        else if (*c.sql) base->exec(c.sql);
+        const auto apres = lectures(*base);
+        EXPECT_EQ(apres, lectures(*db::Database::open(path)));
+        EXPECT_EQ(apres == avant, !*c.sql) << "the change is seen";
+        // The other file holds its own records.
+        auto autre = db::Database::open(autreFichier);
+        EXPECT_EQ(lectures(*autre), lectures(*db::Database::open(autreFichier)));
+        EXPECT_NE(lectures(*autre), apres);
+    }
+}
+
+// A connection with a cursor under way is not one to take as new; once the
+// cursor is gone, the statement it leaves is no longer under way.
+TEST_F(Database, ACursorUnderWayKeepsTheConnectionFromServingAsNew) {
+    auto base = db::Database::open(path);
+    for (int fois = 0; fois < 2; ++fois) {
+        {
+            db::Cursor rs(*base, {"Janvier", {}}, {"Reste"});
+            ASSERT_TRUE(rs.Next());
+            EXPECT_FALSE(base->sameFileAsOpened()) << fois;
+        }
+        EXPECT_TRUE(base->sameFileAsOpened()) << fois;
+    }
 }
 
 TEST_F(Database, EncourAcceptsTextAndNumber) {

@@ -20,6 +20,7 @@
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -391,6 +392,42 @@ TEST(FlexGridRows, ARowWrittenAtOnceHoldsWhatItsCellsWrittenOneByOneHold) {
             g->setCols(c.colonnes + 1);
         }
         EXPECT_EQ(contenu(uneFois), contenu(uneParUne));
+    }
+}
+
+// A text in UTF-8 is told from plain ASCII as it is copied into the grid:
+// whatever its length (a few bytes, one to two words, more), wherever a
+// character beyond ASCII stands in it (its first bytes, its last, bytes that
+// only the last word copied reaches) and whichever of a row's two parts holds
+// it, it reads back as its UTF-8, through a row written at once and a cell
+// written alone.
+TEST(FlexGridRows, ATextInUtf8ReadsBackWhateverItsLengthAndWhereItLeavesAscii) {
+    const std::string e = "\xc3\xa9";  // é, two bytes
+    std::vector<std::string> textes;
+    for (const std::size_t longueur : {2u, 3u, 4u, 5u, 7u, 8u, 9u, 12u, 15u, 16u, 17u, 23u, 24u, 25u, 40u}) {
+        for (std::size_t place = 0; place + 2 <= longueur; place += std::max<std::size_t>(1, longueur / 5)) {
+            std::string t(longueur, 'a');
+            t.replace(place, 2, e);
+            textes.push_back(t);
+        }
+        std::string fin(longueur, 'z');
+        fin.replace(longueur - 2, 2, e);
+        textes.push_back(fin);
+    }
+    ui::FlexGrid g;
+    g.setCols(2);
+    g.setRows(static_cast<int>(3 * textes.size()));
+    int ligne = 0;
+    for (const std::string& t : textes) {
+        const std::string_view v = t;
+        for (const std::size_t coupe : {std::size_t{0}, t.size() / 2, t.size()}) {
+            SCOPED_TRACE(t + " cut at " + std::to_string(coupe));
+            g.setRowTexts(ligne, {{v.substr(0, coupe), v.substr(coupe), ui::FlexGrid::Left}});
+            g.setTextMatrix(ligne, 1, v.substr(coupe), ui::FlexGrid::Left);
+            EXPECT_EQ(g.textMatrix(ligne, 0), QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+            EXPECT_EQ(g.textMatrix(ligne, 1), QString::fromUtf8(t.data() + coupe, static_cast<qsizetype>(t.size() - coupe)));
+            ++ligne;
+        }
     }
 }
 
