@@ -508,14 +508,15 @@ QStyle* StyleGrille() {
             QProxyStyle::drawComplexControl(control, &reste, painter, widget);
             painter->restore();
         }
-        // A tall vertical bar's groove, its pieces drawn into one picture of
-        // the bar's size and put in place piece by piece as above. The style
-        // colours a vertical groove across it, the same on each line, but for
-        // its ends: when the lines from the middle of the first piece down to
-        // the middle of the last one are seen to be one same line, the
-        // pieces between them are that line copied, not drawn.
+        // A tall vertical bar's groove, drawn into one picture of the bar's
+        // size and put in place piece by piece as above. The style colours a
+        // vertical groove across it, the same on each line, but for its ends:
+        // its first and last lines are drawn, a few dozen at each end, and
+        // when the lines from the middle of the first ones down to the middle
+        // of the last ones are seen to be one same line, the lines between
+        // them are that line copied, not drawn; else they are drawn in pieces.
         void dessineSillon(const QStyleOptionSlider& sillon, QPainter* painter, const QWidget* widget) const {
-            constexpr int piece = 95;
+            constexpr int piece = 95, bout = 40;
             const QRect& r = sillon.rect;
             QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
@@ -527,14 +528,14 @@ QStyle* StyleGrille() {
                 dessin.translate(-r.left(), -(r.top() + y));
                 QProxyStyle::drawComplexControl(CC_ScrollBar, &sillon, &dessin, widget);
             };
-            const int fin = r.height() - piece;  // the last piece's first line
-            dessine(0, piece);
-            dessine(fin, piece);
-            const uchar* modele = image.constScanLine(piece - 1);
+            const int fin = r.height() - bout;  // the first of the last lines
+            dessine(0, bout);
+            dessine(fin, bout);
+            const uchar* modele = image.constScanLine(bout - 1);
             bool uni = true;
-            for (int y = piece / 2; uni && y < fin + piece / 2; y = y == piece - 1 ? fin : y + 1)
+            for (int y = bout / 2; uni && y < fin + bout / 2; y = y == bout - 1 ? fin : y + 1)
                 uni = std::memcmp(image.constScanLine(y), modele, ligne) == 0;
-            for (int y = piece; y < fin; y += piece) {
+            for (int y = bout; y < fin; y += piece) {
                 const int n = std::min(piece, fin - y);
                 if (!uni) {
                     dessine(y, n);
