@@ -486,16 +486,20 @@ QStyle* StyleGrille() {
                 QStyleOptionSlider sillon = *barre;
                 sillon.subControls = SC_ScrollBarGroove;
                 const qreal ratio = painter->device()->devicePixelRatio();
-                QImage morceau((QSizeF(r.width(), piece) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-                morceau.setDevicePixelRatio(ratio);
-                for (int y = 0; y < r.height(); y += piece) {
-                    const QRect place(r.left(), r.top() + y, r.width(), std::min(piece, r.height() - y));
-                    morceau.fill(Qt::transparent);
-                    QPainter dessin(&morceau);
-                    dessin.translate(-place.topLeft());
-                    QProxyStyle::drawComplexControl(control, &sillon, &dessin, widget);
-                    dessin.end();
-                    painter->drawImage(place, morceau, QRectF(QPointF(0, 0), QSizeF(place.size()) * ratio));
+                if (ratio == 1.0 && r.height() > 2 * piece) {
+                    dessineSillon(sillon, painter, widget);
+                } else {
+                    QImage morceau((QSizeF(r.width(), piece) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+                    morceau.setDevicePixelRatio(ratio);
+                    for (int y = 0; y < r.height(); y += piece) {
+                        const QRect place(r.left(), r.top() + y, r.width(), std::min(piece, r.height() - y));
+                        morceau.fill(Qt::transparent);
+                        QPainter dessin(&morceau);
+                        dessin.translate(-place.topLeft());
+                        QProxyStyle::drawComplexControl(control, &sillon, &dessin, widget);
+                        dessin.end();
+                        painter->drawImage(place, morceau, QRectF(QPointF(0, 0), QSizeF(place.size()) * ratio));
+                    }
                 }
                 reste.subControls &= ~SC_ScrollBarGroove;
             }
@@ -503,6 +507,46 @@ QStyle* StyleGrille() {
             painter->setClipRect(r, Qt::IntersectClip);
             QProxyStyle::drawComplexControl(control, &reste, painter, widget);
             painter->restore();
+        }
+        // A tall vertical bar's groove, drawn into one picture of the bar's
+        // size and put in place piece by piece as above. The style colours a
+        // vertical groove across it, the same on each line, but for its ends:
+        // its first and last lines are drawn, a few dozen at each end, and
+        // when the lines from the middle of the first ones down to the middle
+        // of the last ones are seen to be one same line, the lines between
+        // them are that line copied, not drawn; else they are drawn in pieces.
+        void dessineSillon(const QStyleOptionSlider& sillon, QPainter* painter, const QWidget* widget) const {
+            constexpr int piece = 95, bout = 40;
+            const QRect& r = sillon.rect;
+            QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            const auto ligne = static_cast<std::size_t>(r.width()) * 4;
+            // The lines [y, y + n) of the groove drawn in their place in the picture.
+            const auto dessine = [&](int y, int n) {
+                QImage morceau(image.scanLine(y), r.width(), n, image.bytesPerLine(), image.format());
+                QPainter dessin(&morceau);
+                dessin.translate(-r.left(), -(r.top() + y));
+                QProxyStyle::drawComplexControl(CC_ScrollBar, &sillon, &dessin, widget);
+            };
+            const int fin = r.height() - bout;  // the first of the last lines
+            dessine(0, bout);
+            dessine(fin, bout);
+            const uchar* modele = image.constScanLine(bout - 1);
+            bool uni = true;
+            for (int y = bout / 2; uni && y < fin + bout / 2; y = y == bout - 1 ? fin : y + 1)
+                uni = std::memcmp(image.constScanLine(y), modele, ligne) == 0;
+            for (int y = bout; y < fin; y += piece) {
+                const int n = std::min(piece, fin - y);
+                if (!uni) {
+                    dessine(y, n);
+                    continue;
+                }
+                for (int i = y; i < y + n; ++i) std::memcpy(image.scanLine(i), modele, ligne);
+            }
+            for (int y = 0; y < r.height(); y += piece) {
+                const QRect place(r.left(), r.top() + y, r.width(), std::min(piece, r.height() - y));
+                painter->drawImage(place, image, QRectF(0, y, place.width(), place.height()));
+            }
         }
         // A bar is drawn the same way over the same pixels whenever its
         // option, the style and the painter are the same: its pixels, drawn

@@ -1107,6 +1107,42 @@ TEST(FlexGridScrollBars, LookAsTheApplicationsStyleDrawsThem) {
     }
 }
 
+// A tall vertical bar's groove is drawn at its ends and copied between them:
+// at any height, over one, two, three pieces or many, and wherever its slider
+// stands, the bar looks as the application's style draws it, its first
+// drawing and the next ones.
+TEST(FlexGridScrollBars, TallBarsLookAsTheApplicationsStyleDrawsThem) {
+    auto grille = [](int hauteur) {
+        auto g = std::make_unique<ui::FlexGrid>();
+        g->resize(300, hauteur);
+        g->setCols(2);
+        g->setRows(2000);
+        g->show();
+        return g;
+    };
+    const struct {
+        int hauteur;
+        double position;  // from 0 (start) to 1 (end)
+    } cas[] = {{170, 0.5}, {193, 0},   {194, 1},     {240, 0},     {262, 0.3},  {287, 0.5},
+               {300, 1},   {333, 0.01}, {520, 0.5}, {1100, 0.2}, {1100, 0.99}};
+    for (const auto& c : cas) {
+        const auto a = grille(c.hauteur), b = grille(c.hauteur);
+        b->verticalScrollBar()->setStyle(nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(a->verticalScrollBar()->isVisible()) << c.hauteur;
+        auto image = [&](ui::FlexGrid& g) {
+            QScrollBar* barre = g.verticalScrollBar();
+            barre->setValue(barre->minimum() + qRound(c.position * (barre->maximum() - barre->minimum())));
+            return barre->grab().toImage();
+        };
+        const QImage attendue = image(*b);
+        ASSERT_GT(attendue.height(), c.hauteur / 2);
+        for (int fois = 1; fois <= 2; ++fois)
+            EXPECT_EQ(image(*a), attendue) << "height " << attendue.height() << ", at " << c.position << ", drawing "
+                                           << fois;
+    }
+}
+
 // The grid's frame looks as the application's style draws it: at any size,
 // in each state and shape, over any colour, in its place in the window,
 // through a clip, into any kind of image; its first drawing and the next ones.
