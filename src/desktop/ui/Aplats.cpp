@@ -9,11 +9,13 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
+#include <QRegion>
 #include <QRect>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTransform>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <cmath>
@@ -147,17 +149,38 @@ void DessineEnAplats(const QStyleOption& option, QPainter* painter, const QStyle
         return;
     }
     const QColor couleur = QColor::fromRgb(**trait);
-    painter->fillRect(QRect(r.left(), r.top(), r.width(), 1), couleur);
-    painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur);
-    // A side one pixel wide is filled line by line through a clip of several
-    // rectangles (the painting's region around the grid's parts), each line
-    // cut by the clip: clipped to the side first, the clip is most often one
-    // rectangle, filled at once.
-    for (const QRect cote : {QRect(r.left(), r.top() + 1, 1, r.height() - 2), QRect(r.right(), r.top() + 1, 1, r.height() - 2)}) {
+    RemplitCote(painter, QRect(r.left(), r.top(), r.width(), 1), couleur);
+    RemplitCote(painter, QRect(r.left(), r.bottom(), r.width(), 1), couleur);
+    RemplitCote(painter, QRect(r.left(), r.top() + 1, 1, r.height() - 2), couleur);
+    RemplitCote(painter, QRect(r.right(), r.top() + 1, 1, r.height() - 2), couleur);
+}
+
+void RemplitCote(QPainter* painter, const QRect& zone, const QColor& couleur) {
+    const QImage* image = couleur.alpha() == 255 && !painter->hasClipping() ? ImageDuPeintre(painter) : nullptr;
+    if (!image) {
         painter->save();
-        painter->setClipRect(cote, Qt::IntersectClip);
-        painter->fillRect(cote, couleur);
+        painter->setClipRect(zone, Qt::IntersectClip);
+        painter->fillRect(zone, couleur);
         painter->restore();
+        return;
+    }
+    // The bits the painter paints into (an opaque pixel is the same in both
+    // kinds of image).
+    const QTransform place = painter->deviceTransform();
+    QRegion pixels = QRegion(zone.translated(static_cast<int>(place.dx()), static_cast<int>(place.dy()))) &
+                     QRegion(image->rect());
+    const QRegion region = painter->paintEngine()->systemClip();
+    if (!region.isEmpty()) pixels &= region;
+    const QRgb pixel = couleur.rgba();
+    uchar* bits = const_cast<uchar*>(image->constBits());
+    const auto ligne = static_cast<std::size_t>(image->bytesPerLine());
+    for (const QRect& r : pixels) {
+        uchar* debut = bits + static_cast<std::size_t>(r.top()) * ligne + static_cast<std::size_t>(r.left()) * sizeof(QRgb);
+        if (r.width() == 1)
+            for (int y = r.top(); y <= r.bottom(); ++y, debut += ligne) *reinterpret_cast<QRgb*>(debut) = pixel;
+        else
+            for (int y = r.top(); y <= r.bottom(); ++y, debut += ligne)
+                std::fill_n(reinterpret_cast<QRgb*>(debut), r.width(), pixel);
     }
 }
 

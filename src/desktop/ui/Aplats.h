@@ -6,7 +6,9 @@
 
 #include <functional>
 
+class QColor;
 class QPainter;
+class QRect;
 class QStyle;
 class QStyleOption;
 class QWidget;
@@ -25,6 +27,15 @@ namespace ui {
 // as `dessine` draws it.
 void DessineEnAplats(const QStyleOption& option, QPainter* painter, const QStyle* style, const QWidget* widget,
                      const std::function<void(QPainter*, const QStyleOption*)>& dessine);
+
+// Fills `zone` with `couleur`, the pixels painter->fillRect would give. An
+// opaque colour painted whole pixels into an image of one pixel per point in
+// plain blending, without a clip of the painter's own, is written straight
+// into the image's pixels inside the painting's region: a fill goes through
+// the region line by line, each line cut by the region's rectangles, which
+// costs far more than the few pixels of a side. Otherwise the zone is filled
+// through the painter's clip cut to it (most often one rectangle).
+void RemplitCote(QPainter* painter, const QRect& zone, const QColor& couleur);
 
 // Forgets every frame kept: the next ones are drawn again.
 void OublieAplats();

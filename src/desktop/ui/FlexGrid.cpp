@@ -722,11 +722,11 @@ bool FlexGrid::event(QEvent* event) {
                 QPainter painter(this);
                 const QColor couleur = palette().color(QPalette::Active, QPalette::Highlight);
                 const QRect r = rect();
-                painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), couleur);
-                if (r.height() > 1) painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur);
+                RemplitCote(&painter, QRect(r.left(), r.top(), r.width(), 1), couleur);
+                if (r.height() > 1) RemplitCote(&painter, QRect(r.left(), r.bottom(), r.width(), 1), couleur);
                 if (r.height() > 2) {
-                    painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), couleur);
-                    if (r.width() > 1) painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), couleur);
+                    RemplitCote(&painter, QRect(r.left(), r.top() + 1, 1, r.height() - 2), couleur);
+                    if (r.width() > 1) RemplitCote(&painter, QRect(r.right(), r.top() + 1, 1, r.height() - 2), couleur);
                 }
             }
             break;

@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRegion>
@@ -30,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/ui/Aplats.h"
 #include "desktop/ui/Controls.h"
 
 namespace {
@@ -1206,6 +1208,54 @@ TEST(FlexGridFrame, LooksAsTheApplicationsStyleDrawsIt) {
         };
         const QImage attendue = dessin(application);
         for (int fois = 1; fois <= 2; ++fois) EXPECT_EQ(dessin(g.style()), attendue) << c.nom << ", drawing " << fois;
+    }
+}
+
+// A side of a frame is filled with the pixels the painter's own fill gives:
+// where it writes them itself, only inside the painting's region (a region
+// of several rectangles, as around a grid's parts) and the image, at the
+// painter's place; and where it leaves the fill to the painter (a clip of
+// the painter's own, a translucent colour, another kind of image).
+TEST(FlexGridFrame, SidesFilledAsThePainterFillsThem) {
+    const QRegion plusieurs = QRegion(0, 0, 60, 12) + QRegion(0, 12, 9, 40) + QRegion(50, 12, 10, 40) +
+                              QRegion(20, 30, 5, 5) + QRegion(0, 52, 60, 8);
+    const struct {
+        const char* nom;
+        QRect cote;
+        QColor couleur;
+        QImage::Format format;
+        QRegion region;  // the painting's region; none for the whole image
+        QPoint place;
+        bool clip;
+    } cas[] = {
+        {"a tall side through a region of several rectangles", {7, 2, 1, 55}, QColor(0x30, 0x60, 0xc0), QImage::Format_ARGB32_Premultiplied, plusieurs, {}, false},
+        {"a wide side through that region", {2, 31, 56, 1}, QColor(0x30, 0x60, 0xc0), QImage::Format_RGB32, plusieurs, {}, false},
+        {"a block through that region", {5, 8, 50, 30}, QColor(0x80, 0x80, 0x80), QImage::Format_RGB32, plusieurs, {}, false},
+        {"in its place", {7, 2, 1, 55}, QColor(0x30, 0x60, 0xc0), QImage::Format_RGB32, plusieurs, {3, 4}, false},
+        {"partly out of the image", {-4, 5, 70, 1}, QColor(0x10, 0x90, 0x10), QImage::Format_RGB32, {}, {}, false},
+        {"the whole image painted", {58, 0, 1, 60}, QColor(0x10, 0x90, 0x10), QImage::Format_ARGB32_Premultiplied, {}, {}, false},
+        {"through a clip of the painter's own", {7, 2, 1, 55}, QColor(0x30, 0x60, 0xc0), QImage::Format_RGB32, plusieurs, {}, true},
+        {"a translucent colour", {7, 2, 1, 55}, QColor(0x30, 0x60, 0xc0, 0x80), QImage::Format_ARGB32_Premultiplied, plusieurs, {}, false},
+        {"into a 16-bit image", {7, 2, 1, 55}, QColor(0x30, 0x60, 0xc0), QImage::Format_RGB16, plusieurs, {}, false},
+    };
+    for (const auto& c : cas) {
+        enum Remplissage { Aucun, DuPeintre, ParLeCote };
+        const auto rempli = [&](Remplissage remplissage) {
+            QImage image(60, 60, c.format);
+            image.fill(QColor(0xf0, 0xe0, 0xd0));
+            image.paintEngine()->setSystemClip(c.region);
+            QPainter p(&image);
+            p.translate(c.place);
+            if (c.clip) p.setClipRect(QRect(0, 20, 60, 20));
+            if (remplissage == ParLeCote) ui::RemplitCote(&p, c.cote, c.couleur);
+            else if (remplissage == DuPeintre) p.fillRect(c.cote, c.couleur);
+            p.end();
+            image.paintEngine()->setSystemClip(QRegion());
+            return image;
+        };
+        const QImage attendue = rempli(DuPeintre);
+        ASSERT_NE(attendue, rempli(Aucun)) << c.nom;
+        EXPECT_EQ(rempli(ParLeCote), attendue) << c.nom;
     }
 }
 
