@@ -11,14 +11,15 @@
 namespace memoire {
 
 // n bytes, from one to two words of them, as a word at each end (the two may
-// overlap).
+// overlap); gives the two words or-ed together.
 template <typename Mot>
-[[gnu::always_inline]] inline void CopieBouts(char* vers, const char* de, std::size_t n) {
+[[gnu::always_inline]] inline Mot CopieBouts(char* vers, const char* de, std::size_t n) {
     Mot debut, fin;
     std::memcpy(&debut, de, sizeof(Mot));
     std::memcpy(&fin, de + n - sizeof(Mot), sizeof(Mot));
     std::memcpy(vers, &debut, sizeof(Mot));
     std::memcpy(vers + n - sizeof(Mot), &fin, sizeof(Mot));
+    return debut | fin;
 }
 
 [[gnu::always_inline]] inline void CopieCourte(char* vers, std::string_view octets) {

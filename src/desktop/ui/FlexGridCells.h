@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/memoire/CopieCourte.h"
 #include "base/memoire/Memoire.h"
 #include "desktop/ui/FlexGrid.h"
 
@@ -491,14 +492,7 @@ private:
             std::memcpy(vers + n - 8, &mot, 8);
             return ou | mot;
         }
-        if (n >= 4) {
-            std::uint32_t debut, fin;
-            std::memcpy(&debut, de, 4);
-            std::memcpy(&fin, de + n - 4, 4);
-            std::memcpy(vers, &debut, 4);
-            std::memcpy(vers + n - 4, &fin, 4);
-            return debut | fin;
-        }
+        if (n >= 4) return memoire::CopieBouts<std::uint32_t>(vers, de, n);
         std::uint64_t ou = 0;
         for (std::size_t i = 0; i < n; ++i) {
             vers[i] = de[i];
