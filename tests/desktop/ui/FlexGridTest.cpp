@@ -1259,6 +1259,53 @@ TEST(FlexGridFrame, SidesFilledAsThePainterFillsThem) {
     }
 }
 
+// A frame is filled as its sides only when its style draws a plain line
+// around it and nothing else: a look that also marks a pixel beside its
+// rectangle, or a second line inside it, or draws each size its own way, is
+// drawn by the style, whatever the painter's image holds there.
+TEST(FlexGridFrame, FilledAsSidesOnlyWhenTheStyleDrawsNothingElse) {
+    const QColor trait(0x40, 0x50, 0x60);
+    enum Marque { Aucune, ADroite, AuDessous, Dedans, SelonLaTaille };
+    const struct {
+        const char* nom;
+        Marque marque;
+        QSize taille;
+    } cas[] = {{"a plain line", Aucune, {120, 50}},
+               {"and a pixel beside its right side", ADroite, {120, 50}},
+               {"and a pixel under its bottom", AuDessous, {120, 50}},
+               {"and a second line inside", Dedans, {120, 50}},
+               {"another colour for narrow frames", SelonLaTaille, {120, 50}},
+               {"another colour for narrow frames, drawn narrow", SelonLaTaille, {10, 50}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto dessine = [&](QPainter* p, const QStyleOption* o) {
+            const QRect& r = o->rect;
+            const QColor couleur = c.marque == SelonLaTaille && r.width() < 12 ? QColor(0x90, 0x20, 0x20) : trait;
+            p->fillRect(QRect(r.left(), r.top(), r.width(), 1), couleur);
+            p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur);
+            p->fillRect(QRect(r.left(), r.top(), 1, r.height()), couleur);
+            p->fillRect(QRect(r.right(), r.top(), 1, r.height()), couleur);
+            if (c.marque == ADroite) p->fillRect(QRect(r.right() + 1, r.top() + 3, 1, 1), Qt::red);
+            if (c.marque == AuDessous) p->fillRect(QRect(r.left() + 3, r.bottom() + 1, 1, 1), Qt::red);
+            if (c.marque == Dedans) p->fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), Qt::red);
+        };
+        const auto image = [&](bool enAplats) {
+            QStyleOptionFrame option;
+            option.rect = QRect(QPoint(4, 3), c.taille);
+            option.frameShape = QFrame::StyledPanel;
+            // A look of its own each time, not one learnt by an earlier case.
+            option.lineWidth = 100 + static_cast<int>(c.marque) * 10 + c.taille.width();
+            QImage image(c.taille + QSize(10, 10), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            if (enAplats) ui::DessineEnAplats(option, &p, nullptr, nullptr, dessine);
+            else dessine(&p, &option);
+            return image;
+        };
+        EXPECT_EQ(image(true), image(false));
+    }
+}
+
 // The grid is white, its scroll bars keep the application's colours (the
 // grooves' grey), whichever colour the grid's palette gives a role.
 TEST(FlexGridScrollBars, KeepTheApplicationsColoursOnTheWhiteGrid) {
