@@ -1306,6 +1306,48 @@ TEST(FlexGridFrame, FilledAsSidesOnlyWhenTheStyleDrawsNothingElse) {
     }
 }
 
+// A tall bar painted in part (a region of several rectangles across it)
+// changes the pixels of that region only, as the application's style draws
+// them there, into each kind of image the window can be painted into.
+TEST(FlexGridScrollBars, TallBarsPaintedInPartChangeThatPartOnly) {
+    auto grille = [] {
+        auto g = std::make_unique<ui::FlexGrid>();
+        g->resize(300, 700);
+        g->setCols(2);
+        g->setRows(2000);
+        g->show();
+        return g;
+    };
+    const auto a = grille(), b = grille();
+    b->verticalScrollBar()->setStyle(nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(a->verticalScrollBar()->isVisible());
+    const QRect bar = a->verticalScrollBar()->rect();
+    ASSERT_GT(bar.height(), 500);
+    const QRegion plusieurs = QRegion(0, 10, bar.width(), 90) + QRegion(3, 200, bar.width() - 6, 300) +
+                              QRegion(0, 560, bar.width() / 2, 60);
+    const struct {
+        const char* nom;
+        QImage::Format format;
+        QRegion region;
+        QPoint place;
+    } cas[] = {{"several rectangles", QImage::Format_RGB32, plusieurs, {}},
+               {"several rectangles, premultiplied", QImage::Format_ARGB32_Premultiplied, plusieurs, {}},
+               {"in its place in the image", QImage::Format_RGB32, plusieurs, {7, 5}},
+               {"the whole bar", QImage::Format_RGB32, QRegion(bar), {2, 0}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto image = [&](ui::FlexGrid& g) {
+            QImage image(bar.size() + QSize(10, 10), c.format);
+            image.fill(QColor(0xf0, 0x30, 0x90));
+            g.verticalScrollBar()->render(&image, c.place, c.region, QWidget::DrawChildren);
+            return image;
+        };
+        const QImage attendue = image(*b);
+        for (int fois = 1; fois <= 2; ++fois) EXPECT_EQ(image(*a), attendue) << "painting " << fois;
+    }
+}
+
 // The grid is white, its scroll bars keep the application's colours (the
 // grooves' grey), whichever colour the grid's palette gives a role.
 TEST(FlexGridScrollBars, KeepTheApplicationsColoursOnTheWhiteGrid) {
