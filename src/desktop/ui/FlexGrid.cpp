@@ -449,9 +449,10 @@ bool PoseOpaque(QPainter* painter, const QRect& zone, const QImage& image) {
         return false;
     // Every alpha is 255 when the pixels' bits and-ed together keep it.
     QRgb tous = ~QRgb{0};
-    for (int y = 0; y < image.height(); ++y) {
+    const int largeur = image.width(), hauteur = image.height();
+    for (int y = 0; y < hauteur; ++y) {
         const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) tous &= ligne[x];
+        for (int x = 0; x < largeur; ++x) tous &= ligne[x];
     }
     if (qAlpha(tous) != 255) return false;
     const QTransform place = painter->deviceTransform();
