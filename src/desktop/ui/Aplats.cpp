@@ -93,7 +93,10 @@ QImage DessineSur(std::initializer_list<QSize> tailles, const QStyleOptionFrame&
         int x = 0;
         for (const QSize& t : tailles) {
             option.rect = QRect(QPoint(x, y), t);
+            // Each drawn from the same state, whatever the one before left.
+            p.save();
             dessine(&p, &option);
+            p.restore();
             x += t.width() + 1;
         }
     }

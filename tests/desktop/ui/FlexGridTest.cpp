@@ -1261,11 +1261,12 @@ TEST(FlexGridFrame, SidesFilledAsThePainterFillsThem) {
 
 // A frame is filled as its sides only when its style draws a plain line
 // around it and nothing else: a look that also marks a pixel beside its
-// rectangle, or a second line inside it, or draws each size its own way, is
-// drawn by the style, whatever the painter's image holds there.
+// rectangle, or a second line inside it, or draws each size its own way (also
+// when its drawing leaves the painter otherwise than it found it), is drawn
+// by the style, whatever the painter's image holds there.
 TEST(FlexGridFrame, FilledAsSidesOnlyWhenTheStyleDrawsNothingElse) {
     const QColor trait(0x40, 0x50, 0x60);
-    enum Marque { Aucune, ADroite, AuDessous, Dedans, SelonLaTaille };
+    enum Marque { Aucune, ADroite, AuDessous, Dedans, SelonLaTaille, PinceauLaisse };
     const struct {
         const char* nom;
         Marque marque;
@@ -1275,7 +1276,8 @@ TEST(FlexGridFrame, FilledAsSidesOnlyWhenTheStyleDrawsNothingElse) {
                {"and a pixel under its bottom", AuDessous, {120, 50}},
                {"and a second line inside", Dedans, {120, 50}},
                {"another colour for narrow frames", SelonLaTaille, {120, 50}},
-               {"another colour for narrow frames, drawn narrow", SelonLaTaille, {10, 50}}};
+               {"another colour for narrow frames, drawn narrow", SelonLaTaille, {10, 50}},
+               {"narrow ones filled with the painter's brush, left empty after", PinceauLaisse, {10, 50}}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         const auto dessine = [&](QPainter* p, const QStyleOption* o) {
@@ -1288,6 +1290,10 @@ TEST(FlexGridFrame, FilledAsSidesOnlyWhenTheStyleDrawsNothingElse) {
             if (c.marque == ADroite) p->fillRect(QRect(r.right() + 1, r.top() + 3, 1, 1), Qt::red);
             if (c.marque == AuDessous) p->fillRect(QRect(r.left() + 3, r.bottom() + 1, 1, 1), Qt::red);
             if (c.marque == Dedans) p->fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), Qt::red);
+            if (c.marque == PinceauLaisse) {
+                if (r.width() < 12) p->fillRect(r.adjusted(1, 1, -1, -1), p->brush());
+                p->setBrush(Qt::NoBrush);
+            }
         };
         const auto image = [&](bool enAplats) {
             QStyleOptionFrame option;
@@ -1298,6 +1304,7 @@ TEST(FlexGridFrame, FilledAsSidesOnlyWhenTheStyleDrawsNothingElse) {
             QImage image(c.taille + QSize(10, 10), QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter p(&image);
+            p.setBrush(QColor(0x20, 0xa0, 0x20));
             if (enAplats) ui::DessineEnAplats(option, &p, nullptr, nullptr, dessine);
             else dessine(&p, &option);
             return image;
