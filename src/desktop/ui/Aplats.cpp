@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <cmath>
 #include <utility>
@@ -65,14 +66,19 @@ const QImage* ImageDuPeintre(const QPainter* painter) {
     return image;
 }
 
-// The frame of `cadre` drawn by `dessine` at `taille`, from the corner of an
-// image filled with `fond`, with the painter's state.
-QImage DessineSur(QRgb fond, QSize taille, const QStyleOptionFrame& cadre, const QPainter* painter,
+// The frames of `cadre` drawn by `dessine` around rectangles of the given
+// sizes, side by side in one image with a pixel between them: first around
+// each over a transparent image, then around each over an opaque white one,
+// all with the painter's state. One painting for the four drawings.
+QImage DessineSur(std::initializer_list<QSize> tailles, const QStyleOptionFrame& cadre, const QPainter* painter,
                   const std::function<void(QPainter*, const QStyleOption*)>& dessine) {
-    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
-    image.fill(fond);
-    QStyleOptionFrame option = cadre;
-    option.rect = QRect(QPoint(0, 0), taille);
+    QSize tout(0, 0);
+    for (const QSize& t : tailles) tout = QSize(tout.width() + t.width() + 1, std::max(tout.height(), t.height()));
+    const int haut = tout.height() + 1;  // the white band's top
+    QImage image(tout.width(), 2 * haut, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    for (int y = haut; y < image.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), 0xffffffffu);
     QPainter p(&image);
     p.setRenderHints(painter->renderHints());
     p.setPen(painter->pen());
@@ -82,25 +88,44 @@ QImage DessineSur(QRgb fond, QSize taille, const QStyleOptionFrame& cadre, const
     p.setBackgroundMode(painter->backgroundMode());
     p.setFont(painter->font());
     p.setLayoutDirection(painter->layoutDirection());
-    dessine(&p, &option);
+    QStyleOptionFrame option = cadre;
+    for (const int y : {0, haut}) {
+        int x = 0;
+        for (const QSize& t : tailles) {
+            option.rect = QRect(QPoint(x, y), t);
+            // Each drawn from the same state, whatever the one before left.
+            p.save();
+            dessine(&p, &option);
+            p.restore();
+            x += t.width() + 1;
+        }
+    }
     return image;
 }
 
-// The colour of the one-pixel line `dessine` draws around a rectangle of
-// `taille` and nothing else, drawn over a transparent image and over an
-// opaque white one: every pixel of the line opaque and the same over both,
-// every other pixel left as it was. None otherwise.
-Trait TraitSeul(QSize taille, const QStyleOptionFrame& cadre, const QPainter* painter,
+// The colour of the one-pixel line `dessine` draws around rectangles of each
+// size and nothing else, drawn over a transparent image and over an opaque
+// white one (DessineSur): every pixel of each line opaque and the same colour
+// over both, every other pixel left as it was. None otherwise.
+Trait TraitSeul(std::initializer_list<QSize> tailles, const QStyleOptionFrame& cadre, const QPainter* painter,
                 const std::function<void(QPainter*, const QStyleOption*)>& dessine) {
-    const QImage transparent = DessineSur(0, taille, cadre, painter, dessine);
-    const QImage blanc = DessineSur(0xffffffffu, taille, cadre, painter, dessine);
-    const QRgb couleur = transparent.pixel(0, 0);
+    const QImage image = DessineSur(tailles, cadre, painter, dessine);
+    const int haut = image.height() / 2;
+    const QRgb couleur = *reinterpret_cast<const QRgb*>(image.constScanLine(0));
     if (qAlpha(couleur) != 255) return std::nullopt;
-    for (int y = 0; y < taille.height(); ++y)
-        for (int x = 0; x < taille.width(); ++x) {
-            const QRgb t = transparent.pixel(x, y), b = blanc.pixel(x, y);
-            const bool bord = x == 0 || y == 0 || x == taille.width() - 1 || y == taille.height() - 1;
-            if (bord ? (t != couleur || b != couleur) : (t != 0 || b != 0xffffffffu)) return std::nullopt;
+    const QRgb fonds[] = {0, 0xffffffffu};
+    for (int bande = 0; bande < 2; ++bande)
+        for (int y = 0; y < haut; ++y) {
+            const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(bande * haut + y));
+            int x0 = 0;
+            for (const QSize& t : tailles) {
+                for (int x = 0; x <= t.width(); ++x) {
+                    const bool dedans = x < t.width() && y < t.height();
+                    const bool bord = dedans && (x == 0 || y == 0 || x == t.width() - 1 || y == t.height() - 1);
+                    if (ligne[x0 + x] != (bord ? couleur : fonds[bande])) return std::nullopt;
+                }
+                x0 += t.width() + 1;
+            }
         }
     return couleur;
 }
@@ -139,8 +164,7 @@ void DessineEnAplats(const QStyleOption& option, QPainter* painter, const QStyle
     if (!trait) {
         // Learnt on two small rectangles, one wider and one taller: a plain
         // line drawn the same around both.
-        Trait t = TraitSeul(QSize(16, 11), *cadre, painter, dessine);
-        if (t && TraitSeul(QSize(9, 14), *cadre, painter, dessine) != t) t.reset();
+        Trait t = TraitSeul({QSize(16, 11), QSize(9, 14)}, *cadre, painter, dessine);
         if (cadres.size() >= kMaxCadres) cadres.clear();
         trait = &cadres.emplace_back(std::move(cle), t).second;
     }

@@ -435,6 +435,44 @@ bool MemesPixels(const QImage& image, const QRect& zone, const QImage& pixels) {
     return true;
 }
 
+// Puts `image`, the picture of `zone` (in the painter's coordinates), in its
+// place as drawImage would when every one of its pixels is opaque: written
+// straight into the window's pixels inside the painting's region, where the
+// painter paints whole pixels of a 32-bit image in plain blending without a
+// clip of its own. Blending the picture's pixels over those under them costs
+// several times copying them. False, and nothing written, otherwise.
+bool PoseOpaque(QPainter* painter, const QRect& zone, const QImage& image) {
+    const QImage* cible = painter->hasClipping() ? nullptr : ImageAuPixel(painter);
+    if (!cible ||
+        (cible->format() != QImage::Format_RGB32 && cible->format() != QImage::Format_ARGB32_Premultiplied) ||
+        image.format() != QImage::Format_ARGB32_Premultiplied || image.size() != zone.size())
+        return false;
+    // Every alpha is 255 when the pixels' bits and-ed together keep it.
+    QRgb tous = ~QRgb{0};
+    const int largeur = image.width(), hauteur = image.height();
+    for (int y = 0; y < hauteur; ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < largeur; ++x) tous &= ligne[x];
+    }
+    if (qAlpha(tous) != 255) return false;
+    const QTransform place = painter->deviceTransform();
+    const QPoint decalage(static_cast<int>(place.dx()), static_cast<int>(place.dy()));
+    const QRect pose = zone.translated(decalage);
+    QRegion pixels = QRegion(pose) & QRegion(cible->rect());
+    const QRegion region = painter->paintEngine()->systemClip();
+    if (!region.isEmpty()) pixels &= region;
+    uchar* bits = const_cast<uchar*>(cible->constBits());
+    const auto ligne = static_cast<std::size_t>(cible->bytesPerLine());
+    for (const QRect& r : pixels) {
+        const auto octets = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(bits + static_cast<std::size_t>(y) * ligne + static_cast<std::size_t>(r.left()) * sizeof(QRgb),
+                        image.constScanLine(y - pose.top()) + static_cast<std::size_t>(r.left() - pose.left()) * sizeof(QRgb),
+                        octets);
+    }
+    return true;
+}
+
 // The application's style with the grids' grey lines, drawing their scroll
 // bars too; one for every grid.
 QStyle* StyleGrille() {
@@ -509,7 +547,8 @@ QStyle* StyleGrille() {
             painter->restore();
         }
         // A tall vertical bar's groove, drawn into one picture of the bar's
-        // size and put in place piece by piece as above. The style colours a
+        // size and put in place piece by piece as above, or written in place
+        // at once when it is opaque (PoseOpaque). The style colours a
         // vertical groove across it, the same on each line, but for its ends:
         // its first and last lines are drawn, a few dozen at each end, and
         // when the lines from the middle of the first ones down to the middle
@@ -543,6 +582,7 @@ QStyle* StyleGrille() {
                 }
                 for (int i = y; i < y + n; ++i) std::memcpy(image.scanLine(i), modele, ligne);
             }
+            if (PoseOpaque(painter, r, image)) return;
             for (int y = 0; y < r.height(); y += piece) {
                 const QRect place(r.left(), r.top() + y, r.width(), std::min(piece, r.height() - y));
                 painter->drawImage(place, image, QRectF(0, y, place.width(), place.height()));

@@ -1259,6 +1259,102 @@ TEST(FlexGridFrame, SidesFilledAsThePainterFillsThem) {
     }
 }
 
+// A frame is filled as its sides only when its style draws a plain line
+// around it and nothing else: a look that also marks a pixel beside its
+// rectangle, or a second line inside it, or draws each size its own way (also
+// when its drawing leaves the painter otherwise than it found it), is drawn
+// by the style, whatever the painter's image holds there.
+TEST(FlexGridFrame, FilledAsSidesOnlyWhenTheStyleDrawsNothingElse) {
+    const QColor trait(0x40, 0x50, 0x60);
+    enum Marque { Aucune, ADroite, AuDessous, Dedans, SelonLaTaille, PinceauLaisse };
+    const struct {
+        const char* nom;
+        Marque marque;
+        QSize taille;
+    } cas[] = {{"a plain line", Aucune, {120, 50}},
+               {"and a pixel beside its right side", ADroite, {120, 50}},
+               {"and a pixel under its bottom", AuDessous, {120, 50}},
+               {"and a second line inside", Dedans, {120, 50}},
+               {"another colour for narrow frames", SelonLaTaille, {120, 50}},
+               {"another colour for narrow frames, drawn narrow", SelonLaTaille, {10, 50}},
+               {"narrow ones filled with the painter's brush, left empty after", PinceauLaisse, {10, 50}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto dessine = [&](QPainter* p, const QStyleOption* o) {
+            const QRect& r = o->rect;
+            const QColor couleur = c.marque == SelonLaTaille && r.width() < 12 ? QColor(0x90, 0x20, 0x20) : trait;
+            p->fillRect(QRect(r.left(), r.top(), r.width(), 1), couleur);
+            p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), couleur);
+            p->fillRect(QRect(r.left(), r.top(), 1, r.height()), couleur);
+            p->fillRect(QRect(r.right(), r.top(), 1, r.height()), couleur);
+            if (c.marque == ADroite) p->fillRect(QRect(r.right() + 1, r.top() + 3, 1, 1), Qt::red);
+            if (c.marque == AuDessous) p->fillRect(QRect(r.left() + 3, r.bottom() + 1, 1, 1), Qt::red);
+            if (c.marque == Dedans) p->fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, 1), Qt::red);
+            if (c.marque == PinceauLaisse) {
+                if (r.width() < 12) p->fillRect(r.adjusted(1, 1, -1, -1), p->brush());
+                p->setBrush(Qt::NoBrush);
+            }
+        };
+        const auto image = [&](bool enAplats) {
+            QStyleOptionFrame option;
+            option.rect = QRect(QPoint(4, 3), c.taille);
+            option.frameShape = QFrame::StyledPanel;
+            // A look of its own each time, not one learnt by an earlier case.
+            option.lineWidth = 100 + static_cast<int>(c.marque) * 10 + c.taille.width();
+            QImage image(c.taille + QSize(10, 10), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setBrush(QColor(0x20, 0xa0, 0x20));
+            if (enAplats) ui::DessineEnAplats(option, &p, nullptr, nullptr, dessine);
+            else dessine(&p, &option);
+            return image;
+        };
+        EXPECT_EQ(image(true), image(false));
+    }
+}
+
+// A tall bar painted in part (a region of several rectangles across it)
+// changes the pixels of that region only, as the application's style draws
+// them there, into each kind of image the window can be painted into.
+TEST(FlexGridScrollBars, TallBarsPaintedInPartChangeThatPartOnly) {
+    auto grille = [] {
+        auto g = std::make_unique<ui::FlexGrid>();
+        g->resize(300, 700);
+        g->setCols(2);
+        g->setRows(2000);
+        g->show();
+        return g;
+    };
+    const auto a = grille(), b = grille();
+    b->verticalScrollBar()->setStyle(nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(a->verticalScrollBar()->isVisible());
+    const QRect bar = a->verticalScrollBar()->rect();
+    ASSERT_GT(bar.height(), 500);
+    const QRegion plusieurs = QRegion(0, 10, bar.width(), 90) + QRegion(3, 200, bar.width() - 6, 300) +
+                              QRegion(0, 560, bar.width() / 2, 60);
+    const struct {
+        const char* nom;
+        QImage::Format format;
+        QRegion region;
+        QPoint place;
+    } cas[] = {{"several rectangles", QImage::Format_RGB32, plusieurs, {}},
+               {"several rectangles, premultiplied", QImage::Format_ARGB32_Premultiplied, plusieurs, {}},
+               {"in its place in the image", QImage::Format_RGB32, plusieurs, {7, 5}},
+               {"the whole bar", QImage::Format_RGB32, QRegion(bar), {2, 0}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto image = [&](ui::FlexGrid& g) {
+            QImage image(bar.size() + QSize(10, 10), c.format);
+            image.fill(QColor(0xf0, 0x30, 0x90));
+            g.verticalScrollBar()->render(&image, c.place, c.region, QWidget::DrawChildren);
+            return image;
+        };
+        const QImage attendue = image(*b);
+        for (int fois = 1; fois <= 2; ++fois) EXPECT_EQ(image(*a), attendue) << "painting " << fois;
+    }
+}
+
 // The grid is white, its scroll bars keep the application's colours (the
 // grooves' grey), whichever colour the grid's palette gives a role.
 TEST(FlexGridScrollBars, KeepTheApplicationsColoursOnTheWhiteGrid) {
