@@ -48,7 +48,11 @@ std::string TableDuMois(const Module1& m, int n) { return NomTableMois(n, m.Fran
 
 }  // namespace
 
-Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
+namespace {
+
+// LitDouze, each month kept in the year read, or given to recoit and then
+// let go, its rows and texts with it, before the next month is read.
+Douze Lit(Module1& m, const std::vector<std::string>& rubriques, const std::function<void(const MoisDouze&)>* recoit) {
     Douze d;
     d.mois.reserve(12);
     // Where each category name stands in the order asked for (a name asked for
@@ -67,6 +71,10 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
     // Each month is read here, only the columns the view shows; the shared
     // month state is left to the screens that show one month.
     for (int n = 1; n <= 12; ++n) {
+        // A month given away has texts of its own, gone with it: the next
+        // month's rows and texts take the room it leaves.
+        std::optional<TextesDouze> textesMois;
+        TextesDouze& textes = recoit ? textesMois.emplace() : *d.textes;
         MoisDouze mois;
         mois.nom = TableDuMois(m, n);
         mois.rubriques.resize(rubriques.size());
@@ -93,7 +101,7 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
                 const std::vector<std::size_t>& ou = trouve->second;
                 RubriqueDouze& premiere = mois.rubriques[ou.front()];
                 const PaiementDouze& p =
-                    premiere.paiements.emplace_back(*d.textes, l.Libelle, l.NumCheque, l.Date, MontantPaiement(l.Prix));
+                    premiere.paiements.emplace_back(textes, l.Libelle, l.NumCheque, l.Date, MontantPaiement(l.Prix));
                 premiere.total = Plus(premiere.total, p.montant());
                 for (std::size_t i = 1; i < ou.size(); ++i) {
                     RubriqueDouze& r = mois.rubriques[ou[i]];
@@ -121,9 +129,31 @@ Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) {
             if (TotalMontre(r.total)) mois.depenses = Plus(mois.depenses, r.total);
         d.TotalDepenses = Plus(d.TotalDepenses, mois.depenses);
         d.TotalRevenus = Plus(d.TotalRevenus, mois.revenu);
-        d.mois.push_back(std::move(mois));
+        if (recoit) (*recoit)(mois);
+        else d.mois.push_back(std::move(mois));
     }
     return d;
+}
+
+}  // namespace
+
+Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques) { return Lit(m, rubriques, nullptr); }
+
+Douze LitDouzeParMois(Module1& m, const std::vector<std::string>& rubriques,
+                      const std::function<void(const MoisDouze&)>& recoit) {
+    return Lit(m, rubriques, &recoit);
+}
+
+std::size_t EnregistrementsDouze(Module1& m) {
+    std::size_t n = 0;
+    if (!m.BaseCompte) return n;
+    for (int mois = 1; mois <= 12; ++mois) {
+        try {
+            n += static_cast<std::size_t>(std::max<std::int64_t>(db::RecordCount(*m.BaseCompte, TableDuMois(m, mois)), 0));
+        } catch (const db::Error&) {
+        }
+    }
+    return n;
 }
 
 namespace {

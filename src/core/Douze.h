@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,17 @@ std::vector<std::string> RubriquesChargees(const Module1& m);
 // it was. A month table that is missing, empty or cannot be read counts as a
 // month without rows.
 Douze LitDouze(Module1& m, const std::vector<std::string>& rubriques);
+
+// LitDouze, each month given to recoit once read, in order, instead of kept:
+// its rows and texts are let go before the next month is read, so that a
+// year's rows never take room all together. The year returned holds the same
+// totals, balance and remainder, and no month.
+Douze LitDouzeParMois(Module1& m, const std::vector<std::string>& rubriques,
+                      const std::function<void(const MoisDouze&)>& recoit);
+
+// The records of the twelve month tables of BaseCompte, a table that cannot
+// be read counting none: as many rows at most as LitDouze sorts.
+std::size_t EnregistrementsDouze(Module1& m);
 
 // The year search: the rows of the twelve month tables whose field holds a
 // text, by month and by category.

@@ -359,3 +359,72 @@ TEST(Douze, EveryRowKeepsItsOwnTexts) {
         EXPECT_EQ(trouves.size(), attendu.size());
     }
 }
+
+// The year read month by month gives each month, while it is given, as the
+// year read whole holds it (rows, texts, totals), in order, and the same
+// year's figures; the months given one after the other take the room the
+// month before left, so a text kept too short a time would show another
+// month's. The records counted are every record of the readable tables.
+TEST(Douze, MonthByMonthGivesWhatTheYearReadHolds) {
+    const std::string k30(30, ' ');
+    const struct {
+        const char* cas;
+        std::vector<std::pair<std::string, std::vector<Record>>> tables;
+        // Months filled with `lignes` rows each (SQL), from March on.
+        int mois, lignes;
+        const char* damage;  // SQL run on the file before reading, or ""
+        std::size_t enregistrements;
+    } cas[] = {
+        {"a few rows, a refund, a forecast, a category listed twice, a missing month",
+         {{"Janvier",
+           {payment("SANTE", "MEDECIN", "1", "30,25") + Record{{"MontPrecedent", "1 000,5"}, {"Reste", "900"}},
+            payment("IMPOTS", "REMBOURSEMENT", "2", "-40"),
+            payment("SANTE", "MUTUELLE", "PREVISION", "99" + k30 + "10", "01/01", "R"),
+            Record{{"Depot", "SALAIRE"}, {"Montant", "1500"}}}},
+          {"Fevrier", {payment("IMPOTS", "TAXE", "3", "x"), payment("SANTE", "", "4", "5")}}},
+         0, 0, "DROP TABLE Mai", 6},
+        {"months of many rows and long labels, one after the other", {}, 8, 700, "", 8 * 700},
+        {"every month table empty", {}, 0, 0, "", 0},
+    };
+    const std::vector<std::string> rubriques = {"SANTE", "IMPOTS", "SANTE"};
+    // A month as the view shows it, a line for it, each category and each row.
+    const auto decrit = [](const quenza::MoisDouze& mois) {
+        std::vector<std::string> t = {mois.nom + " " + std::to_string(D(mois.depenses)) + " " + std::to_string(D(mois.revenu))};
+        for (const auto& r : mois.rubriques) {
+            t.push_back(r.nom + " " + std::to_string(D(r.total)));
+            for (const auto& p : r.paiements)
+                t.push_back(std::string(p.Libelle()) + "|" + std::string(p.NumCheque()) + "|" + std::string(p.Date()) + "|" +
+                            std::to_string(D(p.montant())));
+        }
+        return t;
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Account a;
+        for (int n = 1; n <= 12; ++n) a.m.BaseCompte->exec("DELETE FROM " + quenza::NomTableMois(n, true));
+        for (const auto& [table, lignes] : c.tables) fillTable(a.path, table, lignes);
+        for (int n = 3; n < 3 + c.mois; ++n)
+            a.m.BaseCompte->exec(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(c.lignes) +
+                ") INSERT INTO " + quenza::NomTableMois(n, true) +
+                " (Rubriques, Libelle, NumCheque, Prix, Date, Poste) SELECT CASE i % 3 WHEN 0 THEN 'IMPOTS' ELSE "
+                "'SANTE' END, CASE WHEN i % 97 = 5 THEN replace(hex(zeroblob(3000 + i)), '0', '" +
+                std::to_string(n % 10) + "') ELSE 'MOIS " + std::to_string(n) + " LIGNE ' || i END, i * " +
+                std::to_string(n) + ", i || '.' || " + std::to_string(n) + ", '0' || " + std::to_string(n % 10) +
+                " || '/2026', CASE WHEN i % 7 = 0 THEN 'R' ELSE 'X' END FROM n");
+        if (*c.damage) a.m.BaseCompte->exec(c.damage);
+        EXPECT_EQ(quenza::EnregistrementsDouze(a.m), c.enregistrements);
+
+        const auto annee = quenza::LitDouze(a.m, rubriques);
+        std::vector<std::vector<std::string>> donnes;
+        const auto parMois = quenza::LitDouzeParMois(
+            a.m, rubriques, [&](const quenza::MoisDouze& mois) { donnes.push_back(decrit(mois)); });
+        ASSERT_EQ(donnes.size(), 12u);
+        for (std::size_t n = 0; n < 12; ++n) EXPECT_TRUE(MemesLignes(donnes[n], decrit(annee.mois.at(n)))) << n;
+        EXPECT_TRUE(parMois.mois.empty());
+        EXPECT_EQ(parMois.TotalDepenses, annee.TotalDepenses);
+        EXPECT_EQ(parMois.TotalRevenus, annee.TotalRevenus);
+        EXPECT_EQ(parMois.SoldeOuverture, annee.SoldeOuverture);
+        EXPECT_EQ(parMois.Reste, annee.Reste);
+    }
+}

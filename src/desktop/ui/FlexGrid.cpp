@@ -886,6 +886,7 @@ void FlexGrid::changeEvent(QEvent* event) {
 int FlexGrid::rows() const { return cellules_->lignes(); }
 int FlexGrid::cols() const { return cellules_->colonnes(); }
 void FlexGrid::setRows(int rows) { cellules_->setLignes(std::max(rows, 0)); }
+void FlexGrid::reserveRows(int rows) { cellules_->reserveLignes(std::max(rows, 0)); }
 void FlexGrid::setCols(int cols) { cellules_->setColonnes(std::max(cols, 0)); }
 
 template <typename Texte>

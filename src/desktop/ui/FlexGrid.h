@@ -28,6 +28,10 @@ public:
 
     explicit FlexGrid(QWidget* parent = nullptr);
     void setRows(int rows);
+    // Room set aside for the cells of up to `rows` rows, which the system
+    // backs only as they are written: a grid whose rows are set part by part
+    // keeps its cells where they are. The rows are left as they are.
+    void reserveRows(int rows);
     int rows() const;
     void setCols(int cols);
     int cols() const;

@@ -250,6 +250,12 @@ public:
         forme_ = true;
         previent();
     }
+    void reserveLignes(int n) {
+        const auto lignes = static_cast<std::size_t>(n);
+        if (lignes > lignes_.capacity()) lignes_.reserve(lignes);
+        const std::size_t voulues = lignes * static_cast<std::size_t>(std::max(colonnes_, 1));
+        if (voulues > cellules_.capacity()) cellules_.reserve(voulues);
+    }
     void setColonnes(int n) {
         if (n == colonnes_) return;
         colonnes_ = n;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <climits>
 
 #include "core/Conventions.h"
 #include "core/FichiersAnnee.h"
@@ -338,18 +339,27 @@ void VoirDouze::Travail_Load() {
     }
     Annee = contexte.annee;
     m.ChargeRubriques();
-    const quenza::Douze annee = quenza::LitDouze(m, quenza::RubriquesChargees(m));
-    Label2->setText(T(kCompte) + Q(m.NumCompteActif) + T(kAnnee) + Q(Annee));
-
-    // Every row the view writes, given to the grid at once.
-    int lignes = NumLigne + 6;
-    for (const auto& mois : annee.mois) {
-        lignes += 3 + (quenza::TotalMontre(mois.depenses) ? 2 : 0);
+    const auto rubriques = quenza::RubriquesChargees(m);
+    // Each month is written as soon as it is read, and its rows let go: the
+    // grid's cells and texts alone take room. The room of every row the view
+    // may write is set aside at once, each record of the year under each
+    // place its category holds, so that the cells never move as the months
+    // come; the grid takes the rows of each month as it is written.
+    std::size_t fois = 1;
+    for (const auto& nom : rubriques)
+        fois = std::max(fois, static_cast<std::size_t>(std::count(rubriques.begin(), rubriques.end(), nom)));
+    const std::size_t place = static_cast<std::size_t>(NumLigne) + 6 + 12 * (5 + 4 * rubriques.size()) +
+                              fois * quenza::EnregistrementsDouze(m);
+    g->reserveRows(static_cast<int>(std::min<std::size_t>(place, INT_MAX)));
+    const quenza::Douze annee = quenza::LitDouzeParMois(m, rubriques, [this, g](const quenza::MoisDouze& mois) {
+        int lignes = NumLigne + 3 + (quenza::TotalMontre(mois.depenses) ? 2 : 0);
         for (const auto& r : mois.rubriques)
             lignes += 2 + static_cast<int>(r.paiements.size()) + (quenza::TotalMontre(r.total) ? 2 : 0);
-    }
-    g->setRows(lignes);
-    for (const auto& mois : annee.mois) TotalEcrire(mois);
+        g->setRows(lignes);
+        TotalEcrire(mois);
+    });
+    Label2->setText(T(kCompte) + Q(m.NumCompteActif) + T(kAnnee) + Q(Annee));
+    g->setRows(NumLigne + 6);
 
     // The year's summary, in red: its rows are the second, fourth and sixth of six.
     TotalDepenses = annee.TotalDepenses;

@@ -298,6 +298,48 @@ TEST_F(FlexGrid, AGridOfAYearKeepsEveryCellThroughItsLargeStores) {
     EXPECT_EQ(g.textMatrix(1, 1), QString());
 }
 
+// Room set aside for rows leaves the rows as they are, whatever the room;
+// rows then set part by part, each part written as it comes, keep every cell,
+// within the room set aside or past it, the cells written before it included.
+TEST_F(FlexGrid, RowsSetPartByPartInTheRoomSetAsideKeepEveryCell) {
+    const struct {
+        const char* cas;
+        int avant;  // rows written before the room is set aside
+        int place;  // the rows the room is set aside for
+    } cas[] = {
+        {"room for every part, large stores", 2, 40000},
+        {"room for the first parts only", 0, 5000},
+        {"less room than the rows already there", 3, 1},
+        {"no room", 0, 0},
+    };
+    constexpr int kParties = 6, kParPartie = 5000;
+    auto texte = [](int r, int c) { return "L" + std::to_string(r) + (c == 0 ? " PAIEMENT " : " C") + std::to_string(c); };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        g.setRows(0);
+        g.setCols(4);
+        g.setRows(c.avant);
+        for (int r = 0; r < c.avant; ++r) g.setTextMatrix(r, 1, std::string_view(texte(r, 1)));
+        g.reserveRows(c.place);
+        EXPECT_EQ(g.rows(), c.avant);
+        int lignes = c.avant;
+        for (int p = 0; p < kParties; ++p) {
+            g.setRows(lignes + kParPartie);
+            for (int r = lignes; r < lignes + kParPartie; ++r)
+                for (int col = 0; col < 4; ++col) g.setTextMatrix(r, col, std::string_view(texte(r, col)), ui::FlexGrid::Right);
+            lignes += kParPartie;
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(g.rows(), lignes);
+        for (int r = 0; r < lignes; r += r < 10 ? 1 : 37) {
+            SCOPED_TRACE(r);
+            for (int col = 0; col < 4; ++col)
+                EXPECT_EQ(g.textMatrix(r, col), r >= c.avant || col == 1 ? QString::fromStdString(texte(r, col)) : QString());
+        }
+        EXPECT_EQ(g.textMatrix(lignes - 1, 3), QString::fromStdString(texte(lignes - 1, 3)));
+    }
+}
+
 // A row written at once holds what setTextMatrix writes cell by cell: in a
 // new row or over cells already set, texts past the last column left out,
 // texts in UTF-8 whose second half alone leaves ASCII, the heading, a store
