@@ -61,8 +61,16 @@ public:
         if (trouvee != connues_.tailles.constEnd()) return *trouvee;
         return connues_.tailles.insert(texte, metriques().size(0, texte)).value();
     }
-    // The advance of a space, which a tool button adds twice to its caption's width.
-    int espace() { return metriques().horizontalAdvance(QChar(u' ')); }
+    // The size of a caption on its lines when it was measured in that font
+    // and that font was the last measured in: the fitting's, which its
+    // buttons then ask for.
+    static std::optional<QSize> tailleConnue(const QFont& police, const QString& texte) {
+        const DernierePolice& d = Derniere();
+        if (!d.connues || d.police != police) return std::nullopt;
+        const auto trouvee = d.connues->tailles.constFind(texte);
+        if (trouvee == d.connues->tailles.constEnd()) return std::nullopt;
+        return *trouvee;
+    }
     // Forgets the measures of every font.
     static void oublie() {
         Memoire().clear();
@@ -172,10 +180,11 @@ public:
     }
 
 private:
-    // The size QToolButton gives itself, its caption measured through the
-    // bar's measures of its font, which its fitting has just taken: the
-    // caption is not shaped again. A caption with a mnemonic '&', which the
-    // fitting measures as written, or a menu's arrow are left to QToolButton.
+    // The size QToolButton gives itself, its caption's size taken from the
+    // bar's measures of its font when its fitting has just measured it: the
+    // caption is not shaped again (nor kept when it was not). A caption with
+    // a mnemonic '&', which the fitting measures as written, or a menu's
+    // arrow are left to QToolButton.
     QSize mesure() const {
         QStyleOptionToolButton opt;
         initStyleOption(&opt);
@@ -186,9 +195,10 @@ private:
             h = opt.iconSize.height();
         }
         if (opt.toolButtonStyle != Qt::ToolButtonIconOnly) {
-            Mesures mesures(font());
-            QSize texte = mesures.taille(opt.text);
-            texte.setWidth(texte.width() + mesures.espace() * 2);
+            const QFontMetrics fm(font());
+            const auto connue = Mesures::tailleConnue(font(), opt.text);
+            QSize texte = connue ? *connue : fm.size(0, opt.text);
+            texte.setWidth(texte.width() + fm.horizontalAdvance(QChar(u' ')) * 2);
             if (opt.toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
                 h += 4 + texte.height();
                 w = std::max(w, texte.width());

@@ -405,7 +405,8 @@ Ajustement AjustementAttendu(const QFont& police, const std::vector<QString>& le
 // The fitting measures only what its choice needs: a size given up at its
 // first caption too wide, a caption without a space unmeasured on one line.
 // It fits as the rule does, for a bar shown and for a bar resized, its
-// measures forgotten before each fitting.
+// measures forgotten before each fitting; its buttons measure themselves
+// from the fitting's measures as tool buttons do.
 TEST(ScreenFit, ABarsCaptionsTakeTheLargestFontAtWhichTheyAllFit) {
     const std::vector<std::vector<QString>> jeux = {
         {"VOIR COMPTE", "VOIR THEME", "VOIR RUBRIQUES", "ENTREE / SORTIE", "ENREG. PAIEMENT", "PRELEVEMENT",
@@ -435,8 +436,18 @@ TEST(ScreenFit, ABarsCaptionsTakeTheLargestFontAtWhichTheyAllFit) {
             const Ajustement attendu = AjustementAttendu(police, legendes, barre->width());
             for (int k = 1; k <= barre->count(); ++k) {
                 SCOPED_TRACE(k);
-                EXPECT_EQ(barre->button(k)->font().pointSizeF(), attendu.points);
-                EXPECT_EQ(barre->button(k)->text(), attendu.textes[static_cast<std::size_t>(k - 1)]);
+                QToolButton* b = barre->button(k);
+                EXPECT_EQ(b->font().pointSizeF(), attendu.points);
+                EXPECT_EQ(b->text(), attendu.textes[static_cast<std::size_t>(k - 1)]);
+                // Its size from the fitting's measures, as a tool button measures itself.
+                QToolButton temoin;
+                temoin.setIcon(b->icon());
+                temoin.setText(b->text());
+                temoin.setFont(b->font());
+                temoin.setIconSize(b->iconSize());
+                temoin.setToolButtonStyle(b->toolButtonStyle());
+                temoin.setAutoRaise(true);
+                EXPECT_EQ(b->sizeHint(), temoin.sizeHint());
             }
         }
     }
