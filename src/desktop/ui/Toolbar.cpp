@@ -42,6 +42,76 @@ QHash<Mesure, QSize>& TaillesDesBoutons() {
     return tailles;
 }
 
+// The captions' measures in one font, each taken once a run: the bars fit the
+// same captions in the same sizes on every screen and at every fitting.
+class Mesures {
+public:
+    explicit Mesures(const QFont& police) : police_(police), connues_(DeLaPolice(police)) {}
+    // The advance of a caption on one line.
+    int avance(const QString& texte) {
+        const auto trouvee = connues_.avances.constFind(texte);
+        if (trouvee != connues_.avances.constEnd()) return *trouvee;
+        return connues_.avances.insert(texte, metriques().horizontalAdvance(texte)).value();
+    }
+    // The width of a caption on its lines.
+    int largeur(const QString& texte) { return taille(texte).width(); }
+    // The size of a caption on its lines.
+    QSize taille(const QString& texte) {
+        const auto trouvee = connues_.tailles.constFind(texte);
+        if (trouvee != connues_.tailles.constEnd()) return *trouvee;
+        return connues_.tailles.insert(texte, metriques().size(0, texte)).value();
+    }
+    // The size of a caption on its lines when it was measured in that font
+    // and that font was the last measured in: the fitting's, which its
+    // buttons then ask for.
+    static std::optional<QSize> tailleConnue(const QFont& police, const QString& texte) {
+        const DernierePolice& d = Derniere();
+        if (!d.connues || d.police != police) return std::nullopt;
+        const auto trouvee = d.connues->tailles.constFind(texte);
+        if (trouvee == d.connues->tailles.constEnd()) return std::nullopt;
+        return *trouvee;
+    }
+    // Forgets the measures of every font.
+    static void oublie() {
+        Memoire().clear();
+        Derniere() = {};
+    }
+
+private:
+    struct Connues {
+        QHash<QString, int> avances;
+        QHash<QString, QSize> tailles;
+    };
+    // Per font; a map, so that the measures of a font stay where they are.
+    static std::map<QString, Connues>& Memoire() {
+        static std::map<QString, Connues> parPolice;
+        return parPolice;
+    }
+    // The font asked for last and its measures: the buttons of a bar ask
+    // for theirs one after the other, in the font the fitting gave them all,
+    // and comparing fonts costs less than writing a font's key.
+    struct DernierePolice {
+        QFont police;
+        Connues* connues = nullptr;
+    };
+    static DernierePolice& Derniere() {
+        static DernierePolice derniere;
+        return derniere;
+    }
+    static Connues& DeLaPolice(const QFont& police) {
+        DernierePolice& d = Derniere();
+        if (!d.connues || d.police != police) d = {police, &Memoire()[police.key()]};
+        return *d.connues;
+    }
+    const QFontMetrics& metriques() {
+        if (!fm_) fm_.emplace(police_);
+        return *fm_;
+    }
+    QFont police_;
+    Connues& connues_;
+    std::optional<QFontMetrics> fm_;
+};
+
 // A button of a bar, whose size for its caption, font and picture size is
 // measured once a run: the bars lay out the same captions at every opening.
 // At rest, it is painted once for each look it takes, then copied.
@@ -104,9 +174,44 @@ public:
                        !icon().isNull()};
         const auto connue = tailles.constFind(m);
         if (connue != tailles.constEnd()) return *connue;
-        const QSize taille = QToolButton::sizeHint();
+        const QSize taille = mesure();
         tailles.insert(m, taille);
         return taille;
+    }
+
+private:
+    // The size QToolButton gives itself, its caption's size taken from the
+    // bar's measures of its font when its fitting has just measured it: the
+    // caption is not shaped again (nor kept when it was not). A caption with
+    // a mnemonic '&', which the fitting measures as written, or a menu's
+    // arrow are left to QToolButton.
+    QSize mesure() const {
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        if (opt.text.contains(u'&') || popupMode() == MenuButtonPopup) return QToolButton::sizeHint();
+        int w = 0, h = 0;
+        if (opt.toolButtonStyle != Qt::ToolButtonTextOnly) {
+            w = opt.iconSize.width();
+            h = opt.iconSize.height();
+        }
+        if (opt.toolButtonStyle != Qt::ToolButtonIconOnly) {
+            const QFontMetrics fm(font());
+            const auto connue = Mesures::tailleConnue(font(), opt.text);
+            QSize texte = connue ? *connue : fm.size(0, opt.text);
+            texte.setWidth(texte.width() + fm.horizontalAdvance(QChar(u' ')) * 2);
+            if (opt.toolButtonStyle == Qt::ToolButtonTextUnderIcon) {
+                h += 4 + texte.height();
+                w = std::max(w, texte.width());
+            } else if (opt.toolButtonStyle == Qt::ToolButtonTextBesideIcon) {
+                w += 4 + texte.width();
+                h = std::max(h, texte.height());
+            } else {
+                w = texte.width();
+                h = texte.height();
+            }
+        }
+        opt.rect.setSize(QSize(w, h));
+        return style()->sizeFromContents(QStyle::CT_ToolButton, &opt, QSize(w, h), this);
     }
 };
 }  // namespace
@@ -168,7 +273,8 @@ void Toolbar::changeEvent(QEvent* event) {
 
 void Toolbar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ajusteBientot();
+    // The size the bar's showing tells once more, which it was fitted to, asks for nothing.
+    if (size() != ajustee_) ajusteBientot();
 }
 
 namespace {
@@ -204,39 +310,6 @@ QString DeuxLignes(const QString& texte) {
     return texte.left(coupure).trimmed() + '\n' + texte.mid(coupure + 1).trimmed();
 }
 
-// The captions' measures in one font, each taken once a run: the bars fit the
-// same captions in the same sizes on every screen and at every fitting.
-class Mesures {
-public:
-    explicit Mesures(const QFont& police) : police_(police), connues_(Memoire()[police.key()]) {}
-    // The advance of a caption on one line.
-    int avance(const QString& texte) { return mesure(connues_.avances, texte, false); }
-    // The width of a caption on its lines.
-    int largeur(const QString& texte) { return mesure(connues_.largeurs, texte, true); }
-    // Forgets the measures of every font.
-    static void oublie() { Memoire().clear(); }
-
-private:
-    struct Connues {
-        QHash<QString, int> avances, largeurs;
-    };
-    // Per font; a map, so that the measures of a font stay where they are.
-    static std::map<QString, Connues>& Memoire() {
-        static std::map<QString, Connues> parPolice;
-        return parPolice;
-    }
-    int mesure(QHash<QString, int>& connues, const QString& texte, bool lignes) {
-        const auto trouvee = connues.constFind(texte);
-        if (trouvee != connues.constEnd()) return *trouvee;
-        if (!fm_) fm_.emplace(police_);
-        const int mesure = lignes ? fm_->size(0, texte).width() : fm_->horizontalAdvance(texte);
-        connues.insert(texte, mesure);
-        return mesure;
-    }
-    QFont police_;
-    Connues& connues_;
-    std::optional<QFontMetrics> fm_;
-};
 }  // namespace
 
 void Toolbar::ajuste() {
@@ -250,6 +323,7 @@ void Toolbar::ajuste() {
             b->setFont(font());
             b->setIconSize(QSize(image, image));
         }
+        ajustee_ = size();
         return;
     }
     std::vector<QToolButton*> visibles;
@@ -266,16 +340,31 @@ void Toolbar::ajuste() {
     std::vector<QString> textes(visibles.size()), legendes(visibles.size());
     for (std::size_t i = 0; i < visibles.size(); ++i) legendes[i] = visibles[i]->property("legende").toString();
     bool tient = true;
+    // Only the size kept needs every caption's text: a larger one is given up
+    // at the first caption too wide for it, and the caption too wide at the
+    // size before is tried first, as it is the likeliest to be too wide again.
+    std::size_t tropLarge = 0;
     for (double taille = depart;; taille -= 0.5) {
         police.setPointSizeF(std::max(taille, kPlusPetitePolice));
         Mesures mesures(police);
+        const bool derniere = taille <= kPlusPetitePolice;
+        // Caption i laid out at this size, on one line or two; false when it
+        // is too wide. A caption that cannot be cut stays on one line unmeasured.
+        const auto tientIci = [&](std::size_t i) {
+            const QString& legende = legendes[i];
+            const QString coupee = DeuxLignes(legende);
+            textes[i] = coupee == legende || mesures.avance(legende) + kBords <= part ? legende : coupee;
+            return mesures.largeur(textes[i]) + kBords <= part;
+        };
+        if (!derniere && !tientIci(tropLarge)) continue;
         tient = true;
         for (std::size_t i = 0; i < visibles.size(); ++i) {
-            const QString& legende = legendes[i];
-            textes[i] = mesures.avance(legende) + kBords <= part ? legende : DeuxLignes(legende);
-            if (mesures.largeur(textes[i]) + kBords > part) tient = false;
+            if (tientIci(i)) continue;
+            tient = false;
+            tropLarge = i;
+            if (!derniere) break;
         }
-        if (tient || taille <= kPlusPetitePolice) break;
+        if (tient || derniere) break;
     }
     if (!tient) {
         // At the smallest size the captions side by side are still wider than
@@ -301,6 +390,7 @@ void Toolbar::ajuste() {
         visibles[i]->setText(textes[i]);
         visibles[i]->setIconSize(QSize(image, image));
     }
+    ajustee_ = size();
     ajustement_ = false;
 }
 

@@ -56,6 +56,7 @@ private:
     std::vector<QToolButton*> buttons_;
     bool ajustement_ = false;
     bool ajusteDemande_ = false;
+    QSize ajustee_;  // the size the captions were last fitted to
 };
 
 }  // namespace ui

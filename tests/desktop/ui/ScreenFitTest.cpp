@@ -3,6 +3,10 @@
 // text, the screen's caption in the frame's title, pictures from the theme.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include <QCursor>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -337,6 +341,10 @@ TEST(ScreenFit, ABarsButtonsMeasureThemselvesAsToolButtons) {
         {"TRANSFERT", 14, 40, Qt::ToolButtonTextUnderIcon, false},  // without its picture: its caption only
         {"", 14, 40, Qt::ToolButtonTextUnderIcon, true},             // without its caption: its picture only
         {"VOIR COMPTE", 8.25, 24, Qt::ToolButtonTextUnderIcon, true},
+        {"VOIR COMPTE", 8.25, 24, Qt::ToolButtonTextBesideIcon, true},
+        {"VOIR\nCOMPTE", 10, 32, Qt::ToolButtonTextBesideIcon, true},
+        {"&VOIR COMPTE", 8.25, 24, Qt::ToolButtonTextUnderIcon, true},  // a mnemonic, not written
+        {"VOIR && COMPTE", 8.25, 24, Qt::ToolButtonTextUnderIcon, true},
     };
     ui::Toolbar barre;
     barre.addButton("QUITTER");
@@ -356,6 +364,92 @@ TEST(ScreenFit, ABarsButtonsMeasureThemselvesAsToolButtons) {
         }
         EXPECT_EQ(barre.button(1)->sizeHint(), temoin.sizeHint());
         EXPECT_EQ(barre.button(1)->minimumSizeHint(), temoin.minimumSizeHint());
+    }
+}
+
+// The captions of a bar as its rule fits them, measured here afresh: the
+// largest font, in half points down from the bar's to 7 points, at which
+// every caption fits its share of the bar (8 pixels of frame around it), on
+// one line when it fits so, otherwise cut at the space nearest its middle.
+struct Ajustement {
+    double points = 0;
+    std::vector<QString> textes;
+};
+Ajustement AjustementAttendu(const QFont& police, const std::vector<QString>& legendes, int largeur) {
+    const int n = static_cast<int>(legendes.size());
+    const int part = (largeur - 4 - 2 * (n - 1)) / n;
+    const auto coupe = [](const QString& t) {
+        int coupure = -1;
+        const int milieu = static_cast<int>(t.size()) / 2;
+        for (int i = 0; i < t.size(); ++i)
+            if (t[i] == ' ' && (coupure < 0 || std::abs(i - milieu) < std::abs(coupure - milieu))) coupure = i;
+        if (coupure <= 0 || coupure >= t.size() - 1) return t;
+        return t.left(coupure).trimmed() + '\n' + t.mid(coupure + 1).trimmed();
+    };
+    Ajustement a;
+    for (double taille = police.pointSizeF();; taille -= 0.5) {
+        QFont f = police;
+        f.setPointSizeF(std::max(taille, 7.0));
+        const QFontMetrics fm(f);
+        a.points = f.pointSizeF();
+        a.textes.clear();
+        bool tient = true;
+        for (const QString& l : legendes) {
+            a.textes.push_back(fm.horizontalAdvance(l) + 8 <= part ? l : coupe(l));
+            tient = tient && fm.size(0, a.textes.back()).width() + 8 <= part;
+        }
+        if (tient || taille <= 7.0) return a;
+    }
+}
+
+// The fitting measures only what its choice needs: a size given up at its
+// first caption too wide, a caption without a space unmeasured on one line.
+// It fits as the rule does, for a bar shown and for a bar resized, its
+// measures forgotten before each fitting; its buttons measure themselves
+// from the fitting's measures as tool buttons do.
+TEST(ScreenFit, ABarsCaptionsTakeTheLargestFontAtWhichTheyAllFit) {
+    const std::vector<std::vector<QString>> jeux = {
+        {"VOIR COMPTE", "VOIR THEME", "VOIR RUBRIQUES", "ENTREE / SORTIE", "ENREG. PAIEMENT", "PRELEVEMENT",
+         "MODIF. PAIEMENT", "TRANSFERT", "SAUVE", "QUITTER", "CONVERTISSEUR", "RESERVE"},
+        {"To SEE ACCOUNT", "To SEE THEME", "To SEE CATEGORIES", "ENTERED / EXIT", "To RECORD PAYMENT", "TAKING",
+         "MODIF. PAYMENT", "TRANSFER", "SAVE", "To LEAVE", "CONVERTER", "RESERVE"},
+        // The widest caption cannot be cut, the last one too wide comes first.
+        {"CONVERTISSEURS", "A B", "OK", "VOIR LE GRAND COMPTE"},
+    };
+    // Wide enough for every caption at 7 points at the narrowest.
+    const std::vector<int> largeurs = {1900, 1200, 980, 1500};
+    for (const auto& legendes : jeux) {
+        QWidget fenetre;
+        auto* barre = new ui::Toolbar(&fenetre);
+        for (const QString& l : legendes) barre->addButton(l);
+        QFont police("Liberation Sans");
+        police.setPointSizeF(10);
+        barre->setFont(police);
+        for (int largeur : largeurs) {
+            SCOPED_TRACE(legendes.front().toStdString() + " " + std::to_string(largeur));
+            // Measured afresh at each width, in fonts the width before measured in.
+            ui::Toolbar::oublieMesures();
+            barre->setGeometry(0, 0, largeur * static_cast<int>(legendes.size()) / 12, 80);
+            fenetre.resize(barre->size());
+            fenetre.show();
+            QCoreApplication::processEvents();
+            const Ajustement attendu = AjustementAttendu(police, legendes, barre->width());
+            for (int k = 1; k <= barre->count(); ++k) {
+                SCOPED_TRACE(k);
+                QToolButton* b = barre->button(k);
+                EXPECT_EQ(b->font().pointSizeF(), attendu.points);
+                EXPECT_EQ(b->text(), attendu.textes[static_cast<std::size_t>(k - 1)]);
+                // Its size from the fitting's measures, as a tool button measures itself.
+                QToolButton temoin;
+                temoin.setIcon(b->icon());
+                temoin.setText(b->text());
+                temoin.setFont(b->font());
+                temoin.setIconSize(b->iconSize());
+                temoin.setToolButtonStyle(b->toolButtonStyle());
+                temoin.setAutoRaise(true);
+                EXPECT_EQ(b->sizeHint(), temoin.sizeHint());
+            }
+        }
     }
 }
 
