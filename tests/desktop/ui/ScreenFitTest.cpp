@@ -16,6 +16,10 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "desktop/ui/Placement.h"
 #include "harness/Harness.h"
@@ -451,6 +455,90 @@ TEST(ScreenFit, ABarsCaptionsTakeTheLargestFontAtWhichTheyAllFit) {
             }
         }
     }
+}
+
+// A bar writes its captions in the largest size they fit in, half a point at
+// a time from its font's size down to 7 points: as the bar widens, each size
+// comes at the width its caption takes in it, whatever the sizes measured
+// before. 7.75 and 7.25 points make the same 10 pixels, so 7.25 never shows.
+TEST(ScreenFit, ABarsCaptionsTakeTheLargestSizeTheyFitIn) {
+    const QString legende = "CONVERTISSEUR";
+    QFont police("Liberation Sans");
+    police.setPointSizeF(8.25);
+    const auto largeur = [&](double points) {
+        QFont f(police);
+        f.setPointSizeF(points);
+        return QFontMetrics(f).size(0, legende).width();
+    };
+    ASSERT_LT(largeur(7.0), largeur(7.75));
+    ASSERT_EQ(largeur(7.25), largeur(7.75));
+    ASSERT_LT(largeur(7.75), largeur(8.25));
+    ui::Toolbar barre;
+    barre.setFont(police);
+    barre.addButton(legende);
+    barre.move(QCursor::pos() + QPoint(500, 500));
+    barre.show();
+    // Widening from too narrow for the smallest size, then narrowing, with
+    // the measures forgotten first and then kept.
+    std::vector<int> largeurs;
+    for (int l = largeur(7.0); l <= largeur(8.25) + 40; ++l) largeurs.push_back(l);
+    for (bool elargit : {true, false}) {
+        SCOPED_TRACE(elargit ? "widening" : "narrowing");
+        if (elargit) ui::Toolbar::oublieMesures();
+        else std::reverse(largeurs.begin(), largeurs.end());
+        // The narrowest width at which each size shows, the caption whole.
+        std::map<double, int> debut;
+        for (int l : largeurs) {
+            barre.setFixedSize(l, 80);
+            QCoreApplication::processEvents();
+            const QToolButton* b = barre.button(1);
+            if (b->text() != legende) continue;
+            const double points = b->font().pointSizeF();
+            if (!debut.count(points) || l < debut[points]) debut[points] = l;
+        }
+        ASSERT_EQ(debut.size(), 3u);
+        ASSERT_TRUE(debut.count(7.0) && debut.count(7.75) && debut.count(8.25));
+        EXPECT_EQ(debut[8.25] - debut[7.75], largeur(8.25) - largeur(7.75));
+        EXPECT_LT(debut[7.0], debut[7.75]);
+    }
+}
+
+// A caption's lines and size follow from its own width and the bar's, not
+// from the captions beside it: two bars holding the same captions in opposite
+// orders write each of them alike, whether the captions fit at the bar's own
+// size, at a smaller one or at none (the words too wide then cut).
+TEST(ScreenFit, ABarsCaptionsDoNotHangOnTheirOrder) {
+    const std::vector<QString> legendes = {"VOIR COMPTE", "CONVERTISSEUR", "ENREG. PAIEMENT", "QUITTER"};
+    QFont police("Liberation Sans");
+    police.setPointSizeF(8.25);
+    ui::Toolbar barres[2];
+    for (int k = 0; k < 2; ++k) {
+        barres[k].setFont(police);
+        for (std::size_t i = 0; i < legendes.size(); ++i)
+            barres[k].addButton(legendes[k == 0 ? i : legendes.size() - 1 - i]);
+        barres[k].move(QCursor::pos() + QPoint(500, 500 + 100 * k));
+        barres[k].show();
+    }
+    ui::Toolbar::oublieMesures();
+    const int n = static_cast<int>(legendes.size());
+    std::set<QString> vus;
+    for (int l = 600; l >= 120; l -= 4) {
+        SCOPED_TRACE(l);
+        for (ui::Toolbar& b : barres) b.setFixedSize(l, 80);
+        QCoreApplication::processEvents();
+        for (int k = 1; k <= n; ++k) {
+            const QToolButton* a = barres[0].button(k);
+            const QToolButton* b = barres[1].button(n + 1 - k);
+            ASSERT_EQ(barres[0].caption(k), barres[1].caption(n + 1 - k));
+            EXPECT_EQ(a->text(), b->text());
+            EXPECT_EQ(a->font(), b->font());
+            vus.insert(a->text() + ' ' + QString::number(a->font().pointSizeF()));
+        }
+    }
+    // The widths went from every caption on one line at the bar's size to
+    // words cut at the smallest.
+    EXPECT_TRUE(vus.count("CONVERTISSEUR 8.25"));
+    EXPECT_TRUE(std::any_of(vus.begin(), vus.end(), [](const QString& t) { return t.contains("-\n"); }));
 }
 
 // A bar's buttons at rest, painted once and copied after, look as tool buttons
