@@ -92,6 +92,7 @@ TEST(Pictures, ASmoothReductionIsTheOneQtMakes) {
         QImage::Format forme;
         int transparence;  // the lowest alpha drawn at random (255: opaque)
         QSize source, taille;
+        double echelle = 1.0;  // the picture's pixels to the point
     };
     const Cas cas[] = {
         {"half, transparent", QImage::Format_ARGB32, 0, {240, 240}, {120, 120}},
@@ -99,6 +100,7 @@ TEST(Pictures, ASmoothReductionIsTheOneQtMakes) {
         {"half, opaque", QImage::Format_RGB32, 255, {90, 150}, {45, 75}},
         {"half, opaque with an alpha channel", QImage::Format_ARGB32, 255, {34, 34}, {17, 17}},
         {"half, one pixel", QImage::Format_ARGB32, 0, {2, 2}, {1, 1}},
+        {"half, two pixels to the point", QImage::Format_ARGB32, 0, {60, 44}, {30, 22}, 2.0},
         {"half, three bytes a pixel", QImage::Format_RGB888, 255, {40, 40}, {20, 20}},
         {"half of the width only", QImage::Format_ARGB32, 0, {40, 40}, {20, 40}},
         {"not quite half", QImage::Format_ARGB32, 0, {241, 241}, {120, 120}},
@@ -114,10 +116,12 @@ TEST(Pictures, ASmoothReductionIsTheOneQtMakes) {
                     image.setPixel(x, y, qRgba(static_cast<int>(hasard.bounded(256)), static_cast<int>(hasard.bounded(256)),
                                                static_cast<int>(hasard.bounded(256)),
                                                c.transparence + static_cast<int>(hasard.bounded(256 - c.transparence))));
+            image.setDevicePixelRatio(c.echelle);
             const QPixmap picture = QPixmap::fromImage(image);
             const QImage voulue = picture.scaled(c.taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
             const QImage faite = ui::Pictures::reductionLisse(picture, c.taille).toImage();
             EXPECT_EQ(faite.format(), voulue.format());
+            EXPECT_EQ(faite.devicePixelRatio(), voulue.devicePixelRatio());
             EXPECT_EQ(faite, voulue);
         }
     }
