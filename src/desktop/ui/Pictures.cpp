@@ -21,6 +21,10 @@
 #include <set>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace ui::Pictures {
 
 namespace {
@@ -429,6 +433,60 @@ QPixmap logo(int size) {
     return pixmap;
 }
 
+namespace {
+// A picture of four bytes a pixel reduced to exactly half its width and
+// height: each pixel the mean of the four it covers, each byte's sum divided
+// by four and rounded down, which is what QImage's smooth scaling gives at
+// that ratio, at a fraction of its cost. Null for another form of picture.
+QImage MoitieLisse(const QImage& source) {
+    if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32_Premultiplied)
+        return QImage();
+    QImage moitie(source.width() / 2, source.height() / 2, source.format());
+    if (moitie.isNull()) return QImage();
+    const int largeur = moitie.width(), hauteur = moitie.height();
+    for (int y = 0; y < hauteur; ++y) {
+        const auto* haut = reinterpret_cast<const quint32*>(source.constScanLine(2 * y));
+        const auto* bas = reinterpret_cast<const quint32*>(source.constScanLine(2 * y + 1));
+        auto* sortie = reinterpret_cast<quint32*>(moitie.scanLine(y));
+        int x = 0;
+#ifdef __SSE2__
+        // Two pixels at a time: the bytes of four source pixels of each line
+        // widened to 16 bits, summed, each pixel's added to its neighbour's.
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 2 <= largeur; x += 2) {
+            const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(haut + 2 * x));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bas + 2 * x));
+            const __m128i gauche = _mm_add_epi16(_mm_unpacklo_epi8(h, zero), _mm_unpacklo_epi8(b, zero));
+            const __m128i droite = _mm_add_epi16(_mm_unpackhi_epi8(h, zero), _mm_unpackhi_epi8(b, zero));
+            const __m128i sommes = _mm_add_epi16(_mm_unpacklo_epi64(gauche, droite), _mm_unpackhi_epi64(gauche, droite));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(sortie + x), _mm_packus_epi16(_mm_srli_epi16(sommes, 2), zero));
+        }
+#endif
+        // Two bytes of each pixel summed at once in each half of a word.
+        constexpr quint32 kPairs = 0x00ff00ffu;
+        for (; x < largeur; ++x) {
+            const quint32 a = haut[2 * x], b = haut[2 * x + 1], c = bas[2 * x], d = bas[2 * x + 1];
+            const quint32 pairs = (a & kPairs) + (b & kPairs) + (c & kPairs) + (d & kPairs);
+            const quint32 impairs = ((a >> 8) & kPairs) + ((b >> 8) & kPairs) + ((c >> 8) & kPairs) + ((d >> 8) & kPairs);
+            sortie[x] = ((pairs >> 2) & kPairs) | (((impairs >> 2) & kPairs) << 8);
+        }
+    }
+    moitie.setDotsPerMeterX(source.dotsPerMeterX());
+    moitie.setDotsPerMeterY(source.dotsPerMeterY());
+    moitie.setDevicePixelRatio(source.devicePixelRatio());
+    for (const QString& cle : source.textKeys()) moitie.setText(cle, source.text(cle));
+    return moitie;
+}
+}  // namespace
+
+QPixmap reductionLisse(const QPixmap& picture, const QSize& size) {
+    if (size * 2 == picture.size()) {
+        QImage moitie = MoitieLisse(picture.toImage());
+        if (!moitie.isNull()) return QPixmap::fromImage(std::move(moitie));
+    }
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QPixmap reduction(const QPixmap& picture, const QSize& size) {
     if (picture.isNull() || picture.size() == size) return picture;
     // Known by their pixels: a picture drawn again at each opening is the same.
@@ -439,7 +497,7 @@ QPixmap reduction(const QPixmap& picture, const QSize& size) {
     // A few pictures at a few sizes: the oldest goes past that.
     constexpr std::size_t kGardees = 6;
     if (faites.size() >= kGardees) faites.erase(faites.begin());
-    const QPixmap reduite = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPixmap reduite = reductionLisse(picture, size);
     faites.push_back({source, reduite.toImage()});
     return reduite;
 }

@@ -35,6 +35,10 @@ QPixmap logo(int size);
 // A picture brought to `size` as a label scaling its contents brings it
 // (smooth, the proportions given up), made once a run for each picture and size.
 QPixmap reduction(const QPixmap& picture, const QSize& size);
+// `picture` brought to `size` as QPixmap::scaled brings it smoothly (the
+// proportions given up), without keeping it; a reduction to exactly half is
+// made here, pixel for pixel the same.
+QPixmap reductionLisse(const QPixmap& picture, const QSize& size);
 // The background picture of the start-up screen.
 QPixmap background(int width, int height);
 

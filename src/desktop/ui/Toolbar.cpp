@@ -227,7 +227,7 @@ Toolbar::Toolbar(QWidget* parent) : QWidget(parent) {
 int Toolbar::addButton(const QString& caption, const QString& picture) {
     auto* b = new BoutonBarre(this);
     b->setText(caption);
-    b->setProperty("legende", caption);
+    legendes_.push_back(caption);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setIcon(Pictures::toolbarIcon(picture.isEmpty() ? caption : picture));
     b->setIconSize(QSize(24, 24));
@@ -249,14 +249,14 @@ QToolButton* Toolbar::button(int index) const {
 
 void Toolbar::setCaption(int index, const QString& caption) {
     if (auto* b = button(index)) {
-        b->setProperty("legende", caption);
+        legendes_[static_cast<std::size_t>(index - 1)] = caption;
         b->setText(caption);
         ajusteBientot();
     }
 }
 
 QString Toolbar::caption(int index) const {
-    return button(index) ? button(index)->property("legende").toString() : QString();
+    return button(index) ? legendes_[static_cast<std::size_t>(index - 1)] : QString();
 }
 
 void Toolbar::setButtonVisible(int index, bool visible) {
@@ -327,8 +327,12 @@ void Toolbar::ajuste() {
         return;
     }
     std::vector<QToolButton*> visibles;
-    for (QToolButton* b : buttons_)
-        if (!b->isHidden()) visibles.push_back(b);
+    std::vector<QString> legendes;
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (!buttons_[i]->isHidden()) {
+            visibles.push_back(buttons_[i]);
+            legendes.push_back(legendes_[i]);
+        }
     if (visibles.empty()) return;
     ajustement_ = true;
     const QMargins marges = rangee->contentsMargins();
@@ -337,8 +341,7 @@ void Toolbar::ajuste() {
     constexpr int kBords = 8;  // the button's frame and padding around its caption
     QFont police = font();
     const double depart = police.pointSizeF() > 0 ? police.pointSizeF() : 8.25;
-    std::vector<QString> textes(visibles.size()), legendes(visibles.size());
-    for (std::size_t i = 0; i < visibles.size(); ++i) legendes[i] = visibles[i]->property("legende").toString();
+    std::vector<QString> textes(visibles.size());
     bool tient = true;
     // Only the size kept needs every caption's text: a larger one is given up
     // at the first caption too wide for it, and the caption too wide at the

@@ -54,6 +54,7 @@ private:
     void ajusteBientot();
     static constexpr double kPlusPetitePolice = 7.0;
     std::vector<QToolButton*> buttons_;
+    std::vector<QString> legendes_;  // each button's caption as given, before a fitting cuts it
     bool ajustement_ = false;
     bool ajusteDemande_ = false;
     QSize ajustee_;  // the size the captions were last fitted to

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRandomGenerator>
 
 #include "desktop/ui/Pictures.h"
 
@@ -80,6 +81,50 @@ TEST(Pictures, AReductionIsTheOneOfItsOwnPicture) {
     EXPECT_EQ(ui::Pictures::reduction(bleu, taille).toImage(), attendue(bleu));
     EXPECT_EQ(ui::Pictures::reduction(rougeEncore, taille).toImage(), attendue(rouge));
     EXPECT_EQ(ui::Pictures::reduction(rouge, QSize(64, 64)).toImage(), rouge.toImage());
+}
+
+// A picture brought smoothly to a smaller size, half its size included, is
+// pixel for pixel what QPixmap::scaled makes of it: random pixels of every
+// form a pixmap holds, at sizes even and odd.
+TEST(Pictures, ASmoothReductionIsTheOneQtMakes) {
+    struct Cas {
+        const char* nom;
+        QImage::Format forme;
+        int transparence;  // the lowest alpha drawn at random (255: opaque)
+        QSize source, taille;
+        double echelle = 1.0;  // the picture's pixels to the point
+    };
+    const Cas cas[] = {
+        {"half, transparent", QImage::Format_ARGB32, 0, {240, 240}, {120, 120}},
+        {"half, translucent", QImage::Format_ARGB32, 200, {64, 38}, {32, 19}},
+        {"half, opaque", QImage::Format_RGB32, 255, {90, 150}, {45, 75}},
+        {"half, opaque with an alpha channel", QImage::Format_ARGB32, 255, {34, 34}, {17, 17}},
+        {"half, one pixel", QImage::Format_ARGB32, 0, {2, 2}, {1, 1}},
+        {"half, two pixels to the point", QImage::Format_ARGB32, 0, {60, 44}, {30, 22}, 2.0},
+        {"half, three bytes a pixel", QImage::Format_RGB888, 255, {40, 40}, {20, 20}},
+        {"half of the width only", QImage::Format_ARGB32, 0, {40, 40}, {20, 40}},
+        {"not quite half", QImage::Format_ARGB32, 0, {241, 241}, {120, 120}},
+        {"a third", QImage::Format_RGB32, 255, {90, 90}, {30, 30}},
+    };
+    QRandomGenerator hasard(20261216);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (int tirage = 0; tirage < 4; ++tirage) {
+            QImage image(c.source, c.forme);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qRgba(static_cast<int>(hasard.bounded(256)), static_cast<int>(hasard.bounded(256)),
+                                               static_cast<int>(hasard.bounded(256)),
+                                               c.transparence + static_cast<int>(hasard.bounded(256 - c.transparence))));
+            image.setDevicePixelRatio(c.echelle);
+            const QPixmap picture = QPixmap::fromImage(image);
+            const QImage voulue = picture.scaled(c.taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+            const QImage faite = ui::Pictures::reductionLisse(picture, c.taille).toImage();
+            EXPECT_EQ(faite.format(), voulue.format());
+            EXPECT_EQ(faite.devicePixelRatio(), voulue.devicePixelRatio());
+            EXPECT_EQ(faite, voulue);
+        }
+    }
 }
 
 }  // namespace

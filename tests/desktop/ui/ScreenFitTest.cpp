@@ -541,6 +541,38 @@ TEST(ScreenFit, ABarsCaptionsDoNotHangOnTheirOrder) {
     EXPECT_TRUE(std::any_of(vus.begin(), vus.end(), [](const QString& t) { return t.contains("-\n"); }));
 }
 
+// A bar fits the captions of the buttons it shows, whichever are hidden: each
+// shown button writes its own caption, on one line or two, never another's.
+TEST(ScreenFit, EachShownButtonOfABarWritesItsOwnCaption) {
+    const std::vector<QString> legendes = {"VOIR COMPTE", "ENREG. PAIEMENT", "TRANSFERT", "VOIR RUBRIQUES", "QUITTER"};
+    const std::vector<std::vector<int>> cachesParCas = {{}, {1}, {1, 2}, {2, 4}, {5}};
+    QFont police("Liberation Sans");
+    police.setPointSizeF(8.25);
+    for (const auto& caches : cachesParCas) {
+        SCOPED_TRACE(caches.size() == 0 ? 0 : caches.front());
+        ui::Toolbar barre;
+        barre.setFont(police);
+        for (const QString& l : legendes) barre.addButton(l);
+        for (const int k : caches) barre.setButtonVisible(k, false);
+        barre.setFixedSize(360, 80);
+        barre.move(QCursor::pos() + QPoint(500, 500));
+        barre.show();
+        QCoreApplication::processEvents();
+        bool deuxLignes = false;
+        for (int k = 1; k <= barre.count(); ++k) {
+            if (!barre.buttonVisible(k)) continue;
+            const QString texte = barre.button(k)->text();
+            deuxLignes = deuxLignes || texte.contains('\n');
+            EXPECT_EQ(QString(texte).replace('\n', ' '), legendes[static_cast<std::size_t>(k - 1)]) << k;
+            EXPECT_EQ(barre.caption(k), legendes[static_cast<std::size_t>(k - 1)]) << k;
+        }
+        // With four or five buttons shown, the bar cuts captions on two lines.
+        if (caches.size() < 2) {
+            EXPECT_TRUE(deuxLignes);
+        }
+    }
+}
+
 // A bar's buttons at rest, painted once and copied after, look as tool buttons
 // painted where they stand over the same colour do: at their first painting
 // and at the next ones, disabled, on two lines, without a picture, and once a
