@@ -363,8 +363,9 @@ TEST(DemarrageX11, WithAWindowManagerTheWholeFrameStandsWithinTheRoom) {
         SCOPED_TRACE(std::to_string(taille.width()) + "x" + std::to_string(taille.height()));
         Affichage a(true, taille);
         PRET(a);
-        const std::vector<int> zone = Nombres(a, {"-root", "_NET_WORKAREA"});
-        ASSERT_GE(zone.size(), 4u);
+        // The desktop's room, which the window manager tells once it has started.
+        std::vector<int> zone;
+        ASSERT_TRUE(Attendre([&] { return (zone = Nombres(a, {"-root", "_NET_WORKAREA"})).size() >= 4; }, 10000));
         const QRect piece(zone[0], zone[1], zone[2], zone[3]);
         Dossier d(false);
         auto programme = Lance(a, d);
