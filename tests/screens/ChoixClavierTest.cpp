@@ -184,4 +184,31 @@ TEST(ChoixClavier, EnterOrSpaceOnARowDoesWhatAClickOnItDoes) {
     }
 }
 
+// An account grid that has just taken the keyboard shows no row picked, and
+// Enter there picks no account the person has not chosen: the screen stays as
+// it was. The arrows then reach a row, and Enter picks it.
+TEST(ChoixClavier, EnterOnAnAccountGridPicksNoRowBeforeTheArrowsReachOne) {
+    struct Cas {
+        const char* ecran;
+        int ligne;  // the row Enter then picks: the account, or the creation's free row
+    };
+    for (const Cas& c : {Cas{"MotDePasse", 1}, Cas{"Creer", 2}, Cas{"Code", 1}, Cas{"Supprime", 1}}) {
+        SCOPED_TRACE(c.ecran);
+        harness::Harness h("English");
+        h.folder.createAccount("FAMILLE", "SECRET", 2026);
+        ASSERT_TRUE(h.open(c.ecran));
+        Atteint(h, "MSFlexGrid1");
+        auto* g = h.find<ui::FlexGrid>("MSFlexGrid1");
+        ASSERT_NE(g, nullptr);
+        EXPECT_FALSE(g->currentIndex().isValid());
+        const std::string avant = Etat(h);
+        h.key(Qt::Key_Return);
+        EXPECT_EQ(Etat(h), avant);
+        Va(h, "MSFlexGrid1", c.ligne);
+        h.key(Qt::Key_Return);
+        EXPECT_NE(Etat(h), avant);
+        EXPECT_TRUE(g->isHidden()) << "the grid gives way to the next step";
+    }
+}
+
 }  // namespace

@@ -51,6 +51,7 @@ void Code::Form_Load() {
     MSFlexGrid1->setColWidth(0, 450);
     MSFlexGrid1->setColWidth(1, 3200);
     ChargeEcran("QUENZA");
+    accounts::TientColonnes(*MSFlexGrid1);
     Lire();
 }
 

@@ -71,6 +71,7 @@ void Creer::Form_Load() {
     ChargeEcran("QUENZA");
     MSFlexGrid1->setColWidth(0, 450);
     MSFlexGrid1->setColWidth(1, 3200);
+    accounts::TientColonnes(*MSFlexGrid1);
     Lire();
 }
 

@@ -27,4 +27,10 @@ struct ChoixCompte {
 };
 ChoixCompte LitChoixCompte(const ui::FlexGrid& grid, const quenza::Module1& m);
 
+// A grid whose columns keep their design widths (account creation, password
+// change) while the screen scales down is widened about its middle to hold
+// them: a scaled grid narrower than its columns would show a scroll bar for a
+// few pixels of the last column. A grid wide enough is left as it is.
+void TientColonnes(ui::FlexGrid& grid);
+
 }  // namespace accounts

@@ -21,6 +21,7 @@
 #include <set>
 #include <vector>
 
+#include "core/Zoom.h"
 #include "desktop/ui/Placement.h"
 #include "harness/Harness.h"
 #include "harness/MonthTools.h"
@@ -238,6 +239,48 @@ TEST(ScreenFit, GridRowsAndHeadingsFollowTheScaledFont) {
             EXPECT_GE(grille->columnWidth(c), QFontMetrics(police).horizontalAdvance(texte)) << texte.toStdString();
         }
     }
+}
+
+// The account grids show their two columns whole, with no scroll bar along
+// them, at every ratio, a small display's included, and stand centred where
+// the screen has them. The login's and the deletion's columns scale with the
+// screen; the creation's and the password change's keep their design widths.
+TEST(ScreenFit, TheAccountGridsShowTheirColumnsWithoutAScrollBar) {
+    struct Cas {
+        const char* ecran;
+        int largeurs[2];  // twips at design size
+        bool aLEchelle;
+    };
+    const Cas cas[] = {{"MotDePasse", {450, 3200}, true},
+                       {"Supprime", {450, 3100}, true},
+                       {"Creer", {450, 3200}, false},
+                       {"Code", {450, 3200}, false}};
+    for (const Cas& c : cas)
+        for (int ratio : {80, 86, 95, 96, 100, 123, 182}) {
+            SCOPED_TRACE(std::string(c.ecran) + " " + std::to_string(ratio));
+            harness::Harness h("English");
+            h.m.RatioV = ratio;
+            h.folder.createAccount("FAMILLE", "SECRET", 2026);
+            ASSERT_TRUE(h.open(c.ecran));
+            h.settle();
+            auto* grille = h.find<ui::FlexGrid>("MSFlexGrid1");
+            ASSERT_NE(grille, nullptr);
+            ASSERT_TRUE(grille->isVisible());
+            int colonnes = 0;
+            for (int k = 0; k < 2; ++k) {
+                const int largeur = c.largeurs[k];
+                EXPECT_EQ(grille->colWidth(k),
+                          c.aLEchelle ? quenza::ArrondiPair(quenza::Echelle(largeur, ratio)) : largeur)
+                    << "column " << k;
+                colonnes += grille->columnWidth(k);
+            }
+            EXPECT_GE(grille->viewport()->width(), colonnes);
+            EXPECT_FALSE(grille->horizontalScrollBar()->isVisible());
+            // Centred within the pixels the scaling rounds to.
+            EXPECT_LE(std::abs(2 * grille->x() + grille->width() - h.screen()->width()), 4)
+                << grille->x() << "+" << grille->width() << " in " << h.screen()->width();
+            EXPECT_TRUE(h.screen()->rect().contains(grille->geometry()));
+        }
 }
 
 TEST(ScreenFit, TheHubCaptionsAreReadableAndEveryButtonShows) {

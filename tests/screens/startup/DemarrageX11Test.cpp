@@ -59,9 +59,9 @@ struct Fenetre {
 // window manager.
 class Affichage {
 public:
-    explicit Affichage(bool gestionnaire) {
+    explicit Affichage(bool gestionnaire, QSize taille = QSize(kLargeur, kHauteur)) {
         xvfb_.setProgram("Xvfb");
-        xvfb_.setArguments({"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(kLargeur).arg(kHauteur),
+        xvfb_.setArguments({"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(taille.width()).arg(taille.height()),
                             "-nolisten", "tcp", "-noreset"});
         xvfb_.start();
         if (!xvfb_.waitForStarted(5000)) return;
@@ -341,6 +341,81 @@ struct ALaConnexion {
     std::unique_ptr<QProcess> programme;
     std::optional<Fenetre> cadre;
 };
+
+// The numbers of an X property of a window (or of the root window), in order.
+std::vector<int> Nombres(const Affichage& a, const QStringList& arguments) {
+    std::vector<int> nombres;
+    const QString texte = a.Commande("xprop", arguments).section('=', 1);
+    for (const QString& n : texte.split(',', Qt::SkipEmptyParts)) nombres.push_back(n.trimmed().toInt());
+    return nombres;
+}
+
+// With a window manager the whole frame, title bar and borders included,
+// stands within the desktop's room on common small displays, at the login and
+// on the month statement: the frame as large as that room lets it be (less
+// than a step of 1% left one way), centred.
+TEST(DemarrageX11, WithAWindowManagerTheWholeFrameStandsWithinTheRoom) {
+    const auto texte = [](const QRect& r) {
+        return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+               std::to_string(r.y());
+    };
+    for (const QSize taille : {QSize(1366, 768), QSize(1280, 720), QSize(1024, 768), QSize(800, 600)}) {
+        SCOPED_TRACE(std::to_string(taille.width()) + "x" + std::to_string(taille.height()));
+        Affichage a(true, taille);
+        PRET(a);
+        // The desktop's room, which the window manager tells once it has started.
+        std::vector<int> zone;
+        ASSERT_TRUE(Attendre([&] { return (zone = Nombres(a, {"-root", "_NET_WORKAREA"})).size() >= 4; }, 10000));
+        const QRect piece(zone[0], zone[1], zone[2], zone[3]);
+        Dossier d(false);
+        auto programme = Lance(a, d);
+        // The frame once it shows the screen named `legende`, title bar and borders included.
+        const auto entier = [&](const QString& legende) -> std::optional<QRect> {
+            std::optional<Fenetre> cadre;
+            if (!Attendre([&] {
+                    cadre = Trouve(a.Fenetres(), [&](const Fenetre& f) { return f.nom.contains(legende); });
+                    return cadre.has_value();
+                }, 60000))
+                return std::nullopt;
+            // Read again once the frame has had the time to take its place.
+            QThread::msleep(1000);
+            cadre = Trouve(a.Fenetres(), [&](const Fenetre& f) { return f.nom.contains(legende); });
+            if (!cadre) return std::nullopt;
+            const std::vector<int> bords = Nombres(a, {"-id", cadre->id, "_NET_FRAME_EXTENTS"});  // left, right, top, bottom
+            if (bords.size() != 4 || bords[2] <= 0) return std::nullopt;
+            return cadre->place.adjusted(-bords[0], -bords[2], bords[1], bords[3]);
+        };
+        const auto tient = [&](const std::optional<QRect>& fenetre) {
+            ASSERT_TRUE(fenetre) << "the frame on screen, with a title bar";
+            const QRect& e = *fenetre;
+            EXPECT_TRUE(piece.contains(e)) << texte(e) << " in " << texte(piece);
+            EXPECT_TRUE(piece.width() - e.width() < 8 || piece.height() - e.height() < 6)
+                << texte(e) << " in " << texte(piece);
+            EXPECT_LE(std::abs(e.center().x() - piece.center().x()), 1) << texte(e);
+            EXPECT_LE(std::abs(e.center().y() - piece.center().y()), 1) << texte(e);
+        };
+        {
+            SCOPED_TRACE("the login");
+            tient(entier("Password"));
+        }
+        // The account picked by keys, its password typed: the main menu, the
+        // month in progress, its statement.
+        Touche(a, "Down");
+        Touche(a, "Return");
+        QThread::msleep(500);
+        Tape(a, "SECRET");
+        Touche(a, "Return");
+        ASSERT_TRUE(entier("Menu Quenza")) << "the main menu";
+        Touche(a, "Return");
+        ASSERT_TRUE(entier("Month in progress"));
+        Touche(a, "Return");
+        {
+            SCOPED_TRACE("the month statement");
+            tient(entier("To see Account"));
+        }
+        Termine(*programme);
+    }
+}
 
 // When a message box closes, the keyboard is back where it was, with a window
 // manager and without one: after a wrong password's refusal, and after the
