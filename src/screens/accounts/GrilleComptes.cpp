@@ -52,7 +52,7 @@ ChoixCompte LitChoixCompte(const ui::FlexGrid& grid, const Module1& m) {
 
 void TientColonnes(ui::FlexGrid& grid) {
     int besoin = 2 * grid.frameWidth();
-    for (int c = 0; c < grid.cols(); ++c) besoin += grid.colWidth(c) / 15;
+    for (int c = 0; c < grid.cols(); ++c) besoin += ui::Screen::px(grid.colWidth(c));
     const int manque = besoin - grid.width();
     if (manque <= 0) return;
     grid.setGeometry(grid.x() - manque / 2, grid.y(), besoin, grid.height());
